@@ -4,6 +4,7 @@
 
 #include "cjk/checks/TokenPredicateLeaves.h"
 #include "cjk/machine/MachineRecord.h"
+#include "cjk/machine/ParseItemList.h"
 #include "lexicon/JapaneseKeyword.h"
 #include "lexicon/KeywordTables.h"
 #include "text/CharClass.h"
@@ -21,20 +22,9 @@ UniString Ascii(ZBRL::Allocator* allocator, const char* text) {
   return UniString::ConstructFromTextWithAllocator(allocator, text, kCharsetLatin1);
 }
 
-void TrimWhenSpaced(UniString& text) {
-  if ((text.GetClassFlags() & CC_SPACE) != 0) text.TrimIfSpaced();
-}
-
 std::int32_t Length(const UniString& text) { return static_cast<std::int32_t>(text.GetCharLength()); }
 
 void CutLast(UniString& text, std::int32_t n) { text.Truncate(Length(text) - n); }
-
-// Cuts `ending` when the text ends with it.
-bool CutEnding(UniString& text, const char* ending) {
-  if (!text.EndsWithAscii(ending)) return false;
-  CutLast(text, static_cast<std::int32_t>(std::char_traits<char>::length(ending)));
-  return true;
-}
 
 }  // namespace
 
@@ -79,6 +69,38 @@ bool CheckHandlerRomanised::Dispatch(MachineRecord& record) {
     case 50: CountDispatch(); return CheckContact(record);
     default: return CheckHandler::Dispatch(record);
   }
+}
+
+void CheckHandlerRomanised::TrimWhenSpaced(UniString& text) {
+  if ((text.GetClassFlags() & CC_SPACE) != 0) text.TrimIfSpaced();
+}
+
+bool CheckHandlerRomanised::CutEnding(UniString& text, const char* ending) {
+  if (!text.EndsWithAscii(ending)) return false;
+  CutLast(text, static_cast<std::int32_t>(std::char_traits<char>::length(ending)));
+  return true;
+}
+
+bool CheckHandlerRomanised::Verdict(MachineRecord& record, bool ok) {
+  record.nextEvent = ok ? kNextLine : kTokenError;
+  return ok;
+}
+
+CjkToken& CheckHandlerRomanised::IndexedToken(const ParseItemList& list, std::int32_t c, std::int32_t k) {
+  CjkToken* t = k < list.IndexCount(c) ? MutableTokenAt(list, list.IndexAt(c, k)) : nullptr;
+  return t != nullptr ? *t : Writable(list.TokenAt(-1));
+}
+
+void CheckHandlerRomanised::SetTextAndLength(CjkToken& token, const UniString& text) {
+  token.SetText(text);
+  token.GetMatchInfo().length = static_cast<std::int32_t>(text.GetCharLength());
+}
+
+void CheckHandlerRomanised::JoinTexts(CjkToken& from, CjkToken& to, bool inFront) {
+  const UniString joined = inFront ? UniString::ConstructConcat(from.GetText(), to.GetText())
+                                   : UniString::ConstructConcat(to.GetText(), from.GetText());
+  SetTextAndLength(to, joined);
+  SetTextAndLength(from, UniString(from.GetText().GetAllocator()));
 }
 
 Expr CheckHandlerRomanised::IsClass(std::int32_t c) const {

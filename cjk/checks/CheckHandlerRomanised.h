@@ -128,6 +128,37 @@ class CheckHandlerRomanised final : public CheckHandler {
   // The class run occurs in the record's list, its tokens on line `group`
   // (any line for a negative group).
   bool Holds(const MachineRecord& record, const TokenPredicate& pattern, std::int32_t group) const;
+  bool Holds(const MachineRecord& record, const Expr& run, std::int32_t group) const {
+    return Holds(record, run.Node(), group);
+  }
+
+  // ---- What the check bodies share ----
+  // The checks change the tokens they find in the record's list.
+  static CjkToken& Writable(const CjkToken& token) { return const_cast<CjkToken&>(token); }
+  // The n-th token from the end that passes `test` (the list's empty token
+  // when none); the second looks only as far back as the record's new items.
+  static CjkToken& FindFromEnd(const Expr& test, const MachineRecord& record, std::int32_t n) {
+    return Writable(FindTokenFromEnd(test.Node(), record, n));
+  }
+  static CjkToken& FindNewFromEnd(const Expr& test, const MachineRecord& record, std::int32_t n) {
+    return Writable(FindNewTokenFromEnd(test.Node(), record, n));
+  }
+  // The token of item k of class c's index list; the list's empty token
+  // when there is none.
+  static CjkToken& IndexedToken(const ParseItemList& list, std::int32_t c, std::int32_t k);
+  // NEXT_LINE with true, TOKEN_ERROR with false; `ok` returned.
+  static bool Verdict(MachineRecord& record, bool ok);
+  static bool Settle(MachineRecord& record) { return Verdict(record, true); }
+  // The token takes the text and its length as the match length (the
+  // length even when the token has no class to take the text).
+  static void SetTextAndLength(CjkToken& token, const UniString& text);
+  // `from`'s text joins `to`'s, in front of it or behind it; `from` is
+  // left empty.
+  static void JoinTexts(CjkToken& from, CjkToken& to, bool inFront);
+  // Working texts: trimmed when they hold a space; `ending` cut when the
+  // text ends with it (true then).
+  static void TrimWhenSpaced(UniString& text);
+  static bool CutEnding(UniString& text, const char* ending);
 
   ZBRL::Allocator* m_pStringAllocator;
   std::uint32_t m_nMatchVariants = 3;

@@ -23,19 +23,6 @@ std::int32_t ChoMachiEnding(const UniString& w) {
   return -1;
 }
 
-void SetTextSynced(CjkToken& t, const UniString& text) {
-  t.SetText(text);
-  t.GetMatchInfo().length = static_cast<std::int32_t>(text.GetCharLength());
-}
-
-// `from`'s text joins `to`'s (in front or behind); `from` is emptied.
-void JoinTexts(CjkToken& from, CjkToken& to, bool inFront) {
-  const UniString joined = inFront ? UniString::ConstructConcat(from.GetText(), to.GetText())
-                                   : UniString::ConstructConcat(to.GetText(), from.GetText());
-  SetTextSynced(to, joined);
-  SetTextSynced(from, UniString(from.GetText().GetAllocator()));
-}
-
 bool HasDigit(const UniString& text) { return (text.GetClassFlags() & CC_DIGIT) != 0; }
 
 }  // namespace
@@ -44,75 +31,65 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
   ZBRL::Allocator* al = m_pStringAllocator;
   const std::int32_t g = record.lineIndex;
   ParseItemList* list = TokensOf(record);
-  auto holds = [&](const Expr& run, std::int32_t group) { return Holds(record, run.Node(), group); };
-  auto W_ = [](const CjkToken& t) -> CjkToken& { return const_cast<CjkToken&>(t); };
-  auto find = [&](const Expr& test, std::int32_t n) -> CjkToken& {
-    return W_(FindTokenFromEnd(test.Node(), record, n));
-  };
-  auto settle = [&record] {
-    record.nextEvent = kNextLine;
-    return true;
-  };
   const std::int32_t any = -1;
   const std::int32_t next = g + 1;
   const Expr nrs = Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
   const Expr notRest = !Run(TOKEN_CLASS_REST);
   if (list == nullptr) {
-    record.nextEvent = kTokenError;
-    return false;
+    return Verdict(record, false);
   }
-  auto nth = [list](std::int32_t c, std::int32_t k) -> CjkToken& {
-    CjkToken* t = k < list->IndexCount(c) ? MutableTokenAt(*list, list->IndexAt(c, k)) : nullptr;
-    return t != nullptr ? *t : const_cast<CjkToken&>(list->TokenAt(-1));
-  };
 
   const std::int32_t d = FindTokenIndexFromEnd(ClassPredicate(TOKEN_CLASS_DDLO), record, 0);
-  CjkToken& D = W_(list->TokenAt(d));
-  const CjkToken& H = find((IsClass(TOKEN_CLASS_NR2) || IsClass(TOKEN_CLASS_NR1)) && EndsBefore(D), 1);
-  CjkToken& D2 = find(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(D), 0);
+  CjkToken& D = Writable(list->TokenAt(d));
+  const CjkToken& H =
+      FindFromEnd((IsClass(TOKEN_CLASS_NR2) || IsClass(TOKEN_CLASS_NR1)) && EndsBefore(D), record, 1);
+  CjkToken& D2 = FindFromEnd(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(D), record, 0);
 
   // Rule 1: a GUN locality around the block.
-  if (holds(Run(TOKEN_CLASS_LO) && nrs && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), any)) {
+  if (Holds(record, Run(TOKEN_CLASS_LO) && nrs && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), any)) {
     const CjkToken& lo = FindToken(ClassPredicate(TOKEN_CLASS_LO), record, 0);
     if (lo.HasClass() && lo.GetText().EndsWithAscii("GUN") && D.SetAssignedClass(TOKEN_CLASS_DLO)) {
-      return settle();
+      return Settle(record);
     }
   }
   // Rules 2 and 3: OAZA as a token of its own; two blocks after a street.
-  CjkToken& X0 = nth(TOKEN_CLASS_DDLO, 0);
-  CjkToken& Y0 = nth(TOKEN_CLASS_DDLO, 1);
-  if (holds(Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DDLO),
+  CjkToken& X0 = IndexedToken(*list, TOKEN_CLASS_DDLO, 0);
+  CjkToken& Y0 = IndexedToken(*list, TOKEN_CLASS_DDLO, 1);
+  if (Holds(record,
+            Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) &&
+                Run(TOKEN_CLASS_DDLO),
             any) &&
       X0.HasClass() && Y0.HasClass() &&
       (Y0.GetText().EqualsAscii("OOAZA") || Y0.GetText().EqualsAscii("OUAZA") ||
        Y0.GetText().EqualsAscii("OAZA"))) {
     X0.SetAssignedClass(TOKEN_CLASS_DDLO);
     JoinTexts(Y0, X0, true);
-    return settle();
+    return Settle(record);
   }
-  if (holds(Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DDLO), any) && X0.HasClass() &&
-      Y0.HasClass()) {
+  if (Holds(record, Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DDLO), any) &&
+      X0.HasClass() && Y0.HasClass()) {
     X0.SetAssignedClass(TOKEN_CLASS_DLO);
     Y0.SetAssignedClass(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
   // Rule 4: a KU split off a ward name.
   if (D.HasClass() && D2.HasClass() && D2.GetText().EqualsAscii("KU") &&
-      holds(Run(TOKEN_CLASS_DDLO) && Optional(TOKEN_CLASS_LO) && nrs && Optional(TOKEN_CLASS_NR1) &&
+      Holds(record,
+            Run(TOKEN_CLASS_DDLO) && Optional(TOKEN_CLASS_LO) && nrs && Optional(TOKEN_CLASS_NR1) &&
                 Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO),
             any)) {
-    CjkToken& V = find(IsClass(TOKEN_CLASS_DLO), 0);
+    CjkToken& V = FindFromEnd(IsClass(TOKEN_CLASS_DLO), record, 0);
     if (D2.GetMatchInfo().GetGroup() == V.GetMatchInfo().GetGroup() + 1 && V.HasClass()) {
       JoinTexts(D2, V, false);
       D.SetAssignedClass(TOKEN_CLASS_DDLO);
       if (list->IndexCount(TOKEN_CLASS_DDLO) > 0) list->RemoveAt(list->IndexAt(TOKEN_CLASS_DDLO, 0));
-      return settle();
+      return Settle(record);
     }
   }
   UniString w(al);
   if (D.HasClass()) {
     w.Assign(D.GetText());
-    if ((w.GetClassFlags() & CC_SPACE) != 0) w.TrimIfSpaced();
+    TrimWhenSpaced(w);
   }
   const CjkToken L1(list->FirstOfClass(TOKEN_CLASS_LO));
   // Rule 5: five lines or more.
@@ -122,17 +99,17 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
       D.SetAssignedClass(TOKEN_CLASS_DEPST);
       D.SetSecondText(UniString::ConstructFromText("-1", kCharsetLatin1));
     }
-    CjkToken& x = nth(TOKEN_CLASS_DDLO, 0);
+    CjkToken& x = IndexedToken(*list, TOKEN_CLASS_DDLO, 0);
     const CjkToken& p = list->FirstOfClass(TOKEN_CLASS_PV);
     if (x.HasClass() && p.HasClass() &&
-        holds(Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), any) &&
+        Holds(record, Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), any) &&
         SameText(p.GetText(), x.GetText())) {
       x.SetAssignedClass(TOKEN_CLASS_TRASH);
       ParseItemList* machine = GetTokenList();
       const std::int32_t at = list->IndexCount(TOKEN_CLASS_DDLO) > 0 ? list->IndexAt(TOKEN_CLASS_DDLO, 0) : -1;
       if (machine != nullptr && at >= 0) machine->SetItemClass(at, TOKEN_CLASS_TRASH);
     }
-    return settle();
+    return Settle(record);
   }
   // Rule 6: a KU at the head of the next line.
   const Expr nextDdlo = IsClass(TOKEN_CLASS_DDLO) && OnLine(next);
@@ -140,35 +117,36 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
   if (D.HasClass() && !record.lineText.IsEmpty() &&
       D.GetMatchInfo().GetEnd() >= static_cast<std::int32_t>(record.lineText.GetCharLength())) {
     const std::int32_t n = nextIndex();
-    CjkToken& N = W_(list->TokenAt(n));
+    CjkToken& N = Writable(list->TokenAt(n));
     if (N.HasClass() && N.GetMatchInfo().GetBegin() == 0 &&
         (N.GetText().EqualsAscii("-KU") || N.GetText().EqualsAscii("KU"))) {
       JoinTexts(N, D, false);
       list->RemoveAt(n);
-      return settle();
+      return Settle(record);
     }
   }
   const std::int32_t n = nextIndex();
-  CjkToken& N = W_(list->TokenAt(n));
+  CjkToken& N = Writable(list->TokenAt(n));
   const std::int32_t e = ChoMachiEnding(w);
   // Rule 7: the next line is a building.
-  if (N.HasClass() && !holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO), g) &&
-      !holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && !Run(TOKEN_CLASS_NR1), any) &&
-      !holds(Run(TOKEN_CLASS_DDLO) && !Run(TOKEN_CLASS_NR1), any) && (IsKind3LexiconWord(w) || e >= 0) &&
-      !IsKind3LexiconWord(N.GetText()) && holds(Run(TOKEN_CLASS_DDLO) && nrs, next)) {
+  if (N.HasClass() && !Holds(record, Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO), g) &&
+      !Holds(record, Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && !Run(TOKEN_CLASS_NR1), any) &&
+      !Holds(record, Run(TOKEN_CLASS_DDLO) && !Run(TOKEN_CLASS_NR1), any) &&
+      (IsKind3LexiconWord(w) || e >= 0) && !IsKind3LexiconWord(N.GetText()) &&
+      Holds(record, Run(TOKEN_CLASS_DDLO) && nrs, next)) {
     list->SetItemClass(n, TOKEN_CLASS_BLDG);
     N.SetAssignedClass(TOKEN_CLASS_BLDG);
     for (std::int32_t c : {TOKEN_CLASS_NR1, TOKEN_CLASS_NR2, TOKEN_CLASS_NR3}) {
       const std::int32_t i = FindTokenIndex((IsClass(c) && OnLine(next)).Node(), record, 0);
       if (i < 0) continue;
       list->SetItemClass(i, TOKEN_CLASS_SBLDG);
-      W_(list->TokenAt(i)).SetAssignedClass(TOKEN_CLASS_SBLDG);
+      Writable(list->TokenAt(i)).SetAssignedClass(TOKEN_CLASS_SBLDG);
     }
     D.SetAssignedClass(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
   // Rule 8: a CHO on the wrong token.
-  if (D.HasClass() && holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && nrs, any)) {
+  if (D.HasClass() && Holds(record, Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && nrs, any)) {
     ParseItemList* machine = GetTokenList();
     CjkToken* s = nullptr;
     if (machine != nullptr && machine->IndexCount(TOKEN_CLASS_STREET) > 0) {
@@ -182,16 +160,17 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
       s->SetSecondText(UniString::ConstructRight(s->GetText(),
                                                  static_cast<std::int32_t>(s->GetText().GetCharLength()) - 3));
       D.SetAssignedClass(TOKEN_CLASS_DDLO);
-      return settle();
+      return Settle(record);
     }
   }
 
   // ---- Classification ----
-  const bool sFlag =
-      record.lineCount == 5 && holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DDLO) && nrs &&
-                                         Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_SBLDG),
-                                     any);
-  const bool kFlag = holds(Run(TOKEN_CLASS_DDLO) && (Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3)) &&
+  const bool sFlag = record.lineCount == 5 && Holds(record,
+                                                    Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DDLO) && nrs &&
+                                                        Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_SBLDG),
+                                                    any);
+  const bool kFlag = Holds(record,
+                           Run(TOKEN_CLASS_DDLO) && (Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3)) &&
                                Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_STREET),
                            any) &&
                      w.EqualsAscii("KITA");
@@ -205,11 +184,11 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
                             UniString::ConstructFromText("NISHIBA", kCharsetLatin1));
       D.SetSecondText(second);
     }
-    return settle();
+    return Settle(record);
   }
   // Rule 10: a block before the dependent locality.
-  const CjkToken& Mt = find(IsClass(TOKEN_CLASS_DLO), 0);
-  CjkToken& X = find(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(Mt), 0);
+  const CjkToken& Mt = FindFromEnd(IsClass(TOKEN_CLASS_DLO), record, 0);
+  CjkToken& X = FindFromEnd(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(Mt), record, 0);
   if (X.HasClass()) {
     X.SetAssignedClass(TOKEN_CLASS_DDLO);
     if (Mt.GetMatchInfo().GetGroup() == g) {
@@ -219,119 +198,129 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
         const std::int32_t last = list->IndexAt(TOKEN_CLASS_DDLO, list->IndexCount(TOKEN_CLASS_DDLO) - 1);
         if (last >= 0) list->SetItemClass(last, TOKEN_CLASS_TRASH);
       }
-      return settle();
+      return Settle(record);
     }
   }
   const Expr ddloNrs = Run(TOKEN_CLASS_DDLO) && nrs;
   // Rules 11, 12.
-  if (D.HasClass() && holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO), g) && holds(ddloNrs, next)) {
+  if (D.HasClass() && Holds(record, Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO), g) &&
+      Holds(record, ddloNrs, next)) {
     assignD(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
   if (D.HasClass() && g == 0 &&
-      holds(Run(TOKEN_CLASS_DDLO) && !(Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_DLO) || Run(TOKEN_CLASS_STREET)), g) &&
-      holds(ddloNrs, next)) {
+      Holds(
+          record,
+          Run(TOKEN_CLASS_DDLO) && !(Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_DLO) || Run(TOKEN_CLASS_STREET)),
+          g) &&
+      Holds(record, ddloNrs, next)) {
     assignD(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
-  CjkToken& S2 = find(IsClass(TOKEN_CLASS_STREET) && EndsBefore(D), 0);
+  CjkToken& S2 = FindFromEnd(IsClass(TOKEN_CLASS_STREET) && EndsBefore(D), record, 0);
   // Rule 13: a street that is the first half of a ward name.
-  if (g >= 2 && holds(Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO), g) && D.HasClass() && S2.HasClass() &&
-      IsWardName(UniString::ConstructConcat(S2.GetText(), w)) && S2.SetAssignedClass(TOKEN_CLASS_DLO)) {
+  if (g >= 2 && Holds(record, Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO), g) && D.HasClass() &&
+      S2.HasClass() && IsWardName(UniString::ConstructConcat(S2.GetText(), w)) &&
+      S2.SetAssignedClass(TOKEN_CLASS_DLO)) {
     assignD(TOKEN_CLASS_DLO);
-    return settle();
+    return Settle(record);
   }
   // Rule 14: no house number.
   const CjkToken& P1 = list->FirstOfClass(TOKEN_CLASS_PV);
   if (!H.HasClass() && S2.HasClass() && (!L1.HasClass() || !L1.GetText().StartsWith(S2.GetText())) &&
       (!P1.HasClass() || !P1.GetText().StartsWith(S2.GetText())) && assignD(TOKEN_CLASS_DDLO)) {
-    return settle();
+    return Settle(record);
   }
   // Rule 15: a block before NR1 NR2.
-  const CjkToken& N2 = find(IsClass(TOKEN_CLASS_NR2), 0);
-  const CjkToken& N1 = find(IsClass(TOKEN_CLASS_NR1) && EndsBefore(N2), 1);
-  CjkToken& Y = find(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(N1), 2);
+  const CjkToken& N2 = FindFromEnd(IsClass(TOKEN_CLASS_NR2), record, 0);
+  const CjkToken& N1 = FindFromEnd(IsClass(TOKEN_CLASS_NR1) && EndsBefore(N2), record, 1);
+  CjkToken& Y = FindFromEnd(IsClass(TOKEN_CLASS_DDLO) && EndsBefore(N1), record, 2);
   if (Y.HasClass()) {
     Y.SetAssignedClass(TOKEN_CLASS_DDLO);
-    if (Y.GetMatchInfo().GetGroup() == g) return settle();
+    if (Y.GetMatchInfo().GetGroup() == g) return Settle(record);
   }
   // Rules 16, 17.
-  const CjkToken& M2 = find(IsClass(TOKEN_CLASS_DLO) && OnLine(next), 0);
+  const CjkToken& M2 = FindFromEnd(IsClass(TOKEN_CLASS_DLO) && OnLine(next), record, 0);
   if (!kFlag && M2.HasClass() && D.HasClass() &&
-      !holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_SBLDG), any)) {
+      !Holds(record, Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_SBLDG), any)) {
     assignD(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
   if (D.HasClass() && e >= 0) {
     assignD(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
   // Rules 18, 19.
-  if (D.HasClass() && holds(!nrs && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), g)) {
+  if (D.HasClass() && Holds(record, !nrs && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), g)) {
     assignD(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
-  if (D.HasClass() && holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), g)) {
+  if (D.HasClass() && Holds(record, Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_LO), g)) {
     const UniString& t = D.GetText();
     if (t.GetCharLength() <= 12 && t.StartsWithAscii("TECHNO") && t.EndsWithAscii("PARK")) {
       D.SetSecondText(UniString::ConstructFromText("TEKUNOPAKU", kCharsetLatin1));
     }
     assignD(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
   // Rule 20: a KO prefix.
   PredicateHandle bl = PredicateHandle::MakeFrom(al, TokenClassPredicate(TOKEN_CLASS_BLDG));
   const Expr optionalBuilding(MakeOptional(bl));
   bl.Release();
-  if (!sFlag && !kFlag && D.HasClass() && holds(nrs && notRest, g) &&
-      !holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && optionalBuilding && Run(TOKEN_CLASS_SBLDG), any)) {
+  if (!sFlag && !kFlag && D.HasClass() && Holds(record, nrs && notRest, g) &&
+      !Holds(record,
+             Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && optionalBuilding && Run(TOKEN_CLASS_SBLDG),
+             any)) {
     assignD(TOKEN_CLASS_DDLO);
     if (D.GetText().GetCharLength() > 2 && D.GetText().StartsWithAscii("KO")) {
       D.SetSecondText(UniString::ConstructRight(D.GetText(),
                                                 static_cast<std::int32_t>(D.GetText().GetCharLength()) - 1));
     }
-    return settle();
+    return Settle(record);
   }
   // Rule 21: the block repeats prefecture and locality.
-  if (D.HasClass() && holds(Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_PV) && notRest, g)) {
+  if (D.HasClass() &&
+      Holds(record, Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_PV) && notRest, g)) {
     const CjkToken& l0 = list->FirstOfClass(TOKEN_CLASS_LO);
     const CjkToken& p0 = list->FirstOfClass(TOKEN_CLASS_PV);
     if (l0.HasClass() && p0.HasClass() && D.GetText().StartsWith(p0.GetText()) &&
         D.GetText().EndsWith(l0.GetText())) {
       assignD(TOKEN_CLASS_TRASH);
       RemoveFirstToken((IsClass(TOKEN_CLASS_DDLO) && OnLine(g)).Node(), record);
-      return settle();
+      return Settle(record);
     }
   }
   // Rules 22-24.
-  if (D.HasClass() && holds(Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && notRest, g) &&
+  if (D.HasClass() &&
+      Holds(record, Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && notRest, g) &&
       list->FirstOfClass(TOKEN_CLASS_LO).HasClass() && list->FirstOfClass(TOKEN_CLASS_PV).HasClass() &&
-      holds(ddloNrs, next)) {
+      Holds(record, ddloNrs, next)) {
     assignD(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
   if (g == 0 && D.HasClass() &&
-      holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && notRest, g)) {
-    const CjkToken& m3 = find(IsClass(TOKEN_CLASS_DLO), 0);
-    CjkToken& t3 = find(IsClass(TOKEN_CLASS_STREET), 0);
+      Holds(record, Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && notRest, g)) {
+    const CjkToken& m3 = FindFromEnd(IsClass(TOKEN_CLASS_DLO), record, 0);
+    CjkToken& t3 = FindFromEnd(IsClass(TOKEN_CLASS_STREET), record, 0);
     if (m3.HasClass() && t3.HasClass()) {
       t3.SetAssignedClass(TOKEN_CLASS_DDLO);
       assignD(TOKEN_CLASS_DDLO);
-      return settle();
+      return Settle(record);
     }
   }
-  if (D.HasClass() && holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_PV) && notRest, g)) {
+  if (D.HasClass() && Holds(record, Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_PV) && notRest, g)) {
     assignD(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
   // Rules 25-27, without a second block after a house number.
   const Expr codeOrProvince = Run(TOKEN_CLASS_PC) || Run(TOKEN_CLASS_PV);
   if (!sFlag && record.lineCount > 4 && D.HasClass()) {
-    if (holds(codeOrProvince && Run(TOKEN_CLASS_DDLO) && notRest, any)) {
+    if (Holds(record, codeOrProvince && Run(TOKEN_CLASS_DDLO) && notRest, any)) {
       assignD(TOKEN_CLASS_DDLO);
-      return settle();
+      return Settle(record);
     }
-    if (D2.HasClass() && holds(codeOrProvince && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) &&
+    if (D2.HasClass() && Holds(record,
+                               codeOrProvince && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) &&
                                    Run(TOKEN_CLASS_DDLO) && notRest,
                                any)) {
       if (IsWardName(D.GetText())) {
@@ -344,25 +333,24 @@ bool CheckHandlerRomanised::CheckDoubleDependentLocality(MachineRecord& record) 
         assignD(TOKEN_CLASS_DDLO);
       }
       D2.SetAssignedClass(TOKEN_CLASS_DDLO);
-      return settle();
+      return Settle(record);
     }
-    if (holds(codeOrProvince && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && notRest, any)) {
+    if (Holds(record, codeOrProvince && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_DDLO) && notRest, any)) {
       assignD(TOKEN_CLASS_DDLO);
-      return settle();
+      return Settle(record);
     }
   }
   // Rules 28-30.
   const Expr ddloStreet = Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && notRest;
   if (D.HasClass() &&
-      ((record.lineCount < 4 && holds(ddloStreet, g)) ||
-       (record.lineCount == 5 && list->IndexCount(TOKEN_CLASS_DLO) == 0 && holds(ddloStreet, g)) ||
-       (record.lineCount > 4 && holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO) && notRest, g) &&
-        holds(Run(TOKEN_CLASS_LO), next)))) {
+      ((record.lineCount < 4 && Holds(record, ddloStreet, g)) ||
+       (record.lineCount == 5 && list->IndexCount(TOKEN_CLASS_DLO) == 0 && Holds(record, ddloStreet, g)) ||
+       (record.lineCount > 4 && Holds(record, Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_DDLO) && notRest, g) &&
+        Holds(record, Run(TOKEN_CLASS_LO), next)))) {
     assignD(TOKEN_CLASS_DDLO);
-    return settle();
+    return Settle(record);
   }
-  record.nextEvent = kTokenError;
-  return false;
+  return Verdict(record, false);
 }
 
 }  // namespace QV

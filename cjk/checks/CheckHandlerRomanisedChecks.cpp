@@ -29,13 +29,6 @@ constexpr const char* kPrefectureNamesByCode[47] = {
     "TOKUSHIMA", "KAGAWA",  "EHIME",    "KOCHI",     "FUKUOKA",   "SAGA",      "NAGASAKI",
     "KUMAMOTO", "OITA",     "MIYAZAKI", "KAGOSHIMA", "OKINAWA"};
 
-bool Verdict(MachineRecord& record, bool ok) {
-  record.nextEvent = ok ? CheckHandlerRomanised::kNextLine : CheckHandler::kTokenError;
-  return ok;
-}
-
-CjkToken& Writable(const CjkToken& token) { return const_cast<CjkToken&>(token); }
-
 bool TextIs(const UniString& text, const char* ascii) { return text.EqualsAscii(ascii); }
 
 }  // namespace
@@ -46,7 +39,7 @@ bool CheckHandlerRomanised::CheckPostalCode(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
   const Expr pc(a, ClassPredicate(TOKEN_CLASS_PC));
   const Expr onLine(a, GroupPredicate(record.lineIndex));
-  CjkToken& A = Writable(FindTokenFromEnd((pc && onLine).Node(), record, 0));
+  CjkToken& A = FindFromEnd(pc && onLine, record, 0);
   CjkToken& B = Writable(
       FindTokenFromEnd((pc && onLine && !Expr(a, SameStartPredicate(&A))).Node(), record, 1));
   for (CjkToken* t : {&B, &A}) {
@@ -125,7 +118,7 @@ bool CheckHandlerRomanised::CheckProvince(MachineRecord& record) {
   auto occurs = [&](const Expr& run) { return PatternOccurs(run.Node(), record, a); };
   const Expr notRest = !Run(TOKEN_CLASS_REST);
   const Expr dloOrDdlo = Run(TOKEN_CLASS_DLO) || Run(TOKEN_CLASS_DDLO);
-  CjkToken& R = Writable(FindTokenFromEnd(pv.Node(), record, 0));
+  CjkToken& R = FindFromEnd(pv, record, 0);
   ParseItemList* list = TokensOf(record);
 
   auto fail = [&]() {
@@ -149,7 +142,7 @@ bool CheckHandlerRomanised::CheckProvince(MachineRecord& record) {
 
   auto cleaned = [&]() {
     UniString u = Copy(R.GetText());
-    if ((u.GetClassFlags() & CC_SPACE) != 0) u.TrimIfSpaced();
+    TrimWhenSpaced(u);
     for (const char* p : {".", ",", ";"}) u.TrimAnyOf(UniString::ConstructFromText(p, kCharsetLatin1));
     return u;
   };
@@ -280,7 +273,7 @@ bool CheckHandlerRomanised::CheckBuilding(MachineRecord& record) {
   CjkToken& S = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_SBLDG), record, 0));
   const Expr bldg(a, ClassPredicate(TOKEN_CLASS_BLDG));
   const Expr beforeS(a, EndsBeforeTokenPredicate(&S, 0));
-  CjkToken& B = Writable(FindTokenFromEnd((bldg && beforeS).Node(), record, 1));
+  CjkToken& B = FindFromEnd(bldg && beforeS, record, 1);
   // The repeated pair is looked for on every line.
   if (Holds(record,
             (Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_STREET) &&
@@ -296,7 +289,7 @@ bool CheckHandlerRomanised::CheckBuilding(MachineRecord& record) {
     S.SetAssignedClass(TOKEN_CLASS_SBLDG);
     return Verdict(record, true);
   }
-  CjkToken& B2 = Writable(FindTokenFromEnd((bldg && !beforeS).Node(), record, 0));
+  CjkToken& B2 = FindFromEnd(bldg && !beforeS, record, 0);
   const CjkToken& N = FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_NR2), record, 1);
   if (!B2.HasClass()) return Verdict(record, false);
   const std::int32_t d = record.lineText.FindDigit(B2.GetMatchInfo().GetBegin());
@@ -339,8 +332,7 @@ bool CheckHandlerRomanised::CheckCompany(MachineRecord& record) {
       (RatioBelow(c1, 0.34) || pieces(c1) > 0)) {
     UniString joined = Copy(c1.GetText());
     joined.AppendAscii(" ");
-    c1.SetText(joined);
-    c1.GetMatchInfo().length = static_cast<std::int32_t>(joined.GetCharLength());
+    SetTextAndLength(c1, joined);
     c2.MoveTailTo(c1, 0, false);
     c1.SetAssignedClass(TOKEN_CLASS_CMP);
     ParseItemList* list = TokensOf(record);
@@ -348,10 +340,9 @@ bool CheckHandlerRomanised::CheckCompany(MachineRecord& record) {
     return Verdict(record, true);
   }
   if (c1.HasClass() && c1.GetMatchInfo().GetGroup() == 0 && !RatioBelow(c1, 0.2)) {
-    auto anyLine = [&](const Expr& run) { return Holds(record, run.Node(), -1); };
-    if (anyLine(Run(TOKEN_CLASS_DDLO) && (Run(TOKEN_CLASS_BLDG) || Run(TOKEN_CLASS_NR1))) ||
-        anyLine(Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_NR1)) ||
-        anyLine(Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_BLDG))) {
+    if (Holds(record, Run(TOKEN_CLASS_DDLO) && (Run(TOKEN_CLASS_BLDG) || Run(TOKEN_CLASS_NR1)), -1) ||
+        Holds(record, Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_NR1), -1) ||
+        Holds(record, Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_BLDG), -1)) {
       c1.SetAssignedClass(TOKEN_CLASS_CMP);
       return Verdict(record, true);
     }

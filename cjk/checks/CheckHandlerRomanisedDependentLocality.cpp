@@ -43,35 +43,28 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
   const std::int32_t g = record.lineIndex;
   const ParseItemList* list = TokensOf(record);
-  auto holds = [&](const Expr& run, std::int32_t group) { return Holds(record, run.Node(), group); };
-  auto W_ = [](const CjkToken& t) -> CjkToken& { return const_cast<CjkToken&>(t); };
-  auto settle = [&record] {
-    record.nextEvent = kNextLine;
-    return true;
-  };
   const Expr inOwn(a, GroupPredicate(g));
   const Expr digit(a, HasDigitPredicate(list));
   const Expr dlo = IsClass(TOKEN_CLASS_DLO);
   const Expr anyNumber = Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
 
-  CjkToken& L = W_(FindTokenFromEnd(IsClass(TOKEN_CLASS_LO).Node(), record, 0));
-  CjkToken& D = W_(FindTokenFromEnd((dlo && inOwn && !digit && EndsBefore(L)).Node(), record, 0));
-  CjkToken& R = W_(FindNewTokenFromEnd((IsClass(TOKEN_CLASS_REST) && inOwn).Node(), record, 0));
+  CjkToken& L = FindFromEnd(IsClass(TOKEN_CLASS_LO), record, 0);
+  CjkToken& D = FindFromEnd(dlo && inOwn && !digit && EndsBefore(L), record, 0);
+  CjkToken& R = FindNewFromEnd(IsClass(TOKEN_CLASS_REST) && inOwn, record, 0);
 
   // 1: a city with a town reading of its dependent locality.
   if (!R.HasClass() && L.HasClass() && L.GetMatchInfo().GetCityFound() &&
       D.GetMatchInfo().GetMachiFound()) {
     RemoveTokenFromEnd((dlo && inOwn).Node(), record);
-    record.nextEvent = kTokenError;
-    return false;
+    return Verdict(record, false);
   }
   // 2: a dependent locality of Tokyo is its locality.
   const UniString wl = L.HasClass() ? TrimmedCompact(L) : UniString(a);
   if (wl.StartsWithAscii("TOKYO") && D.HasClass()) {
     D.SetAssignedClass(TOKEN_CLASS_LO);
-    return settle();
+    return Settle(record);
   }
-  CjkToken& X = W_(FindTokenFromEnd((dlo && inOwn && !digit).Node(), record, 0));
+  CjkToken& X = FindFromEnd(dlo && inOwn && !digit, record, 0);
   UniString w = X.HasClass() ? TrimmedCompact(X) : UniString(a);
   // 4: the ward ending.
   const bool c = w.EndsWithAscii("CHO") && wl.EndsWithAscii("GUN");
@@ -126,55 +119,58 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
   const CjkToken& P = FindTokenFromEnd(IsClass(TOKEN_CLASS_PV).Node(), record, 0);
   CjkToken* first = list == nullptr ? nullptr : MutableTokenAt(*list, list->IndexAt(TOKEN_CLASS_DLO, 0));
   const std::int32_t gAssigned = first != nullptr ? first->GetAssignedClass() : 0;
-  CjkToken& K = W_(FindToken((dlo && EndsBefore(X)).Node(), record, 0));
+  CjkToken& K = Writable(FindToken((dlo && EndsBefore(X)).Node(), record, 0));
   if (u && ((P.HasClass() && !L.HasClass() && P.GetText().StartsWithAscii("TOKYO")) ||
             (!P.HasClass() && L.HasClass() && L.GetText().StartsWithAscii("TOKYO")))) {
     if ((!L.HasClass() || L.GetAssignedClass() != TOKEN_CLASS_LO) && gAssigned != TOKEN_CLASS_LO) {
       X.SetAssignedClass(TOKEN_CLASS_LO);
-      return settle();
+      return Settle(record);
     }
     if (K.HasClass() && K.GetText().EndsWithAscii("KU") && X.GetText().EndsWithAscii("-KU")) {
       X.SetAssignedClass(TOKEN_CLASS_LO);
       K.SetAssignedClass(TOKEN_CLASS_DLO);
-      return settle();
+      return Settle(record);
     }
-    if (holds(anyNumber && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_NR1), g) ||
+    if (Holds(record, anyNumber && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_NR1),
+              g) ||
         X.HasClass()) {
       X.SetAssignedClass(TOKEN_CLASS_DLO);
-      return settle();
+      return Settle(record);
     }
   }
   // 8: the DLO token confirmed by the runs.
   const CjkToken& F = FindToken(dlo.Node(), record, 0);
   const bool o = F.HasClass() && F.GetMatchInfo().GetGroup() != g;
-  const bool to8a =
-      !o && (!R.HasClass() || holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_REST), g) || P.HasClass());
+  const bool to8a = !o && (!R.HasClass() || Holds(record, Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_REST), g) ||
+                           P.HasClass());
   if (to8a && (D.SetAssignedClass(TOKEN_CLASS_DLO) ||
                (!D.HasClass() && (v || u || c) && X.SetAssignedClass(TOKEN_CLASS_DLO)))) {
-    bool b = holds(Run(TOKEN_CLASS_LO) && anyNumber && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_NR1) &&
+    bool b = Holds(record,
+                   Run(TOKEN_CLASS_LO) && anyNumber && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_NR1) &&
                        Run(TOKEN_CLASS_DLO),
                    -1);
-    if (!b && !holds(anyNumber && Run(TOKEN_CLASS_NR1), -1)) {
-      b = holds(anyNumber && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO) && Optional(TOKEN_CLASS_LO) &&
+    if (!b && !Holds(record, anyNumber && Run(TOKEN_CLASS_NR1), -1)) {
+      b = Holds(record,
+                anyNumber && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO) && Optional(TOKEN_CLASS_LO) &&
                     !Run(TOKEN_CLASS_DDLO),
                 -1);
     }
     if (b) ClearSlot(TOKEN_CLASS_DLO);
-    return settle();
+    return Settle(record);
   }
   // 9: a DLO token followed by numbers.
-  if (X.HasClass() && holds(Run(TOKEN_CLASS_DLO) && anyNumber && Optional(TOKEN_CLASS_DDLO) &&
-                                Run(TOKEN_CLASS_DLO),
-                            -1)) {
+  if (X.HasClass() &&
+      Holds(record, Run(TOKEN_CLASS_DLO) && anyNumber && Optional(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO),
+            -1)) {
     if (IsWardName(TrimmedCompact(X))) {
       if (X.SetAssignedClass(TOKEN_CLASS_DLO)) {
         if (F.HasClass() && !L.HasClass()) StoreToken(F, TOKEN_CLASS_LO);
-        return settle();
+        return Settle(record);
       }
     } else if (u && o && F.HasClass() && !L.HasClass()) {
       StoreToken(F, TOKEN_CLASS_LO);
       X.SetAssignedClass(TOKEN_CLASS_DLO);
-      return settle();
+      return Settle(record);
     }
   }
   // 10: further readings.
@@ -183,20 +179,22 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
     RemoveAllAscii(t, "-");
     X.SetText(t);
     X.SetAssignedClass(TOKEN_CLASS_DLO);
-    return settle();
+    return Settle(record);
   };
   if (X.HasClass() && X.GetText().EndsWithAscii("CHO") &&
-      (holds(anyNumber && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DLO), g) ||
-       holds(Run(TOKEN_CLASS_DLO) && anyNumber, g))) {
+      (Holds(record, anyNumber && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DLO),
+             g) ||
+       Holds(record, Run(TOKEN_CLASS_DLO) && anyNumber, g))) {
     return dropHyphens();
   }
-  if (L.HasClass() && holds(Run(TOKEN_CLASS_LO) && !(Run(TOKEN_CLASS_DLO) || Run(TOKEN_CLASS_REST)), g) &&
+  if (L.HasClass() &&
+      Holds(record, Run(TOKEN_CLASS_LO) && !(Run(TOKEN_CLASS_DLO) || Run(TOKEN_CLASS_REST)), g) &&
       IsWardName(Trimmed(L)) && L.SetAssignedClass(TOKEN_CLASS_DLO)) {
-    return settle();
+    return Settle(record);
   }
   if (X.HasClass() && X.GetText().EndsWithAscii("-TU")) {
     X.SetAssignedClass(TOKEN_CLASS_DLO);
-    return settle();
+    return Settle(record);
   }
   // 11: REST as the dependent locality, or the failure.
   if (D.HasClass()) {
@@ -208,8 +206,7 @@ bool CheckHandlerRomanised::CheckDependentLocality(MachineRecord& record) {
   const bool restFails = (!q && (!L.HasClass() || t.FindChar(' ', 0) >= 0)) ||
                          !R.SetAssignedClass(TOKEN_CLASS_DLO);
   RemoveTokenFromEnd((IsClass(TOKEN_CLASS_REST) && inOwn).Node(), record);
-  record.nextEvent = restFails ? kTokenError : kNextLine;
-  return !restFails;
+  return Verdict(record, !restFails);
 }
 
 }  // namespace QV

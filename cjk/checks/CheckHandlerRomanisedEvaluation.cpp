@@ -28,10 +28,6 @@ UniString Latin(ZBRL::Allocator* allocator, const char* text) {
   return UniString::ConstructFromTextWithAllocator(allocator, text, kCharsetLatin1);
 }
 
-// The flags every lookup starts from: found, exact, through-street and
-// street-first (matched, perfect and the two spare bytes of the result).
-void ClearFlags(Result& r) { r.matched = r.perfect = r.throughStreet = r.streetFirst = false; }
-
 Result LevelResult(std::int32_t level) {
   Result r;
   r.tokenClass = level;
@@ -44,8 +40,6 @@ bool DigitsAfterDash(const UniString& text, UniString& out) {
   out.DropLeadingDash();
   return (out.GetClassFlags() & CC_DIGIT) != 0 && out.IsAllDigits();
 }
-
-void SyncLength(CjkToken& t) { t.GetMatchInfo().length = static_cast<std::int32_t>(t.GetText().GetCharLength()); }
 
 }  // namespace
 
@@ -72,12 +66,12 @@ bool CheckHandlerRomanised::MatchWithVariants(RomanisedReferenceLookup& lookup, 
   UniString variant(m_pStringAllocator);
   for (std::uint32_t j = 0; j < m_nMatchVariants; ++j) {
     if (!BuildMatchVariant(j, text, variant)) continue;
-    ClearFlags(result);
+    result.ClearMatchFlags();
     if (firstStage && lookup.LookupArea(variant, TOKEN_CLASS_DDLO, result)) return true;
     lookup.LookupAndScoreArea(variant, TOKEN_CLASS_DDLO, kNameThreshold, result, extra);
     if (result.matched) return true;
   }
-  ClearFlags(result);
+  result.ClearMatchFlags();
   if (firstStage) result.exact = false;
   return false;
 }
@@ -87,12 +81,12 @@ bool CheckHandlerRomanised::MatchInCandidateSet(RomanisedReferenceLookup& lookup
   UniString variant(m_pStringAllocator);
   for (std::uint32_t j = 0; j < m_nMatchVariants; ++j) {
     if (!BuildMatchVariant(j, text, variant)) continue;
-    ClearFlags(result);
+    result.ClearMatchFlags();
     if (lookup.ScoreRestrictedAreaRecords(variant, TOKEN_CLASS_DDLO, kNameThreshold, result, extra)) {
       return true;
     }
   }
-  ClearFlags(result);
+  result.ClearMatchFlags();
   return false;
 }
 
@@ -103,7 +97,7 @@ bool CheckHandlerRomanised::MatchLastDdlo(RomanisedReferenceLookup& lookup, bool
 }
 
 bool CheckHandlerRomanised::RematchLastDdlo(RomanisedReferenceLookup& lookup, Result& result) {
-  ClearFlags(result);
+  result.ClearMatchFlags();
   const CjkToken& d = GetTokenList()->LastOfClass(TOKEN_CLASS_DDLO);
   return d.HasClass() && MatchInCandidateSet(lookup, d.GetText(), result, UniString(m_pStringAllocator));
 }
@@ -112,7 +106,7 @@ bool CheckHandlerRomanised::MatchDdloWithNumber(RomanisedReferenceLookup& lookup
   const ParseItemList& list = *GetTokenList();
   const CjkToken& d = list.LastOfClass(TOKEN_CLASS_DDLO);
   const CjkToken& n = list.LastOfClass(TOKEN_CLASS_NR1);
-  ClearFlags(result);
+  result.ClearMatchFlags();
   UniString t(m_pStringAllocator);
   if (!d.HasClass() || !n.HasClass() || !DigitsAfterDash(n.GetText(), t)) return false;
   return MatchInCandidateSet(lookup, UniString::ConstructConcat(d.GetText(), t), result,
@@ -138,7 +132,7 @@ bool CheckHandlerRomanised::MatchDdloCombination(RomanisedReferenceLookup& looku
   if (sameLine && d.GetMatchInfo().GetEnd() == s.GetMatchInfo().GetBegin() &&
       MatchWithVariants(lookup, UniString::ConstructConcat(d.GetText(), s.GetText()), firstStage, result,
                         none)) {
-    ClearFlags(result);
+    result.ClearMatchFlags();
     return false;
   }
   if (sameLine && s.GetMatchInfo().GetEnd() == d.GetMatchInfo().GetBegin() &&
@@ -206,8 +200,7 @@ bool CheckHandlerRomanised::MatchReference(MachineRecord& record) {
       s->SetAssignedClass(TOKEN_CLASS_DLO);
       UniString t = Copy(s->GetText());
       t.AppendAscii("-KU");
-      s->SetText(t);
-      SyncLength(*s);
+      SetTextAndLength(*s, t);
       list.SetItemClass(si, TOKEN_CLASS_DLO);
     }
   }
@@ -243,17 +236,16 @@ bool CheckHandlerRomanised::MatchReference(MachineRecord& record) {
         if (d.HasClass() && MatchWithVariants(lookup, d.GetText(), true, m, none) &&
             lookup.RestrictByArea(m, district) &&
             MatchInCandidateSet(lookup, d.GetText(), m, none)) {
-          firstLo->SetText(g);
-          SyncLength(*firstLo);
+          SetTextAndLength(*firstLo, g);
           return true;
         }
       }
     }
   }
   // The block number joins its area.
-  CjkToken& u = const_cast<CjkToken&>(ddlo.throughStreet ? list.LastOfClass(TOKEN_CLASS_STREET)
-                                                        : list.LastOfClass(TOKEN_CLASS_DDLO));
-  CjkToken& w = const_cast<CjkToken&>(list.LastOfClass(TOKEN_CLASS_NR1));
+  CjkToken& u = Writable(ddlo.throughStreet ? list.LastOfClass(TOKEN_CLASS_STREET)
+                                            : list.LastOfClass(TOKEN_CLASS_DDLO));
+  CjkToken& w = Writable(list.LastOfClass(TOKEN_CLASS_NR1));
   const bool scoresAgree =
       (ddlo.score >= ddlo2.score && ddlo.score > kNameThreshold && (!ddlo2.exact || ddlo.exact)) ||
       (ddlo.score > 799999 && ddlo.perfect == ddlo2.perfect);
@@ -264,17 +256,16 @@ bool CheckHandlerRomanised::MatchReference(MachineRecord& record) {
     return true;
   }
   if (u.GetText().EqualsAscii("SHINKOMAI")) {
-    u.SetText(Latin(m_pStringAllocator, "SHINKOTONI"));
-    SyncLength(u);
+    SetTextAndLength(u, Latin(m_pStringAllocator, "SHINKOTONI"));
   }
   if (!ddlo.streetFirst) {
     w.MoveAllTo(u);
-    CjkToken& fTok = const_cast<CjkToken&>(list.LastOfClass(TOKEN_CLASS_NR2));
-    CjkToken& gTok = const_cast<CjkToken&>(list.LastOfClass(TOKEN_CLASS_NR3));
+    CjkToken& fTok = Writable(list.LastOfClass(TOKEN_CLASS_NR2));
+    CjkToken& gTok = Writable(list.LastOfClass(TOKEN_CLASS_NR3));
     if (fTok.HasClass() && gTok.HasClass()) {
       SplitTokenAtSeparator(fTok, w);
       SplitTokenAtSeparator(gTok, fTok);
-      CjkToken& hTok = const_cast<CjkToken&>(list.LastOfClass(TOKEN_CLASS_SBLDG));
+      CjkToken& hTok = Writable(list.LastOfClass(TOKEN_CLASS_SBLDG));
       if (hTok.HasClass()) SplitTokenAtSeparator(hTok, gTok);
       if (gTok.GetText().IsEmpty()) list.RemoveLastOfClass(TOKEN_CLASS_NR3);
     }
@@ -299,8 +290,7 @@ bool CheckHandlerRomanised::DropDuplicateRest(MachineRecord& record) {
       RemoveTokenFromEnd(rest.Node(), record);
     }
   }
-  record.nextEvent = kNextLine;
-  return true;
+  return Settle(record);
 }
 
 bool CheckHandlerRomanised::Evaluate(MachineRecord& record) {
@@ -313,7 +303,7 @@ bool CheckHandlerRomanised::Evaluate(MachineRecord& record) {
   record.nextEvent = kTokenError;
   ParseItemList* list = TokensOf(record);
   if (record.nativeScript == 0 && list != nullptr) {
-    CjkToken& v = const_cast<CjkToken&>(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_PV), record, 0));
+    CjkToken& v = Writable(FindTokenFromEnd(ClassPredicate(TOKEN_CLASS_PV), record, 0));
     bool anyLocality = false;
     for (std::int32_t k = 0; k < list->IndexCount(TOKEN_CLASS_LO); ++k) {
       anyLocality = anyLocality || list->TokenAt(list->IndexAt(TOKEN_CLASS_LO, k)).HasClass();
@@ -324,8 +314,7 @@ bool CheckHandlerRomanised::Evaluate(MachineRecord& record) {
       v.SetAssignedClass(TOKEN_CLASS_LO);
       UniString city = Copy(t);
       city.AppendAscii("SHI");
-      v.SetText(city);
-      SyncLength(v);
+      SetTextAndLength(v, city);
       ParseItemList* machine = GetTokenList();
       if (machine != nullptr && machine->IndexCount(TOKEN_CLASS_PV) > 0) {
         machine->SetItemClass(machine->IndexAt(TOKEN_CLASS_PV, machine->IndexCount(TOKEN_CLASS_PV) - 1),

@@ -18,41 +18,32 @@ bool Has(const CjkToken& t) { return t.HasClass(); }
 
 bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
-  auto find = [&](const Expr& test, std::int32_t n) -> CjkToken& {
-    return const_cast<CjkToken&>(FindTokenFromEnd(test.Node(), record, n));
-  };
   auto occurs = [&](const Expr& run) { return PatternOccurs(run.Node(), record, a); };
   auto sameSpan = [a](const CjkToken& u) {
     return Expr(a, SameStartPredicate(&u)) && Expr(a, SameLengthPredicate(&u));
   };
-  auto endsBefore = [a](const CjkToken& u) { return Expr(a, EndsBeforeTokenPredicate(&u, 0)); };
   const Expr onLine(a, GroupPredicate(record.lineIndex));
   const Expr nr2or3 = Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
 
-  CjkToken& S = find(IsClass(TOKEN_CLASS_STREET), 0);
-  CjkToken& A = find(IsClass(TOKEN_CLASS_NR1), 0);
-  CjkToken& X = find(IsClass(TOKEN_CLASS_NR2) && (sameSpan(A) || sameSpan(S)), 0);
-  CjkToken& B = find(IsClass(TOKEN_CLASS_NR2), 0);
-  CjkToken& Sb = find(IsClass(TOKEN_CLASS_STREET) && endsBefore(B), 1);
-  CjkToken& Ab = find(IsClass(TOKEN_CLASS_NR1) && endsBefore(B), 0);
-  CjkToken& Sc = find(IsClass(TOKEN_CLASS_STREET) && endsBefore(S), 2);
-  CjkToken& Ac = find(IsClass(TOKEN_CLASS_NR1) && endsBefore(A), 2);
-  CjkToken& C = find(IsClass(TOKEN_CLASS_NR3), 0);
+  CjkToken& S = FindFromEnd(IsClass(TOKEN_CLASS_STREET), record, 0);
+  CjkToken& A = FindFromEnd(IsClass(TOKEN_CLASS_NR1), record, 0);
+  CjkToken& X = FindFromEnd(IsClass(TOKEN_CLASS_NR2) && (sameSpan(A) || sameSpan(S)), record, 0);
+  CjkToken& B = FindFromEnd(IsClass(TOKEN_CLASS_NR2), record, 0);
+  CjkToken& Sb = FindFromEnd(IsClass(TOKEN_CLASS_STREET) && EndsBefore(B), record, 1);
+  CjkToken& Ab = FindFromEnd(IsClass(TOKEN_CLASS_NR1) && EndsBefore(B), record, 0);
+  CjkToken& Sc = FindFromEnd(IsClass(TOKEN_CLASS_STREET) && EndsBefore(S), record, 2);
+  CjkToken& Ac = FindFromEnd(IsClass(TOKEN_CLASS_NR1) && EndsBefore(A), record, 2);
+  CjkToken& C = FindFromEnd(IsClass(TOKEN_CLASS_NR3), record, 0);
 
   auto thenC = [&C] {
     if (Has(C)) C.SetAssignedClass(TOKEN_CLASS_HNO);
-  };
-  auto settle = [&record] {
-    record.nextEvent = kNextLine;
-    return true;
   };
   auto assignIfHas = [](CjkToken& t, std::int32_t c) {
     if (Has(t)) t.SetAssignedClass(c);
   };
   auto fail = [&] {
     SetPositionFromToken(B, record, false);
-    record.nextEvent = kTokenError;
-    return false;
+    return Verdict(record, false);
   };
 
   // Rule 1: NR1 NR2 NR3 STREET NR1; the event is left alone.
@@ -76,16 +67,16 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
       B.SetAssignedClass(TOKEN_CLASS_DEPST)) {
     assignIfHas(A, TOKEN_CLASS_DEPST);
     thenC();
-    return settle();
+    return Settle(record);
   }
   // Rule 4: two streets (the streets keep their class when B fails).
   if (Has(Sc) && Sc.SetAssignedClass(TOKEN_CLASS_STREET) && S.SetAssignedClass(TOKEN_CLASS_STREET) &&
       B.SetAssignedClass(TOKEN_CLASS_DEPST)) {
     assignIfHas(A, TOKEN_CLASS_DEPST);
     thenC();
-    return settle();
+    return Settle(record);
   }
-  CjkToken& Ao = find(IsClass(TOKEN_CLASS_NR1) && !onLine, 1);
+  CjkToken& Ao = FindFromEnd(IsClass(TOKEN_CLASS_NR1) && !onLine, record, 1);
   // Rule 5: an NR1 of another line after a building; the event is left alone.
   if (Has(Ao) && (Ao.GetText().GetClassFlags() & CC_DIGIT) != 0 &&
       occurs(Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_NR1)) && Has(A) &&
@@ -99,9 +90,9 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
       A.SetAssignedClass(TOKEN_CLASS_STREET);
       assignIfHas(B, TOKEN_CLASS_HNO);
       thenC();
-      return settle();
+      return Settle(record);
     }
-    CjkToken& Dx = find(IsClass(TOKEN_CLASS_DDLO), 3);
+    CjkToken& Dx = FindFromEnd(IsClass(TOKEN_CLASS_DDLO), record, 3);
     if (Has(S) && Has(A) && Has(B)) {
       if (!Has(Dx)) {  // Rule 7: no block area near the end.
         S.SetAssignedClass(TOKEN_CLASS_DDLO);
@@ -113,17 +104,17 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
         B.SetAssignedClass(TOKEN_CLASS_HNO);
       }
       thenC();
-      return settle();
+      return Settle(record);
     }
     // Rule 9.
     if (Has(S) && B.SetAssignedClass(TOKEN_CLASS_DEPST)) {
       thenC();
-      return settle();
+      return Settle(record);
     }
     // Rule 10: a street mostly not read by extraction rules.
     if (KeywordCoverageBelowPredicate(0.2).Test(S) && S.GetMatchInfo().GetMatchingWeight() < 3) {
       SetPositionFromToken(S, record, false);
-      return settle();
+      return Settle(record);
     }
   }
   // Rule 11: an NR2 that repeats a street or NR1 span.
@@ -131,7 +122,7 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
     S.SetAssignedClass(TOKEN_CLASS_STREET);
     assignIfHas(A, TOKEN_CLASS_DEPST);
     thenC();
-    return settle();
+    return Settle(record);
   }
   // Rule 12: a chome ending on another line.
   if (Has(Ao) && Has(A) && EndsWithChomeWord(Ao.GetText())) {
@@ -139,14 +130,14 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
     A.SetAssignedClass(TOKEN_CLASS_DEPST);
     assignIfHas(B, TOKEN_CLASS_HNO);
     thenC();
-    return settle();
+    return Settle(record);
   }
   // Rule 13: a chome ending on the last NR1.
   if (Has(A) && Has(Ac) && EndsWithChomeWord(A.GetText()) && A.SetAssignedClass(TOKEN_CLASS_STREET) &&
       Ac.SetAssignedClass(TOKEN_CLASS_DEPST)) {
     assignIfHas(B, TOKEN_CLASS_HNO);
     thenC();
-    return settle();
+    return Settle(record);
   }
   const Expr ddloTwoNr1 = Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_NR1) && nr2or3;
   // Rule 14.
@@ -155,7 +146,7 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
       A.SetAssignedClass(TOKEN_CLASS_DEPST) && B.SetAssignedClass(TOKEN_CLASS_DEPST)) {
     if (!occurs(ddloTwoNr1)) RemoveTokenFromEnd((IsClass(TOKEN_CLASS_NR1) && onLine).Node(), record);
     thenC();
-    return settle();
+    return Settle(record);
   }
   // Rule 15: an NR1 of a late line.
   if (Has(Ao) && Ao.GetMatchInfo().GetGroup() > 5 && Has(A)) {
@@ -167,10 +158,10 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
     if (list != nullptr && list->IndexCount(TOKEN_CLASS_NR1) > 0) {
       list->RemoveAt(list->IndexAt(TOKEN_CLASS_NR1, 0));
     }
-    return settle();
+    return Settle(record);
   }
-  CjkToken& Bo = find(IsClass(TOKEN_CLASS_NR2) && !onLine, 1);
-  CjkToken& G = find(IsClass(TOKEN_CLASS_SBLDG), 0);
+  CjkToken& Bo = FindFromEnd(IsClass(TOKEN_CLASS_NR2) && !onLine, record, 1);
+  CjkToken& G = FindFromEnd(IsClass(TOKEN_CLASS_SBLDG), record, 0);
   const bool u2 = Has(Bo) && !Has(G);
   const bool u3 = Has(Ao) && Has(G);
   const std::uint32_t gFlags = G.GetText().GetClassFlags();
@@ -183,7 +174,7 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
     A.SetAssignedClass(TOKEN_CLASS_DEPST);
     B.SetAssignedClass(TOKEN_CLASS_HNO);
     thenC();
-    return settle();
+    return Settle(record);
   }
   if (c || u3 || u2) {
     // Rule 17.
@@ -198,7 +189,7 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
       A.SetAssignedClass(TOKEN_CLASS_STREET);
       B.SetAssignedClass(TOKEN_CLASS_DEPST);
       C.SetAssignedClass(TOKEN_CLASS_HNO);
-      return settle();
+      return Settle(record);
     }
     if (u2) return fail();
   } else {
@@ -218,13 +209,13 @@ bool CheckHandlerRomanised::CheckHouseNumber(MachineRecord& record) {
       } else {
         thenC();
       }
-      return settle();
+      return Settle(record);
     }
   }
   // Rule 19: a fully matched NR2.
   if (Has(B) && B.GetMatchInfo().GetMatchingWeight() >= 3 &&
       B.SetAssignedClass(TOKEN_CLASS_DEPST)) {
-    return settle();
+    return Settle(record);
   }
   return fail();
 }

@@ -18,22 +18,6 @@ namespace {
 
 UniString Latin(const char* text) { return UniString::ConstructFromText(text, kCharsetLatin1); }
 
-void TrimSpaced(UniString& w) {
-  if ((w.GetClassFlags() & CC_SPACE) != 0) w.TrimIfSpaced();
-}
-
-void CutEnding(UniString& w, const char* ending) {
-  if (w.EndsWithAscii(ending)) {
-    w.Truncate(static_cast<std::int32_t>(w.GetCharLength() - std::char_traits<char>::length(ending)));
-  }
-}
-
-// The text of the list item `k` of class c's index list, writable; null
-// when there is none.
-CjkToken* IndexedToken(const ParseItemList& list, std::int32_t c, std::int32_t k) {
-  return k < list.IndexCount(c) ? CheckHandler::MutableTokenAt(list, list.IndexAt(c, k)) : nullptr;
-}
-
 }  // namespace
 
 bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFailure) {
@@ -41,41 +25,30 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
   const std::int32_t g = record.lineIndex;
   const bool rewrite = record.severalResults != 0;
   ParseItemList* list = TokensOf(record);
-  auto holds = [&](const Expr& run, std::int32_t group) { return Holds(record, run.Node(), group); };
-  auto W_ = [](const CjkToken& t) -> CjkToken& { return const_cast<CjkToken&>(t); };
-  auto settle = [&record] {
-    record.nextEvent = kNextLine;
-    return true;
-  };
-  auto setText = [](CjkToken& t, const UniString& text) {
-    t.SetText(text);
-    t.GetMatchInfo().length = static_cast<std::int32_t>(text.GetCharLength());
-  };
   const Expr inOwn(a, GroupPredicate(g));
   const Expr lo = IsClass(TOKEN_CLASS_LO);
   const Expr anyNumber = Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
   if (list == nullptr) {
-    record.nextEvent = kTokenError;
-    return false;
+    return Verdict(record, false);
   }
 
-  CjkToken& L = W_(FindTokenFromEnd(lo.Node(), record, 0));
+  CjkToken& L = FindFromEnd(lo, record, 0);
   const CjkToken& P = FindTokenFromEnd(IsClass(TOKEN_CLASS_PV).Node(), record, 0);
-  CjkToken& R = W_(GetLastTokenIf(IsClass(TOKEN_CLASS_REST).Node(), record));
+  CjkToken& R = Writable(GetLastTokenIf(IsClass(TOKEN_CLASS_REST).Node(), record));
   const CjkToken& D = FindTokenFromEnd((IsClass(TOKEN_CLASS_DDLO) && EndsBefore(L)).Node(), record, 1);
   const CjkToken& LR = FindTokenFromEnd((lo && EndsBefore(R)).Node(), record, 0);
   const CjkToken& LP = FindTokenFromEnd((lo && EndsBefore(P)).Node(), record, 0);
-  CjkToken& L2 = W_(FindTokenFromEnd((lo && EndsBefore(L)).Node(), record, 1));
-  CjkToken* F1 = IndexedToken(*list, TOKEN_CLASS_LO, 0);
-  CjkToken* F2 = IndexedToken(*list, TOKEN_CLASS_LO, 1);
-  const bool has1 = F1 != nullptr && F1->HasClass();
-  const bool has2 = F2 != nullptr && F2->HasClass();
+  CjkToken& L2 = FindFromEnd(lo && EndsBefore(L), record, 1);
+  CjkToken& F1 = IndexedToken(*list, TOKEN_CLASS_LO, 0);
+  CjkToken& F2 = IndexedToken(*list, TOKEN_CLASS_LO, 1);
+  const bool has1 = F1.HasClass();
+  const bool has2 = F2.HasClass();
   const bool tokyoPv = P.HasClass() && P.GetText().StartsWithAscii("TOKYO");
 
   UniString w(a);
   if (L.HasClass()) {
     w.Assign(L.GetText());
-    TrimSpaced(w);
+    TrimWhenSpaced(w);
   }
   const bool k = L2.HasClass() &&
                  (L2.GetText().EqualsAscii("KYOTO") || L2.GetText().StartsWithAscii("HIROSHIMA")) &&
@@ -86,38 +59,38 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
     // 4: the second LO repeats the first.
     bool x = false;
     if (has1 && has2) {
-      UniString s(a, F2->GetText());
+      UniString s(a, F2.GetText());
       if (s.EndsWithAscii("SHI")) {
         CutEnding(s, "SHI");
       } else {
         CutEnding(s, "CITY");
       }
-      TrimSpaced(s);
-      x = F1->GetText().StartsWith(s);
+      TrimWhenSpaced(s);
+      x = F1.GetText().StartsWith(s);
     }
     const bool n = FindMunicipalityForm(L.GetText(), w);
-    const bool e = has1 && F1->GetText().EndsWithAscii("SHI");
+    const bool e = has1 && F1.GetText().EndsWithAscii("SHI");
     bool toLocality = false;  // 6a
     if (x) {
       if (FindMunicipalityForm(L.GetText(), w)) {
-        if (rewrite) setText(*F2, w);
-        F2->SetAssignedClass(TOKEN_CLASS_LO);
-        F1->SetAssignedClass(TOKEN_CLASS_TRASH);
-        return settle();
+        if (rewrite) SetTextAndLength(F2, w);
+        F2.SetAssignedClass(TOKEN_CLASS_LO);
+        F1.SetAssignedClass(TOKEN_CLASS_TRASH);
+        return Settle(record);
       }
-    } else if (has1 && F1->GetAssignedClass() == TOKEN_CLASS_LO && !e && w.EndsWithAscii("GUN")) {
-      F1->SetAssignedClass(TOKEN_CLASS_TRASH);
+    } else if (has1 && F1.GetAssignedClass() == TOKEN_CLASS_LO && !e && w.EndsWithAscii("GUN")) {
+      F1.SetAssignedClass(TOKEN_CLASS_TRASH);
       toLocality = n;
     } else {
       toLocality = n && !e;
     }
     if (toLocality) {
-      if (rewrite && !SameText(w, L.GetText())) setText(L, w);
+      if (rewrite && !SameText(w, L.GetText())) SetTextAndLength(L, w);
       L.SetAssignedClass(TOKEN_CLASS_LO);
       record.nextEvent = kNextLine;
-      CjkToken* d1 = IndexedToken(*list, TOKEN_CLASS_DDLO, 0);
-      if (d1 != nullptr && d1->HasClass() && d1->GetMatchInfo().GetGroup() == g + 1) {
-        if (w.EndsWithAscii("SHI") && d1->GetText().EqualsAscii("SHI")) {
+      CjkToken& d1 = IndexedToken(*list, TOKEN_CLASS_DDLO, 0);
+      if (d1.HasClass() && d1.GetMatchInfo().GetGroup() == g + 1) {
+        if (w.EndsWithAscii("SHI") && d1.GetText().EqualsAscii("SHI")) {
           list->RemoveAt(list->IndexAt(TOKEN_CLASS_DDLO, 0));
         }
       } else if (L.GetText().Find(Latin("KORAI"), 1) > 0) {
@@ -131,41 +104,41 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
       const UniString joined = UniString::ConstructConcat(D.GetText(), L.GetText());
       w = UniString(a);
       if (FindMunicipalityForm(joined, w)) {
-        if (rewrite) setText(L, w);
+        if (rewrite) SetTextAndLength(L, w);
       } else {
-        setText(L, joined);
+        SetTextAndLength(L, joined);
       }
       L.SetAssignedClass(TOKEN_CLASS_LO);
-      return settle();
+      return Settle(record);
     }
     // 8a-8c.
     if (!e && LP.HasClass()) {
       w = UniString(a);
       if (FindMunicipalityForm(L.GetText(), w)) {
-        if (rewrite) setText(L, w);
+        if (rewrite) SetTextAndLength(L, w);
         L.SetAssignedClass(TOKEN_CLASS_LO);
-        return settle();
+        return Settle(record);
       }
     }
     w.Assign(L.GetText());
-    TrimSpaced(w);
+    TrimWhenSpaced(w);
     RemoveAllAscii(w, " ");
     if (w.StartsWithAscii("TOKYO")) {
       UniString t(a, L.GetText());
-      TrimSpaced(t);
+      TrimWhenSpaced(t);
       if (rewrite && !w.EndsWithAscii("TO")) t.AppendAscii("-TO");
-      setText(L, t);
+      SetTextAndLength(L, t);
       L.SetAssignedClass(TOKEN_CLASS_PV);
-      return settle();
+      return Settle(record);
     }
     if (tokyoPv && !L.GetText().EndsWithAscii("CITY")) {
       L.SetAssignedClass(TOKEN_CLASS_LO);
-      return settle();
+      return Settle(record);
     }
     // 8d-8f: a name written with CITY.
     const CjkToken& F = FindToken((lo && !inOwn).Node(), record, 0);
     w.Assign(L.GetText());
-    TrimSpaced(w);
+    TrimWhenSpaced(w);
     const bool si = (!LP.HasClass() && w.EndsWithAscii("-SHI")) || (g <= 1 && w.EndsWithAscii("SI"));
     const bool notCity = !w.EndsWithAscii("CITY") || F.HasClass() || (g == 0 && tokyoPv) ||
                          w.EqualsAscii("CITY");
@@ -175,13 +148,14 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
         CutEnding(w, "-");
         AttachAsSuffix(Latin("SHI"), w);
       }
-      if (!holds(Run(TOKEN_CLASS_LO) && anyNumber && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_NR1) &&
+      if (!Holds(record,
+                 Run(TOKEN_CLASS_LO) && anyNumber && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_NR1) &&
                      Run(TOKEN_CLASS_DLO),
                  -1)) {
-        setText(L, w);
+        SetTextAndLength(L, w);
         L.SetAssignedClass(TOKEN_CLASS_LO);
       }
-      return settle();
+      return Settle(record);
     }
   }
 
@@ -194,10 +168,10 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
       UniString t(a, L2.GetText());
       CutEnding(t, "SHI");
       t.AppendAscii("KEN");
-      setText(L2, t);
+      SetTextAndLength(L2, t);
     }
     L2.SetAssignedClass(TOKEN_CLASS_PV);
-    return settle();
+    return Settle(record);
   }
   // 11: the ward form under a Tokyo prefecture.
   if (L.HasClass() && tokyoPv) {
@@ -207,22 +181,22 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
       if (IsLexiconWord(w, 1)) {
         UniString t(a, L.GetText());
         t.AppendAscii("KU");
-        setText(L, t);
+        SetTextAndLength(L, t);
         L.SetAssignedClass(TOKEN_CLASS_LO);
-        return settle();
+        return Settle(record);
       }
     }
   }
   // 12.
   if (L.HasClass() && (L.GetText().StartsWithAscii("SAPPOLO") || L.GetText().StartsWithAscii("SAPOLO"))) {
     L.SetAssignedClass(TOKEN_CLASS_LO);
-    return settle();
+    return Settle(record);
   }
   // 13: REST as the locality.
   if (R.HasClass()) {
     w = UniString(a);
     if (!L.HasClass() && FindMunicipalityForm(R.GetText(), w)) {
-      if (rewrite) setText(R, w);
+      if (rewrite) SetTextAndLength(R, w);
       R.SetAssignedClass(TOKEN_CLASS_LO);
       ParseItemList* machine = GetTokenList();
       if (machine != nullptr && machine->IndexCount(TOKEN_CLASS_REST) > 0) {
@@ -230,28 +204,29 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
             machine->IndexAt(TOKEN_CLASS_REST, machine->IndexCount(TOKEN_CLASS_REST) - 1);
         if (last >= 0) machine->SetItemClass(last, TOKEN_CLASS_LO);
       }
-      return settle();
+      return Settle(record);
     }
   }
   // 14: a country or postal code present.
-  if (!R.HasClass() && L.HasClass() && holds(Run(TOKEN_CLASS_CNTR) || Run(TOKEN_CLASS_PC), -1)) {
-    if (L2.HasClass() && holds(Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_PV), g) &&
+  if (!R.HasClass() && L.HasClass() && Holds(record, Run(TOKEN_CLASS_CNTR) || Run(TOKEN_CLASS_PC), -1)) {
+    if (L2.HasClass() &&
+        Holds(record, Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_PV), g) &&
         FindMunicipalityForm(L2.GetText(), w) && SameText(L.GetText(), P.GetText())) {
       L2.SetAssignedClass(TOKEN_CLASS_LO);
-      setText(L2, w);
+      SetTextAndLength(L2, w);
       L.SetAssignedClass(TOKEN_CLASS_TRASH);
-      return settle();
+      return Settle(record);
     }
-    if (holds(Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_PV), g)) {
+    if (Holds(record, Run(TOKEN_CLASS_LO) && Run(TOKEN_CLASS_PV), g)) {
       L.SetAssignedClass(TOKEN_CLASS_LO);
-      return settle();
+      return Settle(record);
     }
   }
   // 15-16: MITA read as SANDA.
   w = UniString(a);
   if (L.HasClass()) {
     w.Assign(L.GetText());
-    TrimSpaced(w);
+    TrimWhenSpaced(w);
   }
   if (!tokyoPv && w.Find(Latin("MITA"), 0) >= 0) {
     w.ReplaceAll(Latin("MITA"), Latin("SANDA"));
@@ -261,43 +236,42 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
       AttachAsSuffix(Latin("SHI"), form);
       L.SetSecondText(form);
       L.SetAssignedClass(TOKEN_CLASS_LO);
-      return settle();
+      return Settle(record);
     }
   }
   // 17: two prefecture and two locality tokens in the machine's list.
   ParseItemList* machine = GetTokenList();
   if (machine != nullptr && L.HasClass() &&
-      holds(Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_LO) && !Run(TOKEN_CLASS_REST), 0)) {
+      Holds(record, Run(TOKEN_CLASS_PV) && Run(TOKEN_CLASS_LO) && !Run(TOKEN_CLASS_REST), 0)) {
     const CjkToken& t = machine->TokenAt(machine->Count() - 2);
     if (machine->IndexCount(TOKEN_CLASS_LO) == 2 && machine->IndexCount(TOKEN_CLASS_PV) == 2 &&
         t.IsClass(TOKEN_CLASS_PV) && t.GetMatchInfo().GetEnd() == L.GetMatchInfo().GetBegin()) {
-      CjkToken* p1 = IndexedToken(*machine, TOKEN_CLASS_PV, 0);
-      CjkToken* p2 = IndexedToken(*machine, TOKEN_CLASS_PV, 1);
+      CjkToken& p1 = IndexedToken(*machine, TOKEN_CLASS_PV, 0);
+      CjkToken& p2 = IndexedToken(*machine, TOKEN_CLASS_PV, 1);
       const std::int32_t p2Index = machine->IndexAt(TOKEN_CLASS_PV, 1);
-      const UniString& t1 = p1->GetText();
-      const UniString& t2 = p2->GetText();
+      const UniString& t1 = p1.GetText();
+      const UniString& t2 = p2.GetText();
       const bool repeats = (t1.GetCharLength() < t2.GetCharLength() && t2.StartsWith(t1)) ||
                            t1.StartsWith(t2);
       const std::int32_t p2Class = repeats ? TOKEN_CLASS_TRASH : TOKEN_CLASS_BLDG;
-      p2->SetAssignedClass(p2Class);
+      p2.SetAssignedClass(p2Class);
       machine->SetItemClass(p2Index, p2Class);
-      CjkToken* l1 = IndexedToken(*machine, TOKEN_CLASS_LO, 0);
+      CjkToken& l1 = IndexedToken(*machine, TOKEN_CLASS_LO, 0);
       const std::int32_t l3Index = machine->IndexAt(TOKEN_CLASS_LO, 1);
-      CjkToken* l3 = IndexedToken(*machine, TOKEN_CLASS_LO, 1);
-      UniString u(a, l1->GetText());
+      CjkToken& l3 = IndexedToken(*machine, TOKEN_CLASS_LO, 1);
+      UniString u(a, l1.GetText());
       RemoveAllAscii(u, "-");
-      if (machine->IndexCount(TOKEN_CLASS_DDLO) == 0 &&
-          l3->GetText().GetCharLength() > u.GetCharLength() && l3->GetText().StartsWith(u)) {
+      if (machine->IndexCount(TOKEN_CLASS_DDLO) == 0 && l3.GetText().GetCharLength() > u.GetCharLength() &&
+          l3.GetText().StartsWith(u)) {
         UniString head(a);
-        l3->SplitHead(static_cast<std::int32_t>(u.GetCharLength()), head);
-        CjkToken piece = CjkToken::CopyWithClass(*l3, TOKEN_CLASS_TRASH);
-        piece.SetText(head);
-        piece.GetMatchInfo().length = static_cast<std::int32_t>(head.GetCharLength());
+        l3.SplitHead(static_cast<std::int32_t>(u.GetCharLength()), head);
+        CjkToken piece = CjkToken::CopyWithClass(l3, TOKEN_CLASS_TRASH);
+        SetTextAndLength(piece, head);
         piece.SetAssignedClass(TOKEN_CLASS_TRASH);
-        l3->SetAssignedClass(TOKEN_CLASS_DDLO);
+        l3.SetAssignedClass(TOKEN_CLASS_DDLO);
         machine->SetItemClass(l3Index, TOKEN_CLASS_DDLO);
         machine->AppendCopy(piece);
-        return settle();
+        return Settle(record);
       }
     }
   }
@@ -307,8 +281,7 @@ bool CheckHandlerRomanised::CheckLocality(MachineRecord& record, bool removeOnFa
     RemoveTokenFromEnd((lo && inOwn).Node(), record);
   }
   if (R.HasClass()) RemoveTokenFromEnd((IsClass(TOKEN_CLASS_REST) && inOwn).Node(), record);
-  record.nextEvent = kTokenError;
-  return false;
+  return Verdict(record, false);
 }
 
 }  // namespace QV

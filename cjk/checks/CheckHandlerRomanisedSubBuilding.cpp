@@ -75,38 +75,27 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
   ZBRL::Allocator* a = m_pStringAllocator;
   const std::int32_t g = record.lineIndex;
   ParseItemList* list = TokensOf(record);
-  auto holds = [&](const Expr& run, std::int32_t group) { return Holds(record, run.Node(), group); };
-  auto W_ = [](const CjkToken& t) -> CjkToken& { return const_cast<CjkToken&>(t); };
-  auto find = [&](const Expr& test, std::int32_t n) -> CjkToken& {
-    return W_(FindTokenFromEnd(test.Node(), record, n));
-  };
-  auto findNew = [&](const Expr& test, std::int32_t n) -> CjkToken& {
-    return W_(FindNewTokenFromEnd(test.Node(), record, n));
-  };
-  auto settle = [&record] {
-    record.nextEvent = kNextLine;
-    return true;
-  };
   const Expr inOwn(a, GroupPredicate(g));
   const Expr nrGroup = Run(TOKEN_CLASS_NR1) || Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
   const Expr nr2or3 = Run(TOKEN_CLASS_NR2) || Run(TOKEN_CLASS_NR3);
   const Expr notRest = !Run(TOKEN_CLASS_REST);
   if (list == nullptr) {
-    record.nextEvent = kTokenError;
-    return false;
+    return Verdict(record, false);
   }
 
   // 1: the tokens.
-  const CjkToken& P = find(IsClass(TOKEN_CLASS_PC), 1);
-  CjkToken& S = find(IsClass(TOKEN_CLASS_SBLDG) && !Expr(a, SuffixPairPredicate(&P)), 0);
-  CjkToken& B = find(IsClass(TOKEN_CLASS_BLDG) && (Expr(a, SameStartPredicate(&S)) || EndsBefore(S)), 1);
-  CjkToken& B2 = find(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(B), 2);
+  const CjkToken& P = FindFromEnd(IsClass(TOKEN_CLASS_PC), record, 1);
+  CjkToken& S = FindFromEnd(IsClass(TOKEN_CLASS_SBLDG) && !Expr(a, SuffixPairPredicate(&P)), record, 0);
+  CjkToken& B =
+      FindFromEnd(IsClass(TOKEN_CLASS_BLDG) && (Expr(a, SameStartPredicate(&S)) || EndsBefore(S)), record, 1);
+  CjkToken& B2 = FindFromEnd(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(B), record, 2);
 
   // 2: the same building read twice.
-  if (holds(Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_NR2) && Run(TOKEN_CLASS_NR3) &&
+  if (Holds(record,
+            Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_NR2) && Run(TOKEN_CLASS_NR3) &&
                 Run(TOKEN_CLASS_SBLDG),
             1) &&
-      holds(Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG), 0)) {
+      Holds(record, Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG), 0)) {
     const CjkToken& dd = list->LastOfClass(TOKEN_CLASS_DDLO);
     const CjkToken& n1 = list->LastOfClass(TOKEN_CLASS_NR1);
     const CjkToken& n2 = list->LastOfClass(TOKEN_CLASS_NR2);
@@ -119,7 +108,7 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
         JoinedText({&dd, &n1, &n2, &n3, &f}) == JoinedText({&bl, &l})) {
       list->RemoveLastOfClass(TOKEN_CLASS_SBLDG);
       list->RemoveLastOfClass(TOKEN_CLASS_BLDG);
-      return settle();
+      return Settle(record);
     }
   }
   const Expr repeatedPair = Run(TOKEN_CLASS_BLDG) && Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_STREET) &&
@@ -135,38 +124,34 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
       if (SetTokenTextFromEnd((IsClass(TOKEN_CLASS_BLDG) && EndsBefore(B)).Node(), record, joined, 2)) {
         RemoveTokenFromEnd((IsClass(TOKEN_CLASS_BLDG) && inOwn).Node(), record);
       }
-      return settle();
+      return Settle(record);
     }
-    const bool pairRun = holds(repeatedPair, -1);
+    const bool pairRun = Holds(record, repeatedPair, -1);
     if (g != 0 || !pairRun) {
       if (S.HasClass()) {
         B.SetAssignedClass(TOKEN_CLASS_BLDG);
         S.SetAssignedClass(TOKEN_CLASS_SBLDG);
-        return settle();
+        return Settle(record);
       }
     } else if (S.HasClass() && B.GetText().StartsWithAscii("B") && B.GetText().FindDigit(0) == 1) {
       B.SetAssignedClass(TOKEN_CLASS_BLDG2);
       S.SetAssignedClass(TOKEN_CLASS_SBLDG2);
-      UniString joined = UniString::ConstructConcat(B.GetText(), S.GetText());
-      S.SetText(joined);
-      S.GetMatchInfo().length = static_cast<std::int32_t>(joined.GetCharLength());
-      B.SetText(UniString(a));
-      B.GetMatchInfo().length = 0;
+      JoinTexts(B, S, true);
       RemoveTokenFromEnd((IsClass(TOKEN_CLASS_BLDG) && inOwn).Node(), record);
-      return settle();
+      return Settle(record);
     }
   }
   // 4-5: numbers around the sub-building.
-  const CjkToken& P3 = find(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(S), 1);
+  const CjkToken& P3 = FindFromEnd(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(S), record, 1);
   const CjkToken& St = GetLastTokenIf(IsClass(TOKEN_CLASS_STREET).Node(), record);
-  const CjkToken& S2 = find(IsClass(TOKEN_CLASS_SBLDG) && EndsBefore(St), 1);
+  const CjkToken& S2 = FindFromEnd(IsClass(TOKEN_CLASS_SBLDG) && EndsBefore(St), record, 1);
   const Expr nr3or2 = IsClass(TOKEN_CLASS_NR3) || IsClass(TOKEN_CLASS_NR2);
-  const CjkToken& N1 = find(nr3or2 && EndsBefore(S), 0);
-  const CjkToken& N2 = find(nr3or2, 0);
+  const CjkToken& N1 = FindFromEnd(nr3or2 && EndsBefore(S), record, 0);
+  const CjkToken& N2 = FindFromEnd(nr3or2, record, 0);
   UniString w(a);
   if (S.HasClass()) {
     w.Assign(S.GetText());
-    if ((w.GetClassFlags() & CC_SPACE) != 0) w.TrimIfSpaced();
+    TrimWhenSpaced(w);
   }
   const bool wDigits = (w.GetClassFlags() & CC_DIGIT) != 0 && w.IsAllDigits();
   bool toStep6 = false;
@@ -180,16 +165,14 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
       if (!S.HasClass()) {
         toStep6 = true;
       } else {
-        CjkToken& St2 = find(IsClass(TOKEN_CLASS_STREET), 0);
+        CjkToken& St2 = FindFromEnd(IsClass(TOKEN_CLASS_STREET), record, 0);
         if (St2.HasClass() && St2.GetMatchInfo().GetGroup() == S.GetMatchInfo().GetGroup() + 1 &&
             St2.GetText().EqualsAscii("CHOME") && wDigits) {
-          UniString joined = UniString::ConstructConcat(S.GetText(), St2.GetText());
-          St2.SetText(joined);
-          St2.GetMatchInfo().length = static_cast<std::int32_t>(joined.GetCharLength());
+          SetTextAndLength(St2, UniString::ConstructConcat(S.GetText(), St2.GetText()));
           St2.SetAssignedClass(TOKEN_CLASS_STREET);
           S.SetAssignedClass(0);
         }
-        return settle();
+        return Settle(record);
       }
     }
   } else {
@@ -197,16 +180,16 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
   }
   // 6: a building number before the sub-building.
   if (toStep6) {
-    const CjkToken& X = findNew(IsClass(TOKEN_CLASS_BLDG) && Expr(a, ContainsStartPredicate(&S)), 1);
+    const CjkToken& X =
+        FindNewFromEnd(IsClass(TOKEN_CLASS_BLDG) && Expr(a, ContainsStartPredicate(&S)), record, 1);
     if (X.HasClass() && StoreTokenBefore(X, S, TOKEN_CLASS_BLDG) &&
         S.SetAssignedClass(TOKEN_CLASS_SBLDG)) {
-      return settle();
+      return Settle(record);
     }
-    CjkToken& R = findNew(IsClass(TOKEN_CLASS_REST) && EndsBefore(S), 1);
-    const CjkToken& Bb = findNew(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(R), 1);
-    CjkToken& R2 = find(IsClass(TOKEN_CLASS_REST) &&
-                            Expr(a, GroupPredicate(S.GetMatchInfo().GetGroup() + 1)),
-                        0);
+    CjkToken& R = FindNewFromEnd(IsClass(TOKEN_CLASS_REST) && EndsBefore(S), record, 1);
+    const CjkToken& Bb = FindNewFromEnd(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(R), record, 1);
+    CjkToken& R2 = FindFromEnd(
+        IsClass(TOKEN_CLASS_REST) && Expr(a, GroupPredicate(S.GetMatchInfo().GetGroup() + 1)), record, 0);
     if (S.HasClass() && S.GetMatchInfo().GetMatchingWeight() >= 2 &&
         (R.HasClass() || R2.HasClass())) {
       S.SetAssignedClass(TOKEN_CLASS_SBLDG);
@@ -220,61 +203,67 @@ bool CheckHandlerRomanised::CheckSubBuilding(MachineRecord& record) {
       } else {
         R2.SetAssignedClass(TOKEN_CLASS_BLDG);
       }
-      return settle();
+      return Settle(record);
     }
   }
   auto assignS = [&] { return S.SetAssignedClass(TOKEN_CLASS_SBLDG); };
   // 7: runs of the command's line 0.
   if (g == 0) {
-    if ((holds(Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_BLDG) && notRest, g) && assignS()) ||
-        (holds(Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_SBLDG), g) && assignS()) ||
-        (holds(Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_SBLDG), g) && assignS()) ||
-        (S.HasClass() && holds(Run(TOKEN_CLASS_NR1) && nr2or3 && notRest, 1) && assignS()) ||
+    if ((Holds(record, Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_BLDG) && notRest, g) && assignS()) ||
+        (Holds(record, Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_SBLDG), g) && assignS()) ||
+        (Holds(record, Run(TOKEN_CLASS_NR1) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_SBLDG), g) &&
+         assignS()) ||
+        (S.HasClass() && Holds(record, Run(TOKEN_CLASS_NR1) && nr2or3 && notRest, 1) && assignS()) ||
         (record.lineCount < 5 &&
-         holds(Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_NR1) && nr2or3 && Run(TOKEN_CLASS_DDLO) &&
+         Holds(record,
+               Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_NR1) && nr2or3 && Run(TOKEN_CLASS_DDLO) &&
                    Run(TOKEN_CLASS_DLO) && notRest,
                g) &&
          assignS()) ||
         (record.lineCount < 6 &&
-         holds(Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_NR1) && nr2or3 && Run(TOKEN_CLASS_DDLO) && notRest,
+         Holds(record,
+               Run(TOKEN_CLASS_SBLDG) && Run(TOKEN_CLASS_NR1) && nr2or3 && Run(TOKEN_CLASS_DDLO) && notRest,
                g) &&
          assignS())) {
-      return settle();
+      return Settle(record);
     }
   }
   // 8: runs over all lines.
-  if (holds(Run(TOKEN_CLASS_REST) && Run(TOKEN_CLASS_SBLDG), -1) ||
-      holds(nrGroup && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_SBLDG), -1) ||
-      holds(nrGroup && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_SBLDG), -1)) {
+  if (Holds(record, Run(TOKEN_CLASS_REST) && Run(TOKEN_CLASS_SBLDG), -1) ||
+      Holds(record, nrGroup && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_SBLDG),
+            -1) ||
+      Holds(record, nrGroup && Run(TOKEN_CLASS_STREET) && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_SBLDG),
+            -1)) {
     assignS();
-    return settle();
+    return Settle(record);
   }
-  if (holds(nrGroup && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_BLDG) &&
+  if (Holds(record,
+            nrGroup && Run(TOKEN_CLASS_DDLO) && Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_BLDG) &&
                 Run(TOKEN_CLASS_SBLDG),
             -1)) {
-    CjkToken& s1 = find(IsClass(TOKEN_CLASS_SBLDG), 0);
-    CjkToken& b1 = find(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(s1), 1);
+    CjkToken& s1 = FindFromEnd(IsClass(TOKEN_CLASS_SBLDG), record, 0);
+    CjkToken& b1 = FindFromEnd(IsClass(TOKEN_CLASS_BLDG) && EndsBefore(s1), record, 1);
     if (s1.HasClass() && b1.HasClass()) {
       b1.SetAssignedClass(TOKEN_CLASS_BLDG);
       s1.SetAssignedClass(TOKEN_CLASS_SBLDG);
     }
-    return settle();
+    return Settle(record);
   }
   // 9: the second line.
   if (g == 1) {
-    if ((holds(Run(TOKEN_CLASS_SBLDG) && nrGroup && Run(TOKEN_CLASS_DDLO), g) ||
-         holds(Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_SBLDG), g)) &&
+    if ((Holds(record, Run(TOKEN_CLASS_SBLDG) && nrGroup && Run(TOKEN_CLASS_DDLO), g) ||
+         Holds(record, Run(TOKEN_CLASS_DLO) && Run(TOKEN_CLASS_SBLDG), g)) &&
         assignS()) {
-      return settle();
+      return Settle(record);
     }
-    if (record.lineCount == 7 && find(IsClass(TOKEN_CLASS_SBLDG) && inOwn, 0).HasClass() && assignS()) {
-      return settle();
+    if (record.lineCount == 7 && FindFromEnd(IsClass(TOKEN_CLASS_SBLDG) && inOwn, record, 0).HasClass() &&
+        assignS()) {
+      return Settle(record);
     }
   }
   // 10: failure.
   SetPositionFromToken(S, record, false);
-  record.nextEvent = kTokenError;
-  return false;
+  return Verdict(record, false);
 }
 
 }  // namespace QV

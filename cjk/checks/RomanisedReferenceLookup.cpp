@@ -24,21 +24,6 @@ bool SameText(const UniString& a, const UniString& b) {
          std::equal(a.GetUnits(), a.GetUnits() + a.GetUnitLength(), b.GetUnits());
 }
 
-bool ContainsId(const RangeBuffer<StoredId>& sorted, std::uint32_t id) {
-  std::uint64_t low = 0, high = sorted.Count();
-  while (low < high) {
-    const std::uint64_t mid = low + (high - low) / 2;
-    const std::uint32_t v = IdValue(sorted[mid]);
-    if (v == id) return true;
-    if (v < id) {
-      low = mid + 1;
-    } else {
-      high = mid;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 // Both results are of area classes of different levels: their kinds.
@@ -156,6 +141,17 @@ bool RomanisedReferenceLookup::TakeScoring() {
   return true;
 }
 
+void RomanisedReferenceLookup::PrepareForms(MatchText& text, bool street) {
+  ClearTokenLists();
+  text.GenerateVariants();
+  text.WrapLists();
+  if (street) {
+    TokeniseStreetForms(text);
+  } else {
+    TokeniseAreaForms(text);
+  }
+}
+
 // ---- Lookups ----
 
 void RomanisedReferenceLookup::LookupExact(const UniString& text, LookupResult& result) {
@@ -178,11 +174,8 @@ bool RomanisedReferenceLookup::LoadAreaKey(const UniString& key, int kind) {
 
 bool RomanisedReferenceLookup::LookupArea(const UniString& text, std::int32_t tokenClass,
                                           LookupResult& result) {
-  ClearTokenLists();
   MatchText m(m_pAllocator, kJapan, text, tokenClass);
-  m.GenerateVariants();
-  m.WrapLists();
-  TokeniseAreaForms(m);
+  PrepareForms(m, false);
   result.Clear();
   PushIdSet();
   const int level = m.GetLevel();
@@ -209,11 +202,8 @@ bool RomanisedReferenceLookup::LookupArea(const UniString& text, std::int32_t to
 void RomanisedReferenceLookup::LookupAndScoreArea(const UniString& text, std::int32_t tokenClass,
                                                   std::int32_t minimum, LookupResult& result,
                                                   const UniString& filter) {
-  ClearTokenLists();
   MatchText m(m_pAllocator, kJapan, text, tokenClass);
-  m.GenerateVariants();
-  m.WrapLists();
-  TokeniseAreaForms(m);
+  PrepareForms(m, false);
   result.Clear();
   PushIdSet();
   result.idSetIndex = m_pushed.Count() - 1;
@@ -289,7 +279,7 @@ bool RomanisedReferenceLookup::ScoreAreaRecords(const RangeBuffer<StoredId>& ids
                                                 const UniString& text, std::int32_t tokenClass,
                                                 std::int32_t minimum, LookupResult& result,
                                                 const UniString& filter) {
-  result.matched = result.perfect = result.throughStreet = result.streetFirst = false;
+  result.ClearMatchFlags();
   RecordScan scan(m_pAllocator, text, tokenClass, false);
   std::int32_t best = 0;
   for (std::uint64_t i = 0; i < ids.Count(); ++i) {
@@ -309,14 +299,6 @@ bool RomanisedReferenceLookup::ScoreAreaRecords(const RangeBuffer<StoredId>& ids
   return result.matched;
 }
 
-bool RomanisedReferenceLookup::ScoreAreaRecordsInList(const UniString& text,
-                                                      std::int32_t tokenClass,
-                                                      std::int32_t minimum, LookupResult& result,
-                                                      const UniString& filter) {
-  return ScoreAreaRecords(ListForClass(IdSetAt(result.idSetIndex), tokenClass).ids, text,
-                          tokenClass, minimum, result, filter);
-}
-
 bool RomanisedReferenceLookup::ScoreRestrictedAreaRecords(const UniString& text,
                                                           std::int32_t tokenClass,
                                                           std::int32_t minimum,
@@ -328,11 +310,8 @@ bool RomanisedReferenceLookup::ScoreRestrictedAreaRecords(const UniString& text,
 
 void RomanisedReferenceLookup::LookupAndScoreStreet(const UniString& text, std::int32_t tokenClass,
                                                     std::int32_t minimum, LookupResult& result) {
-  ClearTokenLists();
   MatchText m(m_pAllocator, kJapan, text, tokenClass);
-  m.GenerateVariants();
-  m.WrapLists();
-  TokeniseStreetForms(m);
+  PrepareForms(m, true);
   // The parents' set stays where it is when another is pushed: the list
   // holds pointers.
   const RangeBuffer<StoredId>& parents = IdSetAt(result.idSetIndex).Kind(3).ids;
@@ -355,7 +334,7 @@ void RomanisedReferenceLookup::LookupAndScoreStreet(const UniString& text, std::
 void RomanisedReferenceLookup::ScoreStreetRecords(const UniString& text, std::int32_t tokenClass,
                                                   std::int32_t minimum, LookupResult& result) {
   const RangeBuffer<StoredId>& ids = ListForClass(TopIdSet(), tokenClass).ids;
-  result.matched = result.perfect = result.throughStreet = result.streetFirst = false;
+  result.ClearMatchFlags();
   result.score = 0;
   RecordScan scan(m_pAllocator, text, tokenClass, true);
   std::int32_t best = 0;
@@ -377,26 +356,19 @@ void RomanisedReferenceLookup::ScoreStreetRecords(const UniString& text, std::in
 bool RomanisedReferenceLookup::SharesFoundId(const LookupResult& a, const LookupResult& b) {
   const int kind = KindOfClass(a.tokenClass);
   if (kind == 0) return false;
-  const RangeBuffer<StoredId>& found = IdSetAt(b.idSetIndex).OwnIds();
-  const RangeBuffer<StoredId>& list = IdSetAt(a.idSetIndex).Kind(kind).ids;
-  for (std::uint64_t i = 0; i < found.Count(); ++i) {
-    if (ContainsId(list, IdValue(found[i]))) return true;
-  }
-  return false;
+  IdSet& setA = IdSetAt(a.idSetIndex);
+  IdSetEntry common(m_pAllocator);
+  setA.IntersectIdsWithEntry(common, IdSetAt(b.idSetIndex).OwnIds(), setA.Kind(kind));
+  return common.ids.Count() != 0;
 }
 
 bool RomanisedReferenceLookup::KindListsIntersect(const LookupResult& a, const LookupResult& b) {
   int ka = 0, kb = 0;
   if (!DifferentAreaKinds(a.tokenClass, b.tokenClass, ka, kb)) return false;
-  const RangeBuffer<StoredId>& la = IdSetAt(a.idSetIndex).Kind(ka).ids;
-  const RangeBuffer<StoredId>& lb = IdSetAt(b.idSetIndex).Kind(kb).ids;
-  const bool walkA = la.Count() < lb.Count();
-  const RangeBuffer<StoredId>& walked = walkA ? la : lb;
-  const RangeBuffer<StoredId>& searched = walkA ? lb : la;
-  for (std::uint64_t i = 0; i < walked.Count(); ++i) {
-    if (ContainsId(searched, IdValue(walked[i]))) return true;
-  }
-  return false;
+  IdSet& setA = IdSetAt(a.idSetIndex);
+  IdSetEntry common(m_pAllocator);
+  setA.IntersectEntries(common, setA.Kind(ka), IdSetAt(b.idSetIndex).Kind(kb));
+  return common.ids.Count() != 0;
 }
 
 bool RomanisedReferenceLookup::RestrictByArea(const LookupResult& a, const LookupResult& b) {

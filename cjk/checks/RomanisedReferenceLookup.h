@@ -57,6 +57,9 @@ class RomanisedReferenceLookup {
     std::uint64_t idSetIndex = 0;   // position of the result's IdSet in the pushed list
     std::int32_t tokenClass = 0;    // set by the caller before the relations
 
+    // What a scan answers: matched, perfect and the two spare flags (found
+    // and exact stay).
+    void ClearMatchFlags() { matched = perfect = throughStreet = streetFirst = false; }
     // The six flags and the score.
     void Clear() {
       found = exact = matched = perfect = throughStreet = streetFirst = false;
@@ -77,12 +80,10 @@ class RomanisedReferenceLookup {
   // pushed count.
   IdSet& IdSetAt(std::uint64_t index);
   std::uint64_t PushedCount() const { return m_pushed.Count(); }
-  IdSet& BaseIdSet() { return m_baseIdSet; }
   void ReleasePushedIdSets() { m_pushed.Clear(); }
   // Base kind and restricted lists 1-3 emptied, pushed sets released, the
   // reader's narrowing flags cleared, the token lists emptied.
   void Reset();
-  void ClearKind(int kind) { m_baseIdSet.ClearKindEntry(kind); }
   void ClearTokenLists();
 
   // ---- Lookups ----
@@ -96,8 +97,6 @@ class RomanisedReferenceLookup {
   bool ScoreAreaRecords(const RangeBuffer<StoredId>& ids, const UniString& text,
                         std::int32_t tokenClass, std::int32_t minimum, LookupResult& result,
                         const UniString& filter);
-  bool ScoreAreaRecordsInList(const UniString& text, std::int32_t tokenClass,
-                              std::int32_t minimum, LookupResult& result, const UniString& filter);
   bool ScoreRestrictedAreaRecords(const UniString& text, std::int32_t tokenClass,
                                   std::int32_t minimum, LookupResult& result,
                                   const UniString& filter);
@@ -118,9 +117,6 @@ class RomanisedReferenceLookup {
   std::uint64_t ScoringCount() const { return m_u64Scorings; }
   // Scans ended by the budget since construction.
   std::uint64_t BudgetStops() const { return m_u64BudgetStops; }
-
-  // The variant tokens of the last MatchText tokenised.
-  ProcessorTokenList& AreaTokens() { return m_areaTokens; }
 
   void TokeniseAreaForms(const MatchText& text);
   void TokeniseStreetForms(const MatchText& text);
@@ -144,6 +140,9 @@ class RomanisedReferenceLookup {
   // class against the token: the score, kSkipped for an empty field or
   // the value scored just before, kBudgetSpent once the budget is used up.
   std::int32_t ScoreRecord(RecordScan& scan, std::uint32_t id);
+  // The token lists emptied, then the text's variants generated, wrapped and
+  // tokenised into the area or the street forms.
+  void PrepareForms(MatchText& text, bool street);
   // Loads `key` into kind `kind` of the top set.
   bool LoadAreaKey(const UniString& key, int kind);
 

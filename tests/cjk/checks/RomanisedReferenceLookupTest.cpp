@@ -274,6 +274,30 @@ TEST_F(RomanisedReferenceLookupTest, RelationsBetweenTheSetsOfTwoResults) {
   EXPECT_EQ(l.PushedCount(), 0u);
 }
 
+// A postal code's own ids stand in the order of its id record, not
+// ascending: the shared-id test finds an id wherever it stands.
+TEST_F(RomanisedReferenceLookupTest, SharedIdsAreFoundInOwnIdsOutOfOrder) {
+  writer.AddPostalCode("6000001", {9, 3});
+  writer.AddPostalCode("6000002", {9, 7, 4});
+  writer.AddName(1, Wide("KYOTOSHI"), {1, 3, 5});
+  writer.AddName(3, Wide("KAMIMACHI"), {2, 4});
+  RomanisedReferenceLookup& l = Make();
+  Result first, second, lo, ddlo;
+  l.LookupExact(Wide("600-0001"), first);
+  l.LookupExact(Wide("600-0002"), second);
+  ASSERT_TRUE(l.LookupArea(Wide("KYOTOSHI"), TOKEN_CLASS_LO, lo));
+  ASSERT_TRUE(l.LookupArea(Wide("KAMIMACHI"), TOKEN_CLASS_DDLO, ddlo));
+  ASSERT_EQ(Values(l.IdSetAt(first.idSetIndex).OwnIds()), (std::vector<std::uint32_t>{9, 3}));
+  ASSERT_EQ(Values(l.IdSetAt(second.idSetIndex).OwnIds()), (std::vector<std::uint32_t>{9, 7, 4}));
+  lo.tokenClass = TOKEN_CLASS_LO;
+  ddlo.tokenClass = TOKEN_CLASS_DDLO;
+
+  EXPECT_TRUE(l.SharesFoundId(lo, first));     // 3, after 9
+  EXPECT_FALSE(l.SharesFoundId(ddlo, first));  // 2, 4 against 9, 3
+  EXPECT_TRUE(l.SharesFoundId(ddlo, second));  // 4, last
+  EXPECT_FALSE(l.SharesFoundId(lo, second));   // 1, 3, 5 against 9, 7, 4
+}
+
 TEST_F(RomanisedReferenceLookupTest, ScansEndAtTheScoringBudget) {
   writer.AddAreaRecord(Area("KYOTO", "SHIMOGYO", "KAMIMACHI"));
   writer.AddAreaRecord(Area("KYOTO", "NAKAGYO", "SHIMOMACHI"));
