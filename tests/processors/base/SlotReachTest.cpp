@@ -95,12 +95,14 @@ const Slots kEverySearch = {46, 47, 48, 56, 62, 122};
 // each live state's adjustment), the match acceptance and merging answer,
 // the reference reading with its step after each fetched record, the word
 // matching's length answer and the exact link score, and the record
-// assembly with its street item, flag adjustment, correction pass, element
+// assembly with its street item, flag adjustment, the writing of the
+// element results (the country's form of their texts, its step before the
+// delivery-service numbers and its last step), correction pass, element
 // writers, building review and address-type letter.
-const Slots kResultRecord = {18,  24,  29,  34,  40,  51,  55,  57,  69,  72,  73,  80,  81,
-                             94,  98,  99,  103, 104, 105, 107, 108, 109, 111, 112, 114, 123,
-                             124, 125, 131, 132, 137, 139, 145, 150, 151, 152, 153, 154, 155,
-                             156, 157, 158};
+const Slots kResultRecord = {18,  20,  21,  22,  24,  29,  34,  40,  51,  55,  57,  69,  72,
+                             73,  80,  81,  94,  98,  99,  103, 104, 105, 107, 108, 109, 111,
+                             112, 114, 123, 124, 125, 131, 132, 137, 139, 145, 150, 151, 152,
+                             153, 154, 155, 156, 157, 158};
 // Per address, what its reading adds: with a postal code the full key
 // search asks before each main set, and the key search asks for the
 // country's group of a word nothing was found for; a postal code of the
@@ -150,7 +152,9 @@ TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
       }
       EXPECT_EQ(Missing(p, kEverySearch), "");
       EXPECT_EQ(Missing(p, kAddressSlots[a]), "");
-      if (a != kUnknown) EXPECT_EQ(Missing(p, kResultRecord), "");
+      if (a != kUnknown) {
+        EXPECT_EQ(Missing(p, kResultRecord), "");
+      }
     }
   }
   // The slots no German run over this file reaches, printed for the review

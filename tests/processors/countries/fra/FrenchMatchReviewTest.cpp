@@ -304,7 +304,7 @@ TEST_F(FrenchMatchReviewTest, HouseNumberPartsWrittenWithoutEmptyEntries) {
   h.m_i64Count = 5;
   h.m_i32Kind = 6;
   h.m_i32Quality = 13;
-  p->WriteHouseNumberParts(result, state);
+  p->CompleteResultElements(result, state);
   EXPECT_EQ(result.GetStreetCount(), 1u);
   EXPECT_EQ(result.GetBuildingCount(), 0u);
   EXPECT_EQ(result.GetDeliveryServiceCount(), 0u);
