@@ -105,7 +105,7 @@ std::int32_t CountryProcessorCAN::AcceptsMatch(const MatchState& state) {
 
 void CountryProcessorCAN::AdjustMergedResult() { OnReferenceMatchRecorded(); }
 
-bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
+bool CountryProcessorCAN::CompareMergedTexts() { return AllowFurtherSearch(); }
 
 bool CountryProcessorCAN::SkipsResultMerging() {
   return HandleResultPostProcessing() || CountryProcessor::SkipsResultMerging();
@@ -150,7 +150,7 @@ void CountryProcessorCAN::AdjustMarkedEntry(UniString& number) { AdjustNumberTex
 
 void CountryProcessorCAN::ReviewStreetTerm(InputTerm& term) { AdjustStreetInputTerm(term); }
 
-void CountryProcessorCAN::ReviewStreetTermNumber(CandidateRecord& candidate, InputTerm& term) {
+void CountryProcessorCAN::GetRouteWords(CandidateRecord& candidate, InputTerm& term) {
   AdjustCandidateForNumber(candidate, term);
 }
 

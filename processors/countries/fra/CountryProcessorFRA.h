@@ -485,6 +485,21 @@ class CountryProcessorFRA : public CountryProcessor {
   // The reference's level-1 delivery service written into result `result`.
   bool IsResultPostBox(MatchState& state, CandidateReference& reference, CandidateAttributes& details,
                        const UniString& value, const UniString& code, std::uint64_t result) override;
+  // With one match record left, the search and the merging go on only
+  // while the organisation and residue tests ask for it: NeedsFurtherSearch.
+  bool CompareMergedTexts() override;
+  // The French rules of the quality-code confirmation: IsMatchDoubtful.
+  bool CompleteResultUnits(MatchState& state, CandidateReference& context,
+                           CandidateAttributes& extra) override;
+  // Before a slot text is filled: PrepareHouseNumberPart (the base's fill
+  // always follows).
+  bool SkipsResultRecord(MatchState& state, const CandidateReference& reference,
+                         std::uint64_t slot) override;
+  // The street term of a marked street entry: PrepareStreetEntry.
+  void GetRouteWords(CandidateRecord& candidate, InputTerm& input) override;
+  // Two street-term snapshots of one street: AreEquivalentReferences.
+  bool IsFrenchDeliveryWord(const CandidateAttributes& first, const CandidateAttributes& second,
+                            const MatchState& state) override;
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,

@@ -161,6 +161,11 @@ void CountryProcessorFRA::AdjustCandidateSelection(CandidateRecord& result,
   FinishResultCopy(result, candidate, provisional);
 }
 
+bool CountryProcessorFRA::SkipsResultRecord(MatchState& state, const CandidateReference& reference,
+                                            std::uint64_t slot) {
+  return PrepareHouseNumberPart(state, reference, slot) != 0;
+}
+
 void CountryProcessorFRA::CompareElementValues(UniString* texts, MatchState& state) {
   FormatHouseNumberParts(texts, state);
   HoldBackEmptyParts(texts, state);

@@ -538,6 +538,11 @@ void CountryProcessorFRA::PrepareResult(MatchState& state) { PrepareUnverifiedRe
 
 bool CountryProcessorFRA::KeepsUnmatchedResult() { return IsMatchAmbiguous(); }
 
+bool CountryProcessorFRA::CompleteResultUnits(MatchState& state, CandidateReference& context,
+                                              CandidateAttributes& extra) {
+  return IsMatchDoubtful(state, context, extra);
+}
+
 bool CountryProcessorFRA::IsResultPostBox(MatchState& state, CandidateReference& /*reference*/,
                                           CandidateAttributes& /*details*/, const UniString& value,
                                           const UniString& code, std::uint64_t result) {
