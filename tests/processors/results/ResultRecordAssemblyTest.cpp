@@ -187,22 +187,18 @@ TEST_F(ResultRecordAssemblyTest, TheEntriesOfANewResultStandInLevelOrder) {
 // slot without a status writes nothing.
 TEST_F(ResultRecordAssemblyTest, RecordCarriesTheElementResultsOfItsState) {
   auto p = Make(Country::kDEU);
-  ElementResult& house = state.m_aResults[0];
-  house.m_usText1 = Text("10");
-  house.m_i64Count = 1;
-  house.m_bRuleFlag = 0;  // holds its own value
-  house.m_i32Kind = 6;
-  house.m_i32Quality = 13;
-  ElementResult& building = state.m_aResults[4];
-  building.m_usText1 = Text("B");
-  building.m_i64Count = 1;
-  building.m_bRuleFlag = 0;  // holds its own value
-  building.m_i32Kind = 2;
-  building.m_i32Quality = 4;
-  ElementResult& delivery = state.m_aResults[2];
-  delivery.m_usText1 = Text("77");
-  delivery.m_i64Count = 1;
-  delivery.m_bRuleFlag = 0;  // no status: not written
+  // Element result `k` holding its own value `text`, of that kind and quality.
+  auto own = [&](int k, const char* text, std::int32_t kind, std::int32_t quality) {
+    ElementResult& slot = state.m_aResults[k];
+    slot.m_usText1 = Text(text);
+    slot.m_i64Count = 1;
+    slot.m_bRuleFlag = 0;
+    slot.m_i32Kind = kind;
+    slot.m_i32Quality = quality;
+  };
+  own(0, "10", 6, 13);
+  own(4, "B", 2, 4);
+  own(2, "77", 0, 0);  // no status: not written
   p->BuildResultRecord(state, reference, snapshot);
   const CandidateRecord& r = p->m_results[0];
   EXPECT_EQ(HouseNumber(r), "10");
