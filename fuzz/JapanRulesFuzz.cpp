@@ -223,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SearchTerm search(&heap);
   search.SetKind(in.Byte() % 7, in.Byte() % 4);
   search.m_usEntryText = Text(&heap, in, in.Byte() % 5);
-  p->ShouldContinueSearch();
+  p->CompareMergedTexts();
   p->MatchesJapaneseUnit(search);
   p->VetoReferenceRecord();
   p->OnConflictCheck();

@@ -93,7 +93,8 @@
   // and upper-cased, "S/N" for an empty Macanese number, Chinese numbers,
   // Korean lot numbers ("12번지3호" -> "12-3"), and a backslash before every
   // odd-numbered hyphen when the hyphen escape is set.
-  virtual void NormalizeHouseNumberTerm(const CandidateRecord& candidate, InputTerm& input);
+  // The base of slot 160.
+  void NormalizeHouseNumberTerm(const CandidateRecord& candidate, InputTerm& input);
   // Clears the status positions of the elements whose letter the result
   // lacks (S 0x3C0, D 0xC00, B 0x1000, U 0x4000, O 0x10000), with few
   // elements or in modes 2 and 3; JPN a second street level of kind 2
@@ -130,8 +131,8 @@
   // Country decision codes of the current candidate's matches (7 accepted,
   // 8 rejected, 6 taken from the reference); true ends the decision step.
   // `kindB` is the kind value of the second record of the decision step.
-  // The base body of slot 127 (CompleteResultUnits), which countries
-  // override.
+  // No step asks it: the confirmation's country rule (slot 127) applies the
+  // status-digit rule set.
   bool DecideCountryMatchCodes(MatchState& state, const DecisionRecord& a, std::int32_t kindB);
   bool CheckMatchPreconditionsA(MatchState& state);
   bool CheckMatchPreconditionsB(MatchState& state);
@@ -304,8 +305,9 @@
     UniString text;
     std::int64_t last = 0;
   };
-  // Whether the current result is final for the merging (true at once
-  // outside the first pass); its parts follow the country fetch step below:
+  // The base of slot 57: whether the search and the merging may go on (true
+  // at once unless exactly one match state is kept); its parts follow the
+  // country fetch step below:
   // the general completeness test, an organisation match that leaves
   // nothing open, the matched street against its kept reference text.
   bool IsResultFinal();
@@ -329,9 +331,8 @@
   std::int32_t m_i32PostOfficeValue = 0;
   std::int32_t m_i32SecondStreetScore = 0;
   std::uint8_t m_bPostBoxReferenceFlag = 0;
-  // What the finality test reads: the result merging's pass counter, the
-  // state's Spanish flag and the street's kept reference text.
-  std::int32_t m_i32PassCounter = 0;
+  // What the finality test reads: the state's Spanish flag and the street's
+  // kept reference text.
   std::uint8_t m_bStateEspFlag = 0;
   UniString m_usStreetReferenceText{m_pAllocator};
 

@@ -30,15 +30,13 @@
   // Hooks of the street marking. ConsumesAdditionalInfo: true when the
   // country takes the additional information `text` (list 9) of street
   // entry `entry` itself; the base does not, and its words are filed as a
-  // leftover term. ReviewStreetTermNumber: the country's review of the
-  // street's work term once its house number was taken (the number flag of
-  // the candidate follows what it leaves); ReviewStreetTerm: its review of
-  // the work term before it is filed. The bases do nothing.
+  // leftover term. ReviewStreetTerm: the country's review of the work term
+  // before it is filed (the number text of the term is slot 160's, once its
+  // house number was taken). The bases do nothing.
   virtual bool ConsumesAdditionalInfo(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/,
                                       const UniString& /*text*/) {
     return false;
   }
-  virtual void ReviewStreetTermNumber(CandidateRecord& /*candidate*/, InputTerm& /*term*/) {}
   virtual void ReviewStreetTerm(InputTerm& /*term*/) {}
   // A level-1 house number longer than the country allows leaves the
   // street: to a new postal code (digits only, redistribution on) or with
@@ -65,11 +63,12 @@
   void AddCityStateSearchTerms();
   void PostProcessResultLists();
   // Set by a country that settled its result itself (zeroed at the start of
-  // every run): the result-list post-processing returns at once and the
-  // merging reads of the candidate sets stop where they ask slot 57.
+  // every run): the result-list post-processing returns at once, its
+  // candidate-set reads stop, and the key searches stop where they ask
+  // slot 57.
   std::uint8_t m_bSkipResultMerging = 0;
-  // True while the merging reads go on: the byte above is clear and slot 57
-  // (CompareMergedTexts) answers true.
+  // What the key searches ask where a final candidate may end them: the
+  // byte above is clear and slot 57 (CompareMergedTexts) answers true.
   bool MayMergeFurther() { return m_bSkipResultMerging == 0 && CompareMergedTexts(); }
   bool CanSkipStatusCodes();
   // Status codes of the best result (BestResultStatusCodes.cpp): the

@@ -125,13 +125,13 @@ bool CountryProcessor::IsInputUnmatchable(const CandidateRecord& candidate) { re
 void CountryProcessor::AdjustResultCount() { RunIrishSnapshotStep(); }
 void CountryProcessor::OnResultsBuilt() {}
 bool CountryProcessor::SkipsResult(MatchState& /*best*/) { return false; }
-bool CountryProcessor::CompleteResultUnits(MatchState& state, const DecisionRecord& a, std::int32_t kindB) { return DecideCountryMatchCodes(state, a, kindB); }
+bool CountryProcessor::CompleteResultUnits(MatchState& state, CandidateReference& /*context*/, CandidateAttributes& /*extra*/) { return ConfirmStatusDigits(state); }
 bool CountryProcessor::KeepsUnmatchedResult() { return false; }
 void CountryProcessor::FinishCertified() {}
 void CountryProcessor::FinishResults() {}
 void CountryProcessor::OnResultRoute(MatchState& /*state*/, CandidateReference& /*context*/, CandidateAttributes& /*extra*/) {}
 void CountryProcessor::AdjustResultUnit(CandidateRecord& result, MatchState& state) { AdjustChineseResultFlags(result, state); }
-bool CountryProcessor::SkipsResultRecord(const CandidateRecord& /*result*/) { return false; }
+bool CountryProcessor::SkipsResultRecord(MatchState& /*state*/, const CandidateReference& /*reference*/, std::uint64_t /*slot*/) { return false; }
 void CountryProcessor::OnResultStreet(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 bool CountryProcessor::KeepsLocalityWord(const UniString& /*word*/) { return false; }
 void CountryProcessor::AdjustResultPostalCode(CandidateRecord& result, MatchState& state) { CompletePostalCodeExtension(result, state); }
@@ -157,10 +157,10 @@ void CountryProcessor::WriteResultBuilding(CandidateRecord& result, MatchState& 
 void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state) { FinishCountryResult(result, state); }
 void CountryProcessor::ResultCodeLetter(CandidateRecord& result, MatchState& state, const CandidateReference& reference) { SetAddressType(result, state, reference); }
 void CountryProcessor::GetSectorWords(UniString& /*words*/) {}
-void CountryProcessor::GetRouteWords(const CandidateRecord& candidate, InputTerm& input) { NormalizeHouseNumberTerm(candidate, input); }
+void CountryProcessor::GetRouteWords(CandidateRecord& candidate, InputTerm& input) { NormalizeHouseNumberTerm(candidate, input); }
 void CountryProcessor::GetStreetWords(UniString& /*words*/) {}
 void CountryProcessor::KeywordTermVariantPatterns(InputTerm& term) { BuildStreetTermVariants(term); }
-bool CountryProcessor::IsFrenchDeliveryWord(const UniString& /*word*/) { return false; }
+bool CountryProcessor::IsFrenchDeliveryWord(const CandidateAttributes& /*first*/, const CandidateAttributes& /*second*/, const MatchState& /*state*/) { return false; }
 void CountryProcessor::PostProcessResults() {}
 
 }  // namespace QV

@@ -240,9 +240,9 @@
   virtual bool PreferSecondList(std::uint64_t set);
   // 55 [base body] country part of the acceptance of a match: 1 accept, 2 reject, 0 decide as usual.
   virtual std::int32_t AcceptsMatch(const MatchState& state);
-  // 56 [base body] use of the candidate sets after the ranking (SGP: the postal-code sets are built; true when they were).
+  // 56 [base body] the country's own search before the generic one, asked once when the reference search starts: true when it has replaced the generic search (SGP without street-side terms reads its postal-code sets), and the result lists are then not merged (the reference search also calls it RunOwnSearch, the Canadian result merging HandleResultPostProcessing).
   virtual bool SkipsResultMerging();
-  // 57 [base body] true when the current result is final for the merging (true: search on).
+  // 57 [base body] true lets the search and the result merging go on where a final candidate would end them; the base is true unless exactly one match state is kept and its result looks final (the key searches also call it ShouldContinueSearch, the countries AllowFurtherSearch or NeedsFurtherSearch).
   virtual bool CompareMergedTexts();
   // 58 [false] true ends the full key search after the scope pass of side `side` (1) (the search also calls it ShouldStopAfterScopePass).
   virtual bool KeepsResult(std::int32_t side);
@@ -382,8 +382,8 @@
   virtual void OnResultsBuilt();
   // 126 [false] with one live state whose best state `best` holds alternatives, outside FASTCOMPLETION: true clears its alternatives and the results are allotted again (AUS); the end of the run also calls it ResolveSingleCandidate.
   virtual bool SkipsResult(MatchState& best);
-  // 127 [base body] country decision codes of the current candidate's matches; true ends the decision step.
-  virtual bool CompleteResultUnits(MatchState& state, const DecisionRecord& a, std::int32_t kindB);
+  // 127 [base body] the country's rule of the quality-code confirmation of a single best state, with its reference record and street-term snapshot: true ends the confirmation with the state confirmed as the status digits written here say, so that the outcome keeps a result level of at least 2 (the confirmation also calls it ConfirmByCountry, FRA and GBR IsMatchDoubtful).
+  virtual bool CompleteResultUnits(MatchState& state, CandidateReference& context, CandidateAttributes& extra);
   // 128 [false] true sends a best state of outcome 2 that needs no confirmation to the country check of the confirmation (FRA); the end of the run also calls it AcceptWeakBest.
   virtual bool KeepsUnmatchedResult();
   // 129 [nothing] country step at the end of a CERTIFIED run.
@@ -394,8 +394,8 @@
   virtual void OnResultRoute(MatchState& state, CandidateReference& context, CandidateAttributes& extra);
   // 132 [base body] country adjustment of a new result record once its entries stand in level order (CHN: flag 0x8 of the record becomes 0x4 when its row-0 locality match comes from an input term of a level above 1); the record assembly also calls it AdjustResultFlags.
   virtual void AdjustResultUnit(CandidateRecord& result, MatchState& state);
-  // 133 [false] true when a result record is skipped.
-  virtual bool SkipsResultRecord(const CandidateRecord& result);
+  // 133 [false] before slot text `slot` of the result building is filled from its element result: true when the country filled it itself, so that the base's fill and range check of that slot do not run (the result building also calls it ProvideSlotText, FRA PrepareHouseNumberPart).
+  virtual bool SkipsResultRecord(MatchState& state, const CandidateReference& reference, std::uint64_t slot);
   // 134 [nothing] country step of a new result record when the result language is PRESERVE_INPUT (the record assembly also calls it KeepInputLanguage).
   virtual void OnResultStreet(CandidateRecord& result, MatchState& state);
   // 135 [false] true when a locality word stays.
@@ -448,14 +448,14 @@
   virtual void ResultCodeLetter(CandidateRecord& result, MatchState& state, const CandidateReference& reference);
   // 159 [nothing] the extra piece of a reference street text (a Taiwanese section, a Brazilian kilometre mark) before the search term stores it; the country may rewrite it (the search-term filling also calls it StoreExtraPiece).
   virtual void GetSectorWords(UniString& words);
-  // 160 [base body] the number text of a street term in its country form.
-  virtual void GetRouteWords(const CandidateRecord& candidate, InputTerm& input);
+  // 160 [base body] the number text of the street term `input` that the marking built from a street entry of `candidate`, in its country form; the country may rewrite the candidate (the marking also calls it ReviewStreetTermNumber, FRA PrepareStreetEntry).
+  virtual void GetRouteWords(CandidateRecord& candidate, InputTerm& input);
   // 161 [nothing] street words of a country.
   virtual void GetStreetWords(UniString& words);
   // 162 [base body] variant patterns of the texts of a street input term for the street keywords.
   virtual void KeywordTermVariantPatterns(InputTerm& term);
-  // 163 [false] true when a delivery word is the country's.
-  virtual bool IsFrenchDeliveryWord(const UniString& word);
+  // 163 [false] true when the street-term snapshots of two match states (the second's state `state`) stand for the same street, so that the two states give the same outcome (the match-state comparison also calls it HasSameStreetTerms, FRA AreEquivalentReferences).
+  virtual bool IsFrenchDeliveryWord(const CandidateAttributes& first, const CandidateAttributes& second, const MatchState& state);
   // 164 [nothing] country post-processing of the results (USA: result-list steps).
   virtual void PostProcessResults();
   // </slots>

@@ -265,7 +265,9 @@ void CountryProcessor::MarkStreetEntry(CandidateRecord& candidate, std::uint64_t
       }
     }
   }
-  ReviewStreetTermNumber(candidate, term);
+  // The number text in its country form (the number flag of the candidate
+  // follows what it leaves).
+  GetRouteWords(candidate, term);
   if (!number.IsEmpty() && (level == 1 || level == 2)) AddFlag(*this, c, 0x8);
   ReviewStreetTerm(term);
 

@@ -95,10 +95,9 @@
                            CandidateAttributes& extra, std::int32_t pass);
   bool ConfirmOrganizationMatch(MatchState& state);
   bool CheckSubBuildingText(MatchState& state, ElementMatch& subBuilding);
-  // The ordered rules (QualityCodeRules.cpp) and the country confirmation,
-  // whose base applies the status-digit rule set.
+  // The ordered rules (QualityCodeRules.cpp); the country confirmation is
+  // slot 127, whose base applies the status-digit rule set.
   bool ConfirmStatusDigits(MatchState& state);
-  virtual bool ConfirmByCountry(MatchState& state, CandidateReference& context);
   bool CheckStreetNumber(MatchState& state, ElementMatch& street);
   // The house-number switch and the further option word (bit 0x8: a
   // referenced dependent locality confirms); set by no country yet.

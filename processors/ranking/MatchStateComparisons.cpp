@@ -115,8 +115,8 @@ bool IsClearlyWeakerStreet(const CandidateComparison& x, const CandidateComparis
 bool CountryProcessor::IsSameMatchOutcome(const CandidateReference& r1, const MatchState& m1,
                                           const CandidateAttributes& t1,
                                           const CandidateReference& r2, const MatchState& m2,
-                                          const CandidateAttributes& t2) const {
-  return QV::IsSameMatchOutcome(r1, m1, t1, r2, m2, t2, HasSameStreetTerms(t1, t2, m2));
+                                          const CandidateAttributes& t2) {
+  return QV::IsSameMatchOutcome(r1, m1, t1, r2, m2, t2, IsFrenchDeliveryWord(t1, t2, m2));
 }
 
 bool CountryProcessor::IsClearlyWeakerStreet(const CandidateComparison& x,

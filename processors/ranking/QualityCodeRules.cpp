@@ -62,10 +62,6 @@ bool CountryProcessor::CheckStreetNumber(MatchState& /*state*/, ElementMatch& /*
   return false;
 }
 
-bool CountryProcessor::ConfirmByCountry(MatchState& state, CandidateReference& /*context*/) {
-  return ConfirmStatusDigits(state);
-}
-
 bool CountryProcessor::ConfirmQualityCodes(MatchState& state, CandidateReference& context,
                                            CandidateAttributes& extra, std::int32_t firstPass) {
   Matches m(state, m_pAllocator);
@@ -355,7 +351,7 @@ bool CountryProcessor::ConfirmQualityCodes(MatchState& state, CandidateReference
         rule = 15;
         continue;
       case 15:
-        if (ConfirmByCountry(state, context)) return true;
+        if (CompleteResultUnits(state, context, extra)) return true;
         rule = 16;
         continue;
       case 16: {

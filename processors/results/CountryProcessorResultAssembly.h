@@ -230,17 +230,12 @@
   // (A unit word is brought into the form of its number by slot 74.)
   // Comparison tests for the country hooks that skip duplicates and rank
   // candidates (MatchStateComparisons.cpp): the free functions of
-  // MatchStateComparisons.h with the processor's hook, term summary and
-  // reference flags.
+  // MatchStateComparisons.h with the processor's hook (slot 163, whether
+  // the two snapshots name one street), term summary and reference flags.
   bool IsSameMatchOutcome(const CandidateReference& r1, const MatchState& m1,
                           const CandidateAttributes& t1, const CandidateReference& r2,
-                          const MatchState& m2, const CandidateAttributes& t2) const;
+                          const MatchState& m2, const CandidateAttributes& t2);
   bool IsClearlyWeakerStreet(const CandidateComparison& x, const CandidateComparison& y) const;
-  // Whether two street-term snapshots name one street (base: false).
-  virtual bool HasSameStreetTerms(const CandidateAttributes& /*t1*/, const CandidateAttributes& /*t2*/,
-                                  const MatchState& /*m2*/) const {
-    return false;
-  }
   void MoveUnmatchedInputToResidue(MatchState& state, std::uint64_t result);
   void ReviewElementOrder(std::uint64_t result, MatchState& state);
   void AbsorbResidueDuplicates(MatchState& state, std::uint64_t result);
@@ -274,10 +269,6 @@
   // Country hooks of the result building; the base versions do nothing or
   // answer false.
   virtual void PrepareElementSlots(MatchState& /*state*/) {}
-  virtual bool ProvideSlotText(MatchState& /*state*/, const CandidateReference& /*reference*/,
-                               int /*slot*/) {
-    return false;
-  }
   // Result record 0 made from the state's candidate.
   virtual void BuildFallbackResult(MatchState& state);
   // The address-type code of a result from its reference record: the base

@@ -106,8 +106,6 @@
   std::uint8_t m_bTermNumberOption = 1;
   // Set up for Spain: a marked sub-building text splits into three levels.
   std::uint8_t m_bSplitUnitOption = 1;
-  // Shared with the result step: a house number lacks its suffix.
-  std::uint8_t m_bSuffixRetry = 0;
   // Candidate element completion (CandidateElementCompletion.cpp): entries
   // without a level go first; a split that fails leaves the texts alone.
   void RemoveLevellessEntries(CandidateRecord& candidate);
@@ -156,6 +154,9 @@
                                              UniString(m_pAllocator), UniString(m_pAllocator)};
   std::uint8_t m_bSubBuildingTriples = 0;
   std::uint8_t m_bIgnoreCandidateIndex = 0;
+  // Set by the element-result writing when a house number lacks its
+  // suffix (MEX, ITA in FASTCOMPLETION): the expansion builds the
+  // combination once more in the list modes, else ends with result level 2.
   std::uint8_t m_bRepeatCombination = 0;
   // Set with result level 2 when a state stands for several results.
   std::uint8_t m_bAmbiguousResult = 0;

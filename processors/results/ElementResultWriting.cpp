@@ -86,8 +86,8 @@ void CountryProcessor::ApplyElementResults(CandidateRecord& result, MatchState& 
     const bool suffixCountry = m_eCountry == Country::kMEX ||
                                (m_eCountry == Country::kITA && m_eProcessMode == kProcessFastCompletion);
     if (suffixCountry && !slot.m_usText4.IsEmpty() && !EndsWith(t, slot.m_usText4)) {
-      if (m_bSuffixRetry == 0) {
-        m_bSuffixRetry = 1;
+      if (m_bRepeatCombination == 0) {
+        m_bRepeatCombination = 1;
       } else {
         std::int32_t digits = 0;
         while (digits < static_cast<std::int32_t>(t.GetCharLength()) && t.CodePointAt(digits) >= '0' &&

@@ -75,14 +75,20 @@ void CountryProcessor::ReviewSubBuildingStatus(MatchState& state, int position) 
   unit->m_i32Quality = slot.m_i32Quality;
 }
 
-// Country steps of the assembly. The completion of the result's elements
-// from the match state (which may ask for one more result of the current
-// combination through m_bRepeatCombination), the carrying of statuses
-// between the match state and the candidate, and the per-element finishing
-// (postal code, street, delivery service, building, sub-building,
-// organization, locality, province, then a clean-up) are what the countries
-// that need them add; the base steps change nothing.
-void CountryProcessor::CompleteResultElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
+// The result's elements completed from the match state: the texts of the
+// eight element results (house numbers, delivery-service, building and
+// sub-building numbers) are written into the new record. A house number
+// that lacks its suffix sets m_bRepeatCombination, so that the expansion
+// builds the combination once more or ends with a result level of 2.
+void CountryProcessor::CompleteResultElements(CandidateRecord& result, MatchState& state) {
+  ApplyElementResults(result, state);
+}
+
+// The carrying of statuses between the match state and the candidate and
+// the per-element finishing (postal code, street, delivery service,
+// building, sub-building, organization, locality, province, then a
+// clean-up) are what the countries that need them add; the base steps
+// change nothing.
 void CountryProcessor::TransferMatchStatuses(MatchState& /*state*/, std::uint64_t /*candidate*/) {}
 void CountryProcessor::FinishResultElements(CandidateRecord& /*result*/, MatchState& /*state*/) {}
 

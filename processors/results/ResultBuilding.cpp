@@ -117,7 +117,7 @@ void CountryProcessor::BuildResultsForMatchState(MatchState& state, CandidateRef
   for (int k = 0; k < kNumberSlots; ++k) {
     UniString& slotText = m_astrSlotTexts[k];
     ElementResult& result = state.m_aResults[k];
-    if (!ProvideSlotText(state, reference, k)) {
+    if (!SkipsResultRecord(state, reference, static_cast<std::uint64_t>(k))) {
       const bool triples = m_bSubBuildingTriples != 0;
       if ((k == 6 || k == 7) && triples) slotText.AssignUnits(nullptr, 0);
       if (result.m_i64Count == 0) {

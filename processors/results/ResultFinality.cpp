@@ -70,7 +70,8 @@ bool CountryProcessor::StreetDiffersFromReference(const ElementMatch& street) co
 }
 
 bool CountryProcessor::IsResultFinal() {
-  if (m_i32PassCounter != 1) return true;
+  // Only a single kept state can end the search.
+  if (RankedStateCount() != 1) return true;
   const MatchState& m = m_matchState;
   const ElementMatch* s = m.MatchAt(0, kTermStreet);
   const ElementMatch* b = m.MatchAt(0, kTermBuilding);

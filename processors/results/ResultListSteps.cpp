@@ -6,8 +6,9 @@
 
 namespace QV {
 
-// The country may take the whole post-processing over (the hook answers
-// true). Otherwise the reference-id groups get their limits back (5 x the
+// Nothing while the result lists are not merged (a country's own search
+// replaced the generic one, or the country switched the merging off).
+// Otherwise the reference-id groups get their limits back (5 x the
 // group limit base, 10 and 20 x the base), whatever the search lowered them
 // to, for the passes that read them. Then the kept states are merged with
 // the candidate sets of their localities: a state without a postal code is
@@ -20,7 +21,7 @@ namespace QV {
 // postal code of the scope its caller restored beside the street it read,
 // so ranking it again could keep a postal code the street contradicts.
 void CountryProcessor::PostProcessResultLists() {
-  if (m_bSkipResultMerging != 0 || SkipsResultMerging()) return;
+  if (m_bSkipResultMerging != 0) return;
   SetGroupStoreWeights();
   if (!HasReferenceTables()) return;
   MatchLocalityCandidateSets();

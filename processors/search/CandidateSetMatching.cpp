@@ -60,7 +60,7 @@ void CountryProcessor::MatchLocalityCandidateSets() {
   if (!HasReferenceTables()) return;
   const std::uint64_t kept = StatesInUse();
   for (std::uint64_t k = 0; k < kept && k < m_savedReferences.Count(); ++k) {
-    if (!MayMergeFurther()) return;
+    if (m_bSkipResultMerging != 0) return;
     MatchState& state = m_matchStates[k];
     if (state.m_i32Score <= 0 || state.m_emPostalCode.m_i32Kind != 0 ||
         state.m_emPostalCode.m_i32Index >= 0) {
@@ -86,7 +86,7 @@ void CountryProcessor::MatchLocalityCandidateSets() {
     bool read = false;
     for (std::uint64_t g = 0; g < groups.Count(); ++g) {
       if (!GroupListsReference(groups[g], lookupId, recordIndex)) continue;
-      if (!MayMergeFurther()) break;
+      if (m_bSkipResultMerging != 0) break;
       if (!read) m_matchStates[k].m_i32Score = 0;
       read = true;
       MatchCandidateSet(groups[g]);

@@ -64,8 +64,6 @@
   };
 
  protected:
-  // A country's own search in place of the generic drivers (true: done).
-  virtual bool RunOwnSearch();
 
   // Rules of the expansion per group kind: true when the group is read.
   bool AcceptsPostalScopeGroup(const ReferenceWordEntry& group, std::uint64_t limit,
@@ -206,10 +204,6 @@
   // Reads the reference entries of main set `set` (`wide` relaxes the
   // acceptance).
   void ReadMainSetEntries(std::uint64_t set, bool wide);
-  // Country hooks of the full key search: slots 54 (stop before a main
-  // set), 58 (stop after a scope pass) and 61 (the rescue search); the
-  // base goes on searching unless exactly one candidate stands confident.
-  virtual bool ShouldContinueSearch();
   // The candidate tests of the search that the result building answers.
   bool HasFinalLocalityCandidate(bool flag);
   bool HasNoPositiveCandidate();

@@ -175,7 +175,7 @@ void CountryProcessor::SearchAllKeyLists() {
   };
   const auto settledReturn = [&] {
     return !mode2 && HasFinalLocalityCandidate(false) && !HasNoPositiveCandidate() &&
-           !ShouldContinueSearch();
+           !MayMergeFurther();
   };
 
   // 1-2. The main sets and the side sets; postal-code and locality input
@@ -264,7 +264,7 @@ void CountryProcessor::SearchAllKeyLists() {
     const bool restore = [&] {
       const auto exact = [&] {
         return c != Country::kCZE && c != Country::kFRA && m_i32BestScore == 1000000 &&
-               !HasNoPositiveCandidate() && !ShouldContinueSearch();
+               !HasNoPositiveCandidate() && !MayMergeFurther();
       };
       if (m_bFixedScopeSetBInUse != 0) {
         PassScopeIdSet(m_fixedScopeSetB, true, true);
@@ -307,7 +307,7 @@ void CountryProcessor::SearchAllKeyLists() {
   // 11.
   if (!mode2 && !HasNoPositiveCandidate()) {
     if (c != Country::kJPN && c != Country::kCHN && HasFinalCandidate()) return;
-    if (HasFinalLocalityCandidate(false) && !ShouldContinueSearch()) {
+    if (HasFinalLocalityCandidate(false) && !MayMergeFurther()) {
       const MatchState& s = m_matchState;
       if (m_i32BestScore >= 1000000 || !postalMatched() || QualityAt(s, 0, kTermLocality) < 11 ||
           QualityAt(s, 0, kTermStreet) != 7) {

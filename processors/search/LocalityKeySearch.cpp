@@ -74,7 +74,7 @@ void CountryProcessor::SearchLocalityKeys() {
     return;
   }
   // 4.
-  if (HasFinalLocalityCandidate(false) && !ShouldContinueSearch()) return;
+  if (HasFinalLocalityCandidate(false) && !MayMergeFurther()) return;
   // 5. The scopes found for the whole address.
   if (m_bFixedScopeSetBInUse != 0) {
     PassScopeIdSet(m_fixedScopeSetB, true, true);
@@ -84,7 +84,7 @@ void CountryProcessor::SearchLocalityKeys() {
     ExpandReferenceGroups(75, false, false);
     if (stopped()) return;
     if (country != Country::kCZE && country != Country::kFRA && m_i32BestScore == 1000000 &&
-        !HasNoPositiveCandidate() && !ShouldContinueSearch()) {
+        !HasNoPositiveCandidate() && !MayMergeFurther()) {
       return;
     }
     if (m_fixedScopeSetB.EntryCount() < 300) {

@@ -108,7 +108,7 @@ void CountryProcessor::MatchLocalityReferenceIds() {
   const bool capped = (m_ui32TermSummary & 0x20) == 0;
   for (std::uint64_t i = 0; i < n; ++i) {
     if (capped && i >= kLocalityIdLimit) break;
-    if (!MayMergeFurther()) break;
+    if (m_bSkipResultMerging != 0) break;
     const std::uint32_t id = IdValue(set[i]);
     if (i > 0 && id == IdValue(set[i - 1])) continue;
     MatchElementAgainstReference(id);

@@ -28,7 +28,12 @@ void CountryProcessor::SetGroupStoreWeights() {
 void CountryProcessor::SearchReferenceData() {
   m_bSearchMarked = 1;
   RecomposeMarkedKeys();
-  if (RunOwnSearch()) return;
+  // The country's own search (slot 56) may replace the generic one; the
+  // result lists it leaves are then not merged either.
+  if (SkipsResultMerging()) {
+    m_bSkipResultMerging = 1;
+    return;
+  }
   SetGroupStoreWeights();
   const bool postalKeys = m_tlPostalKeys.Count() != 0 && (m_ui16SearchKinds & 0x4) != 0;
   if (m_tlLocalityKeys.Count() != 0 || m_tlSubLocalityKeys.Count() != 0) {
@@ -109,22 +114,6 @@ void CountryProcessor::SearchPostalKeys() {
     if (HasConfidentCandidate(0)) return;
     if (r == 1 && StrictnessOf(m_pProcessParameters) != kOptimizationLevelWide) return;
   }
-}
-
-// Singapore without street-side terms: the postal code names the address,
-// so its main sets are built from the postal-code keys and read, and the
-// generic search does not run. Colombia first prepares each street term
-// its own way, then runs the generic search.
-bool CountryProcessor::RunOwnSearch() {
-  if (m_eCountry == Country::kCOL) {
-    InputTermRow& streets = m_inputTermRows[kTermStreet];
-    for (std::uint64_t i = 0; i < streets.Count(); ++i) PrepareColombianStreetTerm(streets[i]);
-    return false;
-  }
-  if (m_eCountry != Country::kSGP || (m_ui32TermSummary & 0x611f) != 0) return false;
-  BuildMainSets(0);
-  for (std::uint64_t s = 0; s < MainSetCount(); ++s) ReadMainSet(s);
-  return true;
 }
 
 }  // namespace QV

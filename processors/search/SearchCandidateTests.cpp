@@ -34,11 +34,6 @@ bool CountryProcessor::IsResultOpen() {
   return IsResultOpenForCountry();
 }
 
-// Only one candidate, and a confident one: the search may end there.
-bool CountryProcessor::ShouldContinueSearch() {
-  return !(RankedStateCount() == 1 && HasConfidentCandidate(0));
-}
-
 // Reads become strict once a candidate is complete enough for the
 // complete-result note.
 void CountryProcessor::MarkStrictReads() {

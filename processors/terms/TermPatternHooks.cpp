@@ -107,10 +107,11 @@ bool CountryProcessor::FinishCandidateSets() {
     m_ui8CandidateSetFlags = static_cast<std::uint8_t>((m_ui8CandidateSetFlags & ~1u) | 2u);
   }
   if (m_eCountry == Country::kSGP && (m_ui32TermSummary & 0x611f) == 0) {
+    // The postal code names the address: its main sets are built and read,
+    // in place of the generic search.
     BuildMainSets(0);
     m_candidateSets.BuildCandidateSets(false);
-    // Each set found is finished by the search that reads it; the sets stay
-    // as built here.
+    for (std::uint64_t s = 0; s < MainSetCount(); ++s) ReadMainSet(s);
     return true;
   }
   if (m_eCountry == Country::kCOL) {

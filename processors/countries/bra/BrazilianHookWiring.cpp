@@ -25,7 +25,7 @@ void CountryProcessorBRA::AdjustTermKeys(const InputTerm& term) { TokenizeStreet
 
 bool CountryProcessorBRA::UsesTextGroups() { return ConfirmQualifiedCandidate(); }
 
-bool CountryProcessorBRA::ShouldContinueSearch() { return NeedsFurtherSearch(); }
+bool CountryProcessorBRA::CompareMergedTexts() { return NeedsFurtherSearch(); }
 
 void CountryProcessorBRA::FinishAreaMatch() { AdjustLocalityMatchAfterSearch(); }
 

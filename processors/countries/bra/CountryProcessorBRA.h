@@ -211,7 +211,7 @@ class CountryProcessorBRA : public CountryProcessor {
   void OnCompassWords(CandidateRecord& candidate) override;
   void AdjustTermKeys(const InputTerm& term) override;
   bool UsesTextGroups() override;
-  bool ShouldContinueSearch() override;
+  bool CompareMergedTexts() override;
   bool FinishesAreaMatch() const override { return true; }
   void FinishAreaMatch() override;
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,

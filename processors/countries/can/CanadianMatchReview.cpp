@@ -534,7 +534,8 @@ void CountryProcessorCAN::AdjustResultCount() {
 
 void CountryProcessorCAN::OnResultsBuilt() { FinalFilterMatchStates(); }
 
-bool CountryProcessorCAN::ConfirmByCountry(MatchState& state, CandidateReference& context) {
+bool CountryProcessorCAN::CompleteResultUnits(MatchState& state, CandidateReference& context,
+                                              CandidateAttributes& /*extra*/) {
   // The details saved beside this reference (the current ones for a
   // reference that is not a saved one).
   const CandidateAttributes* details = &m_currentAttributes;

@@ -122,7 +122,7 @@ void CountryProcessorCAN::AdjustResultOrder(bool found, ProcessorSnapshot& snaps
   RetryCandidateSet(found, snapshot);
 }
 
-bool CountryProcessorCAN::ShouldContinueSearch() { return AllowFurtherSearch(); }
+bool CountryProcessorCAN::CompareMergedTexts() { return AllowFurtherSearch(); }
 
 bool CountryProcessorCAN::IsReferencePostBox(std::int64_t slot) {
   if (slot < 0 || slot >= kNumberSlots) return false;
@@ -181,7 +181,7 @@ void CountryProcessorCAN::AdjustMarkedEntry(UniString& number) { AdjustNumberTex
 
 void CountryProcessorCAN::ReviewStreetTerm(InputTerm& term) { AdjustStreetInputTerm(term); }
 
-void CountryProcessorCAN::ReviewStreetTermNumber(CandidateRecord& candidate, InputTerm& term) {
+void CountryProcessorCAN::GetRouteWords(CandidateRecord& candidate, InputTerm& term) {
   AdjustCandidateForNumber(candidate, term);
 }
 

@@ -372,7 +372,7 @@ class CountryProcessorCAN : public CountryProcessor {
   // The match recording of the group reads.
   void AdjustMergedResult() override;
   // The merge's permission to search on.
-  bool ShouldContinueSearch() override;
+  bool CompareMergedTexts() override;
   // 56: the post-processing skip, else the base's answer.
   bool SkipsResultMerging() override;
   // The start of the conflict step: the evaluation skip; its end: the
@@ -480,7 +480,7 @@ class CountryProcessorCAN : public CountryProcessor {
   // FASTCOMPLETION "12-B" (or "+", "~") keeps 12 and "-B" becomes a residue
   // of the candidate (once).
   void AdjustCandidateForNumber(CandidateRecord& candidate, InputTerm& term);
-  void ReviewStreetTermNumber(CandidateRecord& candidate, InputTerm& term) override;
+  void GetRouteWords(CandidateRecord& candidate, InputTerm& term) override;
   // Slot 7: a unit term of candidate `c`'s sub-building `i`: a bare number
   // becomes the unit's number; '#' leaves text and number; a number "B12"
   // gives "B" to the designator's text ("APT B", 12). True unless the term
@@ -813,7 +813,7 @@ class CountryProcessorCAN : public CountryProcessor {
   // are cleaned up.
   void AdjustResultCount() override;
   void OnResultsBuilt() override;
-  bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
+  bool CompleteResultUnits(MatchState& state, CandidateReference& context, CandidateAttributes& extra) override;
   void AdjustStatusCodes(MatchState& state) override;
   void AdjustMalaysianStreet(MatchState& state) override;
   std::int32_t ResidueStatusDigit(const MatchState& state, CandidateRecord& candidate,

@@ -304,10 +304,12 @@ class CountryProcessorFRA : public CountryProcessor {
   // one plain number (20,000 off the match score); 0 always.
   std::int32_t PrepareHouseNumberPart(MatchState& state, const CandidateReference& reference,
                                       std::uint64_t j);
-  // The house-number parts of the match written into the result by the
-  // base's writer (which runs FormatHouseNumberParts before and
-  // AdjustWrittenHouseNumber after); parts without a text are not written.
-  void WriteHouseNumberParts(CandidateRecord& result, MatchState& state);
+  // Around the base's writing of the house-number parts: a part whose text
+  // is empty is held back (its quality 0 while the parts are written, so
+  // that it adds no empty street, building or delivery-service entry) and
+  // gets its quality back once they are written.
+  void HoldBackEmptyParts(const UniString* partTexts, MatchState& state);
+  void RestoreHeldParts(MatchState& state);
   // The written house number through SplitStreetNumberWords.
   void AdjustWrittenHouseNumber(CandidateRecord& result, MatchState& state);
   // The candidate's localities copied into the result once more.
@@ -483,6 +485,21 @@ class CountryProcessorFRA : public CountryProcessor {
   // The reference's level-1 delivery service written into result `result`.
   bool IsResultPostBox(MatchState& state, CandidateReference& reference, CandidateAttributes& details,
                        const UniString& value, const UniString& code, std::uint64_t result) override;
+  // With one match record left, the search and the merging go on only
+  // while the organisation and residue tests ask for it: NeedsFurtherSearch.
+  bool CompareMergedTexts() override;
+  // The French rules of the quality-code confirmation: IsMatchDoubtful.
+  bool CompleteResultUnits(MatchState& state, CandidateReference& context,
+                           CandidateAttributes& extra) override;
+  // Before a slot text is filled: PrepareHouseNumberPart (the base's fill
+  // always follows).
+  bool SkipsResultRecord(MatchState& state, const CandidateReference& reference,
+                         std::uint64_t slot) override;
+  // The street term of a marked street entry: PrepareStreetEntry.
+  void GetRouteWords(CandidateRecord& candidate, InputTerm& input) override;
+  // Two street-term snapshots of one street: AreEquivalentReferences.
+  bool IsFrenchDeliveryWord(const CandidateAttributes& first, const CandidateAttributes& second,
+                            const MatchState& state) override;
 
  private:
   bool SplitStreetLineSteps(CandidateRecord& candidate, UniString& text, UniString& number,
@@ -535,6 +552,10 @@ class CountryProcessorFRA : public CountryProcessor {
   // 4 delivery-service, 5 locality line; 6, 7 trailing lines. Kept for the
   // whole call: what one candidate records is seen by the next.
   std::uint64_t m_aui64LineLayout[8] = {};
+  // The parts held back while the house-number parts are written (bit k
+  // for part k) and their qualities.
+  std::uint32_t m_ui32HeldParts = 0;
+  std::int32_t m_aiHeldPartQualities[kNumberSlots] = {};
 };
 
 }  // namespace QV

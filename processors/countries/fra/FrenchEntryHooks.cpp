@@ -235,4 +235,10 @@ bool CountryProcessorFRA::AllowsRuleMove(CandidateRecord& candidate, const UniSt
   return SplitLineIntoStreet(candidate, text);
 }
 
+// ---- Slot overrides -----------------------------------------------------------
+
+void CountryProcessorFRA::GetRouteWords(CandidateRecord& candidate, InputTerm& input) {
+  PrepareStreetEntry(candidate, input);
+}
+
 }  // namespace QV

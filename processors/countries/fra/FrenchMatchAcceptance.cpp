@@ -228,6 +228,8 @@ bool CountryProcessorFRA::CompareCandidates(CandidateComparison& a, CandidateCom
 
 bool CountryProcessorFRA::DropsResult() { return !AcceptsResultSet(); }
 
+bool CountryProcessorFRA::CompareMergedTexts() { return NeedsFurtherSearch(); }
+
 bool CountryProcessorFRA::RankE(std::uint64_t ranked) { return KeepsMatchRecord(ranked); }
 
 bool CountryProcessorFRA::RankF(std::uint64_t ranked) { return CompareMatchRecords(ranked) != 0; }

@@ -126,6 +126,24 @@ void CountryProcessorFRA::AdjustWrittenHouseNumber(CandidateRecord& result, Matc
   result.SetStreetPartElementListText(s, 0, 0, number);
 }
 
+void CountryProcessorFRA::HoldBackEmptyParts(const UniString* partTexts, MatchState& state) {
+  m_ui32HeldParts = 0;
+  for (int k = 0; k < kNumberSlots; ++k) {
+    ElementResult& part = state.m_aResults[k];
+    if (!partTexts[k].IsEmpty() || part.m_i32Quality == 0) continue;
+    m_ui32HeldParts |= 1u << k;
+    m_aiHeldPartQualities[k] = part.m_i32Quality;
+    part.m_i32Quality = 0;
+  }
+}
+
+void CountryProcessorFRA::RestoreHeldParts(MatchState& state) {
+  for (int k = 0; k < kNumberSlots; ++k) {
+    if ((m_ui32HeldParts >> k & 1u) != 0) state.m_aResults[k].m_i32Quality = m_aiHeldPartQualities[k];
+  }
+  m_ui32HeldParts = 0;
+}
+
 void CountryProcessorFRA::FinishResultCopy(CandidateRecord& result, const CandidateRecord& candidate,
                                            bool copyLocalities) {
   if (!copyLocalities || &result == &candidate) return;
@@ -143,11 +161,18 @@ void CountryProcessorFRA::AdjustCandidateSelection(CandidateRecord& result,
   FinishResultCopy(result, candidate, provisional);
 }
 
+bool CountryProcessorFRA::SkipsResultRecord(MatchState& state, const CandidateReference& reference,
+                                            std::uint64_t slot) {
+  return PrepareHouseNumberPart(state, reference, slot) != 0;
+}
+
 void CountryProcessorFRA::CompareElementValues(UniString* texts, MatchState& state) {
   FormatHouseNumberParts(texts, state);
+  HoldBackEmptyParts(texts, state);
 }
 
 void CountryProcessorFRA::CompareRouteValues(CandidateRecord& result, MatchState& state) {
+  RestoreHeldParts(state);
   AdjustWrittenHouseNumber(result, state);
 }
 

@@ -492,33 +492,12 @@ void CountryProcessorFRA::ChooseFrenchResultCandidate(MatchState& m) {
 
 void CountryProcessorFRA::OnMatchStateReset(MatchState& state) { ChooseFrenchResultCandidate(state); }
 
-void CountryProcessorFRA::WriteHouseNumberParts(CandidateRecord& result, MatchState& state) {
-  // A part whose text the writer would leave empty is held back: written,
-  // it would only add an empty street, building or delivery-service entry.
-  std::int32_t held[kNumberSlots] = {};
-  bool empty[kNumberSlots] = {};
-  for (int k = 0; k < kNumberSlots; ++k) {
-    ElementResult& part = state.m_aResults[k];
-    const bool ownText = part.m_i64Count != 0 && part.m_bRuleFlag == 0;
-    empty[k] = ownText ? part.m_usText1.IsEmpty() : part.m_i32Kind == 0;
-    held[k] = part.m_i32Quality;
-    if (empty[k]) part.m_i32Quality = 0;
-  }
-  ApplyElementResults(result, state);
-  for (int k = 0; k < kNumberSlots; ++k) {
-    if (empty[k]) state.m_aResults[k].m_i32Quality = held[k];
-  }
-}
-
 void CountryProcessorFRA::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state,
                                                  std::int32_t flag) {
-  // Only the result-record call (flag 0), where the house-number parts are
-  // written before the element corrections; at both calls the building
-  // matches would be swapped twice.
-  if (flag == 0) {
-    WriteHouseNumberParts(result, state);
-    ReviseResultEntries(result, state, flag);
-  }
+  // Only the result-record call (flag 0), right after the house-number
+  // parts were written; at both calls the building matches would be
+  // swapped twice.
+  if (flag == 0) ReviseResultEntries(result, state, flag);
 }
 void CountryProcessorFRA::WriteResultStreetLine(CandidateRecord& candidate, MatchState& state) {
   SplitStreetRemainder(candidate, state);
@@ -558,6 +537,11 @@ void CountryProcessorFRA::PrepareUnverifiedResult(MatchState& m) {
 void CountryProcessorFRA::PrepareResult(MatchState& state) { PrepareUnverifiedResult(state); }
 
 bool CountryProcessorFRA::KeepsUnmatchedResult() { return IsMatchAmbiguous(); }
+
+bool CountryProcessorFRA::CompleteResultUnits(MatchState& state, CandidateReference& context,
+                                              CandidateAttributes& extra) {
+  return IsMatchDoubtful(state, context, extra);
+}
 
 bool CountryProcessorFRA::IsResultPostBox(MatchState& state, CandidateReference& /*reference*/,
                                           CandidateAttributes& /*details*/, const UniString& value,

@@ -466,6 +466,12 @@ void CountryProcessorFRA::FinishOutcome() { ResolveOrganizationAlternatives(); }
 
 // ---- Slot overrides -----------------------------------------------------------
 
+bool CountryProcessorFRA::IsFrenchDeliveryWord(const CandidateAttributes& first,
+                                               const CandidateAttributes& second,
+                                               const MatchState& /*state*/) {
+  return AreEquivalentReferences(first, second);
+}
+
 bool CountryProcessorFRA::ScoreReferenceElement(InputTerm& input, std::int32_t& score,
                                                 const UniString& /*qualifier*/) {
   return ScorePostalCodeMatch(m_usReferencePostalCode, NormalizedText(input), score);

@@ -510,9 +510,9 @@ class CountryProcessorGBR : public CountryProcessor {
   bool DropsResult() override;
   bool IgnoresSnapshot(std::uint64_t ids) override;
   bool VetoReferenceRecord() override;
-  bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
+  bool CompleteResultUnits(MatchState& state, CandidateReference& context, CandidateAttributes& extra) override;
   bool SkipsConflictCheck() override;
-  bool ShouldContinueSearch() override;
+  bool CompareMergedTexts() override;
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   std::int32_t RankB(CandidateComparison& a, CandidateComparison& b) override;
 

@@ -278,6 +278,6 @@ std::int32_t CountryProcessorGBR::RankB(CandidateComparison& a, CandidateCompari
   return CompareOrganizations(a, b);
 }
 
-bool CountryProcessorGBR::ShouldContinueSearch() { return NeedsFurtherSearch(); }
+bool CountryProcessorGBR::CompareMergedTexts() { return NeedsFurtherSearch(); }
 
 }  // namespace QV

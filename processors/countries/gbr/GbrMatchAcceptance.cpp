@@ -337,7 +337,8 @@ bool CountryProcessorGBR::KeepsReferenceEntry(const MatchState& state, std::uint
   return CoversSecondStreet(state, combination);
 }
 
-bool CountryProcessorGBR::ConfirmByCountry(MatchState& state, CandidateReference& /*context*/) {
+bool CountryProcessorGBR::CompleteResultUnits(MatchState& state, CandidateReference& /*context*/,
+                                              CandidateAttributes& /*extra*/) {
   return IsMatchDoubtful(state);
 }
 

@@ -280,11 +280,11 @@ class CountryProcessorJPN : public CountryProcessor {
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
   void FilterCandidates() override;
   bool IsCandidateKept(CandidateRecord& candidate) override;
-  bool ShouldContinueSearch() override;
+  bool CompareMergedTexts() override;
   bool MatchesJapaneseUnit(const SearchTerm& term) override;
   bool VetoReferenceRecord() override;
   void OnConflictCheck() override;
-  bool ConfirmByCountry(MatchState& state, CandidateReference& context) override;
+  bool CompleteResultUnits(MatchState& state, CandidateReference& context, CandidateAttributes& extra) override;
   // The rival veto of the candidate rating: VetoPreference.
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   void CompareCandidateDetails(CandidateComparison& a, CandidateComparison& b,

@@ -145,7 +145,7 @@ bool CountryProcessorJPN::SettleResultCodes(MatchState& state) {
   return false;
 }
 
-bool CountryProcessorJPN::ShouldContinueSearch() { return AllowFurtherSearch(); }
+bool CountryProcessorJPN::CompareMergedTexts() { return AllowFurtherSearch(); }
 
 bool CountryProcessorJPN::MatchesJapaneseUnit(const SearchTerm& term) {
   return HasLookalikeInputTerm(term);
@@ -157,9 +157,10 @@ bool CountryProcessorJPN::VetoReferenceRecord() { return RejectDeliveryServiceMa
 void CountryProcessorJPN::OnConflictCheck() { CorrectCandidateElements(); }
 
 // The quality-code rules' country step: settled here, else the base's.
-bool CountryProcessorJPN::ConfirmByCountry(MatchState& state, CandidateReference& context) {
+bool CountryProcessorJPN::CompleteResultUnits(MatchState& state, CandidateReference& context,
+                                              CandidateAttributes& extra) {
   if (SettleResultCodes(state)) return true;
-  return CountryProcessor::ConfirmByCountry(state, context);
+  return CountryProcessor::CompleteResultUnits(state, context, extra);
 }
 
 }  // namespace QV

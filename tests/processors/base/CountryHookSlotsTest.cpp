@@ -130,7 +130,7 @@ TEST_F(CountryHookSlotsTest, MatchDecisionSlots) {
     p.Match(kTermLocality, 0).m_i32Quality = 11;
     CountryProcessor::DecisionRecord a(&allocator);
     a.text = Text(c.postal);
-    EXPECT_EQ(p.CompleteResultUnits(p.m_matchState, a, 0), c.decided) << c.postal;
+    EXPECT_EQ(p.DecideCountryMatchCodes(p.m_matchState, a, 0), c.decided) << c.postal;
     EXPECT_EQ(p.Match(kTermLocality, 0).m_i32ResolutionCode, c.decided ? 8 : 0) << c.postal;
   }
   // The flag word of the result record and the level of the input term

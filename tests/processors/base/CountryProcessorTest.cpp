@@ -262,7 +262,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {129, none([&] { p.FinishCertified(); })},
       {130, none([&] { p.FinishResults(); })},
       {131, none([&] { p.OnResultRoute(state, reference, attributes); })},
-      {133, [&] { return int(p.SkipsResultRecord(record)); }},
+      {133, [&] { return int(p.SkipsResultRecord(state, reference, 0)); }},
       {134, none([&] { p.OnResultStreet(record, state); })},
       {135, [&] { return int(p.KeepsLocalityWord(text)); }},
       {138, [&] { return int(p.IsResultPostBox(state, reference, attributes, text, other, 0)); }},
@@ -275,7 +275,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {150, none([&] { p.OnResultBuilding(record, state); })},
       {159, none([&] { p.GetSectorWords(text); })},
       {161, none([&] { p.GetStreetWords(text); })},
-      {163, [&] { return int(p.IsFrenchDeliveryWord(text)); }},
+      {163, [&] { return int(p.IsFrenchDeliveryWord(attributes, attributes, state)); }},
       {164, none([&] { p.PostProcessResults(); })},
   };
   int falses = 0, trues = 0, nothings = 0;

@@ -530,9 +530,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(126);
     return CountryProcessor::SkipsResult(best);
   }
-  bool CompleteResultUnits(MatchState& state, const DecisionRecord& a, std::int32_t kindB) override {
+  bool CompleteResultUnits(MatchState& state, CandidateReference& context, CandidateAttributes& extra) override {
     Reach(127);
-    return CountryProcessor::CompleteResultUnits(state, a, kindB);
+    return CountryProcessor::CompleteResultUnits(state, context, extra);
   }
   bool KeepsUnmatchedResult() override {
     Reach(128);
@@ -554,9 +554,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(132);
     CountryProcessor::AdjustResultUnit(result, state);
   }
-  bool SkipsResultRecord(const CandidateRecord& result) override {
+  bool SkipsResultRecord(MatchState& state, const CandidateReference& reference, std::uint64_t slot) override {
     Reach(133);
-    return CountryProcessor::SkipsResultRecord(result);
+    return CountryProcessor::SkipsResultRecord(state, reference, slot);
   }
   void OnResultStreet(CandidateRecord& result, MatchState& state) override {
     Reach(134);
@@ -662,7 +662,7 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(159);
     CountryProcessor::GetSectorWords(words);
   }
-  void GetRouteWords(const CandidateRecord& candidate, InputTerm& input) override {
+  void GetRouteWords(CandidateRecord& candidate, InputTerm& input) override {
     Reach(160);
     CountryProcessor::GetRouteWords(candidate, input);
   }
@@ -674,9 +674,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(162);
     CountryProcessor::KeywordTermVariantPatterns(term);
   }
-  bool IsFrenchDeliveryWord(const UniString& word) override {
+  bool IsFrenchDeliveryWord(const CandidateAttributes& first, const CandidateAttributes& second, const MatchState& state) override {
     Reach(163);
-    return CountryProcessor::IsFrenchDeliveryWord(word);
+    return CountryProcessor::IsFrenchDeliveryWord(first, second, state);
   }
   void PostProcessResults() override {
     Reach(164);

@@ -232,7 +232,7 @@ TEST_F(CandidateElementMarkingTest, StreetMarkingHooks) {
     bool ConsumesAdditionalInfo(CandidateRecord&, std::uint64_t, const UniString&) override {
       return consume;
     }
-    void ReviewStreetTermNumber(CandidateRecord&, InputTerm& term) override {
+    void GetRouteWords(CandidateRecord&, InputTerm& term) override {
       if (dropNumber) term.m_usNumberText.AssignUnits(nullptr, 0);
     }
     void ReviewStreetTerm(InputTerm& term) override {

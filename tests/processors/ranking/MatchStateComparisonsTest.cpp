@@ -135,8 +135,8 @@ class SameStreetProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::m_ui32ReferenceFlags;
-  bool HasSameStreetTerms(const CandidateAttributes&, const CandidateAttributes&,
-                          const MatchState&) const override {
+  bool IsFrenchDeliveryWord(const CandidateAttributes&, const CandidateAttributes&,
+                            const MatchState&) override {
     return sameStreet;
   }
   bool sameStreet = false;

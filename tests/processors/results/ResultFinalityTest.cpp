@@ -21,16 +21,26 @@ class FinalProbe : public ProcessorTesting::TermProbe {
  public:
   using TermProbe::TermProbe;
   using CountryProcessor::m_bStateEspFlag;
-  using CountryProcessor::m_i32PassCounter;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_savedAttributes;
+  using CountryProcessor::m_savedReferences;
+  using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_usStreetReferenceText;
 
   bool complete = false;
   bool IsStreetMatchComplete(const MatchState& /*state*/) override { return complete; }
 
-  // A first pass over a state of `rows` rows whose organisation holds a
-  // row (so that it leaves something open).
+  // `n` kept match states.
+  void Keep(std::uint64_t n) {
+    while (m_matchStates.Count() < n) m_matchStates.AppendNew();
+    while (m_savedReferences.Count() < n) m_savedReferences.AppendNew();
+    while (m_savedAttributes.Count() < n) m_savedAttributes.AppendNew();
+    m_stSavedStatesInUse = n;
+  }
+  // A single kept state and a working state of `rows` rows whose
+  // organisation holds a row (so that it leaves something open).
   void Prepare(std::int64_t rows) {
-    m_i32PassCounter = 1;
+    Keep(1);
     EnsureMatchRows(rows - 1);
     Match(kTermOrganization, 0).m_i64InputTermRow = kTermOrganization;
   }
@@ -54,9 +64,8 @@ TEST_F(ResultFinalityTest, FinalByCountryRule) {
     bool final;
   };
   const Case cases[] = {
-      {"outside the first pass", Country::kDEU, 1, [](FinalProbe& p) { p.m_i32PassCounter = 2; },
-       true},
-      {"first pass, open organisation", Country::kDEU, 1, [](FinalProbe&) {}, false},
+      {"two kept states", Country::kDEU, 1, [](FinalProbe& p) { p.Keep(2); }, true},
+      {"one kept state, open organisation", Country::kDEU, 1, [](FinalProbe&) {}, false},
       {"no street text, organisation without row", Country::kDEU, 1,
        [](FinalProbe& p) { p.Match(kTermOrganization, 0).m_i64InputTermRow = -1; }, true},
       {"organisation of quality 10", Country::kDEU, 1,

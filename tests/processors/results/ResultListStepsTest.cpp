@@ -22,10 +22,15 @@ class ResultListProbe : public CountryProcessor {
   using CountryProcessor::m_pGroupStore;
   using CountryProcessor::m_results;
   using CountryProcessor::PostProcessResultLists;
+  using CountryProcessor::SearchReferenceData;
   using CountryProcessor::WriteMatchedResults;
 
-  bool SkipsResultMerging() override { return m_bCountryTakesOver; }
+  bool SkipsResultMerging() override {
+    ++m_iAsked;
+    return m_bCountryTakesOver;
+  }
   bool m_bCountryTakesOver = false;
+  int m_iAsked = 0;
 };
 
 class ResultListStepsTest : public CountryProcessorFixture {
@@ -36,15 +41,20 @@ class ResultListStepsTest : public CountryProcessorFixture {
   }
 };
 
-TEST_F(ResultListStepsTest, PostProcessingRestoresTheGroupLimitsUnlessTheCountryTakesOver) {
+// A country whose own search replaced the generic one (asked once, when the
+// search starts) leaves the result lists unmerged: the post-processing does
+// not touch the limits its search left.
+TEST_F(ResultListStepsTest, PostProcessingRestoresTheGroupLimitsUnlessTheCountrySearchedItself) {
   for (const bool takesOver : {false, true}) {
     auto p = Make();
     p->m_bCountryTakesOver = takesOver;
+    p->SearchReferenceData();
     // Limits as a search leaves them after lowering them.
     p->m_pGroupStore->m_ui64FirstListWeight = 1;
     p->m_pGroupStore->m_ui64SecondListWeight = 2;
     p->m_pGroupStore->m_ui64IdRecordWeight = 3;
     p->PostProcessResultLists();
+    EXPECT_EQ(p->m_iAsked, 1) << takesOver;
     // The group limit base of a processor is 4: 5 x 4, 10 and 20 x 4.
     EXPECT_EQ(p->m_pGroupStore->m_ui64FirstListWeight, takesOver ? 1u : 20u);
     EXPECT_EQ(p->m_pGroupStore->m_ui64SecondListWeight, takesOver ? 2u : 10u);

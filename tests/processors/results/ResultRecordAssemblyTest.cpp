@@ -18,8 +18,10 @@ class AssemblyProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::ArrangeResultLevels;
+  using CountryProcessor::m_bRepeatCombination;
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_results;
+  using CountryProcessor::m_termCoverage;
   using CountryProcessor::ReviewMatchCoverage;
 };
 
@@ -28,9 +30,15 @@ std::string Narrow(const UniString& s) { return std::string(s.GetUnits(), s.GetU
 class ResultRecordAssemblyTest : public CountryProcessorFixture {
  protected:
   void SetUp() override { state.Reset(); }
-  std::unique_ptr<AssemblyProbe> Make(std::int32_t country) {
+  std::unique_ptr<AssemblyProbe> Make(std::int32_t country, std::int32_t mode = kProcessBatch) {
     AddParseCandidates(1);
-    return std::make_unique<AssemblyProbe>(Arguments(country, kProcessBatch));
+    return std::make_unique<AssemblyProbe>(Arguments(country, mode));
+  }
+  // The house number of the level-1 street of result `r` ("-" when none).
+  static std::string HouseNumber(const CandidateRecord& r) {
+    const std::uint64_t s = r.FindStreetEntryByLevel(1, false);
+    if (s >= r.GetStreetCount() || r.GetStreetPartCount(s) == 0) return "-";
+    return Narrow(r.GetStreetPartElementList(s, 0, 0).JoinText());
   }
   std::string PostalCode(AssemblyProbe& p) {
     const CandidateRecord& r = p.m_results[p.m_results.Count() - 1];
@@ -174,6 +182,67 @@ TEST_F(ResultRecordAssemblyTest, TheEntriesOfANewResultStandInLevelOrder) {
   EXPECT_EQ(Narrow(r.GetStreetElementList(0, 2).JoinText()), "CHAUSSEESTRASSE");
 }
 
+// The record takes the texts of its state's element results: the house
+// number and the building number each into the entry of their level; a
+// slot without a status writes nothing.
+TEST_F(ResultRecordAssemblyTest, RecordCarriesTheElementResultsOfItsState) {
+  auto p = Make(Country::kDEU);
+  // Element result `k` holding its own value `text`, of that kind and quality.
+  auto own = [&](int k, const char* text, std::int32_t kind, std::int32_t quality) {
+    ElementResult& slot = state.m_aResults[k];
+    slot.m_usText1 = Text(text);
+    slot.m_i64Count = 1;
+    slot.m_bRuleFlag = 0;
+    slot.m_i32Kind = kind;
+    slot.m_i32Quality = quality;
+  };
+  own(0, "10", 6, 13);
+  own(4, "B", 2, 4);
+  own(2, "77", 0, 0);  // no status: not written
+  p->BuildResultRecord(state, reference, snapshot);
+  const CandidateRecord& r = p->m_results[0];
+  EXPECT_EQ(HouseNumber(r), "10");
+  const std::uint64_t b = r.FindBuildingEntryByLevel(1, false);
+  ASSERT_LT(b, r.GetBuildingCount());
+  EXPECT_EQ(Narrow(r.GetBuildingPartElementList(b, 0, 0).JoinText()), "B");
+  EXPECT_EQ(r.GetDeliveryServiceCount(), 0u);
+}
+
+// A Mexican house number taken from the input without the suffix of its
+// reference value asks for the combination once more: the list modes build
+// it again with the suffix, the single-result modes settle for result
+// level 2 with the fallback result.
+TEST_F(ResultRecordAssemblyTest, HouseNumberLackingItsSuffixRepeatsTheCombination) {
+  for (const std::int32_t mode : {kProcessInteractive, kProcessBatch}) {
+    state.Reset();
+    parseCandidates.Clear();
+    auto p = Make(Country::kMEX, mode);
+    InputTerm& term = p->m_inputTermRows[kTermStreet].AppendNew();
+    term.m_usNumberText = Text("12");
+    TermCoverageRecord& coverage = p->m_termCoverage.AppendNew();
+    coverage.m_ai64Rows[0] = kTermStreet;
+    coverage.m_ai64Columns[0] = 0;
+    SetBit(coverage.m_bsCandidates, 0);
+    ElementResult& house = state.m_aResults[0];
+    house.m_i64CoverageIndex = 0;
+    house.m_i32Kind = 4;
+    house.m_i32Quality = 7;
+    house.m_usText4 = Text("A");
+    state.m_stWork = 5;
+    for (UniString& t : p->m_astrSlotTexts) t.AssignUnits(nullptr, 0);
+    p->ExpandElementAlternatives(state, reference, snapshot, 0);
+    if (mode == kProcessInteractive) {
+      ASSERT_EQ(p->m_results.Count(), 2u);
+      EXPECT_EQ(HouseNumber(p->m_results[0]), "12");
+      EXPECT_EQ(HouseNumber(p->m_results[1]), "12A");
+      EXPECT_EQ(p->m_bRepeatCombination, 0);
+    } else {
+      EXPECT_EQ(p->ResultLevel(), 2);
+      EXPECT_EQ(p->m_bRepeatCombination, 1);
+    }
+  }
+}
+
 // Spanish sub-building triples: the three texts the expansion put into
 // element results 5 to 7 become the result's sub-building entries of levels
 // 1 to 3, and each level's sub-building match takes its result's status.
@@ -196,11 +265,15 @@ TEST_F(ResultRecordAssemblyTest, SubBuildingTriplesFillThreeLevels) {
     p->BuildResultRecord(state, reference, snapshot);
     CandidateRecord& r = p->m_results[0];
     std::string got;
+    // Without triples the element writing takes the numbers from the input
+    // terms, of which this state has none: no level carries a number.
     for (std::uint32_t level = 1; level <= 3; ++level) {
       const std::uint64_t i = r.FindSubBuildingEntryByLevel(1u << (level - 1), false);
-      got += i < r.subBuildingEntries.Count() && r.subBuildingEntries[i].parts.Count() != 0
-                 ? Narrow(r.GetSubBuildingPartElementList(i, 0, 0).JoinText())
-                 : "-";
+      const std::string number =
+          i < r.subBuildingEntries.Count() && r.subBuildingEntries[i].parts.Count() != 0
+              ? Narrow(r.GetSubBuildingPartElementList(i, 0, 0).JoinText())
+              : "";
+      got += number.empty() ? "-" : number;
     }
     EXPECT_EQ(got, triples ? "2B7" : "---");
     EXPECT_EQ(state.m_rows[2].m_aMatches[kTermSubBuilding].m_i32Kind, 4);

@@ -26,7 +26,7 @@ class ServicesProbe : public TermProbe {
   using CountryProcessor::m_secondaryIds;
   using CountryProcessor::m_subEntryBytes;
   using CountryProcessor::RecomposeMarkedKeys;
-  using CountryProcessor::RunOwnSearch;
+  using CountryProcessor::SkipsResultMerging;
   void PrepareColombianStreetTerm(InputTerm& term) override {
     prepared.push_back(Narrow(term.m_usEntryText));
   }
@@ -88,7 +88,7 @@ TEST_F(ReferenceSearchServicesTest, ColombiaPreparesEachStreetTermBeforeTheGener
     p.AddInput(kTermStreet, "CALLE 10");
     p.AddInput(kTermStreet, "CARRERA 7");
     p.AddInput(kTermLocality, "BOGOTA");
-    EXPECT_FALSE(p.RunOwnSearch()) << c.country;
+    EXPECT_FALSE(p.SkipsResultMerging()) << c.country;
     EXPECT_EQ(p.prepared, c.prepared) << c.country;
   }
 }

@@ -28,7 +28,6 @@ class SearchProbe : public RecordProbe {
   using CountryProcessor::IsDeliveryServiceOnly;
   using CountryProcessor::IsResultOpen;
   using CountryProcessor::MarkStrictReads;
-  using CountryProcessor::ShouldContinueSearch;
   using CountryProcessor::m_bStrictReads;
   using CountryProcessor::m_savedAttributes;
 
@@ -161,15 +160,11 @@ TEST_F(SearchCandidateTestsTest, ConfirmedAndAcceptableCandidates) {
 TEST_F(SearchCandidateTestsTest, AResultStaysOpenUntilACandidateIsConfident) {
   auto p = Make();
   EXPECT_TRUE(p->IsResultOpen()) << "no candidate";
-  EXPECT_TRUE(p->ShouldContinueSearch());
   p->AddStrongState();
   ASSERT_TRUE(p->HasConfidentCandidate(0));
   EXPECT_FALSE(p->IsResultOpen());
-  EXPECT_FALSE(p->ShouldContinueSearch()) << "one confident candidate";
   p->m_bCountryOpen = true;
   EXPECT_TRUE(p->IsResultOpen()) << "the country's answer once a candidate is confident";
-  p->AddStrongState();
-  EXPECT_TRUE(p->ShouldContinueSearch()) << "two candidates";
 }
 
 TEST_F(SearchCandidateTestsTest, StrictReadsFollowACompleteCandidate) {

@@ -47,6 +47,7 @@ class CanadaProbe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_usLookupText;
   using CountryProcessorCAN::FindOrAddSearchTerm;
   using CountryProcessorCAN::PostProcessResultLists;
+  using CountryProcessorCAN::SearchReferenceData;
   using CountryProcessorCAN::m_elementStatusCodes;
   using CountryProcessorCAN::m_inputTermRows;
   using CountryProcessorCAN::m_perfectPostalCodeMatch;

@@ -60,8 +60,10 @@ TEST_F(CanadianResultMergeTest, RuralRouteWithoutDeliveryRecordSkipsThePostProce
     const std::string what = std::string(c.service ? c.service : "-") + " " +
                              std::to_string(c.termSummary) + " " + std::to_string(c.resultKind);
     EXPECT_EQ(p->HandleResultPostProcessing(), c.skip) << what;
-    // A skipped post-processing sets no group limits (5, 10, 20).
+    // A skipped post-processing sets no group limits (5, 10, 20); the slot
+    // is asked where the reference search starts.
     p->m_pGroupStore->m_ui64FirstListWeight = 0;
+    p->SearchReferenceData();
     p->PostProcessResultLists();
     EXPECT_EQ(p->m_pGroupStore->m_ui64FirstListWeight == 5, !c.skip) << what;
   }

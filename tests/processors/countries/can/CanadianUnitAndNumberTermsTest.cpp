@@ -118,7 +118,7 @@ TEST_F(CanadianUnitAndNumberTermsTest, CompletionModeKeepsTheNumberResidue) {
     CandidateRecord& c = p->AddSearchCandidate();
     InputTerm term(&allocator);
     term.m_usNumberText = Text(k.number);
-    p->ReviewStreetTermNumber(c, term);
+    p->GetRouteWords(c, term);
     EXPECT_EQ(S(term.m_usNumberText), k.expectNumber) << k.number;
     std::string residue;
     for (std::uint64_t r = 0; r < c.residueEntries.Count(); ++r) {
@@ -127,7 +127,7 @@ TEST_F(CanadianUnitAndNumberTermsTest, CompletionModeKeepsTheNumberResidue) {
     EXPECT_EQ(residue, k.residue) << k.number;
     // The same residue is kept once.
     term.m_usNumberText = Text(k.number);
-    p->ReviewStreetTermNumber(c, term);
+    p->GetRouteWords(c, term);
     EXPECT_EQ(c.residueEntries.Count(), *k.residue == 0 ? 0u : 1u) << k.number;
   }
 }

@@ -196,30 +196,32 @@ TEST_F(FrenchMatchAcceptanceTest, HouseNumberGradedBeforeTheConflictCheck) {
   }
 }
 
+// Asked as the search and the merging ask it: through slot 57.
 TEST_F(FrenchMatchAcceptanceTest, FurtherSearchWithOneMatchRecordLeft) {
+  auto further = [](CountryProcessor& slots) { return slots.CompareMergedTexts(); };
   auto p = Probe(kProcessBatch);
   p->AddRecord();
   MatchState& second = p->AddRecord();
-  EXPECT_TRUE(p->NeedsFurtherSearch());  // two records
+  EXPECT_TRUE(further(*p));  // two records
   auto q = Probe(kProcessBatch);
   MatchState& m = q->AddRecord();
   m.MatchAt(0, kTermStreet)->m_i32Quality = 7;
-  EXPECT_TRUE(q->NeedsFurtherSearch());  // partial street, unconfirmed delivery number
+  EXPECT_TRUE(further(*q));  // partial street, unconfirmed delivery number
   q->RecordReference(0).m_bCedexLocality = 1;
-  EXPECT_FALSE(q->NeedsFurtherSearch());
+  EXPECT_FALSE(further(*q));
   q->RecordReference(0).m_bCedexLocality = 0;
   m.m_ui32ReferenceKind = kOffice;
-  EXPECT_FALSE(q->NeedsFurtherSearch());
+  EXPECT_FALSE(further(*q));
   m.m_ui32ReferenceKind = 0;
   m.MatchAt(0, kTermStreet)->m_i32Quality = 13;
   // A strong street: organisation input left over asks for more.
   CandidateRecord& c = q->AddCandidate();
   m.m_stCurrentCandidate = 0;
-  EXPECT_FALSE(q->NeedsFurtherSearch());
+  EXPECT_FALSE(further(*q));
   c.AddOrganizationEntry(1, 0);
-  EXPECT_TRUE(q->NeedsFurtherSearch());
+  EXPECT_TRUE(further(*q));
   m.MatchAt(0, kTermOrganization)->m_usText = Text(&allocator, "MAIRIE");
-  EXPECT_FALSE(q->NeedsFurtherSearch());
+  EXPECT_FALSE(further(*q));
   (void)second;
 }
 

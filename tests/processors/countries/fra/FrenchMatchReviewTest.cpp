@@ -147,7 +147,11 @@ struct DoubtCase {
     m.m_aResults[0].m_i32Quality = 13;
     m.m_aResults[0].m_i32Kind = 6;
   }
-  bool Doubtful() { return p->IsMatchDoubtful(m, reference, perMatch); }
+  // Asked as the quality-code confirmation asks it: through its slot.
+  bool Doubtful() {
+    CountryProcessor& slots = *p;
+    return slots.CompleteResultUnits(m, reference, perMatch);
+  }
   std::unique_ptr<ReviewProbe> p;
   MatchState m;
   CandidateReference reference;
@@ -304,7 +308,7 @@ TEST_F(FrenchMatchReviewTest, HouseNumberPartsWrittenWithoutEmptyEntries) {
   h.m_i64Count = 5;
   h.m_i32Kind = 6;
   h.m_i32Quality = 13;
-  p->WriteHouseNumberParts(result, state);
+  p->CompleteResultElements(result, state);
   EXPECT_EQ(result.GetStreetCount(), 1u);
   EXPECT_EQ(result.GetBuildingCount(), 0u);
   EXPECT_EQ(result.GetDeliveryServiceCount(), 0u);
@@ -392,7 +396,8 @@ TEST_F(FrenchMatchReviewTest, RouteNationaleNumberJoinsTheName) {
     term.m_usCleanText = Text(&allocator, "NATIONALE");
     term.m_usWorkingText = Text(&allocator, "ROUTE NATIONALE");
     term.m_usNumberText = Text(&allocator, "7");
-    p->PrepareStreetEntry(*c, term);
+    CountryProcessor& slots = *p;
+    slots.GetRouteWords(*c, term);  // as the street marking asks it
     EXPECT_EQ(Narrow(term.m_usCleanText), typed ? "NATIONALE 7" : "NATIONALE");
     EXPECT_EQ(Narrow(term.m_usNumberText), typed ? "" : "7");
     EXPECT_EQ(Joined(c->GetStreetElementList(s, 2)), typed ? "NATIONALE 7" : "NATIONALE");

@@ -156,7 +156,9 @@ TEST_F(FrenchResultTextsTest, RangeValueTakenAsOnePlainNumber) {
     part.m_i32Code2 = 1;
     CandidateReference reference(&allocator);
     reference.m_ausTexts[kReferenceElementValues] = Text(&allocator, k.range);
-    EXPECT_EQ(p->PrepareHouseNumberPart(state, reference, 0), 0);
+    CountryProcessor& slots = *p;
+    // As the result building asks it before its own fill of the slot text.
+    EXPECT_FALSE(slots.SkipsResultRecord(state, reference, 0));
     EXPECT_EQ(state.m_i32Score, k.plain ? 880000 : 900000) << k.range;
     EXPECT_EQ(part.m_bFlag, k.plain ? 0 : 1) << k.range;
     EXPECT_EQ(part.m_i32Quality, k.plain ? 7 : 4) << k.range;

@@ -270,5 +270,42 @@ TEST_F(FrenchTermMatchingTest, RankingMargin) {
   EXPECT_EQ(margin, 5);
 }
 
+// Two match states that differ only in their street-term snapshots give
+// the same outcome when the French comparison finds the references
+// equivalent (same codes, same last word); the base compares the term
+// texts whole.
+TEST_F(FrenchTermMatchingTest, EquivalentReferencesMakeTheSameOutcome) {
+  struct Case {
+    const char* second;
+    std::int32_t code0, code1;
+    bool same;
+  };
+  const Case cases[] = {
+      {"AVENUE DE LA PAIX", 0, 0, true},
+      {"AVENUE DE LA PAIX", 2, 0, false},   // first codes differ
+      {"AVENUE DE LA PAIX", 0, 13, false},  // one second code 13
+      {"RUE DES LILAS", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    for (const std::int32_t country : {Country::kFRA, Country::kDEU}) {
+      std::unique_ptr<CountryProcessor> p =
+          country == Country::kFRA
+              ? std::unique_ptr<CountryProcessor>(Make(kProcessBatch))
+              : std::make_unique<CountryProcessor>(Arguments(country, kProcessBatch));
+      MatchState m1(&allocator), m2(&allocator);
+      m1.Reset();
+      m2.Reset();
+      CandidateReference r(&allocator);
+      CandidateAttributes t1(&allocator), t2(&allocator);
+      t1.m_ausTexts[0] = Text(&allocator, "RUE DE LA PAIX");
+      t2.m_ausTexts[0] = Text(&allocator, c.second);
+      t2.m_ai32Values[0] = c.code0;
+      t2.m_ai32Values[1] = c.code1;
+      EXPECT_EQ(p->IsSameMatchOutcome(r, m1, t1, r, m2, t2), country == Country::kFRA && c.same)
+          << c.second << " " << c.code0 << " " << c.code1 << " " << country;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -56,12 +56,12 @@ TEST_F(JapaneseMatchStateTestsTest, OneKeptStateAllowsFurtherSearchWhileItsBlock
     Set(M(s, 3, kLoc), k.blockQ, k.blockScore);
     M(s, 3, kLoc).m_abTrail[0] = k.marked ? 1 : 0;
     if (k.linkedStreet) M(s, 1, kStreet).m_pInputTerm = &term;
-    EXPECT_EQ(p->ShouldContinueSearch(), k.allowed) << k.postal << " " << k.blockScore;
+    EXPECT_EQ(p->CompareMergedTexts(), k.allowed) << k.postal << " " << k.blockScore;
   }
   for (std::uint64_t kept : {0u, 2u}) {
     auto p = MakeWith();
     if (kept != 0) Keep(*p, kept).m_emPostalCode.m_i32Quality = 12;
-    EXPECT_TRUE(p->ShouldContinueSearch()) << kept;
+    EXPECT_TRUE(p->CompareMergedTexts()) << kept;
   }
 }
 
