@@ -12,7 +12,8 @@
 // What the file carries (texts are Latin-1):
 // - header: reference level (offset 6) as given (5 or 6), key lengths
 //   3/21, Latin-1 texts, postal-code and street key lists (reference kinds
-//   0x4 | 0x40), the checked elements 0x757, postcode lengths 5 and 7,
+//   0x4 | 0x40), the checked elements 0x757 (match-option flags) and the
+//   element options 0x000F, postcode lengths 5 and 7,
 //   token scheme 42 and the candidate-rule switch 1;
 // - table 13: "_MANCHESTER__\xA4L11111" for a kind-1 locality ("L2..." for
 //   kind 2, a dependent locality), "__HIGH STREET__|_MANCHESTER__\xA4S101|L11111"
