@@ -44,6 +44,8 @@ std::int32_t AddressDatabaseFile::ReadHeader(std::int32_t inputStatus, FormatVer
     h.shortestPostalCode = b[100];
     h.matchOptionFlags = LoadU16BE(b + 101);
     h.candidateRules = LoadU16BE(b + 103);
+    h.outcomeOptions = LoadU16BE(b + 105);
+    h.postalKeyForm = LoadU16BE(b + 107);
     h.minKeyLength = b[109];
     h.maxKeyLength = b[110];
     h.optionByte5 = b[119];

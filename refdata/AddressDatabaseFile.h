@@ -79,6 +79,13 @@ struct AddressFileHeader {
   std::uint32_t fileSize1152 = 0;
   std::uint8_t digest[16] = {};  // offset 12256
   std::uint32_t checksum = 0;    // offset 12284
+  // Two more words of the matching settings, after the match-option flags
+  // and the candidate rules: the outcome options (bit 0x4 switches the
+  // candidate-set passes of the result lists on) and the postal key form
+  // (a British file keys its streets under wildcard postcode scopes when it
+  // is above 5).
+  std::uint16_t outcomeOptions = 0;  // offset 105
+  std::uint16_t postalKeyForm = 0;   // offset 107
 
   // S and C by their header offset (1000..1052, 1056..1084).
   std::uint32_t S(int offset) const { return sections[(offset - 1000) / 4]; }

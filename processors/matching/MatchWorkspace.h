@@ -338,11 +338,9 @@ class MatchWorkspace {
   // The DualAddressPriority of the request: 0 STREET, 1 POSTAL_ADMIN, 2
   // DELIVERY_SERVICE.
   virtual std::int32_t GetDualAddressPriority() const { return 0; }
-  // The 16-bit option word of the matching settings.
+  // The 16-bit option word of the matching settings (the match-option
+  // flags of the reference data): the elements the candidate score checks.
   virtual std::uint16_t GetMatchingOptionWord() const { return 0; }
-  // The checked and emphasised element words of the reference data.
-  virtual std::uint16_t GetCheckedElements() const { return m_ui16ElementOptions; }
-  virtual std::uint16_t GetEmphasisElements() const { return 0; }
 
   // ---- Input-term preparation (InputTermPreparation.cpp) --------------------------
 

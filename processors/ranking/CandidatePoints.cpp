@@ -107,7 +107,9 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
   }
   GiveUnweightedMatchesUnitWeight(state, expected);
   ScoreWeights weights;
-  weights.Distribute(state, present, country, GetCheckedElements(), GetEmphasisElements(),
+  // The matching settings' option word says which elements the score
+  // checks, the element-option word which of them weigh more.
+  weights.Distribute(state, present, country, GetMatchingOptionWord(), m_ui16ElementOptions,
                      options, useRows);
   return weights.Score(state, country);
 }

@@ -80,21 +80,6 @@ bool CountryProcessor::IsExactEnough(const MatchState& state) const {
          high(Row0(state, kTermLocality, none).m_i32Score) || high(state.m_emPostalCode.m_i32Score);
 }
 
-bool CountryProcessor::NeedsConfirmation(const MatchState& state) const {
-  const ElementMatch none(m_pAllocator);
-  const ElementMatch& locality = Row0(state, kTermLocality, none);
-  const ElementMatch& street = Row0(state, kTermStreet, none);
-  const ElementMatch& delivery = Row0(state, kTermDeliveryService, none);
-  const ElementMatch& postal = state.m_emPostalCode;
-  if (m_ui32TermSummary == 32 && postal.m_i32Quality == 13) return false;
-  if ((m_ui16OutcomeOptions & 0x4) != 0 && (locality.m_i32Quality < 7 || postal.m_i32Quality <= 6)) {
-    return true;
-  }
-  if (street.m_i32Quality == 8 && delivery.IsWeak()) return true;
-  return postal.m_i32Kind == 3 && state.m_aResults[0].m_i32Kind == 3 && street.m_i32Score <= 879999 &&
-         locality.m_i32Quality < 12;
-}
-
 void CountryProcessor::SettleRejectedOutcome(const MatchState& state) {
   if (ResultLevel() == 2) return;
   const ElementMatch none(m_pAllocator);
@@ -356,7 +341,7 @@ void CountryProcessor::FinishRun() {
   if (next == Next::kConfirm) {
     bool countryCheck = false;
     if (ResultLevel() == 2) {
-      countryCheck = NeedsConfirmation(B) || KeepsUnmatchedResult();
+      countryCheck = IsStateWeak(B) || KeepsUnmatchedResult();
       finalStep = !countryCheck;
     } else {
       const ElementMatch& locality = Row0(B, kTermLocality, none);

@@ -197,7 +197,6 @@
   void WriteStatusDigits(const MatchState& state);
   void ResetAllCandidateStates();
   bool IsExactEnough(const MatchState& state) const;
-  bool NeedsConfirmation(const MatchState& state) const;
   std::uint64_t StatesInUse() const;
   // Result-building steps of the run's end and the element corrections.
   // The British copied-candidate rule of the live set (EndOfRunSequence.cpp).

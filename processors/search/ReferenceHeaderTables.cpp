@@ -1,8 +1,9 @@
 // The reference tables and mode bytes of the country's reference header
 // that the processor keeps beside its reference settings: the type masks
 // of the element codes, the delivery-type table, the delivery-service
-// words, the data variant, the street and locality level modes, and the
-// settings taken from the street-format and house-number-order bytes.
+// words, the data variant, the street and locality level modes, the
+// outcome options and the postal key form, and the settings taken from the
+// street-format and house-number-order bytes.
 
 #include <string>
 
@@ -53,6 +54,10 @@ void CountryProcessor::ReadReferenceTables(const AddressFileHeader& header) {
   m_bDataVariant = header.dataVariant;
   m_ui8StreetLevelMode = header.streetLevelMode;
   m_ui8LocalityLevelMode = header.localityLevelMode;
+  // The outcome options (0 without a header) and the form of the postal
+  // scope keys the file was keyed with.
+  m_ui16OutcomeOptions = header.outcomeOptions;
+  m_ui16PostalKeyForm = header.postalKeyForm;
   // The street-format byte (extra byte 1, already 2 for Great Britain,
   // Ireland and the USA when the header gives 0) says where the street
   // word stands (1 and 4: it may stand before the name) and which street

@@ -3,11 +3,14 @@
 // the reference's street with the house number, not the fallback result
 // that keeps the input's elements, verified. The rule copies of the input
 // (the house number read as a building or a flat) must not lower the input's
-// own reading below acceptance.
+// own reading below acceptance. The file may key its streets under the
+// compact postcode or, with a postal key form above 5, under the postcode's
+// wildcard pair: the result is the same.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "support/CountryFileBatchFixture.h"
 #include "support/refdb/BritishReferenceWriter.h"
@@ -27,9 +30,10 @@ class GbrBatchApiTest : public Testing::CountryFileBatchFixture {
 };
 
 TEST_F(GbrBatchApiTest, HouseOnTheHighStreetOfItsPostcode) {
-  for (const std::uint16_t level : {5, 6}) {
-    SCOPED_TRACE(level);
-    StartWithFile("GBR", Testing::BritishReference(level).Build());
+  for (const auto& [level, keyForm] :
+       {std::pair<std::uint16_t, std::uint16_t>{5, 0}, {6, 0}, {5, 7}, {6, 7}}) {
+    SCOPED_TRACE(std::to_string(level) + " " + std::to_string(keyForm));
+    StartWithFile("GBR", Testing::BritishReference(level, keyForm).Build());
     ProcessLines("GBR", {"12 HIGH STREET", "MANCHESTER M1 1AE"});
     EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
     ASSERT_EQ(count, 1u) << summary;

@@ -23,6 +23,8 @@ TEST_F(ReferenceSettingsHeaderTest, SettingsLieAtTheirOffsets) {
   s.shortestPostalCode = 4;
   s.matchOptionFlags = 0x0607;
   s.candidateRules = 0x0809;
+  s.outcomeOptions = 0x0A0B;
+  s.postalKeyForm = 0x0C0D;
   s.minKeyLength = 3;
   s.maxKeyLength = 21;
   s.optionByte5 = 2;
@@ -51,6 +53,8 @@ TEST_F(ReferenceSettingsHeaderTest, SettingsLieAtTheirOffsets) {
   EXPECT_EQ(h.shortestPostalCode, 4);
   EXPECT_EQ(h.matchOptionFlags, 0x0607);
   EXPECT_EQ(h.candidateRules, 0x0809);
+  EXPECT_EQ(h.outcomeOptions, 0x0A0B);
+  EXPECT_EQ(h.postalKeyForm, 0x0C0D);
   EXPECT_EQ(h.minKeyLength, 3);
   EXPECT_EQ(h.maxKeyLength, 21);
   EXPECT_EQ(h.optionByte5, 2);

@@ -40,7 +40,7 @@ class CompletionProbe : public CountryProcessor {
   using CountryProcessor::StoreCurrentCandidate;
 
   // Every element counts towards the total.
-  std::uint16_t GetCheckedElements() const override { return 0xFFFF; }
+  std::uint16_t GetMatchingOptionWord() const override { return 0xFFFF; }
 
   static void Set(ElementMatch& m, std::int32_t kind, std::int32_t quality, std::int32_t score) {
     m.m_i32Kind = kind;

@@ -24,6 +24,7 @@ class TestWorkspace : public MatchWorkspace {
         m_mode(mode) {}
 
   std::int32_t GetCountry() const override { return m_country; }
+  std::uint16_t GetMatchingOptionWord() const override { return matchingOptionWord; }
   std::int32_t GetProcessMode() const override { return m_mode; }
   CandidateList& FirstCandidates() override { return first; }
   CandidateList& SecondCandidates() override { return second; }
@@ -94,6 +95,8 @@ class TestWorkspace : public MatchWorkspace {
   int variantCalls[9] = {};
   std::int32_t scores[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int scoreCalls = 0;
+  // The matching settings' option word (the elements the score checks).
+  std::uint16_t matchingOptionWord = 0;
   std::int32_t m_country;
   std::int32_t m_mode;
 };

@@ -27,6 +27,8 @@ class FinishProbe : public RecordProbe {
   using CountryProcessor::m_savedReferences;
   using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_ui64BestCandidate;
+  using CountryProcessor::m_ui16MatchOptionFlags;
+  using CountryProcessor::m_ui16OutcomeOptions;
   using CountryProcessor::m_ui64LiveStates;
   using CountryProcessor::ResultLevel;
   using CountryProcessor::StatesInUse;
@@ -103,6 +105,29 @@ TEST_F(EndOfRunSequenceTest, OutcomeLevelOfTheBestState) {
       // Rejected without a saved earlier state: nothing is built.
       EXPECT_EQ(p->m_results.Count(), 0u);
     }
+  }
+}
+
+// A best state below the accept score is confirmed only when it is not
+// weak: with the postal code checked (bit 0x4 of the matching settings'
+// option word) a locality matched no better than quality 6 makes it weak,
+// and BATCH rejects it; the outcome options play no part in that test.
+TEST_F(EndOfRunSequenceTest, WeakBestStateByTheMatchingOptionWord) {
+  struct Case {
+    std::uint16_t matchOptions, outcomeOptions;
+    bool built;
+  };
+  const Case cases[] = {{0x0757, 0, false}, {0x0004, 0, false}, {0, 0x0004, true}, {0, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.matchOptions) + " " + std::to_string(c.outcomeOptions));
+    auto p = Finisher();
+    p->m_ui16MatchOptionFlags = c.matchOptions;
+    p->m_ui16OutcomeOptions = c.outcomeOptions;
+    MatchState& s = AddState(*p, 700000);
+    s.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 6;
+    p->FinishRun();
+    EXPECT_EQ(p->m_results.Count() != 0, c.built);
+    EXPECT_EQ(p->ResultLevel(), c.built ? 2 : 4);
   }
 }
 

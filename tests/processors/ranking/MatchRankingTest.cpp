@@ -129,8 +129,47 @@ TEST_F(RankingStateTest, CandidateScoreOfAnExactPostalCode) {
   state.m_emPostalCode.m_mfMatch.m_i32Weight = 1;
   state.m_emPostalCode.m_i32Score = 1000000;
   work.m_ui32TermSummary = 0x20;
-  work.m_ui16ElementOptions = 0x4;
+  work.matchingOptionWord = 0x4;
   EXPECT_EQ(work.ComputeCandidateScore(state, false, 0), 1000000);
+}
+
+// The score checks the elements of the matching settings' option word and
+// weighs those of the element-option word more. An exact postal code and
+// locality beside a street matched at 100,000: with the street not
+// emphasised the shares are 30/40/30 (730,000, above the acceptance of
+// 720,000), with the street emphasised 30/30/40 (640,000). An option word
+// that checks only the area and the postal code leaves the street out, one
+// that checks nothing leaves only the first locality level (always
+// counted): both give this state 1,000,000.
+TEST_F(RankingStateTest, CandidateScoreChecksTheMatchingOptionWord) {
+  struct Case {
+    std::uint16_t matchingOptions, elementOptions;
+    std::int32_t score;
+  } cases[] = {
+      {0x0757, 0x000F, 730000},
+      {0x0757, 0x0757, 640000},
+      {0x0757, 0x00CF, 640000},
+      {0x0000, 0x0757, 1000000},
+      {0x0007, 0x0757, 1000000},
+  };
+  for (const Case& c : cases) {
+    MatchState& state = work.m_matchState;
+    state.Reset();
+    auto set = [](ElementMatch& m, std::int32_t score) {
+      m.m_i32Kind = 1;
+      m.m_i32Quality = 7;
+      m.m_i32Score = score;
+      m.m_mfMatch.m_i32Weight = 1;
+    };
+    set(state.m_emPostalCode, 1000000);
+    set(state.m_rows[0].m_aMatches[kTermLocality], 1000000);
+    set(state.m_rows[0].m_aMatches[kTermStreet], 100000);
+    work.m_ui32TermSummary = 0x4 | 0x20 | 0x40;
+    work.matchingOptionWord = c.matchingOptions;
+    work.m_ui16ElementOptions = c.elementOptions;
+    EXPECT_EQ(work.ComputeCandidateScore(state, false, 0), c.score)
+        << std::hex << c.matchingOptions << " " << c.elementOptions;
+  }
 }
 
 TEST_F(RankingStateTest, CountValuesAndWeakStates) {

@@ -1,7 +1,8 @@
 // The reference tables and mode bytes a country processor takes from its
 // reference header: type masks, the delivery-type table, delivery-service
-// words, the data variant, the level modes and the settings of the
-// street-format and house-number-order bytes.
+// words, the data variant, the level modes, the outcome options and the
+// postal key form, and the settings of the street-format and
+// house-number-order bytes.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,10 @@ class TablesProbe : public CountryProcessor {
   using CountryProcessor::m_bStreetWordPosition;
   using CountryProcessor::m_lstDeliveryServiceWords;
   using CountryProcessor::m_typeMasks;
+  using CountryProcessor::m_ui16CandidateRules;
+  using CountryProcessor::m_ui16MatchOptionFlags;
+  using CountryProcessor::m_ui16OutcomeOptions;
+  using CountryProcessor::m_ui16PostalKeyForm;
   using CountryProcessor::m_ucHouseNumberFirst;
   using CountryProcessor::m_ui32DeliveryTypeCount;
   using CountryProcessor::m_ui8LocalityLevelMode;
@@ -145,6 +150,35 @@ TEST_F(ReferenceHeaderTablesTest, ModeBytesAndTheStreetAndNumberSettings) {
     EXPECT_EQ(p.m_bDataVariant, 1) << c.country;
     EXPECT_EQ(p.m_ui8StreetLevelMode, 2) << c.country;
     EXPECT_EQ(p.m_ui8LocalityLevelMode, 3) << c.country;
+  }
+}
+
+// The two words after the match-option flags and the candidate rules: the
+// outcome options and the postal key form, each read whole and into its
+// own field (a file without them gives 0 to both).
+TEST_F(ReferenceHeaderTablesTest, OutcomeOptionsAndPostalKeyForm) {
+  struct Case {
+    std::int32_t country;
+    std::uint16_t outcomeOptions, postalKeyForm;
+  } cases[] = {
+      {Country::kDEU, 0x0004, 0},
+      {Country::kGBR, 0, 7},
+      {Country::kJPN, 0x8411, 0x0106},
+      {Country::kFRA, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Testing::ReferenceDataWriter w;
+    w.settings.matchOptionFlags = 0x0757;
+    w.settings.candidateRules = 0x0102;
+    w.settings.outcomeOptions = c.outcomeOptions;
+    w.settings.postalKeyForm = c.postalKeyForm;
+    w.settings.minKeyLength = 0xEE;
+    UseDatabase(w, "REF5BI.MD");
+    TablesProbe p(Arguments(c.country, kProcessBatch));
+    EXPECT_EQ(p.m_ui16OutcomeOptions, c.outcomeOptions) << c.country;
+    EXPECT_EQ(p.m_ui16PostalKeyForm, c.postalKeyForm) << c.country;
+    EXPECT_EQ(p.m_ui16CandidateRules, 0x0102) << c.country;
+    EXPECT_EQ(p.m_ui16MatchOptionFlags & 0x0757, 0x0757) << c.country;
   }
 }
 

@@ -5,6 +5,7 @@
 // with the British postcode written compact ("M1 1AE" keyed "M11AE").
 //
 //     QV::Testing::BritishReferenceWriter w(6);          // reference level 6
+//     QV::Testing::BritishReferenceWriter v(6, 7);       // and postal key form 7
 //     const auto manchester = w.AddLocality("MANCHESTER", 1);
 //     w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1-20");
 //     std::string path = w.Write(temp, "GBR5BI.MD");
@@ -12,8 +13,10 @@
 // What the file carries (texts are Latin-1):
 // - header: reference level (offset 6) as given (5 or 6), key lengths
 //   3/21, Latin-1 texts, postal-code and street key lists (reference kinds
-//   0x4 | 0x40), the checked elements 0x757, postcode lengths 5 and 7,
-//   token scheme 42 and the candidate-rule switch 1;
+//   0x4 | 0x40), the checked elements 0x757 (match-option flags) and the
+//   element options 0x000F, postcode lengths 5 and 7,
+//   token scheme 42, the candidate-rule switch 1 and the postal key form
+//   (offset 107) as given;
 // - table 13: "_MANCHESTER__\xA4L11111" for a kind-1 locality ("L2..." for
 //   kind 2, a dependent locality), "__HIGH STREET__|_MANCHESTER__\xA4S101|L11111"
 //   for a street;
@@ -23,7 +26,9 @@
 //   locality added with AddLocalityOutside is keyed but never listed: its
 //   id does not meet the postcode's);
 // - word index: locality keys ("MANCHESTER"), street keys under each
-//   compact postcode ("#M11AE_HIGHSTRET") and under the locality's scope,
+//   compact postcode ("#M11AE_HIGHSTRET"; with a postal key form above 5
+//   under its first three and its last three characters instead,
+//   "#M11*_HIGHSTRET" and "1AE*#_HIGHSTRET") and under the locality's scope,
 //   edge keys, and one candidate set per locality.
 //
 // Thread-safety: one writer per caller.
@@ -65,9 +70,10 @@ class BritishReferenceWriter {
     int kind = 1;
   };
 
-  explicit BritishReferenceWriter(std::uint16_t level) {
+  explicit BritishReferenceWriter(std::uint16_t level, std::uint16_t postalKeyForm = 0) {
     SetGermanStreetSettings(data);
     data.settings.referenceVersion = level;
+    data.settings.postalKeyForm = postalKeyForm;
     data.settings.shortestPostalCode = 5;
     data.settings.longestPostalCode = 7;
     data.settings.tokenScheme = 42;
@@ -152,7 +158,9 @@ class BritishReferenceWriter {
       const std::set<std::string> codes(s.codes.begin(), s.codes.end());
       for (const std::string& form : forms.scoped) {
         for (const std::string& code : codes) {
-          streetKeys["#" + BritishPostcodeKey(code) + "_" + form].push_back({street, record});
+          for (const std::string& scope : PostalScopes(code)) {
+            streetKeys[scope + form].push_back({street, record});
+          }
         }
         streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
       }
@@ -179,6 +187,14 @@ class BritishReferenceWriter {
     }
   }
 
+  // The postal scope keys of a postcode: the compact code, or with a key
+  // form above 5 its wildcard pair (first three and last three characters).
+  std::vector<std::string> PostalScopes(const std::string& code) const {
+    const std::string key = BritishPostcodeKey(code);
+    if (data.settings.postalKeyForm <= 5 || key.size() < 3) return {"#" + key + "_"};
+    return {"#" + key.substr(0, 3) + "*_", key.substr(key.size() - 3) + "*#_"};
+  }
+
   void AddPairs(const std::string& key, const Pairs& pairs) {
     std::vector<std::uint32_t> ids, linked;
     for (const auto& [a, b] : pairs) {
@@ -199,8 +215,9 @@ class BritishReferenceWriter {
 // The API example's file: postcode M1 1AE of MANCHESTER holds HIGH STREET
 // 1-20 (and STATION ROAD 1-40); SALFORD (kind 1) shares no postcode with
 // it, ANCOATS is a dependent locality (kind 2) of M1 1AE.
-inline BritishReferenceWriter BritishReference(std::uint16_t level) {
-  BritishReferenceWriter w(level);
+inline BritishReferenceWriter BritishReference(std::uint16_t level,
+                                               std::uint16_t postalKeyForm = 0) {
+  BritishReferenceWriter w(level, postalKeyForm);
   const std::size_t manchester = w.AddLocality("MANCHESTER", 1);
   const std::size_t ancoats = w.AddLocality("ANCOATS", 2);
   const std::size_t salford = w.AddLocality("SALFORD", 1);

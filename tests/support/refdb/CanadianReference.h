@@ -58,7 +58,10 @@ inline void SetCanadianSettings(ReferenceDataWriter& w, std::uint8_t optionByte)
   w.settings.maxKeyLength = 21;
   w.settings.textCharset = 1;
   w.settings.referenceKindFlags = 0x4 | 0x40;
-  w.settings.elementOptions = 0x757;
+  // The elements the candidate score checks; the element options of a
+  // street-centred country (the street weighs more).
+  w.settings.matchOptionFlags = 0x757;
+  w.settings.elementOptions = 0x00CF;
   w.settings.referenceOptionByte = optionByte;
   w.settings.deliveryTypesPresent = 1;
   w.settings.deliveryServiceWords = "RR|SS|GD|PO BOX|CP|STN|SUCC|RPO";

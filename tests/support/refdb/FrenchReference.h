@@ -66,7 +66,10 @@ inline void SetFrenchSettings(ReferenceDataWriter& w) {
   w.settings.maxKeyLength = 30;
   w.settings.textCharset = 1;
   w.settings.referenceKindFlags = 0x4 | 0x40;
-  w.settings.elementOptions = 0x757;
+  // The elements the candidate score checks; the element options are the
+  // ordinary country's (locality, province, postal code).
+  w.settings.matchOptionFlags = 0x757;
+  w.settings.elementOptions = 0x000F;
   // The candidate rules (the country rules among them) run.
   w.settings.candidateRules = 1;
 }

@@ -12,10 +12,14 @@
 //
 // What the file carries (texts are Latin-1):
 // - header: key lengths 3/21, Latin-1 texts, postal-code and street key
-//   lists (reference kinds 0x4 | 0x40), the checked elements 0x757, the
+//   lists (reference kinds 0x4 | 0x40), the elements the candidate score
+//   checks (match-option flags 0x757, offset 101), the element options
+//   0x000F (offset 678: locality and province weigh more), the
 //   postal-code lengths 5 and 5 (offsets 100 and 302), token scheme 42
 //   (offset 8: the scheme-aware key forms) and the candidate-rule switch
-//   (offset 103, value 1);
+//   (offset 103, value 1); the outcome options (offset 105) stay 0: their
+//   bit 0x4 would have every address with street, postal code and locality
+//   confirmed only at the input level (ProcessStatus I);
 // - table 13, localities: "_Berlin__|_Berlin__\xA4L11111|P11111" (the
 //   locality value with code L, level 1, and its province with code P); an
 //   alternative name of a locality is a record of its own whose L code has

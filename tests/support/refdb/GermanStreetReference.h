@@ -33,15 +33,18 @@ struct GermanStreetIds {
 };
 
 // The header settings of a German street file: key lengths, Latin-1
-// texts, postal-code and street-row keys, and the checked elements
-// (locality, province, postal code, delivery service, street, building,
-// sub-building, organisation).
+// texts, postal-code and street-row keys, the elements the candidate score
+// checks (the match-option flags: locality, province, postal code,
+// delivery service, street, building, sub-building, organisation) and the
+// elements the file carries, which also weigh more in the score (the
+// element options, the same set).
 inline void SetGermanStreetSettings(ReferenceDataWriter& w) {
   w.settings.minKeyLength = 3;
   w.settings.maxKeyLength = 21;
   w.settings.textCharset = 1;
   w.settings.referenceKindFlags = 0x4 | 0x40;
-  w.settings.elementOptions = 0x757;
+  w.settings.matchOptionFlags = 0x757;
+  w.settings.elementOptions = 0x000F;
 }
 
 // The scope of Berlin's street groups.

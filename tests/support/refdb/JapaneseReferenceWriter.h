@@ -98,6 +98,8 @@ class JapaneseReferenceWriter {
     ReferenceDataWriter w;
     w.settings.minKeyLength = 1;
     w.settings.maxKeyLength = 21;
+    // The elements the candidate score checks.
+    w.settings.matchOptionFlags = 0x757;
     for (const auto& [key, ids] : m_keys) w.AddKey(0, key, ids, ids);
     for (const auto& [code, own] : m_postalCodes) {
       const std::uint32_t record = w.AddIdRecord(own, {}, {});

@@ -39,7 +39,11 @@ inline std::string NzlAddressText(const std::vector<std::pair<int, std::string>>
 
 class NzlReferenceFileWriter {
  public:
-  NzlReferenceFileWriter() { data.settings.textCharset = 1; }
+  // Latin-1 texts; the elements the candidate score checks.
+  NzlReferenceFileWriter() {
+    data.settings.textCharset = 1;
+    data.settings.matchOptionFlags = 0x757;
+  }
 
   void AddLocalityKey(const std::string& key, const std::vector<std::string>& texts) {
     AddKey(1, key, texts);

@@ -42,6 +42,8 @@ struct ReferenceSettingsFields {
   std::uint8_t shortestPostalCode = 0;   // 100
   std::uint16_t matchOptionFlags = 0;    // 101
   std::uint16_t candidateRules = 0;      // 103
+  std::uint16_t outcomeOptions = 0;      // 105
+  std::uint16_t postalKeyForm = 0;       // 107
   std::uint8_t minKeyLength = 0;         // 109
   std::uint8_t maxKeyLength = 0;         // 110
   std::uint8_t optionByte5 = 0;          // 119
@@ -86,6 +88,8 @@ struct ReferenceSettingsFields {
     Put8(b, 100, shortestPostalCode);
     Put16(b, 101, matchOptionFlags);
     Put16(b, 103, candidateRules);
+    Put16(b, 105, outcomeOptions);
+    Put16(b, 107, postalKeyForm);
     Put8(b, 109, minKeyLength);
     Put8(b, 110, maxKeyLength);
     Put8(b, 119, optionByte5);
@@ -123,7 +127,7 @@ struct ReferenceSettingsFields {
     // Each field on its own, so that the writer's other header bytes (the
     // version and section fields) stay untouched.
     const std::pair<std::size_t, std::size_t> fields[] = {
-        {6, 4},   {99, 2},  {101, 4}, {109, 2},  {119, 1}, {120, 59},
+        {6, 4},   {99, 2},  {101, 8}, {109, 2},  {119, 1}, {120, 59},
         {179, 123}, {302, 1}, {307, 12}, {536, 1}, {610, 4}, {678, 15}, {2000, 744}};
     for (const auto& [at, n] : fields) header[at] = ByteVector(b.begin() + at, b.begin() + at + n);
   }
