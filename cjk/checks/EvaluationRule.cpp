@@ -19,6 +19,13 @@ EvaluationRule::EvaluationRule(ZBRL::Allocator* allocator, const TokenPredicate&
       m_actions(actions != nullptr ? actions : &NoActionInstance),
       m_fallback(fallback != nullptr ? fallback : &NoActionInstance) {}
 
+EvaluationRule::EvaluationRule(ZBRL::Allocator* allocator, PredicateHandle predicate,
+                               const TokenAction* actions)
+    : m_allocator(allocator),
+      m_predicate(predicate),
+      m_actions(actions != nullptr ? actions : &NoActionInstance),
+      m_fallback(&NoActionInstance) {}
+
 EvaluationRule::EvaluationRule(ZBRL::Allocator* allocator)
     : EvaluationRule(allocator, TruePredicate(), &NoActionInstance, &NoActionInstance) {}
 

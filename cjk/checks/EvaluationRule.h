@@ -44,6 +44,10 @@ class EvaluationRule {
   // NoAction); the fallback is `fallback` or the shared NoAction.
   EvaluationRule(ZBRL::Allocator* allocator, const TokenPredicate& predicate,
                  const TokenAction* actions, const TokenAction* fallback = nullptr);
+  // A rule that takes over `predicate` (no clone: the rule holds the
+  // handle's use and releases it) with `actions` (null: NoAction) and the
+  // shared NoAction as fallback.
+  EvaluationRule(ZBRL::Allocator* allocator, PredicateHandle predicate, const TokenAction* actions);
   // A TruePredicate with NoAction as action and fallback.
   explicit EvaluationRule(ZBRL::Allocator* allocator);
   // Shares other's predicate clone (count + 1) and its actions.

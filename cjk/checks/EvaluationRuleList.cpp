@@ -53,15 +53,21 @@ void EvaluationRuleList::Add(const EvaluationRule& rule) {
 bool EvaluationRuleList::Evaluate() {
   if (m_state.tokens == nullptr) return false;
   for (std::uint64_t i = 0; i < m_rules.Count(); ++i) {
-    if (m_rules[i]->Evaluate(m_state, this)) return true;
-    m_state.positionStack.Clear();
-    m_state.alternatives.Clear();
-    m_state.located = 0;
-    m_state.anchored = 0;
-    m_state.position = m_state.startPosition;
-    m_state.currentResult = 0;
-    m_state.spare = 0;
+    if (TryRule(*m_rules[i])) return true;
   }
+  return false;
+}
+
+bool EvaluationRuleList::TryRule(const EvaluationRule& rule) {
+  if (m_state.tokens == nullptr) return false;
+  if (rule.Evaluate(m_state, this)) return true;
+  m_state.positionStack.Clear();
+  m_state.alternatives.Clear();
+  m_state.located = 0;
+  m_state.anchored = 0;
+  m_state.position = m_state.startPosition;
+  m_state.currentResult = 0;
+  m_state.spare = 0;
   return false;
 }
 

@@ -65,6 +65,10 @@ class EvaluationRuleList {
   // The rules in order; true at the first that applies, false when none
   // does (or there is no token list).
   bool Evaluate();
+  // One rule at its turn in such an evaluation: true when it applies;
+  // otherwise false and the state starts afresh for the next. The rule need
+  // not be on the list: a caller may build each rule only when it is tried.
+  bool TryRule(const EvaluationRule& rule);
 
   CheckHandler* GetHandler() const { return m_handler; }
   MachineRecord* GetItem() const { return m_item; }

@@ -189,9 +189,12 @@ class RuleTableParser {
     }
     ref.tokenClass = RuleTable::ClassOfName(base);
     if (ref.tokenClass < 0) Malformed();
-    for (const RuleTable::Ref& r : m_t.m_refs) {
-      if (r.tokenClass == ref.tokenClass && r.ordinal == ref.ordinal) return ref;
+    for (std::size_t i = 0; i < m_t.m_refs.size(); ++i) {
+      if (m_t.m_refs[i].tokenClass == ref.tokenClass && m_t.m_refs[i].ordinal == ref.ordinal) {
+        return m_t.m_refs[i];
+      }
     }
+    ref.slot = static_cast<std::int32_t>(m_t.m_refs.size());
     m_t.m_refs.push_back(ref);
     return ref;
   }
@@ -492,30 +495,73 @@ const CjkToken& ReferencedToken(const ParseItemList& tokens, const RuleTable::Re
 
 namespace {
 
-// What one run builds, released in reverse on every exit.
+// What one run binds: the slot tokens and the build-time conditions, read
+// once before any row is tried, and the predicates and action lists made
+// from them as the rows need them. A row's predicate is built when the row
+// is tried and released after it; an action list (and the sub-lists it
+// names) is built the first time a holding row applies it. Everything is
+// released in reverse on every exit.
 class Binding {
  public:
   Binding(const RuleTable& table, ZBRL::Allocator* allocator, const ParseItemList& tokens,
           const bool* conditions, std::size_t conditionCount)
       : m_table(table),
         m_allocator(allocator),
-        m_tokens(tokens),
         m_conditions(conditions),
-        m_conditionCount(conditionCount) {}
+        m_conditionCount(conditionCount) {
+    m_slots.reserve(table.References().size());
+    for (const RuleTable::Ref& ref : table.References()) {
+      m_slots.push_back(&ReferencedToken(tokens, ref));
+    }
+    m_built.reserve(table.Conditions().size());
+    for (std::size_t i = 0; i < table.Conditions().size(); ++i) {
+      m_built.push_back(Condition(static_cast<std::int32_t>(i)) ? 1 : 0);
+    }
+    m_lists.assign(table.Lists().size(), nullptr);
+  }
   Binding(const Binding&) = delete;
   Binding& operator=(const Binding&) = delete;
   ~Binding() {
-    for (std::size_t i = m_rules.size(); i > 0; --i) m_rules[i - 1]->~EvaluationRule();
-    for (EvaluationRule* r : m_rules) m_allocator->Free(r, sizeof(EvaluationRule));
-    for (std::size_t i = m_lists.size(); i > 0; --i) {
-      if (m_lists[i - 1] == nullptr) continue;
-      m_lists[i - 1]->~TokenActionList();
-      m_allocator->Free(m_lists[i - 1], sizeof(TokenActionList));
+    for (std::size_t i = m_made.size(); i > 0; --i) {
+      TokenActionList* list = m_lists[m_made[i - 1]];
+      list->~TokenActionList();
+      m_allocator->Free(list, sizeof(TokenActionList));
     }
   }
 
+  // The rows in order, each with its predicate built just before it is
+  // tried; true at the first that applies.
+  bool Run(EvaluationRuleList& rules) {
+    if (rules.State().tokens == nullptr) return false;
+    for (const RuleTable::Row& row : m_table.Rows()) {
+      const RowActions actions(*this, row.list);
+      const EvaluationRule rule(m_allocator, Predicate(row.root), &actions);
+      if (rules.TryRule(rule)) return true;
+    }
+    return false;
+  }
+
+ private:
+  // A row's action list, bound when the row applies it.
+  class RowActions final : public TokenAction {
+   public:
+    RowActions(Binding& binding, std::int32_t list) : m_binding(binding), m_list(list) {}
+    std::uint64_t GetSize() const override { return sizeof(RowActions); }
+    void* CloneInto(void* storage) const override {
+      if (storage != nullptr) new (storage) RowActions(*this);
+      return storage;
+    }
+    bool Apply(EvaluationRuleList* context) const override {
+      return m_binding.List(m_list).Apply(context);
+    }
+
+   private:
+    Binding& m_binding;
+    std::int32_t m_list;
+  };
+
   const CjkToken* Token(const RuleTable::Ref& ref) const {
-    return &ReferencedToken(m_tokens, ref);
+    return m_slots[static_cast<std::size_t>(ref.slot)];
   }
 
   bool Condition(std::int32_t i) const {
@@ -601,44 +647,25 @@ class Binding {
         return PredicateHandle::MakeFrom(m_allocator, ConstantPredicate(v));
       }
       case K::kBuildCondition:
-        return PredicateHandle::MakeFrom(m_allocator, ConstantPredicate(Condition(n.index)));
+        return PredicateHandle::MakeFrom(
+            m_allocator, ConstantPredicate(m_built[static_cast<std::size_t>(n.index)] != 0));
     }
     Malformed();
   }
 
-  // The action lists, sub-lists first (a list naming one takes a copy).
-  void BuildLists() {
-    m_lists.assign(m_table.Lists().size(), nullptr);
-    for (std::size_t i = 0; i < m_table.Lists().size(); ++i) {
-      void* storage = ZBRL::Allocate(m_allocator, sizeof(TokenActionList));
-      m_lists[i] = new (storage) TokenActionList(m_allocator);
-      for (const RuleTable::Action& a : m_table.Lists()[i].actions) Append(*m_lists[i], a);
-    }
+  // Action list i, built on first use (a list naming a sub-list takes a
+  // copy of it, built first).
+  const TokenActionList& List(std::int32_t i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    if (m_lists[at] != nullptr) return *m_lists[at];
+    m_made.reserve(m_made.size() + 1);  // the push below cannot throw
+    void* storage = ZBRL::Allocate(m_allocator, sizeof(TokenActionList));
+    m_lists[at] = new (storage) TokenActionList(m_allocator);
+    m_made.push_back(at);
+    for (const RuleTable::Action& a : m_table.Lists()[at].actions) Append(*m_lists[at], a);
+    return *m_lists[at];
   }
 
-  void AddRules(EvaluationRuleList& rules) {
-    m_rules.reserve(m_table.Rows().size());
-    for (const RuleTable::Row& row : m_table.Rows()) {
-      PredicateHandle p = Predicate(row.root);
-      try {
-        void* storage = ZBRL::Allocate(m_allocator, sizeof(EvaluationRule));
-        try {
-          m_rules.push_back(new (storage)
-                                EvaluationRule(m_allocator, *p.node, m_lists[row.list]));
-        } catch (...) {
-          m_allocator->Free(storage, sizeof(EvaluationRule));
-          throw;
-        }
-        rules.Add(*m_rules.back());
-      } catch (...) {
-        p.Release();
-        throw;
-      }
-      p.Release();
-    }
-  }
-
- private:
   void Append(TokenActionList& list, const RuleTable::Action& a) {
     using K = RuleTable::ActionKind;
     const bool takesToken = a.kind <= K::kMark || a.kind == K::kPart || a.kind == K::kRest;
@@ -673,7 +700,7 @@ class Binding {
         list.Add(SetStatusAction(a.n));
         break;
       case K::kSubList:
-        list.Add(*m_lists[static_cast<std::size_t>(a.n)]);
+        list.Add(List(a.n));
         break;
       case K::kPart:
       case K::kRest:
@@ -684,11 +711,12 @@ class Binding {
 
   const RuleTable& m_table;
   ZBRL::Allocator* m_allocator;
-  const ParseItemList& m_tokens;
   const bool* m_conditions;
   std::size_t m_conditionCount;
-  std::vector<TokenActionList*> m_lists;
-  std::vector<EvaluationRule*> m_rules;
+  std::vector<const CjkToken*> m_slots;  // by the references' slot
+  std::vector<char> m_built;             // the build-time conditions' values
+  std::vector<TokenActionList*> m_lists;  // by list index; null until built
+  std::vector<std::size_t> m_made;        // the lists built, in order
   std::int32_t m_cursor = 0;  // the part and rest actions' text cursor
 };
 
@@ -698,10 +726,8 @@ bool RunRuleTable(const RuleTable& table, ZBRL::Allocator* allocator, CheckHandl
                   MachineRecord& record, const ParseItemList& tokens, const bool* conditions,
                   std::size_t conditionCount, bool anyGroup) {
   Binding binding(table, allocator, tokens, conditions, conditionCount);
-  binding.BuildLists();
   EvaluationRuleList rules(allocator, handler, &record, EvaluationRuleList::AnyGroup{anyGroup});
-  binding.AddRules(rules);
-  return rules.Evaluate();
+  return binding.Run(rules);
 }
 
 }  // namespace QV

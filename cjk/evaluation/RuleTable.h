@@ -1,6 +1,9 @@
 // RuleTable: an evaluation rule table of a CJK check handler, written as
 // data in the notation the tables are kept in, parsed once, and bound to the
-// tokens of one evaluation per call.
+// tokens of one evaluation per call: the slot tokens and the conditions
+// computed from them are read once when the run starts, a row's predicate
+// is built only when the row is tried, and an action list only when its
+// row applies.
 //
 // A row is a condition and a list of actions. Conditions: a class name is a
 // class leaf (the first occurrence of the class, later leaves of a chain the
@@ -30,8 +33,8 @@
 // share row n's list.
 //
 //     static const RuleTable& table = RuleTable::Parse(kRows, kSubLists, ...);
-//     RuleTableRun run(table, allocator, handler, record, tokens, conditions, anyGroup);
-//     run.Evaluate();     // the first row that holds acts
+//     RunRuleTable(table, allocator, handler, record, tokens, conditions, count, anyGroup);
+//                         // the first row that holds acts
 //
 // A malformed table is a programming error: Parse throws AssertException.
 // The parsed table is constant afterwards and may be read by any thread; a
@@ -67,10 +70,12 @@ struct RuleTableSubList {
 
 class RuleTable {
  public:
-  // A token reference: class and ordinal (1 first, 2 second, 3 third).
+  // A token reference: class and ordinal (1 first, 2 second, 3 third), and
+  // its index in References() (-1 for one made outside the table).
   struct Ref {
     std::int32_t tokenClass = 0;
     std::int32_t ordinal = 1;
+    std::int32_t slot = -1;
   };
   enum class NodeKind : std::uint8_t {
     kClass, kAnd, kOr, kExOr, kNot, kOpt, kEmpty, kMarked, kTrue, kFalse, kBodyCondition,
@@ -149,8 +154,8 @@ class RuleTable {
 // token when there is none.
 const CjkToken& ReferencedToken(const ParseItemList& tokens, const RuleTable::Ref& ref);
 
-// Binds the table to the tokens of one evaluation and runs it on a rule
-// list over the record (wanting the record's line group unless `anyGroup`).
+// Binds the table to the tokens of one evaluation and runs it, row by row,
+// on a rule list over the record (wanting the record's line group unless `anyGroup`).
 // `conditions` are the body's C1, C2, ...; a Cn beyond them is false.
 // Returns whether a row applied.
 bool RunRuleTable(const RuleTable& table, ZBRL::Allocator* allocator, CheckHandler* handler,
