@@ -534,6 +534,7 @@ class Binding {
   bool Run(EvaluationRuleList& rules) {
     if (rules.State().tokens == nullptr) return false;
     for (const RuleTable::Row& row : m_table.Rows()) {
+      if (CannotHold(row.root)) continue;
       const RowActions actions(*this, row.list);
       const EvaluationRule rule(m_allocator, Predicate(row.root), &actions);
       if (rules.TryRule(rule)) return true;
@@ -596,6 +597,39 @@ class Binding {
     return false;
   }
 
+  // Whether node i fails on every state: a leaf that tests only its bound
+  // argument and does not hold, an And with such an operand, an Or or Else
+  // of two. A row of such a predicate is passed over unbuilt: tried, it
+  // would fail, and its fallback does nothing and the state it leaves is
+  // reset to the state the next row would start from anyway.
+  bool CannotHold(std::int32_t i) const {
+    const RuleTable::Node& n = m_table.Nodes()[static_cast<std::size_t>(i)];
+    using K = RuleTable::NodeKind;
+    switch (n.kind) {
+      case K::kAnd:
+        return CannotHold(n.a) || CannotHold(n.b);
+      case K::kOr:
+      case K::kExOr:
+        return CannotHold(n.a) && CannotHold(n.b);
+      case K::kEmpty:
+        return !TokenAbsentOrEmptyPredicate(Token(n.ref)).Holds();
+      case K::kMarked:
+        return !TokenMarkedPredicate(Token(n.ref)).Holds();
+      case K::kFalse:
+        return true;
+      case K::kBodyCondition:
+        return !BodyCondition(n.index);
+      case K::kBuildCondition:
+        return m_built[static_cast<std::size_t>(n.index)] == 0;
+      default:
+        return false;
+    }
+  }
+
+  bool BodyCondition(std::int32_t index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < m_conditionCount && m_conditions[index];
+  }
+
   // The predicate of a node; the caller releases it.
   PredicateHandle Predicate(std::int32_t i) const {
     const RuleTable::Node& n = m_table.Nodes()[static_cast<std::size_t>(i)];
@@ -641,11 +675,8 @@ class Binding {
       case K::kTrue:
       case K::kFalse:
         return PredicateHandle::MakeFrom(m_allocator, ConstantPredicate(n.kind == K::kTrue));
-      case K::kBodyCondition: {
-        const bool v = n.index >= 0 && static_cast<std::size_t>(n.index) < m_conditionCount &&
-                       m_conditions[n.index];
-        return PredicateHandle::MakeFrom(m_allocator, ConstantPredicate(v));
-      }
+      case K::kBodyCondition:
+        return PredicateHandle::MakeFrom(m_allocator, ConstantPredicate(BodyCondition(n.index)));
       case K::kBuildCondition:
         return PredicateHandle::MakeFrom(
             m_allocator, ConstantPredicate(m_built[static_cast<std::size_t>(n.index)] != 0));
