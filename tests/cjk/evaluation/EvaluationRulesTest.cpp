@@ -94,6 +94,54 @@ TEST_F(EvaluationRulesTest, ClassChainsMatchAdjacentItems) {
   }
 }
 
+// A row whose predicate cannot hold is passed over without being built; an
+// operand that does not hold must fail the row only where the combinator
+// needs it (And), never under Or, Else, Not or opt. C1 is false here.
+TEST_F(EvaluationRulesTest, OperandsThatDoNotHoldFailOnlyTheRowsThatNeedThem) {
+  struct Case {
+    const char* condition;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"C1 or STREET", true},
+      {"STREET or C1", true},
+      {"STREET else C1", true},
+      {"false else HNO", true},
+      {"not(C1) then HNO", true},
+      {"opt(C1) then STREET", true},
+      {"empty(BLDG) then STREET", true},
+      {"[HNO text = h] or C1", true},
+      {"STREET then C1", false},
+      {"C1 or [HNO text = x]", false},
+      {"(C1 or false) else marked(HNO)", false},
+      {"STREET then HNO then empty(STREET)", false},
+  };
+  Add({{TOKEN_CLASS_STREET, "s"}, {TOKEN_CLASS_HNO, "h"}});
+  for (const Case& c : cases) EXPECT_EQ(Holds(c.condition), c.holds) << c.condition;
+}
+
+// The list a row shares with an earlier one is built when the later row
+// applies it, after the earlier row was passed over (C1 false) and a
+// middle row was tried and failed; a sub-list named twice in one list (once
+// through another sub-list) acts twice.
+TEST_F(EvaluationRulesTest, ASharedListActsThroughALaterRow) {
+  const RuleTableSubList subs[] = {{"K1", "dup 0"}, {"K2", "K1; status 6"}};
+  const RuleTableRow rows[] = {{"C1 then STREET", "STREET; K2; K1"},
+                               {"STREET then BLDG", "HNO; status 2"},
+                               {"HNO", "actions as rule 1"}};
+  const RuleTable table(rows, 3, subs, 2);
+  Add({{TOKEN_CLASS_STREET, "s"}, {TOKEN_CLASS_HNO, "h"}});
+  const bool conditions[] = {false};
+  record.nextEvent = 0;
+  EXPECT_TRUE(RunRuleTable(table, &heap, &handler, record, tokens, conditions, 1, false));
+  EXPECT_EQ(record.nextEvent, 6);
+  ASSERT_EQ(results.Count(), 3u);
+  for (std::uint64_t r = 0; r < 3; ++r) {
+    EXPECT_EQ(Text(r, TOKEN_CLASS_STREET), "s") << r;
+    EXPECT_EQ(Text(r, TOKEN_CLASS_HNO), "") << r;
+  }
+}
+
 TEST_F(EvaluationRulesTest, KoreanStreetWithHouseNumberGivesTwoReadings) {
   Add({{TOKEN_CLASS_STREET, "테헤란로"}, {TOKEN_CLASS_HNO, "123"}});
   EvaluationContext context(&heap, record);
