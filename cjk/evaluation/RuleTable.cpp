@@ -3,7 +3,9 @@
 
 #include "cjk/evaluation/RuleTable.h"
 
+#include <array>
 #include <cstring>
+#include <map>
 #include <new>
 
 #include "base/Exceptions.h"
@@ -147,9 +149,21 @@ class RuleTableParser {
     if (!Take(c)) Malformed();
   }
 
+  // A node equal to one already read (same kind, arguments and operands)
+  // is that node: rows that begin alike share their first terms, and a run
+  // builds a shared term once. Build-time conditions stay one node each.
   std::int32_t Add(RuleTable::Node node) {
+    const NodeKey key{static_cast<std::int32_t>(node.kind), node.tokenClass, node.ref.tokenClass,
+                      node.ref.ordinal, node.a, node.b, node.index};
+    const bool shareable = node.kind != RuleTable::NodeKind::kBuildCondition;
+    if (shareable) {
+      const auto found = m_seen.find(key);
+      if (found != m_seen.end()) return found->second;
+    }
     m_t.m_nodes.push_back(node);
-    return static_cast<std::int32_t>(m_t.m_nodes.size() - 1);
+    const std::int32_t at = static_cast<std::int32_t>(m_t.m_nodes.size() - 1);
+    if (shareable) m_seen.emplace(key, at);
+    return at;
   }
 
   std::int32_t Expression() {
@@ -440,9 +454,12 @@ class RuleTableParser {
     return a;
   }
 
+  using NodeKey = std::array<std::int32_t, 7>;
+
   RuleTable& m_t;
   std::string m_s;
   std::size_t m_p = 0;
+  std::map<NodeKey, std::int32_t> m_seen;  // the nodes read, by what they are
 };
 
 RuleTable::RuleTable(const RuleTableRow* rows, std::size_t rowCount,
@@ -497,10 +514,10 @@ namespace {
 
 // What one run binds: the slot tokens and the build-time conditions, read
 // once before any row is tried, and the predicates and action lists made
-// from them as the rows need them. A row's predicate is built when the row
-// is tried and released after it; an action list (and the sub-lists it
-// names) is built the first time a holding row applies it. Everything is
-// released in reverse on every exit.
+// from them as the rows need them. A predicate term is built when the first
+// row that has it is tried and shared by the later rows that have it; an
+// action list (and the sub-lists it names) is built the first time a
+// holding row applies it. Everything is released on every exit.
 class Binding {
  public:
   Binding(const RuleTable& table, ZBRL::Allocator* allocator, const ParseItemList& tokens,
@@ -518,10 +535,12 @@ class Binding {
       m_built.push_back(Condition(static_cast<std::int32_t>(i)) ? 1 : 0);
     }
     m_lists.assign(table.Lists().size(), nullptr);
+    m_predicates.resize(table.Nodes().size());
   }
   Binding(const Binding&) = delete;
   Binding& operator=(const Binding&) = delete;
   ~Binding() {
+    for (std::size_t i = m_predicates.size(); i > 0; --i) m_predicates[i - 1].Release();
     for (std::size_t i = m_made.size(); i > 0; --i) {
       TokenActionList* list = m_lists[m_made[i - 1]];
       list->~TokenActionList();
@@ -529,7 +548,7 @@ class Binding {
     }
   }
 
-  // The rows in order, each with its predicate built just before it is
+  // The rows in order, each with its predicate bound just before it is
   // tried; true at the first that applies.
   bool Run(EvaluationRuleList& rules) {
     if (rules.State().tokens == nullptr) return false;
@@ -630,8 +649,15 @@ class Binding {
     return index >= 0 && static_cast<std::size_t>(index) < m_conditionCount && m_conditions[index];
   }
 
-  // The predicate of a node; the caller releases it.
-  PredicateHandle Predicate(std::int32_t i) const {
+  // The predicate of a node, built on first use and shared after; the
+  // caller releases its use.
+  PredicateHandle Predicate(std::int32_t i) {
+    PredicateHandle& made = m_predicates[static_cast<std::size_t>(i)];
+    if (made.node == nullptr) made = Build(i);
+    return made.Share();
+  }
+
+  PredicateHandle Build(std::int32_t i) {
     const RuleTable::Node& n = m_table.Nodes()[static_cast<std::size_t>(i)];
     using K = RuleTable::NodeKind;
     switch (n.kind) {
@@ -746,6 +772,7 @@ class Binding {
   std::size_t m_conditionCount;
   std::vector<const CjkToken*> m_slots;  // by the references' slot
   std::vector<char> m_built;             // the build-time conditions' values
+  std::vector<PredicateHandle> m_predicates;  // by node; empty until built
   std::vector<TokenActionList*> m_lists;  // by list index; null until built
   std::vector<std::size_t> m_made;        // the lists built, in order
   std::int32_t m_cursor = 0;  // the part and rest actions' text cursor

@@ -142,6 +142,35 @@ TEST_F(EvaluationRulesTest, ASharedListActsThroughALaterRow) {
   }
 }
 
+// Rows that begin alike share their first terms; terms that differ only in
+// one argument (an ordinal, the operand order, the kind, a condition's
+// number) stay apart: the first row fails and the second holds. C1 is
+// false, C2 true.
+TEST_F(EvaluationRulesTest, TermsThatDifferOnlySlightlyStayApart) {
+  struct Case {
+    std::initializer_list<std::int32_t> classes;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {{TOKEN_CLASS_STREET}, "empty(STREET)", "empty(STREET#2)"},
+      {{TOKEN_CLASS_HNO, TOKEN_CLASS_STREET}, "STREET then HNO", "HNO then STREET"},
+      {{TOKEN_CLASS_STREET, TOKEN_CLASS_HNO}, "not(STREET) then HNO", "opt(STREET) then HNO"},
+      {{TOKEN_CLASS_STREET}, "C1 then STREET", "C2 then STREET"},
+      {{TOKEN_CLASS_STREET, TOKEN_CLASS_HNO}, "STREET then HNO then BLDG", "STREET then HNO"},
+  };
+  const bool conditions[] = {false, true};
+  for (const Case& c : cases) {
+    for (std::int32_t k : c.classes) Add({{k, "x"}});
+    const RuleTableRow rows[] = {{c.first, "status 1"}, {c.second, "status 2"}};
+    const RuleTable table(rows, 2, nullptr, 0);
+    record.nextEvent = 0;
+    RunRuleTable(table, &heap, &handler, record, tokens, conditions, 2, false);
+    EXPECT_EQ(record.nextEvent, 2) << c.first << " / " << c.second;
+    tokens.Clear();
+  }
+}
+
 TEST_F(EvaluationRulesTest, KoreanStreetWithHouseNumberGivesTwoReadings) {
   Add({{TOKEN_CLASS_STREET, "테헤란로"}, {TOKEN_CLASS_HNO, "123"}});
   EvaluationContext context(&heap, record);
