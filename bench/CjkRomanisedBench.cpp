@@ -124,8 +124,9 @@ BENCHMARK(BM_AreaScan)->Arg(10)->Arg(1000)->Arg(5000);
 
 // EvaluateTokensRomanised on 3 tokens (rule 13 holds, nine readings), 6
 // tokens (rule 47, three readings) and 10 tokens. Counters: the blocks the
-// body takes from its allocator per call (the table bound to the tokens:
-// predicates, action lists, rules) and the readings it leaves.
+// body takes from its allocator per call (the predicates of the rows tried,
+// the action list of the row that applies, the stacks they work on) and the
+// readings it leaves.
 void BM_EvaluateRomanised(benchmark::State& state) {
   struct Tok {
     std::int32_t tokenClass;
