@@ -131,6 +131,36 @@ TEST_F(EndOfRunSequenceTest, WeakBestStateByTheMatchingOptionWord) {
   }
 }
 
+// A perfect best state whose street, postal code and locality all came
+// from reference records (state flags 0x04, 0x20 and 0x40): with outcome
+// option 0x4 the status-digit confirmation takes it before the perfect
+// score would make it exact, so it stays at level 2 with its postal code and
+// street confirmed (7); without the option, or without the street word, it
+// is exact (level 0) and nothing is confirmed.
+TEST_F(EndOfRunSequenceTest, OutcomeOptionConfirmsAPerfectStateAtTheInputLevel) {
+  struct Case {
+    std::uint16_t outcomeOptions;
+    std::int32_t flags;
+    std::int32_t level, digit;
+  };
+  const Case cases[] = {{0, 0x64, 0, 0}, {0x0004, 0x64, 2, 7}, {0x0004, 0x60, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.outcomeOptions) + " " + std::to_string(c.flags));
+    auto p = Finisher();
+    p->AddInput(kTermStreet, "TORSTRASSE");
+    p->m_ui16OutcomeOptions = c.outcomeOptions;
+    MatchState& s = AddState(*p, 1000000);
+    s.m_i32OutcomeFlags = c.flags;
+    s.m_rows[0].m_aMatches[kTermStreet].m_usText = ProcessorTesting::Text("TORSTRASSE");
+    p->FinishRun();
+    EXPECT_EQ(p->ResultLevel(), c.level);
+    ASSERT_GE(p->m_results.Count(), 1u);
+    const MatchState& b = p->m_matchStates[0];
+    EXPECT_EQ(b.m_emPostalCode.m_i32ResolutionCode, c.digit);
+    EXPECT_EQ(b.m_rows[0].m_aMatches[kTermStreet].m_i32ResolutionCode, c.digit);
+  }
+}
+
 // 999,996 is not raised; with an inexact house number the clean-score test
 // decides (no candidate counts as complete yet: level 1).
 TEST_F(EndOfRunSequenceTest, ScoreJustBelowExactStays) {
