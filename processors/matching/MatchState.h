@@ -78,6 +78,7 @@ class MatchState {
   std::int32_t m_i32Mark = 0;
   std::uint64_t m_stCurrentCandidate = 0;
   std::uint64_t m_stWork = 0;
+  // Set when the candidate's reference texts hold alternatives.
   std::uint8_t m_bWork = 0;
   FixedRecordArray<CandidateMatch, kMaxRows> m_rows;
   std::uint64_t m_aResultHeader[2] = {};
@@ -89,6 +90,8 @@ class MatchState {
   std::int32_t m_i32RuleState = 0;
   std::uint8_t m_bTail1 = 0;
   std::int32_t m_i32Tail = 0;
+  // Set while the candidate-set walk reads an id that collected exactly one
+  // reference entry.
   std::uint8_t m_bTail2 = 0;
   // Set while a pair group of one unique pair is read.
   std::uint8_t m_bUniqueSinglePair = 0;

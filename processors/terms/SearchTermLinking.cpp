@@ -217,7 +217,9 @@ bool CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_
       if (passOver()) break;
       continue;
     }
-    if (m_eCountry == Country::kCAN && m_matchState.m_bWork == 0 &&
+    // A Canadian input street with a house number is scored only by a term
+    // of the same number, unless the walk reads a single reference entry.
+    if (m_eCountry == Country::kCAN && m_matchState.m_bTail2 == 0 &&
         !input.m_usNumberText.IsEmpty() && !SameUnits(term.m_usDetailText, input.m_usNumberText)) {
       continue;
     }
@@ -317,7 +319,7 @@ bool CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_
       break;
     }
     if (term.m_i32Score < effective && m_matchState.m_emPostalCode.m_i32Quality == 13 &&
-        m_matchState.m_bWork != 0) {
+        m_matchState.m_bTail2 != 0) {
       LinkSearchTermToInputTerm(term, postalScore, 0, 0);
     }
   }

@@ -291,5 +291,53 @@ TEST_F(SearchTermLinkingTest, DutchDigitWordsReadAsLetters) {
   }
 }
 
+// A Canadian input street that carries a house number is scored by a term
+// of another number only while the walk reads a single reference entry; the
+// candidate's alternatives flag has no say in it.
+TEST_F(SearchTermLinkingTest, CanadianHouseNumberGatesTheStreetOutsideASingleEntryRead) {
+  struct Case {
+    const char* termNumber;
+    std::uint8_t singleEntry, alternatives;
+    bool linked;
+  };
+  const Case cases[] = {
+      {"", 0, 0, false},
+      {"", 0, 1, false},
+      {"", 1, 0, true},
+      {"100", 0, 0, true},
+      {"12", 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    TermProbe p(Arguments(Country::kCAN, kProcessBatch));
+    InputTerm& input = p.AddInput(kTermStreet, "KING", 1);
+    input.m_usNumberText = Text("100");
+    SearchTerm& term = p.Term(kTermStreet, 0, "KING");
+    term.m_usDetailText = Text(c.termNumber);
+    p.m_matchState.m_bTail2 = c.singleEntry;
+    p.m_matchState.m_bWork = c.alternatives;
+    EXPECT_EQ(p.ScoreSearchTermAgainstInput(term, 0, 1, 650000, 1, 1), c.linked)
+        << c.termNumber << " " << int{c.singleEntry} << " " << int{c.alternatives};
+    EXPECT_EQ(term.m_i32Score, c.linked ? 1000000 : 0);
+  }
+}
+
+// A weak street term of a candidate whose postal code matched exactly is
+// still linked at the mode's postal value, but only while a single entry is
+// read.
+TEST_F(SearchTermLinkingTest, ExactPostalCodeCarriesAWeakStreetOfASingleEntryRead) {
+  for (const std::uint8_t single : {std::uint8_t{0}, std::uint8_t{1}}) {
+    TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+    InputTerm& input = p.AddInput(kTermStreet, "MNOP", 1);
+    NormalizedText(input) = Text("ABC");
+    SearchTerm& term = p.Term(kTermStreet, 0, "XYZQ");
+    NormalizedText(term) = Text("ABD");
+    p.m_matchState.m_emPostalCode.m_i32Quality = 13;
+    p.m_matchState.m_bWork = single == 0 ? 1 : 0;
+    p.m_matchState.m_bTail2 = single;
+    p.ScoreSearchTermAgainstInput(term, 0, 1, 900000, 1, 1);
+    EXPECT_EQ(term.m_i32Score, single != 0 ? 650000 : 0) << int{single};
+  }
+}
+
 }  // namespace
 }  // namespace QV
