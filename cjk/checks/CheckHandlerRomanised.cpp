@@ -53,6 +53,7 @@ bool AttachAsSuffix(const UniString& suffix, UniString& target) {
 bool CheckHandlerRomanised::Dispatch(MachineRecord& record) {
   switch (record.commandId) {
     case 31: return true;  // STORE_TOKENLIST_CMD
+    case 32: return StoreTokenCount(record);
     case 37: CountDispatch(); return CheckCountry(record);
     case 38: CountDispatch(); return CheckPostalCode(record);
     case 39: CountDispatch(); return CheckProvince(record);

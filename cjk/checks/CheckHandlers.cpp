@@ -25,6 +25,13 @@ bool CheckHandler::Dispatch(MachineRecord& record) {
   return true;
 }
 
+bool CheckHandler::StoreTokenCount(MachineRecord& record) {
+  const ParseItemList* list = TokensOf(record);
+  m_storedCount = list != nullptr ? list->Count() : 0;
+  record.nextEvent = kTokenOk;
+  return true;
+}
+
 CjkElementBlock* CheckHandler::OutputRecord() const {
   if (m_resultStack == nullptr || m_resultStack->Count() == 0) return nullptr;
   CjkWorkItem* item = (*m_resultStack)[m_resultStack->Count() - 1];

@@ -55,8 +55,12 @@ class CheckHandler {
   // Runs the check command of the record (37-50 and 78; any other id
   // answers true and changes nothing).
   virtual bool Dispatch(MachineRecord& record);
-  // Forgets what the last address left.
-  virtual void Reset() {}
+  // Forgets what the last address left: the flag byte and the stored count
+  // go back to 0.
+  virtual void Reset() {
+    m_spareFlag = 0;
+    m_storedCount = 0;
+  }
 
   // The stack of output records (its last item's results are written) and
   // the machine's token list; bound before every request. Either may be
@@ -69,6 +73,13 @@ class CheckHandler {
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
 
   std::uint32_t DispatchCount() const { return m_dispatches; }
+
+  // STORE_TOKENCOUNT_CMD: keeps the count of the record's token list (its
+  // active list when the record says so) and answers TOKEN_OK.
+  bool StoreTokenCount(MachineRecord& record);
+  // The count the last STORE_TOKENCOUNT_CMD kept (0 after construction and
+  // Reset).
+  std::int32_t GetStoredCount() const { return m_storedCount; }
 
   // The output record: the results block of the stack's last item (the
   // current result); null without a stack or an item.
@@ -315,7 +326,7 @@ class CheckHandler {
   WorkItemList* m_resultStack = nullptr;
   ParseItemList* m_items = nullptr;
   std::uint8_t m_spareFlag = 0;
-  std::int32_t m_spare = 0;
+  std::int32_t m_storedCount = 0;
   std::uint32_t m_dispatches = 0;
 };
 

@@ -114,6 +114,32 @@ TEST_F(CheckHandlerRomanisedTest, CommandsNotRunLeaveTheEventAlone) {
   EXPECT_EQ(Element(TOKEN_CLASS_CNTR), "");
 }
 
+TEST_F(CheckHandlerRomanisedTest, TokenCountIsKeptFromTheListTheRecordNames) {
+  Add(TOKEN_CLASS_PV, "KYOTO");
+  Add(TOKEN_CLASS_LO, "KYOTOSHI", 6);
+  Add(TOKEN_CLASS_STREET, "SHIJODORI", 15);
+  ParseItemList& active = tokens.GetActive();
+  AddToken(active, TOKEN_CLASS_LO, "KYOTOSHI", OnLine0(6, 8));
+
+  struct Case {
+    std::int32_t reference;
+    std::int32_t count;
+  };
+  for (const Case& c : {Case{0, 3}, Case{1, 1}, Case{0, 3}}) {
+    record.reference = c.reference;
+    record.nextEvent = 12;
+    EXPECT_TRUE(Run(32)) << c.reference;
+    EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk) << c.reference;
+    EXPECT_EQ(handler.GetStoredCount(), c.count) << c.reference;
+  }
+  EXPECT_EQ(Element(TOKEN_CLASS_LO), "");
+
+  handler.Reset();
+  EXPECT_EQ(handler.GetStoredCount(), 0);
+  record.reference = 0;
+  active.Clear();
+}
+
 TEST_F(CheckHandlerRomanisedTest, ProvinceByNumberNameAndMisspelling) {
   struct Case {
     const char* text;
