@@ -124,11 +124,18 @@ void BM_RuleTreeAtItsBound(benchmark::State& state) {
   std::uint64_t made = 0;
   std::uint64_t depth = 0;
   std::uint64_t tried = 0;
+  // The processor is built once; each iteration starts from a fresh dense
+  // candidate and empty rule output, outside the timed part.
+  CountingProbe p(s.Arguments(&heap, Country::kCAN, kProcessBatch));
   for (auto _ : state) {
-    CountingProbe p(s.Arguments(&heap, Country::kCAN, kProcessBatch));
+    state.PauseTiming();
+    p.m_candidates.Clear();
+    p.m_addedCandidates.Clear();
+    p.tried = 0;
     CandidateRecord& c = p.m_candidates.AppendNew();
     c.m_bActive = 1;
     FillDense(&heap, c);
+    state.ResumeTiming();
     benchmark::DoNotOptimize(p.ApplyCountryRules(c));
     made = p.m_addedCandidates.Count();
     tried = p.tried;
