@@ -120,13 +120,13 @@ void FillDense(ZBRL::Allocator* heap, AddressRecord& r) {
 void BM_RuleTreeAtItsBound(benchmark::State& state) {
   bench::CountingAllocator heap;
   Testing::ProcessorSurroundings s(&heap);
-  const std::int64_t before = heap.count;
   std::uint64_t made = 0;
   std::uint64_t depth = 0;
   std::uint64_t tried = 0;
   // The processor is built once; each iteration starts from a fresh dense
   // candidate and empty rule output, outside the timed part.
   CountingProbe p(s.Arguments(&heap, Country::kCAN, kProcessBatch));
+  std::int64_t spent = 0;  // blocks of the rule tree alone
   for (auto _ : state) {
     state.PauseTiming();
     p.m_candidates.Clear();
@@ -136,14 +136,17 @@ void BM_RuleTreeAtItsBound(benchmark::State& state) {
     c.m_bActive = 1;
     FillDense(&heap, c);
     state.ResumeTiming();
+    const std::int64_t start = heap.count;
     benchmark::DoNotOptimize(p.ApplyCountryRules(c));
+    spent += heap.count - start;
     made = p.m_addedCandidates.Count();
     tried = p.tried;
     for (std::uint64_t i = 0; i < made; ++i) {
       if (p.m_addedCandidates[i].m_ui64RuleDepth > depth) depth = p.m_addedCandidates[i].m_ui64RuleDepth;
     }
   }
-  bench::ReportAllocations(state, heap, before);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(spent), benchmark::Counter::kAvgIterations);
   state.counters["candidates"] = static_cast<double>(made);
   state.counters["depth"] = static_cast<double>(depth);
   state.counters["rules"] = static_cast<double>(tried);
