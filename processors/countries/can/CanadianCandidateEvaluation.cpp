@@ -8,12 +8,14 @@
 
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/results/ResultCorrectionTexts.h"
 #include "processors/terms/TermTextRoles.h"
 
 namespace QV {
 namespace {
 
-std::int32_t QualityOf(const ElementMatch* m) { return m != nullptr ? m->m_i32Quality : 0; }
+using ResultCorrection::QualityOf;
+
 std::int32_t ScoreOf(const ElementMatch* m) { return m != nullptr ? m->m_i32Score : 0; }
 
 bool IsDigit(std::uint32_t c) { return c >= u'0' && c <= u'9'; }

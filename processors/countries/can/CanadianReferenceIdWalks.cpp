@@ -7,14 +7,16 @@
 // walked once more without the street text (once per run).
 
 #include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/results/ResultCorrectionTexts.h"
 #include "processors/search/UnitEntryLookup.h"
 #include "processors/terms/TermTextRoles.h"
 
 namespace QV {
 namespace {
 
-std::int32_t QualityOf(const ElementMatch* m) { return m != nullptr ? m->m_i32Quality : 0; }
-std::int32_t KindOf(const ElementMatch* m) { return m != nullptr ? m->m_i32Kind : 0; }
+using ResultCorrection::KindOf;
+using ResultCorrection::QualityOf;
+
 
 }  // namespace
 

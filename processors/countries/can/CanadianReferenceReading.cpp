@@ -7,11 +7,13 @@
 
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
+#include "processors/results/ResultCorrectionTexts.h"
 
 namespace QV {
 namespace {
 
-std::int32_t KindOf(const ElementMatch* m) { return m != nullptr ? m->m_i32Kind : 0; }
+using ResultCorrection::KindOf;
+
 const UniString* TextOf(const ElementMatch* m) { return m != nullptr ? &m->m_usText : nullptr; }
 bool HoldsAscii(const ElementMatch* m, const char* text) {
   return TextOf(m) != nullptr && TextOf(m)->EqualsAscii(text);

@@ -39,10 +39,8 @@ bool IsDecimalDigits(const UniString& text) {
 
 std::int32_t CountryProcessorCAN::DecideMatchAcceptance(const MatchState& state) {
   const UniString& postal = m_usReferencePostalCode;
-  // The second character, counted in characters: a character outside the
-  // basic plane there is never "0".
-  if (postal.GetCharLength() > 1 &&
-      (postal.CodePointAt(1) == u'0' || (m_currentReference.m_ui32RecordFlags & 0x10) != 0)) {
+  if (IsRuralPostalCode(postal) ||
+      (postal.GetCharLength() > 1 && (m_currentReference.m_ui32RecordFlags & 0x10) != 0)) {
     return 1;
   }
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
