@@ -36,8 +36,8 @@ struct GermanStreetIds {
 // texts, postal-code and street-row keys, the elements the candidate score
 // checks (the match-option flags: locality, province, postal code,
 // delivery service, street, building, sub-building, organisation) and the
-// elements the file carries, which also weigh more in the score (the
-// element options, the same set).
+// element options, which weigh some of them more in the score (0x000F, the
+// default a file without its own gives).
 inline void SetGermanStreetSettings(ReferenceDataWriter& w) {
   w.settings.minKeyLength = 3;
   w.settings.maxKeyLength = 21;
