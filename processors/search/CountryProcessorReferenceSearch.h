@@ -38,9 +38,13 @@
   // Reads a large kind-2 group through the candidate sets that hold its
   // scope id.
   void ExpandGroupThroughCandidateSets(std::int32_t scopeId, std::uint64_t index);
-  // The postal-code match cached for a reference index into the match
-  // state; its position in the cache, or -1.
-  void LoadCachedPostalCodeMatch(std::int32_t referenceIndex);
+  // Makes the listed reference record `referenceIndex` the current match
+  // of its postal code: the base restores the postal-code match cached for
+  // that index into the match state (nothing for -1, an index the match
+  // state already carries or one the cache lacks); a country may read the
+  // record instead. FindCachedPostalCodeMatch gives the position in the
+  // cache, or -1.
+  virtual void LoadReferenceRecordAt(std::int32_t referenceIndex);
   std::int64_t FindCachedPostalCodeMatch(std::int32_t referenceIndex) const;
   // Prepares the store weights and runs the search driver the key lists
   // call for.

@@ -91,7 +91,7 @@ void CountryProcessor::ReadCandidateSetIds(bool firstCycle) {
       // 3.1 The entry's cached postal-code match.
       if (p != 0xFFFFFFFFu && m_matchState.m_emPostalCode.m_i32Index != static_cast<std::int32_t>(p) &&
           FindCachedPostalCodeMatch(static_cast<std::int32_t>(p)) >= 0) {
-        LoadCachedPostalCodeMatch(static_cast<std::int32_t>(p));
+        LoadReferenceRecordAt(static_cast<std::int32_t>(p));
       }
       if (m_eCountry == Country::kCAN && (m_ui32ReferenceFlagWord & 0x20) != 0) continue;
       const std::int32_t postalScore = m_matchState.m_emPostalCode.m_i32Score;
@@ -135,7 +135,7 @@ void CountryProcessor::ReadCandidateSetIds(bool firstCycle) {
         ExpandReferenceGroups(500, true, true);
         if (m_bStopSearch != 0 || (m_bReadAccepted != 0 && !HasNoConfirmedCandidate(false))) return;
         ResetCandidateMatches(true);
-        LoadCachedPostalCodeMatch(static_cast<std::int32_t>(p));
+        LoadReferenceRecordAt(static_cast<std::int32_t>(p));
       }
     }
   }

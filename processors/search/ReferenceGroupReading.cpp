@@ -99,7 +99,7 @@ void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRec
   const DatabaseTables& tables = store.Tables();
   tables.ReadIdList2(group.record, m_pairFirstIds);
   tables.ReadIdList3(group.record, m_pairSecondIds);
-  LoadCachedPostalCodeMatch(static_cast<std::int32_t>(group.value));
+  LoadReferenceRecordAt(static_cast<std::int32_t>(group.value));
   ProcessorSnapshot snapshot(m_pAllocator);
   SaveSnapshot(snapshot);
   SetCurrentPair(0, 0);
@@ -195,7 +195,7 @@ std::int64_t CountryProcessor::FindCachedPostalCodeMatch(std::int32_t referenceI
   return -1;
 }
 
-void CountryProcessor::LoadCachedPostalCodeMatch(std::int32_t referenceIndex) {
+void CountryProcessor::LoadReferenceRecordAt(std::int32_t referenceIndex) {
   if (referenceIndex == -1 || m_matchState.m_emPostalCode.m_i32Index == referenceIndex) return;
   const std::int64_t at = FindCachedPostalCodeMatch(referenceIndex);
   if (at < 0) return;

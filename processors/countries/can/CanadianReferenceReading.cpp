@@ -14,12 +14,30 @@ namespace {
 
 using ResultCorrection::KindOf;
 
+// A Canadian postal code: three letters and three digits, no blank.
+constexpr std::uint32_t kPostalCodeCharacters = 6;
+
 const UniString* TextOf(const ElementMatch* m) { return m != nullptr ? &m->m_usText : nullptr; }
 bool HoldsAscii(const ElementMatch* m, const char* text) {
   return TextOf(m) != nullptr && TextOf(m)->EqualsAscii(text);
 }
 
 }  // namespace
+
+void CountryProcessorCAN::LoadReferenceRecordAt(std::int32_t id) {
+  ElementMatch& postal = m_matchState.m_emPostalCode;
+  // A negative id names no record, and no saved match to restore.
+  if (id < 0 || id == postal.m_i32Index) return;
+  if (id != m_perfectPostalCodeMatch.m_i32Index) {
+    postal.m_i32Index = id;
+    MatchElementAgainstReference(static_cast<std::uint32_t>(id));
+    return;
+  }
+  postal.Assign(m_perfectPostalCodeMatch);
+  m_usReferencePostalCode.AssignOrClear(m_perfectPostalCodeMatch.m_usText);
+  m_usReferencePostalCode.TruncateTo(kPostalCodeCharacters);
+  m_currentReference.m_ui32RecordFlags = m_ui32OutcomeFlags;
+}
 
 bool CountryProcessorCAN::StopReferenceExpansion() {
   return !HoldsAscii(m_matchState.MatchAt(0, kTermDeliveryService), "GD");

@@ -173,6 +173,13 @@ class CountryProcessorCAN : public CountryProcessor {
 
   // ---- Reference reading (CanadianReferenceReading.cpp) -----------------------
 
+  // Makes the listed record `id` the current match of the postal code:
+  // nothing when the postal-code match already carries it; the saved
+  // postal match restored (its text, cut to six characters, the postal
+  // code; the postal records' flags the current record's) when it is the
+  // saved match's; otherwise the record's postal code read and scored.
+  void LoadReferenceRecordAt(std::int32_t id) override;
+
   // True (the expansion of reference entries ends) unless the first row's
   // delivery-service match holds "GD".
   bool StopReferenceExpansion();

@@ -225,10 +225,10 @@ TEST_F(ReferenceGroupReadingTest, PostalCodeMatchCache) {
   entry.referenceText = Text("75001\xA4" "001");
   EXPECT_EQ(p.FindCachedPostalCodeMatch(7), 0);
   EXPECT_EQ(p.FindCachedPostalCodeMatch(8), -1);
-  p.LoadCachedPostalCodeMatch(-1);
-  p.LoadCachedPostalCodeMatch(8);
+  p.LoadReferenceRecordAt(-1);
+  p.LoadReferenceRecordAt(8);
   EXPECT_EQ(p.m_matchState.m_emPostalCode.m_i32Index, -1);
-  p.LoadCachedPostalCodeMatch(7);
+  p.LoadReferenceRecordAt(7);
   EXPECT_EQ(p.m_matchState.m_emPostalCode.m_i32Score, 999950);
   EXPECT_EQ(p.m_matchState.m_emPostalCode.m_i32Index, 7);
   EXPECT_EQ(p.m_ui32ReferenceFlagWord, 0x5u);

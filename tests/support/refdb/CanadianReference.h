@@ -1,11 +1,14 @@
 // A small Canadian reference file for the processor tests and the sample
-// host: the urban postal code M5V2T6 (Toronto, Ontario, King Street West and
-// Spadina Avenue), the post-office box code M5W1A1 (Toronto, boxes at
-// station Adelaide) and the rural postal code N0E1K0 (Brant, Ontario, rural
-// route 3 of the Brant RPO, and general delivery). Texts are Latin-1. Table 13 holds the area
-// and street item strings, table 14 the delivery-service items, table 15
-// the postal codes; the street and delivery groups are keyed
-// "#<postal code>_<key>".
+// host, in the layout of a national file (CanadianPostalLayout below):
+// Toronto, Ontario (King Street West 1-399 in M5V2T6, Spadina Avenue 2-98
+// in M5V2H1, Queen Street West 100-198 in M5H2N2, the post-office boxes of
+// station Adelaide in M5W1A1), Ottawa, Ontario (Wellington Street 1-199 in
+// K1A0A9), Montreal, Quebec (rue Sainte-Catherine Ouest 900-999 in H3B1A7,
+// the boxes of station Centre-ville 6000-6999 in H3C3A8) and the rural
+// postal code N0E1K0 (Brant, Ontario, rural route 3 of the Brant RPO, and
+// general delivery). Texts are Latin-1. Table 13 holds the area and street
+// item strings, table 14 the delivery-service items, table 15 the postal
+// codes.
 //
 // An item string is "values\xA4" "codes", items separated by '|', the n-th
 // code belonging to the n-th value; a value's parts are separated by '_':
@@ -16,8 +19,9 @@
 //   delivery   D, level 1 (box, route) or 2 (installation), the
 //              delivery-type number: installation locality, type word,
 //              number or name
-// Street types: 1 ST, 2 AVE; delivery types: 2 RR, 4 PO BOX, 5 GD, 6 STN,
-// 7 RPO (the rural route's installation, named by its kind only).
+// Street types: 1 ST, 2 AVE, 3 RUE; delivery types: 2 RR, 4 PO BOX, 5 GD,
+// 6 STN (SUCC in Quebec), 7 RPO (the rural route's installation, named by
+// its kind only).
 //
 //     QV::Testing::ReferenceDataWriter w = QV::Testing::CanadianReference();
 //     std::string path = w.Write(temp, "CAN5C1.MD");   // or "CAN5BI.MD"
@@ -31,9 +35,13 @@
 #ifndef QV_TESTS_SUPPORT_REFDB_CANADIANREFERENCE_H
 #define QV_TESTS_SUPPORT_REFDB_CANADIANREFERENCE_H
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/refdb/ReferenceDataWriter.h"
 
@@ -42,14 +50,24 @@ namespace QV::Testing {
 struct CanadianReferenceIds {
   std::uint32_t toronto = 0;
   std::uint32_t brant = 0;
+  std::uint32_t ottawa = 0;
+  std::uint32_t montreal = 0;
   std::uint32_t king = 0;
   std::uint32_t spadina = 0;
+  std::uint32_t queen = 0;       // QUEEN ST W, Toronto M5H2N2
+  std::uint32_t wellington = 0;  // WELLINGTON ST, Ottawa K1A0A9
+  std::uint32_t catherine = 0;   // RUE SAINTE-CATHERINE O, Montreal H3B1A7
   std::uint32_t ruralRoute = 0;
   std::uint32_t generalDelivery = 0;
-  std::uint32_t postBox = 0;  // PO BOX at station Adelaide, Toronto
+  std::uint32_t postBox = 0;        // PO BOX at station Adelaide, Toronto
+  std::uint32_t quebecPostBox = 0;  // boxes at station Centre-ville, Montreal
   std::uint32_t urbanCode = 0;
   std::uint32_t postBoxCode = 0;
   std::uint32_t ruralCode = 0;
+  std::uint32_t queenCode = 0;
+  std::uint32_t ottawaCode = 0;
+  std::uint32_t montrealCode = 0;
+  std::uint32_t quebecBoxCode = 0;
 };
 
 // Key lengths, Latin-1 texts, the checked elements and the type masks.
@@ -71,6 +89,101 @@ inline void SetCanadianSettings(ReferenceDataWriter& w, std::uint8_t optionByte)
   for (int n = 0; n < 15; ++n) w.settings.streetTypeMasks[n] = 0x40u << n;
 }
 
+// The postal-code side of the file, as a national file lays it out. Every
+// postal code names one street segment (or one delivery installation):
+// - word index, "<LOCALITY>": the locality's lookup id, linked to its area
+//   record, a reference record with one sub-entry per postal code of the
+//   locality (primary id the postal code, secondary the locality, no house
+//   numbers); the record's index is the locality's scope;
+// - postal-code index, "<code>": the code's lookup id, linked to an id
+//   record of its entries: per entry the locality (lookup id), the
+//   segment's lookup id and its reference record (the pairs a pair group
+//   reads);
+// - word index, "#<code>_<key>" and "<scope>_<key>": the segment's lookup
+//   id with its reference record, whose one sub-entry (primary id the
+//   postal code, secondary the locality) holds the segment's house
+//   numbers;
+// - candidate sets (postal-code index, "<locality lookup id>#"): the postal
+//   codes of the locality, ascending, each linked to an id record listing
+//   its entries (the locality, the reference record, the segment's lookup
+//   id): one for an urban code, the route and general delivery of a rural
+//   one.
+class CanadianPostalLayout {
+ public:
+  explicit CanadianPostalLayout(ReferenceDataWriter& w) : m_w(w) {}
+
+  // Segment `item` (lookup id) keyed `key` in postal code `code` (lookup
+  // id) of `locality` (lookup id, keyed `name`), with reference record
+  // `record`.
+  void Add(std::uint32_t locality, const std::string& name, const std::string& codeText,
+           std::uint32_t code, const std::string& key, std::uint32_t item, std::uint32_t record) {
+    Locality& l = m_localities[locality];
+    l.name = name;
+    bool known = false;
+    for (const std::uint32_t c : l.codes) known = known || c == code;
+    if (!known) l.codes.push_back(code);
+    m_codes[codeText] = {code, locality};
+    m_segments.push_back({locality, codeText, key, item, record});
+    m_sets[locality][code].push_back({item, record});
+  }
+  // Writes the area records and every key; once, after every Add.
+  void Finish() {
+    for (auto& [id, l] : m_localities) {
+      std::sort(l.codes.begin(), l.codes.end());
+      std::vector<std::uint32_t> localities(l.codes.size(), id);
+      l.scope = m_w.AddReferenceRecord(l.codes, localities, std::string(l.codes.size(), '|'));
+      m_w.AddKey(0, l.name, {id}, {l.scope});
+    }
+    for (const Segment& s : m_segments) {
+      m_w.AddKey(0, "#" + s.codeText + "_" + s.key, {s.item}, {s.record});
+      m_w.AddKey(0, std::to_string(m_localities.at(s.locality).scope) + "_" + s.key, {s.item},
+                 {s.record});
+    }
+    for (const auto& [text, code] : m_codes) {
+      const auto& list = m_sets.at(code.second).at(code.first);
+      std::vector<std::uint32_t> localities(list.size(), code.second), items, records;
+      for (const auto& [item, record] : list) {
+        items.push_back(item);
+        records.push_back(record);
+      }
+      m_w.AddKey(1, text, {code.first}, {m_w.AddIdRecord(localities, items, records)});
+    }
+    for (const auto& [locality, codes] : m_sets) {
+      std::vector<std::uint32_t> postalIds, entries;
+      for (const auto& [code, list] : codes) {
+        std::vector<std::uint32_t> localities, records, items;
+        for (const auto& [item, record] : list) {
+          localities.push_back(locality);
+          records.push_back(record);
+          items.push_back(item);
+        }
+        postalIds.push_back(code);
+        entries.push_back(m_w.AddIdRecord(localities, records, items));
+      }
+      m_w.AddKey(1, std::to_string(locality) + "#", postalIds, entries);
+    }
+  }
+
+ private:
+  struct Locality {
+    std::string name;
+    std::vector<std::uint32_t> codes;
+    std::uint32_t scope = 0;
+  };
+  struct Segment {
+    std::uint32_t locality;
+    std::string codeText, key;
+    std::uint32_t item, record;
+  };
+  ReferenceDataWriter& m_w;
+  std::map<std::uint32_t, Locality> m_localities;
+  std::vector<Segment> m_segments;
+  std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> m_codes;
+  std::map<std::uint32_t,
+           std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>>
+      m_sets;
+};
+
 inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
                                              CanadianReferenceIds* idsOut = nullptr) {
   ReferenceDataWriter w;
@@ -78,10 +191,6 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   CanadianReferenceIds ids;
   ids.toronto = w.AddLookupString(0, "_TORONTO__|_ONTARIO_ON_|_ONT__\xA4L11111|P11111|A14111");
   ids.brant = w.AddLookupString(0, "_BRANT__|_ONTARIO_ON_|_ONT__\xA4L11111|P11111|A14111");
-  // Each locality linked to its postal code (lookup ids 1 and 2 of table
-  // 15; the box code M5W1A1 has no locality link).
-  w.AddKey(0, "TORONTO", {ids.toronto}, {1});
-  w.AddKey(0, "BRANT", {ids.brant}, {2});
   ids.king = w.AddLookupString(0, "__KING_W_ST\xA4S101");
   ids.spadina = w.AddLookupString(0, "__SPADINA__AVE\xA4S102");
   ids.ruralRoute = w.AddLookupString(1, "_RR_3|BRANT_RPO_\xA4" "D102|D207");
@@ -90,20 +199,43 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   ids.urbanCode = w.AddLookupString(2, "M5V2T6\xA4" "001");
   ids.ruralCode = w.AddLookupString(2, "N0E1K0\xA4" "001");
   ids.postBoxCode = w.AddLookupString(2, "M5W1A1\xA4" "001");
+  ids.ottawa = w.AddLookupString(0, "_OTTAWA__|_ONTARIO_ON_|_ONT__\xA4L11111|P11111|A14111");
+  ids.montreal = w.AddLookupString(0, "_MONTREAL__|_QUEBEC_QC_|_QUE__\xA4L11111|P11111|A14111");
+  ids.queen = w.AddLookupString(0, "__QUEEN_W_ST\xA4S101");
+  ids.wellington = w.AddLookupString(0, "__WELLINGTON__ST\xA4S101");
+  ids.catherine = w.AddLookupString(0, "RUE__SAINTE-CATHERINE_O_\xA4S103");
+  ids.quebecPostBox =
+      w.AddLookupString(1, "MONTREAL_PO BOX_|MONTREAL_SUCC_CENTRE-VILLE\xA4" "D104|D206");
+  ids.queenCode = w.AddLookupString(2, "M5H2N2\xA4" "001");
+  ids.ottawaCode = w.AddLookupString(2, "K1A0A9\xA4" "001");
+  ids.montrealCode = w.AddLookupString(2, "H3B1A7\xA4" "001");
+  ids.quebecBoxCode = w.AddLookupString(2, "H3C3A8\xA4" "001");
+  const std::uint32_t spadinaCode = w.AddLookupString(2, "M5V2H1\xA4" "001");
   const std::uint32_t kingNumbers = w.AddReferenceRecord({ids.urbanCode}, {ids.toronto}, "1-399|");
-  const std::uint32_t spadinaNumbers =
-      w.AddReferenceRecord({ids.urbanCode}, {ids.toronto}, "2-98|");
+  const std::uint32_t spadinaNumbers = w.AddReferenceRecord({spadinaCode}, {ids.toronto}, "2-98|");
   const std::uint32_t route = w.AddReferenceRecord({ids.ruralCode}, {ids.brant}, "");
   const std::uint32_t delivery = w.AddReferenceRecord({ids.ruralCode}, {ids.brant}, "");
   const std::uint32_t boxes = w.AddReferenceRecord({ids.postBoxCode}, {ids.toronto}, "1-9999|");
-  w.AddKey(1, "M5V2T6", {ids.urbanCode}, {0});
-  w.AddKey(1, "M5W1A1", {ids.postBoxCode}, {0});
-  w.AddKey(1, "N0E1K0", {ids.ruralCode}, {0});
-  w.AddKey(0, "#M5V2T6_KING", {ids.king}, {kingNumbers});
-  w.AddKey(0, "#M5V2T6_SPADINA", {ids.spadina}, {spadinaNumbers});
-  w.AddKey(0, "#M5W1A1_POBOX", {ids.postBox}, {boxes});
-  w.AddKey(0, "#N0E1K0_RR3", {ids.ruralRoute}, {route});
-  w.AddKey(0, "#N0E1K0_GD", {ids.generalDelivery}, {delivery});
+  const std::uint32_t queenNumbers =
+      w.AddReferenceRecord({ids.queenCode}, {ids.toronto}, "100-198|");
+  const std::uint32_t wellingtonNumbers =
+      w.AddReferenceRecord({ids.ottawaCode}, {ids.ottawa}, "1-199|");
+  const std::uint32_t catherineNumbers =
+      w.AddReferenceRecord({ids.montrealCode}, {ids.montreal}, "900-999|");
+  const std::uint32_t quebecBoxes =
+      w.AddReferenceRecord({ids.quebecBoxCode}, {ids.montreal}, "6000-6999|");
+  CanadianPostalLayout postal(w);
+  postal.Add(ids.toronto, "TORONTO", "M5V2T6", ids.urbanCode, "KING", ids.king, kingNumbers);
+  postal.Add(ids.toronto, "TORONTO", "M5V2H1", spadinaCode, "SPADINA", ids.spadina, spadinaNumbers);
+  postal.Add(ids.toronto, "TORONTO", "M5W1A1", ids.postBoxCode, "POBOX", ids.postBox, boxes);
+  postal.Add(ids.toronto, "TORONTO", "M5H2N2", ids.queenCode, "QUEEN", ids.queen, queenNumbers);
+  postal.Add(ids.brant, "BRANT", "N0E1K0", ids.ruralCode, "RR3", ids.ruralRoute, route);
+  postal.Add(ids.brant, "BRANT", "N0E1K0", ids.ruralCode, "GD", ids.generalDelivery, delivery);
+  postal.Add(ids.ottawa, "OTTAWA", "K1A0A9", ids.ottawaCode, "WELLINGTON", ids.wellington, wellingtonNumbers);
+  postal.Add(ids.montreal, "MONTREAL", "H3B1A7", ids.montrealCode, "SAINTECATHERINE", ids.catherine,
+             catherineNumbers);
+  postal.Add(ids.montreal, "MONTREAL", "H3C3A8", ids.quebecBoxCode, "POBOX", ids.quebecPostBox, quebecBoxes);
+  postal.Finish();
   if (idsOut != nullptr) *idsOut = ids;
   return w;
 }

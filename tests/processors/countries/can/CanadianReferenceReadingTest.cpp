@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/refdb/CanadianReference.h"
 #include "tests/processors/countries/can/CanadianProcessorFixture.h"
 
 namespace QV::ProcessorTesting {
@@ -149,6 +150,59 @@ TEST_F(CanadianReferenceReadingTest, WeaklyStatedPartOfAListedPostalRecord) {
   // A slot outside the element results is no part.
   parseCandidates.Clear();
   EXPECT_FALSE(Make(kProcessCertified)->IsReferencePostBox(8));
+}
+
+TEST_F(CanadianReferenceReadingTest, ListedRecordRestoresTheSavedPostalMatchOrReadsItsCode) {
+  Testing::CanadianReferenceIds ids;
+  Testing::ReferenceDataWriter writer = Testing::CanadianReference(1, &ids);
+  UseDatabase(writer, "CAN5BI.MD");
+  const auto urban = static_cast<std::int32_t>(ids.urbanCode);
+  const auto rural = static_cast<std::int32_t>(ids.ruralCode);
+  const auto start = [this](std::int32_t savedId) {
+    parseCandidates.Clear();
+    std::unique_ptr<CanadaProbe> p = Make(kProcessBatch);
+    p->m_matchState.Reset();
+    ElementMatch& saved = p->m_perfectPostalCodeMatch;
+    saved.m_i32Index = savedId;
+    saved.m_i32Score = 1000000;
+    saved.m_i32Quality = 13;
+    saved.m_i32Kind = 3;
+    saved.m_usText = Text("M5V2T6X");
+    p->m_ui32OutcomeFlags = 0x30;
+    return p;
+  };
+
+  // The saved match's record, never read in this run: restored whole, its
+  // text cut to six characters for the postal code, the postal records'
+  // flags the current record's.
+  std::unique_ptr<CanadaProbe> p = start(urban);
+  p->LoadReferenceRecordAt(urban);
+  const ElementMatch& postal = p->m_matchState.m_emPostalCode;
+  EXPECT_EQ(postal.m_i32Index, urban);
+  EXPECT_EQ(postal.m_i32Score, 1000000);
+  EXPECT_EQ(postal.m_i32Quality, 13);
+  EXPECT_EQ(postal.m_i32Kind, 3);
+  EXPECT_EQ(Narrow(postal.m_usText), "M5V2T6X");
+  EXPECT_EQ(Narrow(p->m_usReferencePostalCode), "M5V2T6");
+  EXPECT_EQ(p->m_currentReference.m_ui32RecordFlags, 0x30u);
+
+  // Another record: its own postal code is read from the file.
+  p = start(urban);
+  p->LoadReferenceRecordAt(rural);
+  EXPECT_EQ(p->m_matchState.m_emPostalCode.m_i32Index, rural);
+  EXPECT_EQ(Narrow(p->m_usReferencePostalCode), "N0E1K0");
+  EXPECT_EQ(p->m_currentReference.m_ui32RecordFlags, 0u);
+
+  // The record the postal-code match already carries: nothing changes; no
+  // id (-1) neither reads nor restores.
+  for (const std::int32_t id : {urban, -1}) {
+    p = start(id);
+    p->m_matchState.m_emPostalCode.m_i32Index = id;
+    p->m_matchState.m_emPostalCode.m_i32Score = 400000;
+    p->LoadReferenceRecordAt(id);
+    EXPECT_EQ(p->m_matchState.m_emPostalCode.m_i32Score, 400000) << id;
+    EXPECT_TRUE(p->m_usReferencePostalCode.IsEmpty()) << id;
+  }
 }
 
 }  // namespace
