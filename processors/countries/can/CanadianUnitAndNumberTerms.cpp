@@ -206,6 +206,11 @@ bool CountryProcessorCAN::ScoreProvinceTerm(SearchTerm& term, std::int64_t row,
     }
     score = IsSameCanadianProvince(TermText(input), p) ? 1000000 - flag : 999950 - flag;
   }
+  // The flag marks the province of the term's level as found (on a
+  // locality word).
+  if (flag == 1) {
+    if (CandidateMatch* own = EnsureMatchRows(term.m_i64SubKind)) own->m_bProvinceFromLocality = 1;
+  }
   if (score > term.m_i32Score) LinkSearchTermToInputTerm(term, score, row, column);
   return true;
 }

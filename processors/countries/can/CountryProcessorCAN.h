@@ -506,7 +506,8 @@ class CountryProcessorCAN : public CountryProcessor {
   // The score of province input term (row, column) for province search
   // term `term` by their codes, key variant and text (999,950 or 1,000,000,
   // less `flag`); linked when above the term's score. False when they name
-  // different provinces. No step asks it yet.
+  // different provinces. `flag` 1 marks the province of the term's level
+  // as found on a locality word. No step asks it yet.
   bool ScoreProvinceTerm(SearchTerm& term, std::int64_t row, std::int64_t column,
                          std::int32_t flag);
 

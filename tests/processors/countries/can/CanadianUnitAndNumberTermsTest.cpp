@@ -257,8 +257,14 @@ TEST_F(CanadianUnitAndNumberTermsTest, ProvinceCodesOfTheInputAndTheReference) {
     SearchTerm s(&allocator, Country::kCAN, kTermProvince, 0);
     s.m_usTrailingQualifier = Text(k.reference);
     const auto column = static_cast<std::int64_t>(row.Count() - 1);
+    p->m_matchState.Reset();
+    p->m_matchState.m_rows[0].m_bProvinceFromLocality = 0;
     EXPECT_EQ(p->ScoreProvinceTerm(s, kTermProvince, column, k.flag), k.decided) << k.text;
     EXPECT_EQ(s.m_i32Score, k.score) << k.text;
+    // The flag marks the term's level as having its province found, when
+    // the codes allow the province at all.
+    EXPECT_EQ(p->m_matchState.m_rows[0].m_bProvinceFromLocality, k.decided && k.flag == 1 ? 1 : 0)
+        << k.text;
     s.m_i32Score = 1000000;
     p->ScoreProvinceTerm(s, kTermProvince, column, k.flag);
     EXPECT_EQ(s.m_i32Score, 1000000) << k.text;
