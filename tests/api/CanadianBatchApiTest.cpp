@@ -16,14 +16,7 @@ namespace {
 
 using Testing::Extended;
 
-class CanadianBatchApiTest : public Testing::CountryFileBatchFixture {
- protected:
-  std::string Data(const char* name) {
-    char buffer[256] = {};
-    QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
-    return buffer;
-  }
-};
+class CanadianBatchApiTest : public Testing::CountryFileBatchFixture {};
 
 TEST_F(CanadianBatchApiTest, LocalityWithItsPostalCodeIsCorrectedAtTheAreaLevel) {
   StartWithFile("CAN", Testing::CanadianReference().Build());

@@ -20,14 +20,7 @@ namespace {
 
 using Testing::Extended;
 
-class GbrBatchApiTest : public Testing::CountryFileBatchFixture {
- protected:
-  std::string Data(const char* name) {
-    char buffer[256] = {};
-    QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
-    return buffer;
-  }
-};
+class GbrBatchApiTest : public Testing::CountryFileBatchFixture {};
 
 TEST_F(GbrBatchApiTest, HouseOnTheHighStreetOfItsPostcode) {
   for (const auto& [level, keyForm] :

@@ -54,6 +54,12 @@ class CountryFileBatchFixture : public EngineFixture {
       summary += std::string(" ") + element + " \"" + Element(element) + "\"";
     }
   }
+  // Result data parameter `name` of the first result.
+  std::string Data(const char* name) {
+    char buffer[256] = {};
+    QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
+    return buffer;
+  }
   std::string Element(const char* name, std::uint32_t result = 1) {
     char buffer[512] = {};
     QV_GetResultAddressElement(ao, result, name, 1, nullptr, buffer, sizeof buffer);
