@@ -14,6 +14,7 @@
 
 #include "base/DatabaseFile.h"
 #include "base/HeapManager.h"
+#include "bench/CountedRule.h"
 #include "bench/CountingAllocator.h"
 #include "processors/countries/bra/CountryProcessorBRA.h"
 #include "processors/terms/InputTerm.h"
@@ -33,6 +34,7 @@ class BenchBra : public CountryProcessorBRA {
   using CountryProcessorBRA::CountryProcessorBRA;
   using CountryProcessor::m_addedCandidates;
   using CountryProcessor::m_candidates;
+  using CountedBase = CountryProcessorBRA;
   std::uint64_t tried = 0;
   std::uint64_t MaxDepth() const {
     std::uint64_t depth = 0;
@@ -42,32 +44,26 @@ class BenchBra : public CountryProcessorBRA {
     return depth;
   }
 
-#define QV_COUNTED_RULE(Name, Parameters, Arguments)   \
-  bool Name Parameters override {                     \
-    ++tried;                                          \
-    return CountryProcessorBRA::Name Arguments;       \
-  }
   using U = std::uint64_t;
-  QV_COUNTED_RULE(SplitKilometreFromDeliveryService, (CandidateRecord & c, U f, U a), (c, f, a))
-  QV_COUNTED_RULE(SplitKilometreFromStreet, (CandidateRecord & c, U a), (c, a))
-  QV_COUNTED_RULE(StreetFromInputLine, (CandidateRecord & c, U a), (c, a))
-  QV_COUNTED_RULE(MergeHouseNumberIntoStreetName, (CandidateRecord & c, U a, U g, bool same),
-                  (c, a, g, same))
-  QV_COUNTED_RULE(MergeBlockIntoStreetName, (CandidateRecord & c, U a), (c, a))
-  QV_COUNTED_RULE(JoinStreetBuildingSubBuilding, (CandidateRecord & c, U a, U e, U g), (c, a, e, g))
-  QV_COUNTED_RULE(SplitSubBuildingWordFromStreetName, (CandidateRecord & c, U a), (c, a))
-  QV_COUNTED_RULE(SplitTrailingNumberFromStreetName, (CandidateRecord & c, U a), (c, a))
-  QV_COUNTED_RULE(SplitNumberFromStreetName, (CandidateRecord & c, U a), (c, a))
-  QV_COUNTED_RULE(SplitBracketFromStreetName, (CandidateRecord & c, U a), (c, a))
-  QV_COUNTED_RULE(MergeLotIntoStreetName, (CandidateRecord & c, U a, U g), (c, a, g))
-  QV_COUNTED_RULE(MergeDependentLocalityIntoStreet, (CandidateRecord & c, U a, U d), (c, a, d))
-  QV_COUNTED_RULE(MoveTrailingNumberFromAddInfo, (CandidateRecord & c, U a), (c, a))
-  QV_COUNTED_RULE(FirstStreetToOrganization, (CandidateRecord & c, U b), (c, b))
-  QV_COUNTED_RULE(SplitFloorFromStreetName, (CandidateRecord & c, U a, U b), (c, a, b))
-  QV_COUNTED_RULE(StateNameLocalityRule, (CandidateRecord & c, U l), (c, l))
-  QV_COUNTED_RULE(SecondStreetToDependentLocality, (CandidateRecord & c, U a, U b), (c, a, b))
-  QV_COUNTED_RULE(BuildingToLocality, (CandidateRecord & c, U e, U l), (c, e, l))
-#undef QV_COUNTED_RULE
+  QV_COUNTED(SplitKilometreFromDeliveryService, (CandidateRecord & c, U f, U a), (c, f, a))
+  QV_COUNTED(SplitKilometreFromStreet, (CandidateRecord & c, U a), (c, a))
+  QV_COUNTED(StreetFromInputLine, (CandidateRecord & c, U a), (c, a))
+  QV_COUNTED(MergeHouseNumberIntoStreetName, (CandidateRecord & c, U a, U g, bool same),
+             (c, a, g, same))
+  QV_COUNTED(MergeBlockIntoStreetName, (CandidateRecord & c, U a), (c, a))
+  QV_COUNTED(JoinStreetBuildingSubBuilding, (CandidateRecord & c, U a, U e, U g), (c, a, e, g))
+  QV_COUNTED(SplitSubBuildingWordFromStreetName, (CandidateRecord & c, U a), (c, a))
+  QV_COUNTED(SplitTrailingNumberFromStreetName, (CandidateRecord & c, U a), (c, a))
+  QV_COUNTED(SplitNumberFromStreetName, (CandidateRecord & c, U a), (c, a))
+  QV_COUNTED(SplitBracketFromStreetName, (CandidateRecord & c, U a), (c, a))
+  QV_COUNTED(MergeLotIntoStreetName, (CandidateRecord & c, U a, U g), (c, a, g))
+  QV_COUNTED(MergeDependentLocalityIntoStreet, (CandidateRecord & c, U a, U d), (c, a, d))
+  QV_COUNTED(MoveTrailingNumberFromAddInfo, (CandidateRecord & c, U a), (c, a))
+  QV_COUNTED(FirstStreetToOrganization, (CandidateRecord & c, U b), (c, b))
+  QV_COUNTED(SplitFloorFromStreetName, (CandidateRecord & c, U a, U b), (c, a, b))
+  QV_COUNTED(StateNameLocalityRule, (CandidateRecord & c, U l), (c, l))
+  QV_COUNTED(SecondStreetToDependentLocality, (CandidateRecord & c, U a, U b), (c, a, b))
+  QV_COUNTED(BuildingToLocality, (CandidateRecord & c, U e, U l), (c, e, l))
 };
 
 UniString Latin1(ZBRL::Allocator* allocator, const char* text) {

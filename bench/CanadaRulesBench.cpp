@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/CountedRule.h"
 #include "bench/CountingAllocator.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 #include "processors/matching/MatchState.h"
@@ -46,12 +47,8 @@ class Probe : public CountryProcessorCAN {
 class CountingProbe : public Probe {
  public:
   using Probe::Probe;
+  using CountedBase = CountryProcessorCAN;
   std::uint64_t tried = 0;
-#define QV_COUNTED(Rule, Params, Args) \
-  bool Rule Params override {          \
-    ++tried;                           \
-    return CountryProcessorCAN::Rule Args; \
-  }
   QV_COUNTED(MergeSecondStreetInfo, (CandidateRecord& c, std::uint64_t s1, std::uint64_t s2), (c, s1, s2))
   QV_COUNTED(SwapStreetTypeAndSubBuilding, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
   QV_COUNTED(SplitTrailingTypeFromStreetName, (CandidateRecord& c, std::uint64_t s1, std::uint64_t u1), (c, s1, u1))
@@ -97,7 +94,6 @@ class CountingProbe : public Probe {
   QV_COUNTED(TakeHouseNumberForDeliveryStreet, (CandidateRecord& c, std::uint64_t s1, std::uint64_t d2, std::int64_t origin), (c, s1, d2, origin))
   QV_COUNTED(UseDeliveryServiceAsStreetName, (CandidateRecord& c, std::uint64_t s1, std::uint64_t d1), (c, s1, d1))
   QV_COUNTED(MergeBareStreetIntoDeliveryService, (CandidateRecord& c, std::uint64_t s1, std::uint64_t d2), (c, s1, d2))
-#undef QV_COUNTED
 };
 
 // "12 OAK ST 5 B" with civic number 345, a box of the same run and

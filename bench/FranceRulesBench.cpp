@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "bench/CountedRule.h"
 #include "bench/CountingAllocator.h"
 #include "processors/countries/fra/CountryProcessorFRA.h"
 #include "tests/support/ProcessorSurroundings.h"
@@ -25,48 +26,43 @@ class CountingProcessorFRA : public CountryProcessorFRA {
   using CountryProcessor::IsRuleBlocked;
   using CountryProcessor::m_addedCandidates;
   using CountryProcessor::m_candidates;
+  using CountedBase = CountryProcessorFRA;
   std::uint64_t tried = 0;
 
-#define QV_COUNT(Rule, Params, Args)          \
-  bool Rule Params override {                 \
-    ++tried;                                  \
-    return CountryProcessorFRA::Rule Args;    \
-  }
-  QV_COUNT(NumeroInStreetNameRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
-  QV_COUNT(NumeroResidueRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
-  QV_COUNT(NumbersInStreetNameRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t, bool x, bool y), (c, a, t, x, y))
-  QV_COUNT(ResidueToStreetRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(StreetFromBuildingOrLocalityRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
-  QV_COUNT(SubBuildingToStreetRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
-  QV_COUNT(LocalityToStreetRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
-  QV_COUNT(BuildingToStreetRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(SecondStreetToSubBuildingRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
-  QV_COUNT(LocalityToSubBuildingRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
-  QV_COUNT(SecondLocalityRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b, std::uint64_t d, std::int64_t t), (c, a, b, d, t))
-  QV_COUNT(SecondStreetRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b, std::uint64_t u, std::int64_t t, std::int64_t r, bool x, bool y), (c, a, b, u, t, r, x, y))
-  QV_COUNT(WideNumberRangeRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(ResidueBesideStreetRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
-  QV_COUNT(OrganizationIntoStreetNameRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t o, std::int64_t t), (c, a, o, t))
-  QV_COUNT(RepetitionSuffixRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(PostDescriptorRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b, std::int64_t t), (c, a, b, t))
-  QV_COUNT(ZaBuildingToStreetRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(SwapStreetAndBuildingRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
-  QV_COUNT(BuildingWordInStreetNameRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(BuildingKeywordStreetRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(TrailingEntranceRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(SlashNumberToBuildingRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
-  QV_COUNT(ChambreToSubBuildingRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(MergeTwoBuildingsRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
-  QV_COUNT(MergeBuildingAndSubBuildingRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
-  QV_COUNT(PostalCodeInLocalityRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
-  QV_COUNT(BracketedLocalityRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(SplitTwoWordLocalityRule, (CandidateRecord& c, std::uint64_t a), (c, a))
-  QV_COUNT(ResidueLineToLocalityRule, (CandidateRecord& c, std::int64_t t), (c, t))
-  QV_COUNT(BuildingLineToLocalityRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
-  QV_COUNT(CedexStreetRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t l, std::uint64_t b), (c, a, l, b))
-  QV_COUNT(ContactToOrganizationRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t o), (c, a, o))
-  QV_COUNT(ResidueToOrganizationRule, (CandidateRecord& c), (c))
-#undef QV_COUNT
+  QV_COUNTED(NumeroInStreetNameRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
+  QV_COUNTED(NumeroResidueRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
+  QV_COUNTED(NumbersInStreetNameRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t, bool x, bool y), (c, a, t, x, y))
+  QV_COUNTED(ResidueToStreetRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(StreetFromBuildingOrLocalityRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
+  QV_COUNTED(SubBuildingToStreetRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
+  QV_COUNTED(LocalityToStreetRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
+  QV_COUNTED(BuildingToStreetRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(SecondStreetToSubBuildingRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
+  QV_COUNTED(LocalityToSubBuildingRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
+  QV_COUNTED(SecondLocalityRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b, std::uint64_t d, std::int64_t t), (c, a, b, d, t))
+  QV_COUNTED(SecondStreetRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b, std::uint64_t u, std::int64_t t, std::int64_t r, bool x, bool y), (c, a, b, u, t, r, x, y))
+  QV_COUNTED(WideNumberRangeRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(ResidueBesideStreetRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
+  QV_COUNTED(OrganizationIntoStreetNameRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t o, std::int64_t t), (c, a, o, t))
+  QV_COUNTED(RepetitionSuffixRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(PostDescriptorRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b, std::int64_t t), (c, a, b, t))
+  QV_COUNTED(ZaBuildingToStreetRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(SwapStreetAndBuildingRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
+  QV_COUNTED(BuildingWordInStreetNameRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(BuildingKeywordStreetRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(TrailingEntranceRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(SlashNumberToBuildingRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
+  QV_COUNTED(ChambreToSubBuildingRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(MergeTwoBuildingsRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
+  QV_COUNTED(MergeBuildingAndSubBuildingRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t b), (c, a, b))
+  QV_COUNTED(PostalCodeInLocalityRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
+  QV_COUNTED(BracketedLocalityRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(SplitTwoWordLocalityRule, (CandidateRecord& c, std::uint64_t a), (c, a))
+  QV_COUNTED(ResidueLineToLocalityRule, (CandidateRecord& c, std::int64_t t), (c, t))
+  QV_COUNTED(BuildingLineToLocalityRule, (CandidateRecord& c, std::uint64_t a, std::int64_t t), (c, a, t))
+  QV_COUNTED(CedexStreetRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t l, std::uint64_t b), (c, a, l, b))
+  QV_COUNTED(ContactToOrganizationRule, (CandidateRecord& c, std::uint64_t a, std::uint64_t o), (c, a, o))
+  QV_COUNTED(ResidueToOrganizationRule, (CandidateRecord& c), (c))
 };
 
 UniString Latin1(ZBRL::Allocator* allocator, const char* text) {

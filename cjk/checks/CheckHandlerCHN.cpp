@@ -29,10 +29,6 @@ void DropLeadingHyphen(CjkElementSlot* slot) {
   if (slot != nullptr) CheckText::DropLeadingHyphen(slot->text);
 }
 
-// The first (last) token of the class by the list's class index; the
-// empty token when none.
-const CjkToken& FirstOf(const ParseItemList& list, std::int32_t c) { return list.FirstOfClass(c); }
-
 }  // namespace
 
 bool CheckHandlerCHN::Dispatch(MachineRecord& record) {
@@ -242,8 +238,8 @@ bool CheckHandlerCHN::CheckStreetWith(MachineRecord& record, bool evaluation, bo
   s.SetAssignedClass(TOKEN_CLASS_STREET);
   // The buildings around the street.
   ParseItemList* list = TokensOf(record);
-  const CjkToken& bl = FirstOf(*list, TOKEN_CLASS_BLDG);
-  const CjkToken& sf = FirstOf(*list, TOKEN_CLASS_SBLDG);
+  const CjkToken& bl = list->FirstOfClass(TOKEN_CLASS_BLDG);
+  const CjkToken& sf = list->FirstOfClass(TOKEN_CLASS_SBLDG);
   if (b.HasClass() && sb.HasClass()) {
     b.SetAssignedClass(TOKEN_CLASS_BLDG);
     sb.SetAssignedClass(TOKEN_CLASS_SBLDG);

@@ -87,7 +87,7 @@ CheckHandlerJPN::PreStepOutcome CheckHandlerJPN::RunPreStep(MachineRecord& recor
     }
   };
   for (std::int32_t t = 0; t < 3; ++t) {
-    const std::int32_t result = checker.RunCombination(kStreetBlockTests[t], record, text, false);
+    const std::int32_t result = checker.RunCombination(kStreetBlockTests[t], record, text);
     if (result != 2) {
       settle(result, -(t + 1), kStreetBlockSet);
       return outcome;
@@ -98,8 +98,7 @@ CheckHandlerJPN::PreStepOutcome CheckHandlerJPN::RunPreStep(MachineRecord& recor
         (checker.SecondPass || (checker.DloConfirmed && !checker.DistrictText.IsEmpty()))) {
       continue;
     }
-    const std::int32_t result = checker.RunCombinationCheck(
-        n, record, text, JpnReferenceChecker::CombinationCheck(n)->suffixSearch);
+    const std::int32_t result = checker.RunCombinationCheck(n, record, text);
     if (result != 2) {
       settle(result, n, kSetOfCheck[n - 1]);
       return outcome;

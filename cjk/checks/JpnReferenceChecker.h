@@ -52,8 +52,6 @@ class TextScanCursor;
 
 class JpnReferenceChecker {
  public:
-  // Lookup-key length bound (characters).
-  static constexpr std::int32_t kMaxKeyChars = 21;
   // Lookups by class one checker makes at most; past that every lookup
   // answers false and is counted as refused.
   static constexpr std::uint64_t kMaxLookups = 10000;
@@ -187,7 +185,7 @@ class JpnReferenceChecker {
     std::int32_t classes[5];
     std::int32_t count;
     bool optionalRest;
-    bool suffixSearch;  // the flag the pre-step passes with it
+    bool suffixSearch;  // the flag RunCombination hands to MatchCombination
     LeadRule rule;
   };
   static constexpr std::int32_t kCombinationCheckCount = 48;
@@ -195,12 +193,12 @@ class JpnReferenceChecker {
   static const Combination* CombinationCheck(std::int32_t n);
   // 2 when the combination is absent, ruled out by its lead token or the
   // lookup budget is spent (counted in ChecksPastBudget); otherwise 0 when
-  // MatchCombination confirms the taken positions and 1 when it does not.
+  // MatchCombination, given the combination's suffix-search flag, confirms
+  // the taken positions and 1 when it does not.
   std::int32_t RunCombination(const Combination& combination, MachineRecord& context,
-                              UniString& text, bool suffixSearch);
+                              UniString& text);
   // Check n of the table as the pre-step calls it; 2 for n outside 1-48.
-  std::int32_t RunCombinationCheck(std::int32_t n, MachineRecord& context, UniString& text,
-                                   bool suffixSearch);
+  std::int32_t RunCombinationCheck(std::int32_t n, MachineRecord& context, UniString& text);
   // When set, RunCombination asks this instead of MatchCombination (tests
   // record the positions handed over).
   std::function<bool(MachineRecord&, ZBRL::IntArray&, UniString&, bool)> CombinationMatcher;

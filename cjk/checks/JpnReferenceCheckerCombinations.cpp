@@ -156,8 +156,7 @@ const JpnReferenceChecker::Combination* JpnReferenceChecker::CombinationCheck(st
 }
 
 std::int32_t JpnReferenceChecker::RunCombination(const Combination& combination,
-                                                 MachineRecord& context, UniString& text,
-                                                 bool suffixSearch) {
+                                                 MachineRecord& context, UniString& text) {
   if (LookupBudgetSpent()) {
     ++ChecksPastBudget;
     return 2;
@@ -187,6 +186,7 @@ std::int32_t JpnReferenceChecker::RunCombination(const Combination& combination,
     case LeadRule::kNone:
       break;
   }
+  const bool suffixSearch = combination.suffixSearch;
   const bool confirmed = CombinationMatcher
                              ? CombinationMatcher(context, positions, text, suffixSearch)
                              : MatchCombination(context, positions, text, suffixSearch);
@@ -194,9 +194,9 @@ std::int32_t JpnReferenceChecker::RunCombination(const Combination& combination,
 }
 
 std::int32_t JpnReferenceChecker::RunCombinationCheck(std::int32_t n, MachineRecord& context,
-                                                      UniString& text, bool suffixSearch) {
+                                                      UniString& text) {
   const Combination* row = CombinationCheck(n);
-  return row != nullptr ? RunCombination(*row, context, text, suffixSearch) : 2;
+  return row != nullptr ? RunCombination(*row, context, text) : 2;
 }
 
 }  // namespace QV

@@ -21,16 +21,13 @@ constexpr std::int32_t kStreetKeyType = 2;
 constexpr std::int32_t kPostalKeyType = 15;
 constexpr std::int32_t kAreaKeyType = 16;
 
-// Element types of the lookup kinds 4 to 15.
-constexpr std::int32_t kKeyTypeOfKind[12] = {15, 16, 16, 16, 16, 16, 2, 2, 16, 16, 16, 2};
-
 struct Texts {
   UniString aza = Make(u"\u5B57");                // 字
   UniString koaza = Make(u"\u5C0F\u5B57");        // 小字
   UniString oaza = Make(u"\u5927\u5B57");         // 大字
-  UniString machi = Make(u"\u753A");              // 町
+  const UniString& machi = TextScanCursor::TownMarker();
   UniString ban = Make(u"\u756A");                // 番
-  UniString chome = Make(u"\u4E01\u76EE");        // 丁目
+  const UniString& chome = TextScanCursor::BlockMarker();
   UniString ku = Make(u"\u533A");                 // 区
   UniString shuri = Make(u"\u9996\u91CC");        // 首里
   UniString dai = Make(u"\u7B2C");                // 第
@@ -86,9 +83,7 @@ UniString NormalizeKey(ZBRL::Allocator* allocator, ElementNormalizer& normalizer
   normalizer.Normalize(key, value, type);
   key.TrimIfSpaced();
   if (!key.IsEmpty()) key.ApplyFilterPass(11);
-  if (key.GetCharLength() > static_cast<std::uint32_t>(JpnReferenceChecker::kMaxKeyChars)) {
-    key.Truncate(JpnReferenceChecker::kMaxKeyChars);
-  }
+  TextScanCursor::CutToLookupBound(key);
   return key;
 }
 
@@ -103,8 +98,8 @@ UniString JpnReferenceChecker::NormalizeStreetKey(const UniString& text) {
 }
 
 UniString JpnReferenceChecker::NormalizeKeyForClass(const UniString& text, std::int32_t kind) {
-  const std::int32_t type = kind >= 4 && kind <= 15 ? kKeyTypeOfKind[kind - 4] : kAreaKeyType;
-  return NormalizeKey(m_allocator, m_normalizer, m_country, text, type);
+  return NormalizeKey(m_allocator, m_normalizer, m_country, text,
+                      TextScanCursor::ElementTypeOfKind(kind));
 }
 
 // ---- Lookups by class ----

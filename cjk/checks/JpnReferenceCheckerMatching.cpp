@@ -17,16 +17,6 @@ namespace QV {
 
 namespace {
 
-const UniString& Chome() {
-  static const UniString text = UniString::ConstructFromUnitsCounted(u"\u4E01\u76EE", 2);
-  return text;
-}
-
-const UniString& Machi() {
-  static const UniString text = UniString::ConstructFromUnitsCounted(u"\u753A", 1);
-  return text;
-}
-
 // Where the cursor's current candidate lies in its text: [start, end).
 // A back cursor has counted the candidate's cut already, a front cursor
 // its dropped character.
@@ -94,12 +84,13 @@ bool JpnReferenceChecker::SearchReference(const UniString& text, std::int32_t ki
     const UniString& raw = outer.m_usCandidate;
     if (kind == 9) {
       ResetSubDistrictAnswers();
-      if (SuffixSearch && raw.EndsWith(Machi()) && SearchSuffixes(outer, kind, window)) {
+      if (SuffixSearch && raw.EndsWith(TextScanCursor::TownMarker()) &&
+          SearchSuffixes(outer, kind, window)) {
         return true;
       }
     } else if (kind == 10) {
-      if (SuffixSearch && raw.Find(Chome(), 0) < 0 && (raw.GetClassFlags() & CC_DIGIT) == 0 &&
-          SearchSuffixes(outer, kind, window)) {
+      if (SuffixSearch && raw.Find(TextScanCursor::BlockMarker(), 0) < 0 &&
+          (raw.GetClassFlags() & CC_DIGIT) == 0 && SearchSuffixes(outer, kind, window)) {
         return true;
       }
     }

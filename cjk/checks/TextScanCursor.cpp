@@ -9,8 +9,6 @@ namespace QV {
 namespace {
 
 constexpr std::uint32_t kFullWidthZero = 0xFF10;
-constexpr std::uint32_t kTownMarker = 0x753A;  // 町
-constexpr std::int32_t kMaxLookupChars = 21;
 
 bool IsCjkNumeralCut(std::uint32_t cp) {
   switch (cp) {
@@ -38,11 +36,6 @@ bool HasOnlyDigitClass(const UniString& text) {
   return true;
 }
 
-const UniString& BlockMarker() {
-  static const UniString marker = UniString::ConstructFromUnitsCounted(u"\u4E01\u76EE", 2);
-  return marker;
-}
-
 // Element types of the kinds 4 to 15.
 constexpr std::int32_t kElementTypeOfKind[12] = {15, 16, 16, 16, 16, 16, 2, 2, 16, 16, 16, 2};
 
@@ -59,13 +52,27 @@ void TrimWhiteSpace(UniString& text) {
   }
 }
 
-void CutToLookupBound(UniString& text) {
+}  // namespace
+
+std::int32_t TextScanCursor::ElementTypeOfKind(std::int32_t kind) {
+  return kind >= 4 && kind <= 15 ? kElementTypeOfKind[kind - 4] : 16;
+}
+
+void TextScanCursor::CutToLookupBound(UniString& text) {
   if (text.GetCharLength() > static_cast<std::uint32_t>(kMaxLookupChars)) {
     text.Truncate(kMaxLookupChars);
   }
 }
 
-}  // namespace
+const UniString& TextScanCursor::BlockMarker() {
+  static const UniString marker = UniString::ConstructFromUnitsCounted(u"\u4E01\u76EE", 2);
+  return marker;
+}
+
+const UniString& TextScanCursor::TownMarker() {
+  static const UniString marker = UniString::ConstructFromUnitsCounted(u"\u753A", 1);
+  return marker;
+}
 
 bool EqualsCodePointUtf16(const char16_t* text, std::uint32_t length, std::uint32_t cp) {
   if (text == nullptr || length != 1) return false;
@@ -152,12 +159,11 @@ void TextScanCursor::NormalizeCandidate(std::int32_t kind, UniString& candidate,
     m_tNormalizer.Normalize(lookupText, candidate, 16);
   } else {
     const bool townWithNumber = candidate.GetCharLength() > 1 &&
-                                candidate.CodePointAt(0) == kTownMarker &&
+                                candidate.CodePointAt(0) == TownMarker().CodePointAt(0) &&
                                 (CharClassOf(candidate.CodePointAt(1)) & CC_DIGIT) != 0;
     if (!townWithNumber) NormalizeNumberSuffix(kind, candidate);
     m_tNormalizer.SetCountry(m_i32Country);
-    const std::int32_t type = kind >= 4 && kind <= 15 ? kElementTypeOfKind[kind - 4] : 16;
-    m_tNormalizer.Normalize(lookupText, candidate, type);
+    m_tNormalizer.Normalize(lookupText, candidate, ElementTypeOfKind(kind));
     if (kind == 10) {
       lookupText.ApplyFilterPass(11);
       CutToLookupBound(lookupText);

@@ -52,6 +52,17 @@ class TextScanCursor {
   // full-width digits followed by "丁目"; other kinds: nothing.
   static void NormalizeNumberSuffix(std::int32_t kind, UniString& text);
 
+  // What every Japanese reference lookup text is built with: its bound in
+  // characters, the element type the normaliser takes for a lookup kind
+  // (15 postal code for kind 4, 2 street for 10, 11 and 15, 16 area for
+  // every other), and the block and town markers "丁目" and "町".
+  static constexpr std::int32_t kMaxLookupChars = 21;
+  static std::int32_t ElementTypeOfKind(std::int32_t kind);
+  // Cuts the text to kMaxLookupChars characters.
+  static void CutToLookupBound(UniString& text);
+  static const UniString& BlockMarker();
+  static const UniString& TownMarker();
+
   ZBRL::Allocator* m_pAllocator;
   ElementNormalizer m_tNormalizer;
   bool m_bDone = true;

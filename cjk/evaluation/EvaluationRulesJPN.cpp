@@ -259,10 +259,6 @@ const RuleTableRow kRows[] = {
     {"DLO then empty(DDLO) then empty(STREET)", "actions as rule 54"},
 };
 
-const CjkToken& FirstOf(const ParseItemList& tokens, std::int32_t c) {
-  return ReferencedToken(tokens, RuleTable::Ref{c, 1});
-}
-
 // A block text such as 三丁目: a kanji numeral (or a full-width zero) first,
 // 丁目 last.
 bool IsKanjiChome(const CjkToken& ddlo) {
@@ -285,14 +281,14 @@ const RuleTable& JapaneseRuleTable() {
 void EvaluateTokensJPN(EvaluationContext& context, CheckHandler& handler) {
   if (context.item == nullptr || context.tokens == nullptr) return;
   const ParseItemList& tokens = *context.tokens;
-  const CjkToken& ddlo = FirstOf(tokens, TOKEN_CLASS_DDLO);
-  const bool kyotoStreet = CheckHandler::IsKyotoStreetPair(FirstOf(tokens, TOKEN_CLASS_LO),
-                                                           FirstOf(tokens, TOKEN_CLASS_STREET));
+  const CjkToken& ddlo = tokens.FirstOfClass(TOKEN_CLASS_DDLO);
+  const bool kyotoStreet = CheckHandler::IsKyotoStreetPair(tokens.FirstOfClass(TOKEN_CLASS_LO),
+                                                           tokens.FirstOfClass(TOKEN_CLASS_STREET));
   const bool conditions[] = {
       IsKanjiChome(ddlo),
-      HasDigitsOnly(FirstOf(tokens, TOKEN_CLASS_STREET)),
+      HasDigitsOnly(tokens.FirstOfClass(TOKEN_CLASS_STREET)),
       ddlo.HasClass() && !ddlo.GetSecondText().IsEmpty(),
-      HasDigitsOnly(FirstOf(tokens, TOKEN_CLASS_BLDG)),
+      HasDigitsOnly(tokens.FirstOfClass(TOKEN_CLASS_BLDG)),
       // The last result's sub-building is empty; false without a result.
       handler.ResultCount() != 0 && handler.IsSlotEmpty(TOKEN_CLASS_SBLDG),
   };

@@ -71,10 +71,6 @@ bool AllDigits(const UniString& text) {
   return true;
 }
 
-const CjkToken& FirstOf(const ParseItemList& tokens, std::int32_t c) {
-  return ReferencedToken(tokens, RuleTable::Ref{c, 1});
-}
-
 }  // namespace
 
 const RuleTable& KoreanRuleTable() {
@@ -85,10 +81,10 @@ const RuleTable& KoreanRuleTable() {
 void EvaluateTokensKOR(EvaluationContext& context, CheckHandler& handler) {
   if (context.item == nullptr || context.tokens == nullptr) return;
   const ParseItemList& tokens = *context.tokens;
-  const CjkToken& pc = FirstOf(tokens, TOKEN_CLASS_PC);
-  const CjkToken& hno = FirstOf(tokens, TOKEN_CLASS_HNO);
-  const CjkToken& dlo = FirstOf(tokens, TOKEN_CLASS_DLO);
-  const CjkToken& bldg = FirstOf(tokens, TOKEN_CLASS_BLDG);
+  const CjkToken& pc = tokens.FirstOfClass(TOKEN_CLASS_PC);
+  const CjkToken& hno = tokens.FirstOfClass(TOKEN_CLASS_HNO);
+  const CjkToken& dlo = tokens.FirstOfClass(TOKEN_CLASS_DLO);
+  const CjkToken& bldg = tokens.FirstOfClass(TOKEN_CLASS_BLDG);
   // C1: the same piece taken as postal code and as house number.
   const bool c1 = pc.HasClass() && hno.HasClass() &&
                   pc.GetMatchInfo().GetStart() == hno.GetMatchInfo().GetStart() &&

@@ -552,9 +552,8 @@ class CountryProcessorFRA : public CountryProcessor {
   // 4 delivery-service, 5 locality line; 6, 7 trailing lines. Kept for the
   // whole call: what one candidate records is seen by the next.
   std::uint64_t m_aui64LineLayout[8] = {};
-  // The parts held back while the house-number parts are written (bit k
-  // for part k) and their qualities.
-  std::uint32_t m_ui32HeldParts = 0;
+  // The qualities of the parts held back while the house-number parts are
+  // written; 0 for a part not held (only a part of some quality is held).
   std::int32_t m_aiHeldPartQualities[kNumberSlots] = {};
 };
 

@@ -6,29 +6,13 @@
 #include "processors/countries/fra/CountryProcessorFRA.h"
 
 #include "processors/base/EntryErasers.h"
+#include "processors/countries/fra/FrenchRuleTexts.h"
 
 namespace QV {
 namespace {
 
 
-// Letters A-Z/a-z and digits only, at least one of each, ending with a digit.
-bool IsLetterDigitNumberEndingInDigit(const UniString& x) {
-  const std::int32_t n = static_cast<std::int32_t>(x.GetCharLength());
-  if (n == 0) return false;
-  bool letter = false;
-  bool digit = false;
-  for (std::int32_t k = 0; k < n; ++k) {
-    const std::uint32_t c = x.CodePointAt(k);
-    if (IsAsciiLetter(c)) {
-      letter = true;
-    } else if (IsAsciiDigit(c)) {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return letter && digit && IsAsciiDigit(x.CodePointAt(n - 1));
-}
+using FrenchRuleText::IsLetterDigitNumberEndingInDigit;
 
 bool DigitsOnly(const UniString& x) { return (x.GetClassFlags() & CC_DIGIT) != 0 && IsAllDigits(x); }
 

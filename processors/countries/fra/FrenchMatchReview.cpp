@@ -38,18 +38,26 @@ bool CountryProcessorFRA::IsCurrentReferencePaired() const {
 
 bool CountryProcessorFRA::IsMatchDoubtful(MatchState& m, CandidateReference& reference,
                                           const CandidateAttributes& perMatch) {
-  ElementMatch* s = m.MatchAt(0, kTermStreet);
-  ElementMatch* d = m.MatchAt(0, kTermDeliveryService);
-  ElementMatch* b = m.MatchAt(0, kTermBuilding);
-  ElementMatch* o = m.MatchAt(0, kTermOrganization);
-  ElementMatch* l = m.MatchAt(0, kTermLocality);
-  ElementMatch* p = m.MatchAt(0, kTermProvince);
-  ElementMatch* l2 = m.MatchAt(1, kTermLocality);
-  ElementMatch* o2 = m.MatchAt(1, kTermOrganization);
+  // The matches of the first two rows the review reads, taken again after
+  // a step that may rebuild the rows.
+  ElementMatch *s = nullptr, *d = nullptr, *b = nullptr, *o = nullptr, *l = nullptr, *p = nullptr,
+               *l2 = nullptr, *o2 = nullptr;
+  bool oneLevel = true;
+  const auto takeMatches = [&] {
+    s = m.MatchAt(0, kTermStreet);
+    d = m.MatchAt(0, kTermDeliveryService);
+    b = m.MatchAt(0, kTermBuilding);
+    o = m.MatchAt(0, kTermOrganization);
+    l = m.MatchAt(0, kTermLocality);
+    p = m.MatchAt(0, kTermProvince);
+    l2 = m.MatchAt(1, kTermLocality);
+    o2 = m.MatchAt(1, kTermOrganization);
+    oneLevel = m.m_rows.Count() <= 1;
+  };
+  takeMatches();
   ElementMatch& pc = m.m_emPostalCode;
   ElementResult& h = m.m_aResults[0];
   ElementResult& n = m.m_aResults[2];
-  bool oneLevel = m.m_rows.Count() <= 1;
   // A partial second locality beside a partial street and postal code.
   if (Q(s) == 7 && pc.m_i32Quality == 7 && !oneLevel && l2 != nullptr && l2->m_bStrong != 0 &&
       (l2->m_i32Quality == 7 || l2->m_i32Quality == 8)) {
@@ -61,15 +69,7 @@ bool CountryProcessorFRA::IsMatchDoubtful(MatchState& m, CandidateReference& ref
   // A better dependent locality under another locality of the postal code.
   SearchDependentLocalityWhenWeak(m, reference, GetCandidate(m.m_stCurrentCandidate));
   // It may have rebuilt the rows: the matches are taken again.
-  s = m.MatchAt(0, kTermStreet);
-  d = m.MatchAt(0, kTermDeliveryService);
-  b = m.MatchAt(0, kTermBuilding);
-  o = m.MatchAt(0, kTermOrganization);
-  l = m.MatchAt(0, kTermLocality);
-  p = m.MatchAt(0, kTermProvince);
-  l2 = m.MatchAt(1, kTermLocality);
-  o2 = m.MatchAt(1, kTermOrganization);
-  oneLevel = m.m_rows.Count() <= 1;
+  takeMatches();
   // Organisation and house number both unconfirmed.
   if (m_eProcessMode != kProcessFastCompletion && (K(o) == 3 || Q(o) == 8) &&
       (h.m_i32Kind == 3 || h.m_i32Quality == 8 || n.m_i32Kind == 3) &&

@@ -127,11 +127,10 @@ void CountryProcessorFRA::AdjustWrittenHouseNumber(CandidateRecord& result, Matc
 }
 
 void CountryProcessorFRA::HoldBackEmptyParts(const UniString* partTexts, MatchState& state) {
-  m_ui32HeldParts = 0;
   for (int k = 0; k < kNumberSlots; ++k) {
     ElementResult& part = state.m_aResults[k];
+    m_aiHeldPartQualities[k] = 0;
     if (!partTexts[k].IsEmpty() || part.m_i32Quality == 0) continue;
-    m_ui32HeldParts |= 1u << k;
     m_aiHeldPartQualities[k] = part.m_i32Quality;
     part.m_i32Quality = 0;
   }
@@ -139,9 +138,9 @@ void CountryProcessorFRA::HoldBackEmptyParts(const UniString* partTexts, MatchSt
 
 void CountryProcessorFRA::RestoreHeldParts(MatchState& state) {
   for (int k = 0; k < kNumberSlots; ++k) {
-    if ((m_ui32HeldParts >> k & 1u) != 0) state.m_aResults[k].m_i32Quality = m_aiHeldPartQualities[k];
+    if (m_aiHeldPartQualities[k] != 0) state.m_aResults[k].m_i32Quality = m_aiHeldPartQualities[k];
+    m_aiHeldPartQualities[k] = 0;
   }
-  m_ui32HeldParts = 0;
 }
 
 void CountryProcessorFRA::FinishResultCopy(CandidateRecord& result, const CandidateRecord& candidate,

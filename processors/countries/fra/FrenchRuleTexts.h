@@ -60,6 +60,24 @@ inline bool HoldsAsciiDigit(const UniString& t) {
 inline bool IsDigitText(const UniString& t) {
   return (t.GetClassFlags() & CC_DIGIT) != 0 && IsAllDigitClass(t);
 }
+// ASCII letters and digits only, at least one of each, a digit last
+// ("12B3", "B12"; not "12B", "12", "B-12").
+inline bool IsLetterDigitNumberEndingInDigit(const UniString& x) {
+  const std::int32_t n = static_cast<std::int32_t>(x.GetCharLength());
+  bool letter = false;
+  bool digit = false;
+  for (std::int32_t k = 0; k < n; ++k) {
+    const std::uint32_t c = x.CodePointAt(k);
+    if (IsAsciiLetter(c)) {
+      letter = true;
+    } else if (IsAsciiDigit(c)) {
+      digit = true;
+    } else {
+      return false;
+    }
+  }
+  return letter && digit && IsAsciiDigit(x.CodePointAt(n - 1));
+}
 
 // A French keyword of `kind` (1 street type, 3 building, 4 sub-building).
 inline bool IsKeyword(const UniString& word, std::int16_t kind, bool strict) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "processors/countries/fra/FrenchRuleTexts.h"
 #include "text/constants/CountryIndex.h"
 #include "words/KeywordHelpers.h"
 
@@ -15,22 +16,7 @@ namespace {
 
 bool DigitsOnly(const UniString& x) { return (x.GetClassFlags() & CC_DIGIT) != 0 && IsAllDigits(x); }
 
-bool LettersAndDigitsEndingInDigit(const UniString& x) {
-  const std::int32_t n = static_cast<std::int32_t>(x.GetCharLength());
-  bool letter = false;
-  bool digit = false;
-  for (std::int32_t k = 0; k < n; ++k) {
-    const std::uint32_t c = x.CodePointAt(k);
-    if (IsAsciiLetter(c)) {
-      letter = true;
-    } else if (IsAsciiDigit(c)) {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return letter && digit && IsAsciiDigit(x.CodePointAt(n - 1));
-}
+using FrenchRuleText::IsLetterDigitNumberEndingInDigit;
 
 bool IsStreetTypeWord(const UniString& word) {
   UniString copy(word);
@@ -96,7 +82,7 @@ bool CountryProcessorFRA::SplitStreetLineSteps(CandidateRecord& candidate, UniSt
     type.TruncateTo(0);
   } else if (allowRepair && n > 0 &&
              ((n == 1 && IsAsciiLetter(number.CodePointAt(0))) ||
-              LettersAndDigitsEndingInDigit(number))) {
+              IsLetterDigitNumberEndingInDigit(number))) {
     // A digit typed as a letter: 'I2 RUE X'.
     RepairDigitLookalike(number, 0, n);
     if (DigitsOnly(number)) {

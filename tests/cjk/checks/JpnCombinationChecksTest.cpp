@@ -55,10 +55,7 @@ class JpnCombinationChecksTest : public ::testing::Test {
     tokens.Clear();
     for (const std::int32_t c : classes) AddTokens(tokens, {{c, 0}});
   }
-  std::int32_t Check(std::int32_t n) {
-    const JpnReferenceChecker::Combination* row = JpnReferenceChecker::CombinationCheck(n);
-    return checker.RunCombinationCheck(n, record, text, row->suffixSearch);
-  }
+  std::int32_t Check(std::int32_t n) { return checker.RunCombinationCheck(n, record, text); }
 
   ZBRL::HeapManager heap{1u << 22, "JpnCombinations"};
   ParseItemList tokens{&heap, &heap};

@@ -118,13 +118,13 @@ TEST_F(JpnReferenceReadersTest, ChecksAnswerTwoOnceTheLookupBudgetIsSpent) {
     return false;
   };
   UniString text(&tables);
-  EXPECT_EQ(c.RunCombinationCheck(31, record, text, false), 1);
+  EXPECT_EQ(c.RunCombinationCheck(31, record, text), 1);
   EXPECT_TRUE(asked);
   const UniString code = Utf8("1000001");
   while (!c.LookupBudgetSpent()) c.LookupByClass(4, code, code);
   asked = false;
-  EXPECT_EQ(c.RunCombinationCheck(31, record, text, false), 2);
-  EXPECT_EQ(c.RunCombinationCheck(46, record, text, false), 2);
+  EXPECT_EQ(c.RunCombinationCheck(31, record, text), 2);
+  EXPECT_EQ(c.RunCombinationCheck(46, record, text), 2);
   EXPECT_FALSE(asked);
   EXPECT_EQ(c.ChecksPastBudget, 2u);
 }

@@ -25,40 +25,18 @@
 namespace QV {
 namespace {
 
-using Testing::AddToken;
-using Testing::Span;
-using Testing::UsualAssignment;
 using Testing::Utf8Text;
-
-// A token; `assigned` 0 takes the class the checks usually give: DEPST for
-// NR1, HNO for NR2 and NR3, the token's own class otherwise.
-struct Tok {
-  std::int32_t tokenClass;
-  const char* text;
-  bool marked = false;
-  std::int32_t assigned = 0;
-};
+using Tok = Testing::BodyToken;
 
 class EvaluationRulesJPNTest : public Testing::EvaluationBodyTest<CheckHandlerJPN> {
  protected:
-  // Tokens of line 0 at consecutive offsets.
-  void Add(std::initializer_list<Tok> items) {
-    std::int32_t at = 0;
-    for (const Tok& k : items) {
-      MatchInfo info = Span(at, 2);
-      info.group = 0;
-      CjkToken& t = AddToken(tokens, k.tokenClass, k.text, info, k.marked);
-      t.SetAssignedClass(k.assigned != 0 ? k.assigned : UsualAssignment(k.tokenClass));
-      at += 2;
-    }
-  }
-  void Evaluate() {
+  void Evaluate() override {
     EvaluationContext context(&heap, record);
     EvaluateTokensJPN(context, handler);
   }
   // The values of DLO, DDLO, STREET, DEPST, HNO, BLDG and SBLDG of every
   // result, "|" between elements, one string per result.
-  std::vector<std::string> Readings() {
+  std::vector<std::string> Readings() override {
     return ReadingsOf({TOKEN_CLASS_DLO, TOKEN_CLASS_DDLO, TOKEN_CLASS_STREET, TOKEN_CLASS_DEPST,
                        TOKEN_CLASS_HNO, TOKEN_CLASS_BLDG, TOKEN_CLASS_SBLDG});
   }
@@ -83,15 +61,10 @@ TEST_F(EvaluationRulesJPNTest, BlockAndAFullChainGiveTwoReadings) {
 // The first row that holds decides; each case names it by the readings it
 // leaves (DLO|DDLO|STREET|DEPST|HNO|BLDG|SBLDG per result).
 TEST_F(EvaluationRulesJPNTest, FirstRowThatHoldsWritesItsReadings) {
-  struct Case {
-    const char* name;
-    std::initializer_list<Tok> tokens;
-    std::vector<std::string> readings;
-  };
   const std::int32_t D = TOKEN_CLASS_DLO, B = TOKEN_CLASS_DDLO, S = TOKEN_CLASS_STREET,
                      N1 = TOKEN_CLASS_NR1, N2 = TOKEN_CLASS_NR2, N3 = TOKEN_CLASS_NR3,
                      L = TOKEN_CLASS_LO, G = TOKEN_CLASS_BLDG, SB = TOKEN_CLASS_SBLDG;
-  const Case cases[] = {
+  const Testing::ReadingsCase cases[] = {
       // Row 17 (row 23, with the same condition, is never reached).
       {"DDLO STREET NR1 NR2 NR3",
        {{B, "b"}, {S, "s"}, {N1, "1"}, {N2, "2"}, {N3, "3"}},
@@ -175,13 +148,7 @@ TEST_F(EvaluationRulesJPNTest, FirstRowThatHoldsWritesItsReadings) {
       {"DLO STREET (row 63)", {{D, "d"}, {S, "s"}}, {"d||s||||"}},
       {"NR1 alone (row 64)", {{N1, "1"}}, {"|||1|||"}},
   };
-  for (const Case& c : cases) {
-    Add(c.tokens);
-    Evaluate();
-    EXPECT_EQ(Readings(), c.readings) << c.name;
-    EXPECT_EQ(record.nextEvent, 5) << c.name;
-    Reset();
-  }
+  CheckReadings(cases);
 }
 
 TEST_F(EvaluationRulesJPNTest, NumberTextSplitAtItsSeparatorsInTheThirdReading) {

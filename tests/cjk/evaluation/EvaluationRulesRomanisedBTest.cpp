@@ -19,70 +19,26 @@
 namespace QV {
 namespace {
 
-using Testing::AddToken;
-using Testing::Span;
-using Testing::UsualAssignment;
 using Testing::Utf8Text;
+using Tok = Testing::BodyToken;
 
 constexpr std::int32_t PV = TOKEN_CLASS_PV, LO = TOKEN_CLASS_LO, D = TOKEN_CLASS_DLO,
                        B = TOKEN_CLASS_DDLO, S = TOKEN_CLASS_STREET, N1 = TOKEN_CLASS_NR1,
                        N2 = TOKEN_CLASS_NR2, N3 = TOKEN_CLASS_NR3, G = TOKEN_CLASS_BLDG,
                        SB = TOKEN_CLASS_SBLDG, REST = TOKEN_CLASS_REST;
 
-// A token. `assigned` 0 takes the class the checks usually give; `second`
-// is its second text, `weight` its match weight, `chome` the street's chome
-// flag. Tokens stand at consecutive offsets of their line `group`.
-struct RowToken {
-  std::int32_t tokenClass;
-  const char* text;
-  std::int32_t assigned = 0;
-  std::int32_t group = 0;
-  const char* second = nullptr;
-  bool marked = false;
-  std::int32_t weight = 0;
-  bool chome = false;
-};
-
 // A token list, named by the rule that takes it, and its readings.
-struct RowCase {
-  const char* name;
-  std::initializer_list<RowToken> tokens;
-  std::vector<std::string> readings;
-};
+using RowCase = Testing::ReadingsCase;
 
 class EvaluationRulesRomanisedBTest : public Testing::EvaluationBodyTest<CheckHandlerRomanised> {
  protected:
-  void Add(std::initializer_list<RowToken> items) {
-    std::int32_t at[8] = {};
-    for (const RowToken& k : items) {
-      std::int32_t& offset = at[k.group & 7];
-      MatchInfo info = Span(offset, 2, -1, k.weight);
-      info.group = k.group;
-      CjkToken& t = AddToken(tokens, k.tokenClass, k.text, info, k.marked);
-      t.SetAssignedClass(k.assigned != 0 ? k.assigned : UsualAssignment(k.tokenClass));
-      if (k.second != nullptr) {
-        t.SetSecondText(UniString::ConstructFromText(k.second, kCharsetUtf8));
-      }
-      t.SetChomeSeen(k.chome);
-      offset += 2;
-    }
-  }
-  void Evaluate() {
+  void Evaluate() override {
     EvaluationContext context(&heap, record);
     EvaluateTokensRomanised(context, handler);
   }
   // LO|DLO|DDLO|STREET|DEPST|HNO|BLDG|SBLDG|TRASH of every result.
-  std::vector<std::string> Readings() {
+  std::vector<std::string> Readings() override {
     return ReadingsOf({LO, D, B, S, TOKEN_CLASS_DEPST, TOKEN_CLASS_HNO, G, SB, TOKEN_CLASS_TRASH});
-  }
-  void Run(const RowCase* cases, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-      Add(cases[i].tokens);
-      Evaluate();
-      EXPECT_EQ(Readings(), cases[i].readings) << cases[i].name;
-      EXPECT_EQ(record.nextEvent, 5) << cases[i].name;
-      Reset();
-    }
   }
 };
 
@@ -117,7 +73,7 @@ TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeStreetAndBlock) {
        {"||b|s|1||||", "||sb|1|||||", "|b|s|1|||||", "|s|b|1|||||", "||b|1|||s||", "||s|b|1||||",
         "||bs|1|||||", "||bs||1||||", "||sb||1||||"}},
   };
-  Run(cases, std::size(cases));
+  CheckReadings(cases);
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeBlockAndStreet) {
@@ -135,7 +91,7 @@ TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeBlockAndStreet) {
        {"||b|s|1|2|||", "||sb|1|2||||", "|b|s|1|2||||", "|s|b|1|2||||", "||b|1|2||s||",
         "||s|b|1|2|||", "||bs|1|2||||", "||bs||1|2|||", "||sb||1|2|||"}},
       {"rule 71: the locality opens line 1, the street is on line 0",
-       {{D, "d"}, {LO, "l", 0, 1}, {N1, "1"}, {B, "b"}, {S, "s"}},
+       {{D, "d"}, Tok{LO, "l"}.OnLine(1), {N1, "1"}, {B, "b"}, {S, "s"}},
        {"l|d|b|s|1||||", "sl|d|b|1|||||", "l|d|b|1|||s||", "l|d|sb|1|||||", "l|d|bs|1|||||",
         "l|d|bs||1||||", "l|d|s|b|1||||"}},
       {"rule 72: the same on one line, the readings of rule 69",
@@ -143,7 +99,7 @@ TEST_F(EvaluationRulesRomanisedBTest, NumberRunBeforeBlockAndStreet) {
        {"l|d|b|s|1||||", "l||s|b|1||||", "l||d|s|1||||b", "l|d|sb|1|||||", "l|d|bs|1|||||",
         "l|d|bs||1||||", "l||b|1|||s||", "l|d|s|b|1||||"}},
   };
-  Run(cases, std::size(cases));
+  CheckReadings(cases);
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, StreetThenNumberRun) {
@@ -158,26 +114,26 @@ TEST_F(EvaluationRulesRomanisedBTest, StreetThenNumberRun) {
        {{S, "s"}, {N1, "1"}, {B, "b"}, {D, "d"}},
        {"|d|sb|1|||||", "|d|bs|1|||||", "|d|b|1s|||||", "|d|b|s|1||||"}},
       {"rule 67: SBLDG, BLDG and a block follow a chome street",
-       {{S, "s", 0, 0, nullptr, false, 0, true}, {N1, "1"}, {SB, "x"}, {G, "g"}, {B, "b"}},
+       {Tok{S, "s"}.Chome(), {N1, "1"}, {SB, "x"}, {G, "g"}, {B, "b"}},
        {"||s|1|||g b|x|", "||b|s|1||g|x|", "||b|s1|||g|x|"}},
       {"rule 68: the chome flag set",
-       {{B, "b"}, {S, "s", 0, 0, nullptr, false, 0, true}, {N1, "1"}},
+       {{B, "b"}, Tok{S, "s"}.Chome(), {N1, "1"}},
        {"||bs|1|||||", "||b|s|1||||", "||sb|1|||||"}},
       {"rule 68: a ward after the run",
        {{S, "s"}, {N1, "1"}, {D, "d"}},
        {"|d|s|1|||||", "|d||s|1||||", "|d|s|1|||||"}},
   };
-  Run(cases, std::size(cases));
+  CheckReadings(cases);
 }
 
 // Rules of one pattern each, most of them held by a build-time condition.
 TEST_F(EvaluationRulesRomanisedBTest, SingleRulesOfTheThirdQuarter) {
   const RowCase cases[] = {
       {"rule 60: second texts on the block and the locality",
-       {{N1, "1"}, {B, "b", 0, 0, "B2"}, {LO, "l", 0, 0, "L2"}},
+       {{N1, "1"}, Tok{B, "b"}.WithSecond("B2"), Tok{LO, "l"}.WithSecond("L2")},
        {"l||b|1|||||", "l||b||1||||", "L2||B2|1|||||", "L2||B2||1||||"}},
       {"rule 116: rule 60's list with a second text on the locality only",
-       {{N1, "1"}, {B, "b"}, {LO, "l", 0, 0, "L2"}},
+       {{N1, "1"}, {B, "b"}, Tok{LO, "l"}.WithSecond("L2")},
        {"l||b||1||||"}},
       {"rule 75: NR1 NR1, two blocks, no street",
        {{N1, "1"}, {N1, "4"}, {B, "b"}, {B, "c"}},
@@ -212,7 +168,7 @@ TEST_F(EvaluationRulesRomanisedBTest, SingleRulesOfTheThirdQuarter) {
        {"||b|s|||||", "||sb||||||", "|b|s||||||", "|s|b||||||", "||b||||s||", "||s|b|||||",
         "||bs||||||", "||bs||||||", "||sb||||||"}},
       {"rule 85: a second text on the second block",
-       {{B, "e"}, {LO, "l"}, {B, "b", 0, 0, "B2"}, {N1, "1"}, {B, "c"}},
+       {{B, "e"}, {LO, "l"}, Tok{B, "b"}.WithSecond("B2"), {N1, "1"}, {B, "c"}},
        {"l||e||1b||||", "l||e||B2||||"}},
       {"rule 86: run, block, ward",
        {{N1, "1"}, {B, "b"}, {D, "d"}},
@@ -224,7 +180,7 @@ TEST_F(EvaluationRulesRomanisedBTest, SingleRulesOfTheThirdQuarter) {
        {{B, "b"}, {S, "s"}, {D, "d"}, {LO, "l"}},
        {"l|d|b|s|||||", "l|d|s|b|||||", "l|d|b s||||||", "l|d|s b||||||"}},
   };
-  Run(cases, std::size(cases));
+  CheckReadings(cases);
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, AreaTokensAndStreetAroundANumberRun) {
@@ -251,7 +207,7 @@ TEST_F(EvaluationRulesRomanisedBTest, AreaTokensAndStreetAroundANumberRun) {
        {{D, "d"}, {B, "b"}, {S, "s"}},
        {"|d|b|s|||||", "|d|sb||||||", "|d|bs||||||"}},
       {"rule 96: the street a line after the block",
-       {{S, "s", B, 1}, {D, "d"}, {N1, "1"}, {B, "b"}},
+       {Tok{S, "s"}.AssignedTo(B).OnLine(1), {D, "d"}, {N1, "1"}, {B, "b"}},
        {"|d|bs|1|||||", "|d|sb|1|||||"}},
       {"rule 105: ward, block, block, run",
        {{D, "d"}, {B, "b"}, {B, "c"}, {N1, "1"}},
@@ -260,7 +216,7 @@ TEST_F(EvaluationRulesRomanisedBTest, AreaTokensAndStreetAroundANumberRun) {
        {{B, "b"}, {D, "d"}, {N1, "1"}, {S, "s"}},
        {"|d|bs|1|||||", "|d|s|1|||||", "|d|b|s|1||||"}},
   };
-  Run(cases, std::size(cases));
+  CheckReadings(cases);
 }
 
 // Two blocks around a ward and a number run, no street (the blocks b and c
@@ -269,10 +225,11 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAroundAWard) {
   const RowCase cases[] = {
       {"rule 97", {{B, "b"}, {D, "d"}, {N1, "1"}, {B, "c"}}, {"|d|bc|1|||||", "|d|cb|1|||||"}},
       {"rule 95: the block a line after a street",
-       {{S, "s"}, {B, "b", 0, 1}, {D, "d", 0, 1}, {N1, "1", 0, 1}, {B, "c", 0, 1}},
+       {{S, "s"}, Tok{B, "b"}.OnLine(1), Tok{D, "d"}.OnLine(1), Tok{N1, "1"}.OnLine(1),
+        Tok{B, "c"}.OnLine(1)},
        {"|d|bc|1|||||", "|d|cb|1|||||"}},
       {"rule 98: a guessed ward ending in KU",
-       {{B, "b"}, {N1, "1"}, {D, "NAKAKU", 0, 0, nullptr, false, 1}, {B, "c"}},
+       {{B, "b"}, {N1, "1"}, Tok{D, "NAKAKU"}.Weighing(1), {B, "c"}},
        {"|NAKAKU|cb|1|||||", "|NAKAKUc|b|1|||||", "||b|1|||||NAKAKUc"}},
       {"rule 99: a Kyoto locality",
        {{LO, "KYOTO"}, {B, "b"}, {N1, "1"}, {D, "d"}, {B, "c"}},
@@ -284,7 +241,7 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAroundAWard) {
        {{B, "b"}, {N1, "1"}, {D, "d"}, {B, "c"}},
        {"|d|c|b|1||||", "||dc|b|1||||", "||cd|b|1||||", "|d|bc|1|||||"}},
       {"rule 103: a ward ending in KU but matched exactly",
-       {{B, "b"}, {N1, "1"}, {D, "NAKAKU", 0, 0, nullptr, false, 2}, {B, "c"}},
+       {{B, "b"}, {N1, "1"}, Tok{D, "NAKAKU"}.Weighing(2), {B, "c"}},
        {"|NAKAKU|c|b|1||||", "||NAKAKUc|b|1||||", "||cNAKAKU|b|1||||", "|NAKAKU|bc|1|||||"}},
       {"rule 104: a building before the run",
        {{B, "b"}, {D, "d"}, {G, "g"}, {N1, "1"}, {B, "c"}},
@@ -293,7 +250,7 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAroundAWard) {
        {{B, "b"}, {D, "d"}, {N1, "1"}, {D, "f"}},
        {"|f|b|d|1||||", "|d|b|f|1||||", "|f|bd|1|||||"}},
   };
-  Run(cases, std::size(cases));
+  CheckReadings(cases);
 }
 
 // NR1 tokens among the area tokens read as building and sub-building numbers.
@@ -309,7 +266,7 @@ TEST_F(EvaluationRulesRomanisedBTest, NumbersAmongTheAreaTokens) {
        {{B, "b"}, {N1, "1"}, {D, "d"}, {B, "c"}, {N1, "4"}, {N2, "2"}},
        {"|d|c|4|2||b|1|", "||d|4|2||b|1|c", "|d|bc|4|2|||1|"}},
       {"rule 102: rule 98's guessed ward, an NR1 after the second block",
-       {{B, "b"}, {N1, "1"}, {D, "NAKAKU", 0, 0, nullptr, false, 1}, {B, "c"}, {N1, "4"}},
+       {{B, "b"}, {N1, "1"}, Tok{D, "NAKAKU"}.Weighing(1), {B, "c"}, {N1, "4"}},
        {"|NAKAKU|c|4|||b|1|", "||NAKAKU|4|||b|1|c", "|NAKAKU|bc|4||||1|"}},
       {"rule 106: run, block, NR1, locality, block",
        {{N1, "1"}, {B, "b"}, {N1, "4"}, {LO, "l"}, {B, "c"}},
@@ -324,7 +281,7 @@ TEST_F(EvaluationRulesRomanisedBTest, NumbersAmongTheAreaTokens) {
        {{B, "b"}, {B, "c"}, {B, "e"}, {N1, "1"}, {N1, "4"}},
        {"||ceb|1|4||||", "|b|ce|1|4||||", "|c|eb|1|4||||"}},
   };
-  Run(cases, std::size(cases));
+  CheckReadings(cases);
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAsTheWholeArea) {
@@ -344,26 +301,26 @@ TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksAsTheWholeArea) {
        {{LO, "l"}, {B, "b"}, {B, "c"}},
        {"l||c|b|||||", "l||b|c|||||", "l|b|c||||||", "l||b||||c||", "l||c||||b||", "l|c|b||||||"}},
       {"rule 109: marked, all digits",
-       {{N1, "12", 0, 0, nullptr, true}, {B, "b", 0, 0, nullptr, true}},
+       {Tok{N1, "12"}.Marked(), Tok{B, "b"}.Marked()},
        {"||b|12|||||", "||b12||||||"}},
       {"rule 109: full-width digits",
-       {{N1, "１２", 0, 0, nullptr, true}, {B, "b", 0, 0, nullptr, true}},
+       {Tok{N1, "１２"}.Marked(), Tok{B, "b"}.Marked()},
        {"||b|１２|||||", "||b１２||||||"}},
       {"rule 116: a letter in the number",
-       {{N1, "12A", 0, 0, nullptr, true}, {B, "b", 0, 0, nullptr, true}},
+       {Tok{N1, "12A"}.Marked(), Tok{B, "b"}.Marked()},
        {"||b||12A||||"}},
       {"rule 116: the number not marked",
-       {{N1, "12"}, {B, "b", 0, 0, nullptr, true}},
+       {{N1, "12"}, Tok{B, "b"}.Marked()},
        {"||b||12||||"}},
   };
-  Run(cases, std::size(cases));
+  CheckReadings(cases);
 }
 
 TEST_F(EvaluationRulesRomanisedBTest, TwoBlocksWithoutAreaLeaveTheProvinceOut) {
   // Rule 108 leaves the province out; rule 110, with a locality, has it in
   // every reading.
   struct Province {
-    std::initializer_list<RowToken> tokens;
+    std::initializer_list<Tok> tokens;
     std::size_t count;
     const char* pv;
   };
@@ -384,7 +341,7 @@ TEST_F(EvaluationRulesRomanisedBTest, CatchAllStoresEveryTokenUnderItsAssignedCl
        {{D, "d"}, {D, "f"}, {N1, "1"}, {N1, "4"}, {REST, "r"}},
        {"|df|||4-1||||"}},
   };
-  Run(cases, std::size(cases));
+  CheckReadings(cases);
 
   // The delivery service takes the post-box descriptor as its second text.
   Add({{TOKEN_CLASS_DEL_SERVICE, "POB"},

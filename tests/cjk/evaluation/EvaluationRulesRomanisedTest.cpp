@@ -23,33 +23,10 @@
 namespace QV {
 namespace {
 
-using Testing::AddToken;
-using Testing::Span;
-using Testing::UsualAssignment;
 using Testing::Utf8Text;
+using Tok = Testing::BodyToken;
 
-// A token; `assigned` 0 takes the class the romanised checks usually give.
-struct Tok {
-  std::int32_t tokenClass;
-  const char* text;
-  const char* second = "";
-  std::int32_t weight = 0;
-  std::int32_t assigned = 0;
-  bool marked = false;
-  std::int32_t group = 0;
-  bool chome = false;
-
-  Tok Marked() const { Tok t = *this; t.marked = true; return t; }
-  Tok OnLine(std::int32_t g) const { Tok t = *this; t.group = g; return t; }
-  Tok Chome() const { Tok t = *this; t.chome = true; return t; }
-};
-
-// A token list and the readings the body leaves for it.
-struct Case {
-  const char* name;
-  std::initializer_list<Tok> tokens;
-  std::vector<std::string> readings;
-};
+using Case = Testing::ReadingsCase;
 
 constexpr std::int32_t PV = TOKEN_CLASS_PV, LO = TOKEN_CLASS_LO, DLO = TOKEN_CLASS_DLO,
                        DDLO = TOKEN_CLASS_DDLO, ST = TOKEN_CLASS_STREET, N1 = TOKEN_CLASS_NR1,
@@ -58,33 +35,16 @@ constexpr std::int32_t PV = TOKEN_CLASS_PV, LO = TOKEN_CLASS_LO, DLO = TOKEN_CLA
 
 class EvaluationRulesRomanisedTest : public Testing::EvaluationBodyTest<CheckHandlerRomanised> {
  protected:
-  // Tokens at consecutive offsets (the first at 0), on line 0 unless set.
-  void Add(std::initializer_list<Tok> items) {
-    std::int32_t at = 0;
-    for (const Tok& k : items) {
-      MatchInfo info = Span(at, 2, -1, k.weight);
-      info.group = k.group;
-      CjkToken& t = AddToken(tokens, k.tokenClass, k.text, info, k.marked);
-      t.SetSecondText(UniString::ConstructFromText(k.second, kCharsetUtf8));
-      t.SetChomeSeen(k.chome);
-      t.SetAssignedClass(k.assigned != 0 ? k.assigned : UsualAssignment(k.tokenClass));
-      at += 2;
-    }
-  }
-  void Evaluate() {
+  // Tokens at consecutive offsets of the whole list (the first at 0), on
+  // line 0 unless set.
+  EvaluationRulesRomanisedTest() { offsets = Testing::TokenOffsets::kRunOn; }
+  void Evaluate() override {
     EvaluationContext context(&heap, record);
     EvaluateTokensRomanised(context, handler);
   }
   // PV|LO|DLO|DDLO|STREET|DEPST|HNO|BLDG|SBLDG of every result.
-  std::vector<std::string> Readings() {
+  std::vector<std::string> Readings() override {
     return ReadingsOf({PV, LO, DLO, DDLO, ST, DEPST, HNO, BLDG, SB});
-  }
-  void Check(const Case& c) {
-    Add(c.tokens);
-    Evaluate();
-    EXPECT_EQ(Readings(), c.readings) << c.name;
-    EXPECT_EQ(record.nextEvent, 5) << c.name;
-    Reset();
   }
 };
 
@@ -98,22 +58,22 @@ TEST_F(EvaluationRulesRomanisedTest, BuildTimeConditions) {
   };
   const Tok street{ST, "s"};
   const Cond cases[] = {
-      {1, {{DLO, "CHUOKU", "", 1}}, true},
-      {1, {{DLO, "CHUOKU", "", 2}}, false},
-      {1, {{DLO, "CHUOku", "", 1}}, false},
-      {1, {{DLO, "KUCHUO", "", 1}}, false},
-      {2, {{DDLO, "a", "b"}}, true},
+      {1, {Tok{DLO, "CHUOKU"}.Weighing(1)}, true},
+      {1, {Tok{DLO, "CHUOKU"}.Weighing(2)}, false},
+      {1, {Tok{DLO, "CHUOku"}.Weighing(1)}, false},
+      {1, {Tok{DLO, "KUCHUO"}.Weighing(1)}, false},
+      {2, {Tok{DDLO, "a"}.WithSecond("b")}, true},
       {2, {{DDLO, "a"}}, false},
-      {3, {{LO, "a", "b"}}, true},
-      {3, {{LO, "a"}, {LO, "c", "b"}}, false},
-      {4, {{PV, "a", "b"}}, true},
+      {3, {Tok{LO, "a"}.WithSecond("b")}, true},
+      {3, {{LO, "a"}, Tok{LO, "c"}.WithSecond("b")}, false},
+      {4, {Tok{PV, "a"}.WithSecond("b")}, true},
       {4, {{PV, "a"}}, false},
       // C5 and C6 read the second token of the class.
       {5, {{LO, "a"}, {LO, "OSAKASHI"}}, true},
       {5, {{LO, "OSAKASHI"}}, false},
       {5, {{LO, "a"}, {LO, "SHIX"}}, false},
-      {6, {{DDLO, "a"}, {DDLO, "c", "b"}}, true},
-      {6, {{DDLO, "a", "b"}}, false},
+      {6, {{DDLO, "a"}, Tok{DDLO, "c"}.WithSecond("b")}, true},
+      {6, {Tok{DDLO, "a"}.WithSecond("b")}, false},
       {7, {{ST, "KITAHAMA"}}, true},
       {7, {{ST, "HIGASHI"}}, true},
       {7, {{ST, "MINAMI"}}, true},
@@ -247,11 +207,13 @@ TEST_F(EvaluationRulesRomanisedTest, FirstRowThatHoldsWritesItsReadings) {
       // token first in each (so a DDLO stored as DLO follows it); 4 takes
       // the second texts.
       {"DDLO NR1 NR2 DDLO",
-       {{DDLO, "a", "a2"}, {N1, "1"}, {N2, "2"}, {DDLO, "b", "b2"}},
+       {Tok{DDLO, "a"}.WithSecond("a2"), {N1, "1"}, {N2, "2"},
+        Tok{DDLO, "b"}.WithSecond("b2")},
        {"||b|a|1|2|||", "|||a|b|1|2||", "|||b|a|1|2||", "||a|b|1|2|||", "||a2|b2|1|2|||",
         "|||ba|1|2|||"}},
       {"DDLO NR1 NR2 DDLO, DLO before",
-       {{DLO, "d"}, {DDLO, "a", "a2"}, {N1, "1"}, {N2, "2"}, {DDLO, "b", "b2"}},
+       {{DLO, "d"}, Tok{DDLO, "a"}.WithSecond("a2"), {N1, "1"}, {N2, "2"},
+        Tok{DDLO, "b"}.WithSecond("b2")},
        {"||d|a|b|1|2||", "||db|a|1|2|||", "||d|b|a|1|2||", "||da|b|1|2|||", "||a2|b2|1|2|||",
         "||d|ba|1|2|||"}},
       // Rule 46: three blocks around a building; K21 stores the sub-building
@@ -265,7 +227,7 @@ TEST_F(EvaluationRulesRomanisedTest, FirstRowThatHoldsWritesItsReadings) {
        {{DDLO, "a"}, {N1, "1"}, {PV, "p"}, {LO, "l"}, {DDLO, "b"}},
        {"|l||ba|1||||", "|l|b|a|1||||"}},
   };
-  for (const Case& c : cases) Check(c);
+  CheckReadings(cases);
 }
 
 // Each pair differs in one build-time condition; the second case shows the
@@ -276,17 +238,17 @@ TEST_F(EvaluationRulesRomanisedTest, BuildTimeConditionsChooseTheRow) {
       // C1: a DLO ending in KU that matched only as a guess: rule 42's two
       // readings; weight 2 or a lower-case ending: rule 44's one.
       {"C1 KU guess",
-       {{DLO, "CHUOKU", "", 1}, {DDLO, "b"}, {N1, "1"}, {N2, "2"}},
+       {Tok{DLO, "CHUOKU"}.Weighing(1), {DDLO, "b"}, {N1, "1"}, {N2, "2"}},
        {"|||CHUOKUb||1|2||", "||CHUOKU|b||1|2||"}},
       {"C1 KU maybe",
-       {{DLO, "CHUOKU", "", 2}, {DDLO, "b"}, {N1, "1"}, {N2, "2"}},
+       {Tok{DLO, "CHUOKU"}.Weighing(2), {DDLO, "b"}, {N1, "1"}, {N2, "2"}},
        {"||CHUOKU|b||1|2||"}},
       {"C1 ku guess",
-       {{DLO, "CHUOku", "", 1}, {DDLO, "b"}, {N1, "1"}, {N2, "2"}},
+       {Tok{DLO, "CHUOku"}.Weighing(1), {DDLO, "b"}, {N1, "1"}, {N2, "2"}},
        {"||CHUOku|b||1|2||"}},
       // C4: the PV token's second text as LO (rule 34), else rule 47.
       {"C4 second text",
-       {{PV, "p", "ps"}, {N1, "1"}, {N2, "2"}, {DDLO, "b"}, {BLDG, "g"}},
+       {Tok{PV, "p"}.WithSecond("ps"), {N1, "1"}, {N2, "2"}, {DDLO, "b"}, {BLDG, "g"}},
        {"p|ps||b|1|2||g|", "p|ps|||1|2||b g|"}},
       {"C4 none",
        {{PV, "p"}, {N1, "1"}, {N2, "2"}, {DDLO, "b"}, {BLDG, "g"}},
@@ -326,7 +288,7 @@ TEST_F(EvaluationRulesRomanisedTest, BuildTimeConditionsChooseTheRow) {
        {{LO, "l"}, {DDLO, "a"}, {DDLO, "b"}, {N1, "1"}, {ST, "s"}, {BLDG, "g"}},
        {"|l||a s|1|||g|", "|l|||1|||a s g|", "|l||a|s|1||g|"}},
   };
-  for (const Case& c : cases) Check(c);
+  CheckReadings(cases);
 
   // C18 takes full-width digits and Roman numerals too.
   for (const char* street : {"３KITA", "ⅢKITA"}) {

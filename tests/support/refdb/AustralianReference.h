@@ -52,7 +52,7 @@ inline ReferenceDataWriter AustralianReference(std::uint32_t type1Flags = 0,
   w.settings.referenceKindFlags = 0x4 | 0x40;
   // The elements the candidate score checks; the element options of a
   // street-centred country (the street weighs more).
-  w.settings.matchOptionFlags = 0x757;
+  w.settings.matchOptionFlags = kScoreChecksEveryElement;
   w.settings.elementOptions = 0x00CF;
   w.settings.deliveryTypesPresent = 1;
   w.settings.deliveryTypeMasks[0] = type1Flags;

@@ -68,7 +68,7 @@ inline void SetFrenchSettings(ReferenceDataWriter& w) {
   w.settings.referenceKindFlags = 0x4 | 0x40;
   // The elements the candidate score checks; the element options are the
   // ordinary country's (locality, province, postal code).
-  w.settings.matchOptionFlags = 0x757;
+  w.settings.matchOptionFlags = kScoreChecksEveryElement;
   w.settings.elementOptions = 0x000F;
   // The candidate rules (the country rules among them) run.
   w.settings.candidateRules = 1;

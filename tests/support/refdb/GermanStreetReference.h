@@ -43,7 +43,7 @@ inline void SetGermanStreetSettings(ReferenceDataWriter& w) {
   w.settings.maxKeyLength = 21;
   w.settings.textCharset = 1;
   w.settings.referenceKindFlags = 0x4 | 0x40;
-  w.settings.matchOptionFlags = 0x757;
+  w.settings.matchOptionFlags = kScoreChecksEveryElement;
   w.settings.elementOptions = 0x000F;
 }
 

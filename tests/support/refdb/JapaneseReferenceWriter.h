@@ -99,7 +99,7 @@ class JapaneseReferenceWriter {
     w.settings.minKeyLength = 1;
     w.settings.maxKeyLength = 21;
     // The elements the candidate score checks.
-    w.settings.matchOptionFlags = 0x757;
+    w.settings.matchOptionFlags = kScoreChecksEveryElement;
     for (const auto& [key, ids] : m_keys) w.AddKey(0, key, ids, ids);
     for (const auto& [code, own] : m_postalCodes) {
       const std::uint32_t record = w.AddIdRecord(own, {}, {});

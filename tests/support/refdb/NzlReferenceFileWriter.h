@@ -42,7 +42,7 @@ class NzlReferenceFileWriter {
   // Latin-1 texts; the elements the candidate score checks.
   NzlReferenceFileWriter() {
     data.settings.textCharset = 1;
-    data.settings.matchOptionFlags = 0x757;
+    data.settings.matchOptionFlags = kScoreChecksEveryElement;
   }
 
   void AddLocalityKey(const std::string& key, const std::vector<std::string>& texts) {

@@ -34,6 +34,20 @@
 
 namespace QV::Testing {
 
+// The match-option flags (offset 101) of a file whose candidates are scored
+// on every element: the word's bits name the elements the candidate score
+// checks.
+inline constexpr std::uint16_t kScoreChecksEveryElement =
+    0x0001     // locality
+    | 0x0002   // province
+    | 0x0004   // postal code
+    | 0x0010   // delivery service
+    | 0x0040   // street
+    | 0x0100   // building
+    | 0x0200   // sub-building
+    | 0x0400;  // organisation
+static_assert(kScoreChecksEveryElement == 0x757);
+
 // The header values of the reference settings, at their header offsets.
 struct ReferenceSettingsFields {
   std::uint16_t referenceVersion = 0;    // 6

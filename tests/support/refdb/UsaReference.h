@@ -40,7 +40,7 @@ inline ReferenceDataWriter UsaReference(const std::vector<UsaLocality>& localiti
   w.settings.maxKeyLength = 30;
   w.settings.textCharset = 1;
   // The elements the candidate score checks.
-  w.settings.matchOptionFlags = 0x757;
+  w.settings.matchOptionFlags = kScoreChecksEveryElement;
   for (const UsaLocality& l : localities) {
     const std::uint32_t locality =
         w.AddLookupString(0, "_" + l.name + "__\xA4L11111");

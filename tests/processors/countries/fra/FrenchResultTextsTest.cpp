@@ -1,5 +1,6 @@
 // French result texts and house numbers: post-box words, building words,
-// organisation names, repetition suffixes and plain range values.
+// organisation names, repetition suffixes, plain range values and the
+// empty parts held back while the parts are written.
 
 #include <string>
 
@@ -180,6 +181,36 @@ TEST_F(FrenchResultTextsTest, RangeValueTakenAsOnePlainNumber) {
   reference.m_ausTexts[kReferenceElementValues] = Text(&allocator, "6");
   p->PrepareHouseNumberPart(state, reference, 0);
   EXPECT_EQ(part.m_i32Quality, 7);
+}
+
+// While the house-number parts are written, a part with a quality but no
+// text is held back at quality 0; it gets its own quality back afterwards,
+// once. A part with a text, or without a quality, is left to the writer.
+TEST_F(FrenchResultTextsTest, EmptyPartsAreHeldBackWhileThePartsAreWritten) {
+  auto p = Make(kProcessBatch);
+  MatchState state(&allocator);
+  state.Reset();
+  const std::int32_t before[kNumberSlots] = {4, 7, 0, 13, 0, 0, 0, 9};
+  for (int k = 0; k < kNumberSlots; ++k) state.m_aResults[k].m_i32Quality = before[k];
+  UniString parts[kNumberSlots] = {Text(&allocator, "12"), UniString(&allocator), UniString(&allocator),
+                                   UniString(&allocator), UniString(&allocator), UniString(&allocator),
+                                   UniString(&allocator), Text(&allocator, "A")};
+  p->HoldBackEmptyParts(parts, state);
+  const std::int32_t held[kNumberSlots] = {4, 0, 0, 0, 0, 0, 0, 9};
+  for (int k = 0; k < kNumberSlots; ++k) EXPECT_EQ(state.m_aResults[k].m_i32Quality, held[k]) << k;
+  // The writer sets qualities of its own; only the held parts are restored.
+  state.m_aResults[0].m_i32Quality = 5;
+  state.m_aResults[2].m_i32Quality = 6;
+  state.m_aResults[3].m_i32Quality = 2;
+  p->RestoreHeldParts(state);
+  const std::int32_t restored[kNumberSlots] = {5, 7, 6, 13, 0, 0, 0, 9};
+  for (int k = 0; k < kNumberSlots; ++k) EXPECT_EQ(state.m_aResults[k].m_i32Quality, restored[k]) << k;
+  // Nothing is held any more: a second restore changes nothing.
+  state.m_aResults[1].m_i32Quality = 3;
+  state.m_aResults[3].m_i32Quality = 1;
+  p->RestoreHeldParts(state);
+  EXPECT_EQ(state.m_aResults[1].m_i32Quality, 3);
+  EXPECT_EQ(state.m_aResults[3].m_i32Quality, 1);
 }
 
 }  // namespace
