@@ -78,7 +78,7 @@ inline void SetCanadianSettings(ReferenceDataWriter& w, std::uint8_t optionByte)
   w.settings.referenceKindFlags = 0x4 | 0x40;
   // The elements the candidate score checks; the element options of a
   // street-centred country (the street weighs more).
-  w.settings.matchOptionFlags = 0x757;
+  w.settings.matchOptionFlags = kScoreChecksEveryElement;
   w.settings.elementOptions = 0x00CF;
   w.settings.referenceOptionByte = optionByte;
   w.settings.deliveryTypesPresent = 1;
