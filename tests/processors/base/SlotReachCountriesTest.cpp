@@ -3,7 +3,8 @@
 // whose call sites the base gates by country, over the test files written
 // for those countries, and German runs with input the Berlin addresses lack
 // (a delivery service, a building, a sub-building, an organisation, a second
-// street level, a completion file). The recording processor derives from
+// street holding only a number, street items of those kinds, a completion
+// file). The recording processor derives from
 // the base, so no country body runs: each case shows the base's own call
 // sites of its slots. The last test joins these runs with the German ones
 // and checks that exactly the slots listed below stay unreached, so that a
@@ -216,9 +217,9 @@ struct Unreached {
 };
 const Unreached kUnreached[] = {
     {38, "street-name pair score: an unclaimed input term whose leading words name the weak element, or a residue scored against a locality matched from another candidate"},
-    {44, "a Canadian candidate holding only a delivery service that ends in a street-type word, with the candidate rules running; the Canadian test file does not start them"},
+    {44, "a Canadian candidate holding only a delivery service that ends in a street-type word, while the candidate rules run; no Canadian run here reaches the base's rule pass"},
     {50, "asked only by the lacking-convincing-candidate test, which no step calls"},
-    {52, "a group read stopping before its end: every test file's group holds one record"},
+    {52, "a group read that stops with records left (the stop flag or the stop test after an accepted record); the test files' group reads all run to their end"},
     {53, "a completion group stopping early: more than ten records after the first, with the stop after the first record"},
     {59, "never called by a base step (French only)"},
     {60, "never called by a base step (French only)"},
