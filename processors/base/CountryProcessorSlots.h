@@ -330,7 +330,7 @@
   virtual bool IsReferencePostBox(std::int64_t slot);
   // 100 [false] true when the country settled a reference alternative (it may set best).
   virtual bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot, std::int32_t& best);
-  // 101 [base body] marks the locality result as a rule match.
+  // 101 [base body] marks element result 2 (the locality or delivery-service number) as a rule match unless it holds a kind or quality code 7 or 8 (AUS); the revalidation asks it for a delivery-service number result (the revalidation also calls it SettleDeliveryNumberResult).
   virtual void MarkRuleMatch(MatchState& state);
   // 102 [nothing] country step after reference values were assigned.
   virtual void OnReferenceAssigned(CandidateRecord& candidate);

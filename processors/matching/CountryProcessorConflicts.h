@@ -46,11 +46,11 @@
   // Revalidation and realignment of the current state's matches
   // (MatchRevalidation.cpp): matches whose input term does not hold for the
   // current candidate, element results against the term coverage, matches
-  // linked to a term of another level. The two hooks settle the results of
-  // the delivery-service and second street numbers.
+  // linked to a term of another level. The delivery-service number's result
+  // is settled by slot 101 (MarkRuleMatch), the second street number's by
+  // the hook below.
   void RevalidateMatchesForCandidate();
   void RealignLevelMatches();
-  virtual void SettleDeliveryNumberResult(MatchState& state);
   virtual void ReviewSecondStreetNumber(MatchState& /*state*/) {}
   // The steps of the two: the reference record evaluated again under the
   // revalidated matches (m_bInRematchEvaluation is set meanwhile, so that a

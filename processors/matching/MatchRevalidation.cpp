@@ -65,13 +65,6 @@ void MakeReferenceOnly(ElementMatch& m, std::int32_t score) {
 
 }  // namespace
 
-void CountryProcessor::SettleDeliveryNumberResult(MatchState& state) {
-  ElementResult& r = state.m_aResults[2];
-  if (r.m_i32Kind != 0 || r.m_i32Quality == 7 || r.m_i32Quality == 8) return;
-  r.MarkRuleMatch();
-  r.m_i32Score = 600000;
-}
-
 void CountryProcessor::RevalidateMatchesForCandidate() {
   MatchState& S = m_matchState;
   const std::uint64_t c = S.m_stCurrentCandidate;
@@ -244,7 +237,7 @@ void CountryProcessor::CheckResultsAgainstCoverage() {
                                   ? m_inputTermRows[row].At(static_cast<std::uint64_t>(record.m_ai64Columns[k]))
                                   : nullptr;
       if (term != nullptr && term->m_recNumber.m_i32NumberKind != 0) {
-        if (k == 2) SettleDeliveryNumberResult(S);
+        if (k == 2) MarkRuleMatch(S);
         continue;
       }
       if (k == 1) ReviewSecondStreetNumber(S);

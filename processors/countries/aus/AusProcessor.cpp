@@ -66,7 +66,7 @@ bool CountryProcessorAUS::IsReferenceSpecial(const char* start, const char* end,
   return ScoreReferenceField(start, end, slot, best);
 }
 
-void CountryProcessorAUS::SettleDeliveryNumberResult(MatchState& state) {
+void CountryProcessorAUS::MarkRuleMatch(MatchState& state) {
   AcceptDeliveryServiceByRule(state);
 }
 

@@ -192,7 +192,7 @@ class CountryProcessorAUS : public CountryProcessor {
   bool VetoReferenceRecord() override;
   bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot,
                           std::int32_t& best) override;
-  void SettleDeliveryNumberResult(MatchState& state) override;
+  void MarkRuleMatch(MatchState& state) override;
   bool CompareCandidates(CandidateComparison& a, CandidateComparison& b) override;
   void RewriteCandidate(CandidateRecord& candidate) override;
   void SetDefaultReferenceKinds() override;

@@ -162,7 +162,9 @@ TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
     }
   }
   // The slots no German run over this file reaches, printed for the review
-  // of new call sites (a slot reached now belongs in the lists above).
+  // of new call sites (a slot reached now belongs in the lists above). The
+  // runs of SlotReachCountriesTest.cpp reach most of them; that file lists
+  // the slots no run reaches, with the reason for each.
   std::string unreached;
   for (std::size_t slot = 2; slot < SlotRecordingProcessor::kSlots; ++slot) {
     if (!any.test(slot)) unreached += " " + std::to_string(slot);
