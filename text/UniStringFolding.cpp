@@ -1,6 +1,7 @@
 // The folds that bring element values into their comparison form.
 #include "text/UniString.h"
 
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -59,10 +60,18 @@ namespace {
 constexpr char16_t kKeywordSeparators[] = u"/,:;_-|^(){}[]'`&#%\\\"?!~";
 static_assert(std::size(kKeywordSeparators) == 25);  // 24 and the terminator
 
+// The separators as bits of the ASCII range, one test a character.
+struct SeparatorBits {
+  std::uint64_t word[2] = {};
+  constexpr SeparatorBits() {
+    for (char16_t s : kKeywordSeparators)
+      if (s != 0) word[s / 64] |= std::uint64_t{1} << (s % 64);
+  }
+};
+constexpr SeparatorBits kSeparatorBits;
+
 bool IsKeywordSeparator(char16_t u) {
-  for (char16_t s : kKeywordSeparators)
-    if (s != 0 && s == u) return true;
-  return false;
+  return u < 128 && (kSeparatorBits.word[u / 64] >> (u % 64) & 1) != 0;
 }
 
 }  // namespace

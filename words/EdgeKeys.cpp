@@ -158,12 +158,14 @@ void ProcessorTokenizer::AddEdgeKeys(const UniString& text, ProcessorTokenList& 
 
 UniString ProcessorTokenizer::AddSignificantLeftRight(const UniString& text,
                                                       ProcessorTokenList& list) {
-  UniString left(text);
-  ReduceToSignificantWord(m_pAllocator, left, m_i32CountryIndex, m_i16WordKind, 2);
-  RemoveBlanks(left);
-  AddToken(Marked(left, "_L"), list, false);
+  // The reduction cuts its result only at the end, so the two-character
+  // left form is the whole form cut to two: one reduction serves both.
   UniString whole(text);
   ReduceToSignificantWord(m_pAllocator, whole, m_i32CountryIndex, m_i16WordKind, kWholeLength);
+  UniString left(whole);
+  CutTo(left, 2);
+  RemoveBlanks(left);
+  AddToken(Marked(left, "_L"), list, false);
   UniString right(whole);
   RemoveBlanks(right);
   AddToken(Marked(UniString::ConstructRight(right, 3), "_R"), list, false);

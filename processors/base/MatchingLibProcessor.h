@@ -177,7 +177,9 @@ class MatchingLibProcessor : public MatchWorkspace {
   std::uint8_t m_bSubBuildingFlag2 = 0;
   std::uint8_t m_bStreetMarking = 0;
   std::uint8_t m_bGermanSpeaking = 0;
-  char m_aszKeyBuffers[kKeyBuffers][kKeyBufferBytes] = {};
+  // Each buffer is a zero-terminated text; the run-state reset empties them
+  // (only their first bytes are written).
+  char m_aszKeyBuffers[kKeyBuffers][kKeyBufferBytes];
   CandidateRecord m_inputCandidate;
   CandidateRecord m_referenceCandidate;
   std::int32_t m_i32EntryScore = 0;

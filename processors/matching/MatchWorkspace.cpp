@@ -37,6 +37,7 @@ MatchWorkspace::MatchWorkspace(Allocator* allocator, Allocator* searchTermAlloca
       m_elementStatusCodes(allocator),
       m_workCandidates(allocator, 1) {
   m_searchTerms.ReserveExactly(15);
+  for (auto& text : m_aacNumberTexts) text[0] = 0;
 }
 
 std::uint64_t MatchWorkspace::CandidateCount() {

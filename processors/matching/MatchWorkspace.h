@@ -597,7 +597,10 @@ class MatchWorkspace {
     std::uint32_t m_ui32Flags = 0;
   };
   CandidateSlot m_aCandidateTable[kCandidateTableSize];
-  char m_aacNumberTexts[kNumberSlots][kNumberTextBytes] = {};
+  // Zero-terminated texts; the run-state reset empties them (only their
+  // first bytes are written) and the number parsing reads only what it
+  // wrote.
+  char m_aacNumberTexts[kNumberSlots][kNumberTextBytes];
   ZBRL::BitSet m_abRunBits[kRunBitSets];
   ElementStatusCodes m_elementStatusCodes;
   CandidateList m_workCandidates;

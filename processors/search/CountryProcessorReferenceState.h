@@ -166,8 +166,11 @@
   // a recording allocates nothing).
   ElementMatch m_keptDeliveryMatches[2];
   // The input numbers of the slots of the combination being scored, in
-  // Latin-1 (cut to their buffers) and parsed.
-  char m_aacInputNumbers[kNumberSlots][LatinTextRecord::kLatinBytes] = {};
+  // Latin-1 (cut to their buffers) and parsed. Not zeroed at construction:
+  // preparing a combination writes a slot's text before anything reads it,
+  // and the scoring reads only slots that preparation marked as having a
+  // term (m_abSlotHasTerm).
+  char m_aacInputNumbers[kNumberSlots][LatinTextRecord::kLatinBytes];
   NumberRange m_aInputRanges[kNumberSlots];
   // The Spanish scoring: the input numbers of the combination and the
   // sections of the sub-entry.
