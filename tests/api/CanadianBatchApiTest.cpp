@@ -3,10 +3,14 @@
 // back corrected at the area level, with the address type the Canadian
 // result writer gives a result without a delivery line ("S") and the
 // element codes of the matched locality, province and postal code.
+// The Canadian rewrite rules run in a BATCH run only when the file's
+// candidate-rule word is set.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/CountryFileBatchFixture.h"
 #include "support/refdb/CanadianReference.h"
@@ -32,6 +36,43 @@ TEST_F(CanadianBatchApiTest, LocalityWithItsPostalCodeIsCorrectedAtTheAreaLevel)
   EXPECT_EQ(Element("Locality"), "TORONTO");
   EXPECT_EQ(Element("Province"), "ON");
   EXPECT_EQ(Element("PostalCode"), "M5V 2T6");
+}
+
+// The delivery-service items of the first result, in order.
+std::vector<std::string> DeliveryItems(QV_HANDLE ao) {
+  std::vector<std::string> items;
+  std::uint32_t n = 0;
+  if (QV_GetResultAddressElementItemCount(ao, 1, "DeliveryService", &n) != 0) return items;
+  for (std::uint32_t i = 1; i <= n; ++i) {
+    char buffer[256] = {};
+    QV_GetResultAddressElement(ao, 1, "DeliveryService", i, nullptr, buffer, sizeof buffer);
+    items.emplace_back(buffer);
+  }
+  return items;
+}
+
+// A Quebec box at a named station: the parse leaves the station's type and
+// its name as two delivery services; the Canadian rule that joins a third
+// delivery service to the one before it makes them one, but only where the
+// file lets the candidate rules run.
+TEST_F(CanadianBatchApiTest, StationOfABoxIsJoinedOnlyWhenTheFileSwitchesTheRulesOn) {
+  struct Case {
+    std::uint16_t candidateRules;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {0, {"CP 6010", "SUCC", "CENTRE-VILLE"}},
+      {1, {"CP 6010", "SUCC CENTRE-VILLE"}},
+  };
+  for (const Case& c : cases) {
+    Testing::ReferenceDataWriter file = Testing::CanadianReference();
+    file.settings.candidateRules = c.candidateRules;
+    StartWithFile("CAN", file.Build());
+    ProcessLines("CAN", {"CP 6010 SUCC CENTRE-VILLE", "MONTREAL QC H3C 3A8"});
+    EXPECT_EQ(status, 0) << Extended(ao);
+    ASSERT_EQ(count, 1u) << summary;
+    EXPECT_EQ(DeliveryItems(ao), c.items) << "candidate rules " << c.candidateRules;
+  }
 }
 
 }  // namespace
