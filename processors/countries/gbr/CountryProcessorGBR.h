@@ -104,7 +104,7 @@ class CountryProcessorGBR : public CountryProcessor {
   // ---- Candidate repair (GbrCandidateRepair.cpp) -----------------------------
 
   // Five repairs of a parsed candidate before its words are marked.
-  void RepairCandidateElements(CandidateRecord& candidate) override;
+  void RewriteCandidate(CandidateRecord& candidate) override;
   // The base's regrouping of the candidate's localities by origin.
   void ReviseCandidateLocalities(CandidateRecord& candidate);
   // True when building `building` has part sub-entries and the candidate
