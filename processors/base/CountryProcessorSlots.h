@@ -290,7 +290,7 @@
   virtual bool CompareRowTerms(std::uint64_t row, std::uint64_t column);
   // 80 [base body] country adjustment of the street score limit (MEX +50,000).
   virtual void AdjustScoreLimit(std::int32_t& limit);
-  // 81 [nothing] country step after the area search terms of a reference id were matched and their matches classified, before the best and highest locality matches are noted (the French processor also calls it AdjustLocalityMatchAfterSearch).
+  // 81 [nothing] country step at the end of the area matching of a reference id, after its search terms were matched and classified and the best and highest locality matches noted, before the match origins are settled (BRA, FRA; the area matching also calls it FinishAreaMatch, the Brazilian and French processors AdjustLocalityMatchAfterSearch).
   virtual void OnSearchTermsMatched();
   // 82 [false] true when a word is a post-box word of the country.
   virtual bool IsPostBoxWord(const UniString& word);

@@ -115,10 +115,6 @@
                                         std::uint32_t lookupId);
   // True when the country set a province term from a reference value itself.
   virtual bool PresetProvinceTerm(SearchTerm& term, const UniString& value);
-  // Country step at the end of the area matching; called only when
-  // `FinishesAreaMatch` answers true.
-  virtual void FinishAreaMatch();
-  virtual bool FinishesAreaMatch() const;
   // The first and second descriptor words of a text.
   virtual void SplitStreetDescriptorWords(UniString& first, UniString& second,
                                           const UniString& text, std::int64_t kind);

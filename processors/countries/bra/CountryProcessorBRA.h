@@ -212,8 +212,7 @@ class CountryProcessorBRA : public CountryProcessor {
   void AdjustTermKeys(const InputTerm& term) override;
   bool UsesTextGroups() override;
   bool CompareMergedTexts() override;
-  bool FinishesAreaMatch() const override { return true; }
-  void FinishAreaMatch() override;
+  void OnSearchTermsMatched() override;
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
                     std::int32_t& flag) override;
   void PostBoxKind(InputTerm& input, const SearchTerm& reference) override;
