@@ -88,7 +88,7 @@ bool CountryProcessor::AcceptTermWord(SearchTerm& /*term*/, const UniString& /*w
 void CountryProcessor::MatchRouteTerm(SearchTerm& term, std::int64_t unused, const UniString& text, std::int32_t referenceId) { RematchDeliveryServiceTerm(term, unused, text, referenceId); }
 void CountryProcessor::OnStreetKeyword(SearchTerm& /*term*/, const UniString& /*partText*/) {}
 void CountryProcessor::OnSuiteKeyword(SearchTerm& /*term*/, const UniString& /*partText*/) {}
-bool CountryProcessor::IsBuildingKeyword(const UniString& /*word*/) { return false; }
+bool CountryProcessor::IsBuildingKeyword() { return false; }
 bool CountryProcessor::IsGeneralDelivery(const UniString& /*word*/) { return false; }
 void CountryProcessor::ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail, std::int32_t& score) { PenaliseStreetScore(reference, input, detail, score); }
 bool CountryProcessor::KeepsReferenceEntry(const MatchState& /*state*/, std::uint64_t /*combination*/) { return false; }
@@ -100,7 +100,7 @@ void CountryProcessor::OnReferenceRoute() {}
 bool CountryProcessor::IsReferencePostBox(std::int64_t /*slot*/) { return false; }
 bool CountryProcessor::IsReferenceSpecial(const char* /*start*/, const char* /*end*/, std::int64_t /*slot*/, std::int32_t& /*best*/) { return false; }
 void CountryProcessor::MarkRuleMatch(MatchState& state) { MarkLocalityResultByRule(state); }
-void CountryProcessor::OnReferenceAssigned(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::OnReferenceAssigned(MatchState& /*state*/) {}
 bool CountryProcessor::RankA(const CandidateComparison& /*current*/, const CandidateComparison& /*ranked*/, bool /*sameBuilding*/) { return false; }
 std::int32_t CountryProcessor::RankB(CandidateComparison& /*a*/, CandidateComparison& /*b*/) { return 0; }
 bool CountryProcessor::RankC() {

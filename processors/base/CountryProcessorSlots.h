@@ -308,8 +308,8 @@
   virtual void OnStreetKeyword(SearchTerm& term, const UniString& partText);
   // 89 [nothing] country step of a suite keyword.
   virtual void OnSuiteKeyword(SearchTerm& term, const UniString& partText);
-  // 90 [false] true when a word is a building keyword.
-  virtual bool IsBuildingKeyword(const UniString& word);
+  // 90 [false] the country's veto of the current reference record in the record acceptance: asked when the record is the one already matched (true: not accepted), when a complete state would stand and after the alternative names and weak words (true: the record is refused) (AUS, JPN: a delivery-service or chome street match; GBR); the acceptance also calls it VetoReferenceRecord, the Australian and Japanese processors RejectDeliveryServiceMatch, the British VetoesMatchAcceptance.
+  virtual bool IsBuildingKeyword();
   // 91 [false] CAN: general-delivery test (no base step calls it).
   virtual bool IsGeneralDelivery(const UniString& word);
   // 92 [base body] country penalty of a street score (TUR, AUT, CHN).
@@ -332,8 +332,8 @@
   virtual bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot, std::int32_t& best);
   // 101 [base body] marks element result 2 (the locality or delivery-service number) as a rule match unless it holds a kind or quality code 7 or 8 (AUS); the revalidation asks it for a delivery-service number result (the revalidation also calls it SettleDeliveryNumberResult).
   virtual void MarkRuleMatch(MatchState& state);
-  // 102 [nothing] country step after reference values were assigned.
-  virtual void OnReferenceAssigned(CandidateRecord& candidate);
+  // 102 [nothing] the revalidation's country step at element result 1 (the level-2 house number) of match state `state` when its term carries no number (GBR: an exact level-2 house number makes element result 0 exact); the revalidation also calls it ReviewSecondStreetNumber, the British processor AdjustSecondStreetResult.
+  virtual void OnReferenceAssigned(MatchState& state);
   // 103 [false] the country's duplicate test of the ranking: true treats the current candidate and ranked candidate `ranked` as one result when the general duplicate test found them different (CAN: the same kept result; sameBuilding: the Canadian same-building flag the general test used); the ranking also calls it IsDuplicateByCountryRule.
   virtual bool RankA(const CandidateComparison& current, const CandidateComparison& ranked, bool sameBuilding);
   // 104 [0] the country's pair decision of the ranking between the current candidate a and a ranked one b: 0 none, 1 a wins, 2 b wins (GBR); asked again when the general rules left the pair undecided; the ranking also calls it DecidePairByCountryRule.

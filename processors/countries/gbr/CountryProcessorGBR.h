@@ -499,7 +499,7 @@ class CountryProcessorGBR : public CountryProcessor {
   void FinishResultStreet(CandidateRecord& result, MatchState& record, const UniString& term);
 
   // ---- Slot overrides: each forwards to the hook above ----------------------
-  void ReviewSecondStreetNumber(MatchState& state) override;
+  void OnReferenceAssigned(MatchState& state) override;
   void OnResultsBuilt() override;
   bool ComparesResultsA(const ProcessorToken& key, const UniString& scopeKey) override;
   bool ComparesResultsB(ProcessorToken& token, const UniString& scopeKey,
@@ -509,7 +509,7 @@ class CountryProcessorGBR : public CountryProcessor {
                                std::uint32_t scopeId, std::uint32_t scopeCount) override;
   bool DropsResult() override;
   bool IgnoresSnapshot(std::uint64_t ids) override;
-  bool VetoReferenceRecord() override;
+  bool IsBuildingKeyword() override;
   bool CompleteResultUnits(MatchState& state, CandidateReference& context, CandidateAttributes& extra) override;
   bool SkipsConflictCheck() override;
   bool CompareMergedTexts() override;

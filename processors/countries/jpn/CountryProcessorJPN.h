@@ -282,7 +282,7 @@ class CountryProcessorJPN : public CountryProcessor {
   bool IsCandidateKept(CandidateRecord& candidate) override;
   bool CompareMergedTexts() override;
   bool MatchesJapaneseUnit(const SearchTerm& term) override;
-  bool VetoReferenceRecord() override;
+  bool IsBuildingKeyword() override;
   void OnConflictCheck() override;
   bool CompleteResultUnits(MatchState& state, CandidateReference& context, CandidateAttributes& extra) override;
   // The rival veto of the candidate rating: VetoPreference.

@@ -382,9 +382,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(89);
     CountryProcessor::OnSuiteKeyword(term, partText);
   }
-  bool IsBuildingKeyword(const UniString& word) override {
+  bool IsBuildingKeyword() override {
     Reach(90);
-    return CountryProcessor::IsBuildingKeyword(word);
+    return CountryProcessor::IsBuildingKeyword();
   }
   bool IsGeneralDelivery(const UniString& word) override {
     Reach(91);
@@ -430,9 +430,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(101);
     CountryProcessor::MarkRuleMatch(state);
   }
-  void OnReferenceAssigned(CandidateRecord& candidate) override {
+  void OnReferenceAssigned(MatchState& state) override {
     Reach(102);
-    CountryProcessor::OnReferenceAssigned(candidate);
+    CountryProcessor::OnReferenceAssigned(state);
   }
   bool RankA(const CandidateComparison& current, const CandidateComparison& ranked, bool sameBuilding) override {
     Reach(103);
