@@ -133,7 +133,7 @@ void CountryProcessor::OnResultRoute(MatchState& /*state*/, CandidateReference& 
 void CountryProcessor::AdjustResultUnit(CandidateRecord& result, MatchState& state) { AdjustChineseResultFlags(result, state); }
 bool CountryProcessor::SkipsResultRecord(MatchState& /*state*/, const CandidateReference& /*reference*/, std::uint64_t /*slot*/) { return false; }
 void CountryProcessor::OnResultStreet(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-bool CountryProcessor::KeepsLocalityWord(const UniString& /*word*/) { return false; }
+bool CountryProcessor::KeepsLocalityWord(MatchState& /*state*/, const UniString& /*primaryValue*/, const std::vector<UniString>& /*values*/, const std::vector<UniString>& /*codes*/, std::size_t /*at*/, std::int32_t /*kind*/, std::uint64_t /*result*/) { return false; }
 void CountryProcessor::AdjustResultPostalCode(CandidateRecord& result, MatchState& state) { CompletePostalCodeExtension(result, state); }
 bool CountryProcessor::IsResultPostBox(MatchState& /*state*/, CandidateReference& /*reference*/, CandidateAttributes& /*details*/, const UniString& /*value*/, const UniString& /*code*/, std::uint64_t /*result*/) { return false; }
 bool CountryProcessor::IsResultRoute(MatchState& /*state*/, CandidateAttributes& /*details*/, const UniString& /*value*/, const UniString& /*code*/, std::uint64_t /*result*/) { return false; }

@@ -398,8 +398,8 @@
   virtual bool SkipsResultRecord(MatchState& state, const CandidateReference& reference, std::uint64_t slot);
   // 134 [nothing] country step of a new result record when the result language is PRESERVE_INPUT (the record assembly also calls it KeepInputLanguage).
   virtual void OnResultStreet(CandidateRecord& result, MatchState& state);
-  // 135 [false] true when a locality word stays.
-  virtual bool KeepsLocalityWord(const UniString& word);
+  // 135 [false] the country's own script form of reference value `at` of `values`/`codes` (kind `kind`, primary value `primaryValue`) for result `result`, offered before the language alternatives when the result script asks for one (JPN outside DATABASE, POSTAL_ADMIN_PREF and PRESERVE_INPUT; ADMIN_ALT): true when the country wrote it (JPN: katakana readings); the area-word distribution also calls it ApplyScriptAlternative, the Japanese processor AssignAliasReferenceText.
+  virtual bool KeepsLocalityWord(MatchState& state, const UniString& primaryValue, const std::vector<UniString>& values, const std::vector<UniString>& codes, std::size_t at, std::int32_t kind, std::uint64_t result);
   // 136 [base body] postal-code element of a result (IRN, SAU: the input's extension).
   virtual void AdjustResultPostalCode(CandidateRecord& result, MatchState& state);
   // 137 [base body] distribution of the reference record's area words into result `result` of candidate `candidate`.

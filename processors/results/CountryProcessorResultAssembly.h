@@ -77,14 +77,8 @@
                                 const std::vector<UniString>& values,
                                 const std::vector<UniString>& codes, std::size_t at,
                                 std::int32_t kind, std::uint64_t result);
-  virtual bool ApplyScriptAlternative(MatchState& /*state*/, const UniString& /*primaryValue*/,
-                                      const std::vector<UniString>& /*values*/,
-                                      const std::vector<UniString>& /*codes*/,
-                                      std::size_t /*at*/, std::int32_t /*kind*/,
-                                      std::uint64_t /*result*/) {
-    return false;
-  }
-  virtual bool HasScriptAlternative() const { return false; }
+  // (Before the language alternatives, slot 135 offers the country's own
+  // script form of the value.)
   void AssignDeliveryServiceWords(MatchState& state, const UniString& value,
                                   const UniString& code, std::uint64_t result);
   bool FindDeliveryServiceWord(UniString& text) const;

@@ -264,7 +264,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {131, none([&] { p.OnResultRoute(state, reference, attributes); })},
       {133, [&] { return int(p.SkipsResultRecord(state, reference, 0)); }},
       {134, none([&] { p.OnResultStreet(record, state); })},
-      {135, [&] { return int(p.KeepsLocalityWord(text)); }},
+      {135, [&] { return int(p.KeepsLocalityWord(state, text, {text}, {other}, 0, 0, 0)); }},
       {138, [&] { return int(p.IsResultPostBox(state, reference, attributes, text, other, 0)); }},
       {139, [&] { return int(p.IsResultRoute(state, attributes, text, other, 0)); }},
       {140, none([&] { p.OnResultValue(record); })},

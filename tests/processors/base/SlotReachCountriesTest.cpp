@@ -244,7 +244,7 @@ const Unreached kUnreached[] = {
     {102, "element assignment: no step places it"},
     {115, "element assignment: no step places it"},
     {116, "element corrections: no step places it"},
-    {135, "locality words: no step places it"},
+    {135, "asked only when the result script wants the country's own form (a Japanese run outside DATABASE, POSTAL_ADMIN_PREF and PRESERVE_INPUT, or ADMIN_ALT); no run here sets such a script"},
     {140, "result corrections: no step places it"},
     {141, "result corrections: no step places it"},
     {146, "result building: no step places it"},

@@ -562,9 +562,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(134);
     CountryProcessor::OnResultStreet(result, state);
   }
-  bool KeepsLocalityWord(const UniString& word) override {
+  bool KeepsLocalityWord(MatchState& state, const UniString& primaryValue, const std::vector<UniString>& values, const std::vector<UniString>& codes, std::size_t at, std::int32_t kind, std::uint64_t result) override {
     Reach(135);
-    return CountryProcessor::KeepsLocalityWord(word);
+    return CountryProcessor::KeepsLocalityWord(state, primaryValue, values, codes, at, kind, result);
   }
   void AdjustResultPostalCode(CandidateRecord& result, MatchState& state) override {
     Reach(136);
