@@ -158,7 +158,7 @@ void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& result, MatchSta
 void CountryProcessor::ResultCodeLetter(CandidateRecord& result, MatchState& state, const CandidateReference& reference) { SetAddressType(result, state, reference); }
 void CountryProcessor::GetSectorWords(UniString& /*words*/) {}
 void CountryProcessor::GetRouteWords(CandidateRecord& candidate, InputTerm& input) { NormalizeHouseNumberTerm(candidate, input); }
-void CountryProcessor::GetStreetWords(UniString& /*words*/) {}
+void CountryProcessor::GetStreetWords(InputTerm& /*term*/) {}
 void CountryProcessor::KeywordTermVariantPatterns(InputTerm& term) { BuildStreetTermVariants(term); }
 bool CountryProcessor::IsFrenchDeliveryWord(const CandidateAttributes& /*first*/, const CandidateAttributes& /*second*/, const MatchState& /*state*/) { return false; }
 void CountryProcessor::PostProcessResults() {}

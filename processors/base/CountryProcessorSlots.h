@@ -450,8 +450,8 @@
   virtual void GetSectorWords(UniString& words);
   // 160 [base body] the number text of the street term `input` that the marking built from a street entry of `candidate`, in its country form; the country may rewrite the candidate (the marking also calls it ReviewStreetTermNumber, FRA PrepareStreetEntry).
   virtual void GetRouteWords(CandidateRecord& candidate, InputTerm& input);
-  // 161 [nothing] street words of a country.
-  virtual void GetStreetWords(UniString& words);
+  // 161 [nothing] the country's review of the street term `term` that the marking built from a street entry, after slot 160 gave its number text and before it is filed (CAN: a text ending in the word STREET without a designator gives that word to the designator); the marking also calls it ReviewStreetTerm, the Canadian processor AdjustStreetTerm.
+  virtual void GetStreetWords(InputTerm& term);
   // 162 [base body] variant patterns of the texts of a street input term for the street keywords.
   virtual void KeywordTermVariantPatterns(InputTerm& term);
   // 163 [false] true when the street-term snapshots of two match states (the second's state `state`) stand for the same street, so that the two states give the same outcome (the match-state comparison also calls it HasSameStreetTerms, FRA AreEquivalentReferences).

@@ -237,7 +237,6 @@ const Unreached kUnreached[] = {
     {87, "post-box keyword step: no step algorithm"},
     {88, "street keyword step: no step algorithm"},
     {89, "suite keyword step: no step algorithm"},
-    {90, "keyword steps: no step algorithm"},
     {91, "never called by a base step (Canadian only)"},
     {93, "a reference entry whose street match comes from another parse candidate than the combination's, with a house number"},
     {95, "a reference record read without street, building or delivery-service terms and with a lookup text"},
@@ -250,7 +249,6 @@ const Unreached kUnreached[] = {
     {146, "result building: no step places it"},
     {148, "result records: no step places it"},
     {149, "never called by a base step (French only)"},
-    {161, "German words: no step places it"},
     {162, "street keyword step: no step algorithm"},
     {163, "asked only inside the same-outcome test, which only the French and Canadian processors call"},
 };

@@ -666,9 +666,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(160);
     CountryProcessor::GetRouteWords(candidate, input);
   }
-  void GetStreetWords(UniString& words) override {
+  void GetStreetWords(InputTerm& term) override {
     Reach(161);
-    CountryProcessor::GetStreetWords(words);
+    CountryProcessor::GetStreetWords(term);
   }
   void KeywordTermVariantPatterns(InputTerm& term) override {
     Reach(162);
