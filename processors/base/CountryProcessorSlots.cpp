@@ -138,7 +138,7 @@ void CountryProcessor::AdjustResultPostalCode(CandidateRecord& result, MatchStat
 bool CountryProcessor::IsResultPostBox(MatchState& /*state*/, CandidateReference& /*reference*/, CandidateAttributes& /*details*/, const UniString& /*value*/, const UniString& /*code*/, std::uint64_t /*result*/) { return false; }
 bool CountryProcessor::IsResultRoute(MatchState& /*state*/, CandidateAttributes& /*details*/, const UniString& /*value*/, const UniString& /*code*/, std::uint64_t /*result*/) { return false; }
 void CountryProcessor::OnResultValue(CandidateRecord& /*result*/) {}
-bool CountryProcessor::KeepsResultValue(const CandidateRecord& /*result*/) { return false; }
+bool CountryProcessor::KeepsResultValue(const UniString& /*text*/) { return false; }
 void CountryProcessor::FormatResultProvince(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) { StoreReferenceBuilding(state, value, code, result); }
 void CountryProcessor::FormatResultSubBuilding(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) { WriteSubBuildingElement(state, value, code, result); }
 void CountryProcessor::FormatResultLocality(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) { StoreReferenceOrganization(state, value, code, result); }

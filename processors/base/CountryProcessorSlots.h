@@ -410,8 +410,8 @@
   virtual bool IsResultRoute(MatchState& state, CandidateAttributes& details, const UniString& value, const UniString& code, std::uint64_t result);
   // 140 [nothing] country step of a result value.
   virtual void OnResultValue(CandidateRecord& result);
-  // 141 [false] true when a result value stays.
-  virtual bool KeepsResultValue(const CandidateRecord& result);
+  // 141 [false] true when the street-type part `text` of a US street value ends with a compass word, which the street writer then moves to the post-directional (USA); the street writer also calls it EndsWithDirectionalWord, the US processor EndsWithDirectional.
+  virtual bool KeepsResultValue(const UniString& text);
   // 142 [base body] write-back of a reference building value and its element code into result `result` (CAN); the word assignment also calls it AssignReferenceBuilding.
   virtual void FormatResultProvince(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result);
   // 143 [base body] write-back of a reference sub-building value and its element code into result `result` (AUT: the staircase word ST; AUS, CAN); the word assignment also calls it AssignReferenceSubBuilding.

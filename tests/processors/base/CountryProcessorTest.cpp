@@ -268,7 +268,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {138, [&] { return int(p.IsResultPostBox(state, reference, attributes, text, other, 0)); }},
       {139, [&] { return int(p.IsResultRoute(state, attributes, text, other, 0)); }},
       {140, none([&] { p.OnResultValue(record); })},
-      {141, [&] { return int(p.KeepsResultValue(record)); }},
+      {141, [&] { return int(p.KeepsResultValue(text)); }},
       {145, none([&] { p.OnResultLine(record, state); })},
       {148, [&] { return int(p.KeepsResultLine(text)); }},
       {149, none([&] { p.AdjustLocalityScore(match); })},

@@ -245,7 +245,7 @@ const Unreached kUnreached[] = {
     {116, "element corrections: no step places it"},
     {135, "asked only when the result script wants the country's own form (a Japanese run outside DATABASE, POSTAL_ADMIN_PREF and PRESERVE_INPUT, or ADMIN_ALT); no run here sets such a script"},
     {140, "result corrections: no step places it"},
-    {141, "result corrections: no step places it"},
+    {141, "asked by the street writer only for a US street value with a street-type part; the US run here ends in the single-line post-processing without one"},
     {146, "result building: no step places it"},
     {148, "result records: no step places it"},
     {149, "never called by a base step (French only)"},

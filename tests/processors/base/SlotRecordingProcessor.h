@@ -586,9 +586,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(140);
     CountryProcessor::OnResultValue(result);
   }
-  bool KeepsResultValue(const CandidateRecord& result) override {
+  bool KeepsResultValue(const UniString& text) override {
     Reach(141);
-    return CountryProcessor::KeepsResultValue(result);
+    return CountryProcessor::KeepsResultValue(text);
   }
   void FormatResultProvince(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) override {
     Reach(142);
