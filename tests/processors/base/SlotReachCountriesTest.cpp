@@ -240,7 +240,7 @@ const Unreached kUnreached[] = {
     {91, "never called by a base step (Canadian only)"},
     {93, "a reference entry whose street match comes from another parse candidate than the combination's, with a house number"},
     {95, "a reference record read without street, building or delivery-service terms and with a lookup text"},
-    {102, "element assignment: no step places it"},
+    {102, "the coverage check of the results asks it for a second house-number result (element result 1) of a match kind other than 0 and 3 that no counted match holds, whose covering term carries no number; no run here leaves such a result"},
     {115, "element assignment: no step places it"},
     {116, "element corrections: no step places it"},
     {135, "asked only when the result script wants the country's own form (a Japanese run outside DATABASE, POSTAL_ADMIN_PREF and PRESERVE_INPUT, or ADMIN_ALT); no run here sets such a script"},
