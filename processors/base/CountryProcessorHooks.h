@@ -13,20 +13,20 @@
   // Element matching (ElementMatchingHooks.cpp).
   // SAU: the total score of the state loses (1,000,000 - qualifier score) / 50
   // when the qualifier match has quality 7.
-  virtual void AdjustQualifierPenalty();
+  void AdjustQualifierPenalty();
   // Gives a delivery-service term the text `text`, matches it again and
   // refills the delivery-service match of its level.
-  virtual void RematchDeliveryServiceTerm(SearchTerm& term, std::int64_t unused,
+  void RematchDeliveryServiceTerm(SearchTerm& term, std::int64_t unused,
                                           const UniString& text, std::int32_t referenceId);
-  virtual void RunIrishSnapshotStep();
+  void RunIrishSnapshotStep();
   // IRL: true when the record's three locality levels share reference ids
   // pairwise; false without reference tables or without all three levels.
-  virtual bool CheckIrishLocalityChain(const AddressRecord& record);
+  bool CheckIrishLocalityChain(const AddressRecord& record);
   bool TryDeliveryServiceWords(SearchTerm& term);
 
   // Street and house-number finishing of result records
   // (ResultStreetNumberFinishing.cpp).
-  virtual void FinishResultStreetNumbers(CandidateRecord& result, MatchState& state,
+  void FinishResultStreetNumbers(CandidateRecord& result, MatchState& state,
                                          std::int32_t flag);
   // A stored Taiwanese house number ("12-20", "4\-3-27\-5", "37-999999")
   // written with the Chinese number, range and side words into `out`.
@@ -48,9 +48,9 @@
   // house number 12 and a new sub-building number 3 (only when the part
   // before the slash is a plain number); sub-building texts into designator
   // and number (with bit 0x40 of the setting flags).
-  virtual void SplitBareStreetText(CandidateRecord& candidate);
-  virtual void SplitSlashHouseNumber(CandidateRecord& candidate);
-  virtual void SplitSubBuildingNumbers(CandidateRecord& candidate);
+  void SplitBareStreetText(CandidateRecord& candidate);
+  void SplitSlashHouseNumber(CandidateRecord& candidate);
+  void SplitSubBuildingNumbers(CandidateRecord& candidate);
   bool SplitSubBuildingDesignator(const UniString& text, bool flag, UniString& designator,
                                   UniString& number);
   bool SplitSubBuildingDesignatorAlt(const UniString& text, bool flag, UniString& designator,
@@ -68,14 +68,14 @@
   // name (-250,000), AUT weak street-name pairs (-100,000 or -120,000), CHN
   // a reference text more than 20 characters longer (-100,000). Not in
   // FASTCOMPLETION; never below 0.
-  virtual void PenaliseStreetScore(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
+  void PenaliseStreetScore(SearchTerm& reference, InputTerm& input, MatchFlags& detail,
                                    std::int32_t& score);
 
   // Element-text hooks (ElementTextHooks.cpp).
   // MEX: a locality's leading province keyword moves from `text` to `head`
   // (else `head` is emptied); THA: the locality and province prefixes are
   // removed from `text`.
-  virtual void SplitSearchTermPrefix(UniString& head, UniString& text, std::int64_t kind);
+  void SplitSearchTermPrefix(UniString& head, UniString& text, std::int64_t kind);
   // DEU: leading zeros of the term's text dropped (two characters stay);
   // GBR: the term's texts upper-cased.
   virtual void NormalizeInputTermText(InputTerm& input, MatchState& state);
@@ -85,10 +85,10 @@
   void DropGermanLeadingZeros(UniString& text, MatchState& state);
   // MYS: status digit 4 for the house number when the only street of the
   // first candidate has no number and does not begin with a digit.
-  virtual void CheckMalaysianStreetNumber(MatchState& state);
+  void CheckMalaysianStreetNumber(MatchState& state);
   // True when the record is only a street word (DEU "STR", "STRASSE") or
   // only short building and sub-building names (IRL).
-  virtual bool IsBareStreetAddress(const CandidateRecord& record);
+  bool IsBareStreetAddress(const CandidateRecord& record);
   // The number text of a street term: the Thai remainder split off, trimmed
   // and upper-cased, "S/N" for an empty Macanese number, Chinese numbers,
   // Korean lot numbers ("12번지3호" -> "12-3"), and a backslash before every
@@ -99,7 +99,7 @@
   // lacks (S 0x3C0, D 0xC00, B 0x1000, U 0x4000, O 0x10000), with few
   // elements or in modes 2 and 3; JPN a second street level of kind 2
   // clears 0x280.
-  virtual void NarrowStatusPositionMask(const UniString& letters, MatchState& state);
+  void NarrowStatusPositionMask(const UniString& letters, MatchState& state);
 
   // Per-candidate element repairs before the candidate rules
   // (CandidateElementRepairs.cpp): a house number equal to the postal code
@@ -109,7 +109,7 @@
   // input-token pairs), delivery services (ZAF "POSTNET BOX") and buildings
   // and sub-buildings (HKG phases and numbers before a Chinese designator;
   // ESP sub-building levels).
-  virtual void RepairCandidateElements(CandidateRecord& candidate);
+  void RepairCandidateElements(CandidateRecord& candidate);
   // Joins locality entry a into entry b when both came from the same input
   // token (text in input order) and removes a; false otherwise.
   bool MergeLocalityEntryPair(CandidateRecord& candidate, std::uint64_t a, std::uint64_t b);
@@ -138,14 +138,14 @@
   bool CheckMatchPreconditionsB(MatchState& state);
   // A locality result without kind and of a quality other than 7 and 8
   // becomes a rule match of 600,000.
-  virtual void MarkLocalityResultByRule(MatchState& state);
+  void MarkLocalityResultByRule(MatchState& state);
   // TUR: postal code and locality of quality 7 or more and a building with
   // a descriptor or second name; TWN: postal code, locality and the second
   // street level above 6.
-  virtual bool IsBuildingMatchConfirmed(MatchState& state);
+  bool IsBuildingMatchConfirmed(MatchState& state);
   // IRL: the candidates whose locality chain the reference data does not
   // hold are deactivated, when at least one does.
-  virtual void FilterCandidatesForCountry();
+  void FilterCandidatesForCountry();
   // CHN: result flag 0x8 becomes 0x4 when the locality comes from a level
   // above 1; the second form reads the flag word of a result record and the
   // level of the input term its row-0 locality match is linked to.
@@ -158,17 +158,17 @@
   // the reference's: 1 or a reference digit that stops it, the position
   // after the digit that marked it (1 to 18), or 18; the check flag is kept
   // between calls (see m_bStatusCheckFlag).
-  virtual std::int32_t CheckStatusDigits(const MatchState& state, const CandidateRecord& candidate,
+  std::int32_t CheckStatusDigits(const MatchState& state, const CandidateRecord& candidate,
                                          const UniString& status, const UniString& reference);
   // TUR: the rule flag while the rule counter is at most 3 (the second flag
   // is cleared); false elsewhere.
-  virtual bool ConsumeTurkishRuleFlag();
+  bool ConsumeTurkishRuleFlag();
   // 2 when the street score is 20,000 short of an acceptance limit (with
   // outcome flag 0x4), else 0; FRA 0.
-  virtual std::int32_t GetAcceptanceBonus();
+  std::int32_t GetAcceptanceBonus();
   // True when a first-pass, else a second-pass reference hit was counted
   // more than twice.
-  virtual bool HasStrongReferenceHit();
+  bool HasStrongReferenceHit();
   // IND: input mark 0 is set.
   virtual void MarkIndianInput();
 
@@ -177,11 +177,11 @@
   // organization or locality that lower the similarity to the matched
   // reference text become a residue entry (10,000 and 8,000 less per
   // character short of it).
-  virtual void SplitOrganizationRemainder(CandidateRecord& result, MatchState& state);
-  virtual void SplitLocalityRemainder(CandidateRecord& result, MatchState& state);
+  void SplitOrganizationRemainder(CandidateRecord& result, MatchState& state);
+  void SplitLocalityRemainder(CandidateRecord& result, MatchState& state);
   // CHN: a single sub-building ending in the number word, or one with only
   // a number, or a building of digits only becomes the house number.
-  virtual void MoveNumberToHouseNumber(CandidateRecord& result, MatchState& state);
+  void MoveNumberToHouseNumber(CandidateRecord& result, MatchState& state);
   // Whether the locality names of a reference entry are distributed with the
   // level mark: false only for locality quality 10 or 11 under output code
   // C 2 when the reference text's fifth character is '1' (a text of fewer

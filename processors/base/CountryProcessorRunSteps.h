@@ -30,14 +30,12 @@
   // Hooks of the street marking. ConsumesAdditionalInfo: true when the
   // country takes the additional information `text` (list 9) of street
   // entry `entry` itself; the base does not, and its words are filed as a
-  // leftover term. ReviewStreetTerm: the country's review of the work term
-  // before it is filed (the number text of the term is slot 160's, once its
-  // house number was taken). The bases do nothing.
+  // leftover term. (The work term's number text is slot 160's, its review
+  // before it is filed slot 161's.)
   virtual bool ConsumesAdditionalInfo(CandidateRecord& /*candidate*/, std::uint64_t /*entry*/,
                                       const UniString& /*text*/) {
     return false;
   }
-  virtual void ReviewStreetTerm(InputTerm& /*term*/) {}
   // A level-1 house number longer than the country allows leaves the
   // street: to a new postal code (digits only, redistribution on) or with
   // the whole street to the residue; `number` is then emptied.

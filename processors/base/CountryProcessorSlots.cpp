@@ -88,7 +88,7 @@ bool CountryProcessor::AcceptTermWord(SearchTerm& /*term*/, const UniString& /*w
 void CountryProcessor::MatchRouteTerm(SearchTerm& term, std::int64_t unused, const UniString& text, std::int32_t referenceId) { RematchDeliveryServiceTerm(term, unused, text, referenceId); }
 void CountryProcessor::OnStreetKeyword(SearchTerm& /*term*/, const UniString& /*partText*/) {}
 void CountryProcessor::OnSuiteKeyword(SearchTerm& /*term*/, const UniString& /*partText*/) {}
-bool CountryProcessor::IsBuildingKeyword(const UniString& /*word*/) { return false; }
+bool CountryProcessor::IsBuildingKeyword() { return false; }
 bool CountryProcessor::IsGeneralDelivery(const UniString& /*word*/) { return false; }
 void CountryProcessor::ScoreStreetNames(SearchTerm& reference, InputTerm& input, MatchFlags& detail, std::int32_t& score) { PenaliseStreetScore(reference, input, detail, score); }
 bool CountryProcessor::KeepsReferenceEntry(const MatchState& /*state*/, std::uint64_t /*combination*/) { return false; }
@@ -100,7 +100,7 @@ void CountryProcessor::OnReferenceRoute() {}
 bool CountryProcessor::IsReferencePostBox(std::int64_t /*slot*/) { return false; }
 bool CountryProcessor::IsReferenceSpecial(const char* /*start*/, const char* /*end*/, std::int64_t /*slot*/, std::int32_t& /*best*/) { return false; }
 void CountryProcessor::MarkRuleMatch(MatchState& state) { MarkLocalityResultByRule(state); }
-void CountryProcessor::OnReferenceAssigned(CandidateRecord& /*candidate*/) {}
+void CountryProcessor::OnReferenceAssigned(MatchState& /*state*/) {}
 bool CountryProcessor::RankA(const CandidateComparison& /*current*/, const CandidateComparison& /*ranked*/, bool /*sameBuilding*/) { return false; }
 std::int32_t CountryProcessor::RankB(CandidateComparison& /*a*/, CandidateComparison& /*b*/) { return 0; }
 bool CountryProcessor::RankC() {
@@ -133,12 +133,12 @@ void CountryProcessor::OnResultRoute(MatchState& /*state*/, CandidateReference& 
 void CountryProcessor::AdjustResultUnit(CandidateRecord& result, MatchState& state) { AdjustChineseResultFlags(result, state); }
 bool CountryProcessor::SkipsResultRecord(MatchState& /*state*/, const CandidateReference& /*reference*/, std::uint64_t /*slot*/) { return false; }
 void CountryProcessor::OnResultStreet(CandidateRecord& /*result*/, MatchState& /*state*/) {}
-bool CountryProcessor::KeepsLocalityWord(const UniString& /*word*/) { return false; }
+bool CountryProcessor::KeepsLocalityWord(MatchState& /*state*/, const UniString& /*primaryValue*/, const std::vector<UniString>& /*values*/, const std::vector<UniString>& /*codes*/, std::size_t /*at*/, std::int32_t /*kind*/, std::uint64_t /*result*/) { return false; }
 void CountryProcessor::AdjustResultPostalCode(CandidateRecord& result, MatchState& state) { CompletePostalCodeExtension(result, state); }
 bool CountryProcessor::IsResultPostBox(MatchState& /*state*/, CandidateReference& /*reference*/, CandidateAttributes& /*details*/, const UniString& /*value*/, const UniString& /*code*/, std::uint64_t /*result*/) { return false; }
 bool CountryProcessor::IsResultRoute(MatchState& /*state*/, CandidateAttributes& /*details*/, const UniString& /*value*/, const UniString& /*code*/, std::uint64_t /*result*/) { return false; }
 void CountryProcessor::OnResultValue(CandidateRecord& /*result*/) {}
-bool CountryProcessor::KeepsResultValue(const CandidateRecord& /*result*/) { return false; }
+bool CountryProcessor::KeepsResultValue(const UniString& /*text*/) { return false; }
 void CountryProcessor::FormatResultProvince(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) { StoreReferenceBuilding(state, value, code, result); }
 void CountryProcessor::FormatResultSubBuilding(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) { WriteSubBuildingElement(state, value, code, result); }
 void CountryProcessor::FormatResultLocality(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) { StoreReferenceOrganization(state, value, code, result); }
@@ -158,7 +158,7 @@ void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& result, MatchSta
 void CountryProcessor::ResultCodeLetter(CandidateRecord& result, MatchState& state, const CandidateReference& reference) { SetAddressType(result, state, reference); }
 void CountryProcessor::GetSectorWords(UniString& /*words*/) {}
 void CountryProcessor::GetRouteWords(CandidateRecord& candidate, InputTerm& input) { NormalizeHouseNumberTerm(candidate, input); }
-void CountryProcessor::GetStreetWords(UniString& /*words*/) {}
+void CountryProcessor::GetStreetWords(InputTerm& /*term*/) {}
 void CountryProcessor::KeywordTermVariantPatterns(InputTerm& term) { BuildStreetTermVariants(term); }
 bool CountryProcessor::IsFrenchDeliveryWord(const CandidateAttributes& /*first*/, const CandidateAttributes& /*second*/, const MatchState& /*state*/) { return false; }
 void CountryProcessor::PostProcessResults() {}

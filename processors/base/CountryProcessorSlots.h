@@ -290,7 +290,7 @@
   virtual bool CompareRowTerms(std::uint64_t row, std::uint64_t column);
   // 80 [base body] country adjustment of the street score limit (MEX +50,000).
   virtual void AdjustScoreLimit(std::int32_t& limit);
-  // 81 [nothing] country step after the area search terms of a reference id were matched and their matches classified, before the best and highest locality matches are noted (the French processor also calls it AdjustLocalityMatchAfterSearch).
+  // 81 [nothing] country step at the end of the area matching of a reference id, after its search terms were matched and classified and the best and highest locality matches noted, before the match origins are settled (BRA, FRA; the area matching also calls it FinishAreaMatch, the Brazilian and French processors AdjustLocalityMatchAfterSearch).
   virtual void OnSearchTermsMatched();
   // 82 [false] true when a word is a post-box word of the country.
   virtual bool IsPostBoxWord(const UniString& word);
@@ -308,8 +308,8 @@
   virtual void OnStreetKeyword(SearchTerm& term, const UniString& partText);
   // 89 [nothing] country step of a suite keyword.
   virtual void OnSuiteKeyword(SearchTerm& term, const UniString& partText);
-  // 90 [false] true when a word is a building keyword.
-  virtual bool IsBuildingKeyword(const UniString& word);
+  // 90 [false] the country's veto of the current reference record in the record acceptance: asked when the record is the one already matched (true: not accepted), when a complete state would stand and after the alternative names and weak words (true: the record is refused) (AUS, JPN: a delivery-service or chome street match; GBR); the acceptance also calls it VetoReferenceRecord, the Australian and Japanese processors RejectDeliveryServiceMatch, the British VetoesMatchAcceptance.
+  virtual bool IsBuildingKeyword();
   // 91 [false] CAN: general-delivery test (no base step calls it).
   virtual bool IsGeneralDelivery(const UniString& word);
   // 92 [base body] country penalty of a street score (TUR, AUT, CHN).
@@ -332,8 +332,8 @@
   virtual bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot, std::int32_t& best);
   // 101 [base body] marks element result 2 (the locality or delivery-service number) as a rule match unless it holds a kind or quality code 7 or 8 (AUS); the revalidation asks it for a delivery-service number result (the revalidation also calls it SettleDeliveryNumberResult).
   virtual void MarkRuleMatch(MatchState& state);
-  // 102 [nothing] country step after reference values were assigned.
-  virtual void OnReferenceAssigned(CandidateRecord& candidate);
+  // 102 [nothing] the revalidation's country step at element result 1 (the level-2 house number) of match state `state` when its term carries no number (GBR: an exact level-2 house number makes element result 0 exact); the revalidation also calls it ReviewSecondStreetNumber, the British processor AdjustSecondStreetResult.
+  virtual void OnReferenceAssigned(MatchState& state);
   // 103 [false] the country's duplicate test of the ranking: true treats the current candidate and ranked candidate `ranked` as one result when the general duplicate test found them different (CAN: the same kept result; sameBuilding: the Canadian same-building flag the general test used); the ranking also calls it IsDuplicateByCountryRule.
   virtual bool RankA(const CandidateComparison& current, const CandidateComparison& ranked, bool sameBuilding);
   // 104 [0] the country's pair decision of the ranking between the current candidate a and a ranked one b: 0 none, 1 a wins, 2 b wins (GBR); asked again when the general rules left the pair undecided; the ranking also calls it DecidePairByCountryRule.
@@ -398,8 +398,8 @@
   virtual bool SkipsResultRecord(MatchState& state, const CandidateReference& reference, std::uint64_t slot);
   // 134 [nothing] country step of a new result record when the result language is PRESERVE_INPUT (the record assembly also calls it KeepInputLanguage).
   virtual void OnResultStreet(CandidateRecord& result, MatchState& state);
-  // 135 [false] true when a locality word stays.
-  virtual bool KeepsLocalityWord(const UniString& word);
+  // 135 [false] the country's own script form of reference value `at` of `values`/`codes` (kind `kind`, primary value `primaryValue`) for result `result`, offered before the language alternatives when the result script asks for one (JPN outside DATABASE, POSTAL_ADMIN_PREF and PRESERVE_INPUT; ADMIN_ALT): true when the country wrote it (JPN: katakana readings); the area-word distribution also calls it ApplyScriptAlternative, the Japanese processor AssignAliasReferenceText.
+  virtual bool KeepsLocalityWord(MatchState& state, const UniString& primaryValue, const std::vector<UniString>& values, const std::vector<UniString>& codes, std::size_t at, std::int32_t kind, std::uint64_t result);
   // 136 [base body] postal-code element of a result (IRN, SAU: the input's extension).
   virtual void AdjustResultPostalCode(CandidateRecord& result, MatchState& state);
   // 137 [base body] distribution of the reference record's area words into result `result` of candidate `candidate`.
@@ -410,8 +410,8 @@
   virtual bool IsResultRoute(MatchState& state, CandidateAttributes& details, const UniString& value, const UniString& code, std::uint64_t result);
   // 140 [nothing] country step of a result value.
   virtual void OnResultValue(CandidateRecord& result);
-  // 141 [false] true when a result value stays.
-  virtual bool KeepsResultValue(const CandidateRecord& result);
+  // 141 [false] true when the street-type part `text` of a US street value ends with a compass word, which the street writer then moves to the post-directional (USA); the street writer also calls it EndsWithDirectionalWord, the US processor EndsWithDirectional.
+  virtual bool KeepsResultValue(const UniString& text);
   // 142 [base body] write-back of a reference building value and its element code into result `result` (CAN); the word assignment also calls it AssignReferenceBuilding.
   virtual void FormatResultProvince(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result);
   // 143 [base body] write-back of a reference sub-building value and its element code into result `result` (AUT: the staircase word ST; AUS, CAN); the word assignment also calls it AssignReferenceSubBuilding.
@@ -450,8 +450,8 @@
   virtual void GetSectorWords(UniString& words);
   // 160 [base body] the number text of the street term `input` that the marking built from a street entry of `candidate`, in its country form; the country may rewrite the candidate (the marking also calls it ReviewStreetTermNumber, FRA PrepareStreetEntry).
   virtual void GetRouteWords(CandidateRecord& candidate, InputTerm& input);
-  // 161 [nothing] street words of a country.
-  virtual void GetStreetWords(UniString& words);
+  // 161 [nothing] the country's review of the street term `term` that the marking built from a street entry, after slot 160 gave its number text and before it is filed (CAN: a text ending in the word STREET without a designator gives that word to the designator); the marking also calls it ReviewStreetTerm, the Canadian processor AdjustStreetTerm.
+  virtual void GetStreetWords(InputTerm& term);
   // 162 [base body] variant patterns of the texts of a street input term for the street keywords.
   virtual void KeywordTermVariantPatterns(InputTerm& term);
   // 163 [false] true when the street-term snapshots of two match states (the second's state `state`) stand for the same street, so that the two states give the same outcome (the match-state comparison also calls it HasSameStreetTerms, FRA AreEquivalentReferences).

@@ -269,7 +269,7 @@ void CountryProcessor::MarkStreetEntry(CandidateRecord& candidate, std::uint64_t
   // follows what it leaves).
   GetRouteWords(candidate, term);
   if (!number.IsEmpty() && (level == 1 || level == 2)) AddFlag(*this, c, 0x8);
-  ReviewStreetTerm(term);
+  GetStreetWords(term);
 
   const bool named = !TermText(term).IsEmpty();
   if (!named && number.IsEmpty()) return;

@@ -263,9 +263,6 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
       }
     }
   }
-  // The country's step once the area terms are matched and classified,
-  // before the best and highest matches are noted from them.
-  OnSearchTermsMatched();
   first = m_matchState.MatchAt(0, kTermLocality);
   if (IsLocalityMatchConclusive() && first != nullptr) {
     if (!m_candidateSets.IsFilterId(lookupId)) m_candidateSets.FilterIds().Append(&lookupId);
@@ -293,7 +290,9 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
     }
     if (m_pGroupStore->m_ui64SecondListWeight > 5 && above) m_pGroupStore->m_ui64SecondListWeight = 5;
   }
-  if (FinishesAreaMatch()) FinishAreaMatch();
+  // The country's step once the area terms are matched and the best and
+  // highest matches noted, before the match origins are settled.
+  OnSearchTermsMatched();
   SettleAreaMatchOrigins();
   return true;
 }

@@ -48,10 +48,9 @@
   // current candidate, element results against the term coverage, matches
   // linked to a term of another level. The delivery-service number's result
   // is settled by slot 101 (MarkRuleMatch), the second street number's by
-  // the hook below.
+  // slot 102 (OnReferenceAssigned).
   void RevalidateMatchesForCandidate();
   void RealignLevelMatches();
-  virtual void ReviewSecondStreetNumber(MatchState& /*state*/) {}
   // The steps of the two: the reference record evaluated again under the
   // revalidated matches (m_bInRematchEvaluation is set meanwhile, so that a
   // revalidation inside it does not evaluate again); the element results

@@ -240,7 +240,7 @@ void CountryProcessor::CheckResultsAgainstCoverage() {
         if (k == 2) MarkRuleMatch(S);
         continue;
       }
-      if (k == 1) ReviewSecondStreetNumber(S);
+      if (k == 1) OnReferenceAssigned(S);
       if (r.m_i64Count == 0) {
         r.Reset();
       } else {

@@ -63,7 +63,7 @@ bool CountryProcessor::IsReferenceRecordAcceptable() {
               row0.m_aMatches[kTermBuilding].m_i32Index == id ||
               row0.m_aMatches[kTermOrganization].m_i32Index == id;
     }
-    if (known) return !VetoReferenceRecord();
+    if (known) return !IsBuildingKeyword();
   }
   // 2. Preparation.
   for (std::int64_t& slot : m_ai64WordResults) slot = -1;
@@ -122,11 +122,11 @@ bool CountryProcessor::IsReferenceRecordAcceptable() {
   }
   // 9-10. Classification; a complete state stands.
   ClassifyElementMatches(state);
-  if (IsCandidateComplete(state, true) && !VetoReferenceRecord()) return true;
+  if (IsCandidateComplete(state, true) && !IsBuildingKeyword()) return true;
   // 11. Alternative names and weak words.
   if (m_i32AlternativeNames != 0) MatchAlternativeNames(words, codes, id);
   RematchWeakRecordElements(words, codes, id);
-  if (VetoReferenceRecord()) return false;
+  if (IsBuildingKeyword()) return false;
   // 12. Two street rows holding the same input words: the weaker loses.
   if (state.m_rows.Count() >= 2 && m_candidates.Count() != 0 &&
       m_candidates[0].GetStreetCount() == 1) {

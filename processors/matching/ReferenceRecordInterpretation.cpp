@@ -347,6 +347,5 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
 void CountryProcessor::OnStreetTermScored(SearchTerm&) {}
 void CountryProcessor::OnBuildingMatchFilled(ElementMatch&, SearchTerm&) {}
 void CountryProcessor::OnAlternativeAdopted(SearchTerm&, const UniString&) {}
-bool CountryProcessor::VetoReferenceRecord() { return false; }
 
 }  // namespace QV

@@ -59,13 +59,12 @@
   // alternative, kept in lists 13 to 18 of entry `entry`; consumes the value.
   void AssignSecondLanguageStreetWords(UniString& primaryValue, std::uint64_t entry,
                                        CandidateRecord& result);
-  // Hooks of the street writer: the review of a post-directional written
+  // Hook of the street writer: the review of a post-directional written
   // from a language alternative under PRESERVE_INPUT (the base does
-  // nothing), and whether a street-type text ends with a compass word that
-  // belongs to the post-directional (the base answers false).
+  // nothing). (Whether a street-type text ends with a compass word of the
+  // post-directional is slot 141's question.)
   virtual void ReviewAlternativePostDirectional(CandidateRecord& /*result*/, std::uint64_t /*entry*/,
                                                 ElementMatch& /*match*/, const UniString& /*part*/) {}
-  virtual bool EndsWithDirectionalWord(const UniString& /*text*/) const { return false; }
   // ---- Value writers of areas, delivery services, buildings, sub-buildings
   // and organisations (AreaValueAssignment.cpp, AreaReferenceValues.cpp,
   // DeliveryServiceValueAssignment.cpp, BuildingReferenceValues.cpp,
@@ -77,14 +76,8 @@
                                 const std::vector<UniString>& values,
                                 const std::vector<UniString>& codes, std::size_t at,
                                 std::int32_t kind, std::uint64_t result);
-  virtual bool ApplyScriptAlternative(MatchState& /*state*/, const UniString& /*primaryValue*/,
-                                      const std::vector<UniString>& /*values*/,
-                                      const std::vector<UniString>& /*codes*/,
-                                      std::size_t /*at*/, std::int32_t /*kind*/,
-                                      std::uint64_t /*result*/) {
-    return false;
-  }
-  virtual bool HasScriptAlternative() const { return false; }
+  // (Before the language alternatives, slot 135 offers the country's own
+  // script form of the value.)
   void AssignDeliveryServiceWords(MatchState& state, const UniString& value,
                                   const UniString& code, std::uint64_t result);
   bool FindDeliveryServiceWord(UniString& text) const;

@@ -283,11 +283,11 @@
   void PromoteUncodedResults();
   bool HasNoCompetingExactLocality() const;
 
-  // Hooks of the interpretation; the base does nothing (false: no veto).
+  // Hooks of the interpretation; the base does nothing. (The record
+  // acceptance's veto is slot 90.)
   virtual void OnStreetTermScored(SearchTerm& term);
   virtual void OnBuildingMatchFilled(ElementMatch& match, SearchTerm& term);
   virtual void OnAlternativeAdopted(SearchTerm& term, const UniString& code);
-  virtual bool VetoReferenceRecord();
   // (The locality and province resets end with slot 49.)
   // Fills and scores a delivery-service term from its reference word and
   // its two delivery-type digits.

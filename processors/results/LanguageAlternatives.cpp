@@ -58,8 +58,7 @@ bool CountryProcessor::ApplyLanguageAlternative(MatchState& state, const UniStri
   const bool scriptWanted = (m_eCountry == Country::kJPN && script != kScriptDatabase &&
                              script != kScriptAdminPref && script != kScriptPreserve) ||
                             script == kScriptAdminAlt;
-  if (scriptWanted && HasScriptAlternative() &&
-      ApplyScriptAlternative(state, primaryValue, values, codes, at, kind, result)) {
+  if (scriptWanted && KeepsLocalityWord(state, primaryValue, values, codes, at, kind, result)) {
     return true;
   }
   const std::int32_t preferred = settings->PreferredLanguage;

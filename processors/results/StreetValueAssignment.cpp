@@ -206,7 +206,7 @@ void CountryProcessor::AssignStreetWords(MatchState& state, CandidateAttributes&
   }
   UniString postType(parts[4]);
   if (TrimTowardName(postType, true)) joins |= 0x2u;
-  if (m_eCountry == Country::kUSA && !postType.IsEmpty() && EndsWithDirectionalWord(postType)) {
+  if (m_eCountry == Country::kUSA && !postType.IsEmpty() && KeepsResultValue(postType)) {
     // The compass word that ends the type goes to the post-directional.
     UniString direction = UniString::TakeTailAt(u' ', postType);
     PutDescriptor(6, direction, true, 0);

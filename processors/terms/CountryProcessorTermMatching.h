@@ -106,19 +106,15 @@
   virtual std::int32_t ScoreElementTexts(std::int64_t kind, std::int64_t code, const UniString& a,
                                          const UniString& b, std::int32_t flag);
   // True when the country holds the term equal to the input term.
-  virtual bool IsTermEquivalent(SearchTerm& term, std::int64_t row, std::int64_t column);
+  bool IsTermEquivalent(SearchTerm& term, std::int64_t row, std::int64_t column);
   virtual void NoteQualifierMatch(SearchTerm& term, std::int64_t column, bool equal);
   // True when the country settled the score of a postal-code input term.
-  virtual bool ScorePostalCodeTerm(InputTerm& input, std::int32_t& score,
+  bool ScorePostalCodeTerm(InputTerm& input, std::int32_t& score,
                                    const UniString& qualifier);
-  virtual void MatchPostalCodeQualifier(InputTerm& input, const UniString& qualifier,
+  void MatchPostalCodeQualifier(InputTerm& input, const UniString& qualifier,
                                         std::uint32_t lookupId);
   // True when the country set a province term from a reference value itself.
   virtual bool PresetProvinceTerm(SearchTerm& term, const UniString& value);
-  // Country step at the end of the area matching; called only when
-  // `FinishesAreaMatch` answers true.
-  virtual void FinishAreaMatch();
-  virtual bool FinishesAreaMatch() const;
   // The first and second descriptor words of a text.
   virtual void SplitStreetDescriptorWords(UniString& first, UniString& second,
                                           const UniString& text, std::int64_t kind);

@@ -21,10 +21,6 @@ bool CountryProcessor::PresetProvinceTerm(SearchTerm& /*term*/, const UniString&
   return false;
 }
 
-void CountryProcessor::FinishAreaMatch() {}
-
-bool CountryProcessor::FinishesAreaMatch() const { return false; }
-
 void CountryProcessor::SplitStreetDescriptorWords(UniString& first, UniString& second,
                                                   const UniString& text, std::int64_t kind) {
   StreetDescriptorWords(first, second, text, kind, false, false, false);

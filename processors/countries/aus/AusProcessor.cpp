@@ -59,7 +59,7 @@ void CountryProcessorAUS::FillDeliveryServiceTerm(SearchTerm& term, std::int32_t
   SetDeliveryServiceSearchText(term, word, static_cast<std::int32_t>(referenceId));
 }
 
-bool CountryProcessorAUS::VetoReferenceRecord() { return RejectDeliveryServiceMatch(); }
+bool CountryProcessorAUS::IsBuildingKeyword() { return RejectDeliveryServiceMatch(); }
 
 bool CountryProcessorAUS::IsReferenceSpecial(const char* start, const char* end, std::int64_t slot,
                                              std::int32_t& best) {

@@ -189,7 +189,7 @@ class CountryProcessorAUS : public CountryProcessor {
                        std::int32_t deduction) override;
   void FillDeliveryServiceTerm(SearchTerm& term, std::int32_t digit1, std::int32_t digit2,
                                const UniString& word, std::uint32_t referenceId) override;
-  bool VetoReferenceRecord() override;
+  bool IsBuildingKeyword() override;
   bool IsReferenceSpecial(const char* start, const char* end, std::int64_t slot,
                           std::int32_t& best) override;
   void MarkRuleMatch(MatchState& state) override;

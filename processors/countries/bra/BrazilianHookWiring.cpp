@@ -27,7 +27,7 @@ bool CountryProcessorBRA::UsesTextGroups() { return ConfirmQualifiedCandidate();
 
 bool CountryProcessorBRA::CompareMergedTexts() { return NeedsFurtherSearch(); }
 
-void CountryProcessorBRA::FinishAreaMatch() { AdjustLocalityMatchAfterSearch(); }
+void CountryProcessorBRA::OnSearchTermsMatched() { AdjustLocalityMatchAfterSearch(); }
 
 // The link veto answers first; a link it lets through keeps the base's
 // house-number comparison, which this call site also runs.

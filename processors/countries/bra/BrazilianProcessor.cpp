@@ -62,7 +62,7 @@ const char* BrazilianStateOfLocality(const UniString& text) {
 CountryProcessorBRA::CountryProcessorBRA(const CountryProcessorArguments& arguments)
     : CountryProcessor(arguments) {}
 
-void CountryProcessorBRA::RepairCandidateElements(CandidateRecord& candidate) {
+void CountryProcessorBRA::RewriteCandidate(CandidateRecord& candidate) {
   const std::uint64_t n = candidate.GetLocalityCount();
   if (n <= 1) return;
   std::uint64_t found[2] = {0, 0};

@@ -74,7 +74,7 @@ class CountryProcessorBRA : public CountryProcessor {
   // converted (ConvertStateNameLocality). Replaces the base repairs; what
   // the conversion answers is not the base's concern, it goes on with the
   // candidate in any case.
-  void RepairCandidateElements(CandidateRecord& candidate) override;
+  void RewriteCandidate(CandidateRecord& candidate) override;
   // Locality i, when its text (upper-cased, accents dropped) is a state
   // name: with a province naming that state the locality becomes a residue;
   // with another province the locality goes, the province becomes a residue
@@ -212,8 +212,7 @@ class CountryProcessorBRA : public CountryProcessor {
   void AdjustTermKeys(const InputTerm& term) override;
   bool UsesTextGroups() override;
   bool CompareMergedTexts() override;
-  bool FinishesAreaMatch() const override { return true; }
-  void FinishAreaMatch() override;
+  void OnSearchTermsMatched() override;
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
                     std::int32_t& flag) override;
   void PostBoxKind(InputTerm& input, const SearchTerm& reference) override;

@@ -179,7 +179,7 @@ void CountryProcessorCAN::InputTermVariantPatterns(InputTerm& term, std::int64_t
 
 void CountryProcessorCAN::AdjustMarkedEntry(UniString& number) { AdjustNumberText(number); }
 
-void CountryProcessorCAN::ReviewStreetTerm(InputTerm& term) { AdjustStreetInputTerm(term); }
+void CountryProcessorCAN::GetStreetWords(InputTerm& term) { AdjustStreetInputTerm(term); }
 
 void CountryProcessorCAN::GetRouteWords(CandidateRecord& candidate, InputTerm& term) {
   AdjustCandidateForNumber(candidate, term);

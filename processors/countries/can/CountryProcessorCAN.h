@@ -482,7 +482,7 @@ class CountryProcessorCAN : public CountryProcessor {
   // After a street input term is built: a text ending in the word "STREET"
   // without a designator gives that word to the designator.
   void AdjustStreetInputTerm(InputTerm& term);
-  void ReviewStreetTerm(InputTerm& term) override;
+  void GetStreetWords(InputTerm& term) override;
   // Before it: the term's house number trimmed and upper-cased; in
   // FASTCOMPLETION "12-B" (or "+", "~") keeps 12 and "-B" becomes a residue
   // of the candidate (once).

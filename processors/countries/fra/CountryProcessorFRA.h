@@ -110,7 +110,7 @@ class CountryProcessorFRA : public CountryProcessor {
 
   // ---- Candidate repairs and line renumbering -----------------------------
   // The five French repairs of a candidate (replaces the base repairs).
-  void RepairCandidateElements(CandidateRecord& candidate) override;
+  void RepairCandidateElements(CandidateRecord& candidate);
   // Rewrites the origin lines of the candidate's entries to the French
   // line layout (street 4, delivery service 5, locality 6).
   void RenumberFrenchLines(CandidateRecord& candidate, const AddressRecord& inputRecord);
@@ -347,8 +347,8 @@ class CountryProcessorFRA : public CountryProcessor {
   // Words of the street and locality input beyond the matched name become
   // residue entries; "CEDEX" and its number are no residue.
   void SplitStreetRemainder(CandidateRecord& result, MatchState& state);
-  void SplitLocalityRemainder(CandidateRecord& result, MatchState& state) override;
-  void SplitOrganizationRemainder(CandidateRecord& result, MatchState& state) override;
+  void SplitLocalityRemainder(CandidateRecord& result, MatchState& state);
+  void SplitOrganizationRemainder(CandidateRecord& result, MatchState& state);
   // A level-2 locality that is only the tail of the street name goes.
   void CheckStreetLocalityOverlap(CandidateRecord& result, MatchState& state);
   // The level-2 locality of a result kept as dependent locality, made a

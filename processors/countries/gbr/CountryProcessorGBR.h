@@ -104,7 +104,7 @@ class CountryProcessorGBR : public CountryProcessor {
   // ---- Candidate repair (GbrCandidateRepair.cpp) -----------------------------
 
   // Five repairs of a parsed candidate before its words are marked.
-  void RepairCandidateElements(CandidateRecord& candidate) override;
+  void RewriteCandidate(CandidateRecord& candidate) override;
   // The base's regrouping of the candidate's localities by origin.
   void ReviseCandidateLocalities(CandidateRecord& candidate);
   // True when building `building` has part sub-entries and the candidate
@@ -499,7 +499,7 @@ class CountryProcessorGBR : public CountryProcessor {
   void FinishResultStreet(CandidateRecord& result, MatchState& record, const UniString& term);
 
   // ---- Slot overrides: each forwards to the hook above ----------------------
-  void ReviewSecondStreetNumber(MatchState& state) override;
+  void OnReferenceAssigned(MatchState& state) override;
   void OnResultsBuilt() override;
   bool ComparesResultsA(const ProcessorToken& key, const UniString& scopeKey) override;
   bool ComparesResultsB(ProcessorToken& token, const UniString& scopeKey,
@@ -509,7 +509,7 @@ class CountryProcessorGBR : public CountryProcessor {
                                std::uint32_t scopeId, std::uint32_t scopeCount) override;
   bool DropsResult() override;
   bool IgnoresSnapshot(std::uint64_t ids) override;
-  bool VetoReferenceRecord() override;
+  bool IsBuildingKeyword() override;
   bool CompleteResultUnits(MatchState& state, CandidateReference& context, CandidateAttributes& extra) override;
   bool SkipsConflictCheck() override;
   bool CompareMergedTexts() override;

@@ -33,7 +33,7 @@ bool HoldsDigit(const UniString& text) {
 
 }  // namespace
 
-void CountryProcessorGBR::RepairCandidateElements(CandidateRecord& c) {
+void CountryProcessorGBR::RewriteCandidate(CandidateRecord& c) {
   UniString text(m_pAllocator);
 
   // 1. A sub-building without a name takes its whole text as its name,

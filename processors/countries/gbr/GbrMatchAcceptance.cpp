@@ -321,11 +321,11 @@ void CountryProcessorGBR::AdjustWrittenHouseNumber(CandidateRecord& result, Matc
   if (result.GetStreetPartCount(s1) == 0) first.Reset();
 }
 
-void CountryProcessorGBR::ReviewSecondStreetNumber(MatchState& state) {
+void CountryProcessorGBR::OnReferenceAssigned(MatchState& state) {
   AdjustSecondStreetResult(state);
 }
 
-bool CountryProcessorGBR::VetoReferenceRecord() { return VetoesMatchAcceptance(); }
+bool CountryProcessorGBR::IsBuildingKeyword() { return VetoesMatchAcceptance(); }
 
 // The ext-code step asks this slot just before it writes the two house-number
 // codes; the British street-number codes take its place.

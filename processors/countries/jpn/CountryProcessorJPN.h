@@ -271,18 +271,17 @@ class CountryProcessorJPN : public CountryProcessor {
   void AdjustTermKeys(const InputTerm& term) override;
   void RewriteCandidate(CandidateRecord& candidate) override;
   void AdjustResultUnit(CandidateRecord& result, MatchState& state) override;
-  bool ApplyScriptAlternative(MatchState& state, const UniString& primaryValue,
-                              const std::vector<UniString>& values,
-                              const std::vector<UniString>& codes, std::size_t at,
-                              std::int32_t kind, std::uint64_t result) override;
-  bool HasScriptAlternative() const override { return true; }
+  bool KeepsLocalityWord(MatchState& state, const UniString& primaryValue,
+                         const std::vector<UniString>& values,
+                         const std::vector<UniString>& codes, std::size_t at, std::int32_t kind,
+                         std::uint64_t result) override;
   void WriteResultOrganization(CandidateRecord& result, MatchState& state) override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
   void FilterCandidates() override;
   bool IsCandidateKept(CandidateRecord& candidate) override;
   bool CompareMergedTexts() override;
   bool MatchesJapaneseUnit(const SearchTerm& term) override;
-  bool VetoReferenceRecord() override;
+  bool IsBuildingKeyword() override;
   void OnConflictCheck() override;
   bool CompleteResultUnits(MatchState& state, CandidateReference& context, CandidateAttributes& extra) override;
   // The rival veto of the candidate rating: VetoPreference.

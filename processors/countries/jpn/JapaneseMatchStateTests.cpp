@@ -151,7 +151,7 @@ bool CountryProcessorJPN::MatchesJapaneseUnit(const SearchTerm& term) {
   return HasLookalikeInputTerm(term);
 }
 
-bool CountryProcessorJPN::VetoReferenceRecord() { return RejectDeliveryServiceMatch(); }
+bool CountryProcessorJPN::IsBuildingKeyword() { return RejectDeliveryServiceMatch(); }
 
 // The last step of the conflict check.
 void CountryProcessorJPN::OnConflictCheck() { CorrectCandidateElements(); }

@@ -97,11 +97,10 @@ void CountryProcessorJPN::AdjustResultUnit(CandidateRecord& result, MatchState& 
   PrepareResultRecord(result, state);
 }
 
-bool CountryProcessorJPN::ApplyScriptAlternative(MatchState& state, const UniString& primaryValue,
-                                                 const std::vector<UniString>& values,
-                                                 const std::vector<UniString>& codes,
-                                                 std::size_t at, std::int32_t kind,
-                                                 std::uint64_t result) {
+bool CountryProcessorJPN::KeepsLocalityWord(MatchState& state, const UniString& primaryValue,
+                                            const std::vector<UniString>& values,
+                                            const std::vector<UniString>& codes, std::size_t at,
+                                            std::int32_t kind, std::uint64_t result) {
   return AssignAliasReferenceText(state, primaryValue, values, codes, at, kind, result);
 }
 

@@ -36,7 +36,7 @@ void CountryProcessorUSA::StreetDirectionalWords(UniString& pattern, UniString& 
   BuildWordPatterns(pattern, key, word, kind);
 }
 
-bool CountryProcessorUSA::EndsWithDirectionalWord(const UniString& text) const {
+bool CountryProcessorUSA::KeepsResultValue(const UniString& text) {
   return EndsWithDirectional(text);
 }
 

@@ -127,7 +127,7 @@ class CountryProcessorUSA : public CountryProcessor {
   void CompleteCandidateElementsC(CandidateRecord& candidate) override;
   void StreetDirectionalWords(UniString& pattern, UniString& key, UniString& word,
                               std::int64_t kind, bool pad) override;
-  bool EndsWithDirectionalWord(const UniString& text) const override;
+  bool KeepsResultValue(const UniString& text) override;
   void WriteResultElements(CandidateRecord& result, MatchState& state) override;
   void PostProcessResults() override;
 

@@ -382,9 +382,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(89);
     CountryProcessor::OnSuiteKeyword(term, partText);
   }
-  bool IsBuildingKeyword(const UniString& word) override {
+  bool IsBuildingKeyword() override {
     Reach(90);
-    return CountryProcessor::IsBuildingKeyword(word);
+    return CountryProcessor::IsBuildingKeyword();
   }
   bool IsGeneralDelivery(const UniString& word) override {
     Reach(91);
@@ -430,9 +430,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(101);
     CountryProcessor::MarkRuleMatch(state);
   }
-  void OnReferenceAssigned(CandidateRecord& candidate) override {
+  void OnReferenceAssigned(MatchState& state) override {
     Reach(102);
-    CountryProcessor::OnReferenceAssigned(candidate);
+    CountryProcessor::OnReferenceAssigned(state);
   }
   bool RankA(const CandidateComparison& current, const CandidateComparison& ranked, bool sameBuilding) override {
     Reach(103);
@@ -562,9 +562,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(134);
     CountryProcessor::OnResultStreet(result, state);
   }
-  bool KeepsLocalityWord(const UniString& word) override {
+  bool KeepsLocalityWord(MatchState& state, const UniString& primaryValue, const std::vector<UniString>& values, const std::vector<UniString>& codes, std::size_t at, std::int32_t kind, std::uint64_t result) override {
     Reach(135);
-    return CountryProcessor::KeepsLocalityWord(word);
+    return CountryProcessor::KeepsLocalityWord(state, primaryValue, values, codes, at, kind, result);
   }
   void AdjustResultPostalCode(CandidateRecord& result, MatchState& state) override {
     Reach(136);
@@ -586,9 +586,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(140);
     CountryProcessor::OnResultValue(result);
   }
-  bool KeepsResultValue(const CandidateRecord& result) override {
+  bool KeepsResultValue(const UniString& text) override {
     Reach(141);
-    return CountryProcessor::KeepsResultValue(result);
+    return CountryProcessor::KeepsResultValue(text);
   }
   void FormatResultProvince(MatchState& state, const UniString& value, const UniString& code, std::uint64_t result) override {
     Reach(142);
@@ -666,9 +666,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(160);
     CountryProcessor::GetRouteWords(candidate, input);
   }
-  void GetStreetWords(UniString& words) override {
+  void GetStreetWords(InputTerm& term) override {
     Reach(161);
-    CountryProcessor::GetStreetWords(words);
+    CountryProcessor::GetStreetWords(term);
   }
   void KeywordTermVariantPatterns(InputTerm& term) override {
     Reach(162);

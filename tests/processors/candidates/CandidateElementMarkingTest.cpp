@@ -235,7 +235,7 @@ TEST_F(CandidateElementMarkingTest, StreetMarkingHooks) {
     void GetRouteWords(CandidateRecord&, InputTerm& term) override {
       if (dropNumber) term.m_usNumberText.AssignUnits(nullptr, 0);
     }
-    void ReviewStreetTerm(InputTerm& term) override {
+    void GetStreetWords(InputTerm& term) override {
       if (rename) term.m_usEntryText = Text("NEBENSTRASSE");
     }
     bool consume = false;

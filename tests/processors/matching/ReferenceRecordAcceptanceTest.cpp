@@ -90,7 +90,7 @@ TEST_F(ReferenceRecordAcceptanceTest, AnIdPastTheLookupTableRaisesTheTableAssert
 class VetoProbe : public RecordProbe {
  public:
   using RecordProbe::RecordProbe;
-  bool VetoReferenceRecord() override { return true; }
+  bool IsBuildingKeyword() override { return true; }
 };
 
 TEST_F(ReferenceRecordAcceptanceTest, AKnownRecordIsAnsweredWithoutReading) {

@@ -26,7 +26,7 @@ class StreetProbe : public CountryProcessor {
   using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_results;
   using CountryProcessor::m_usStreetUnitWord;
-  bool EndsWithDirectionalWord(const UniString& text) const override {
+  bool KeepsResultValue(const UniString& text) override {
     return text.EndsWithAscii(" NW") || text.EqualsAscii("NW");
   }
   void ReviewAlternativePostDirectional(CandidateRecord&, std::uint64_t, ElementMatch&,

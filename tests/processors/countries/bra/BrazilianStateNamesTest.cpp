@@ -38,7 +38,7 @@ TEST_F(BrazilianStateNamesTest, RepairWithAnotherStateMovesTheProvinceToTheResid
   AddLocality(c, 0x1, kSaoPaulo);
   AddLocality(c, 0x1, "CAMPINAS");
   AddProvince(c, "MG");
-  p->RepairCandidateElements(c);
+  p->RewriteCandidate(c);
   ASSERT_EQ(c.GetLocalityCount(), 1u);
   EXPECT_EQ(LocalityText(c, 0), "CAMPINAS");
   ASSERT_EQ(c.residueEntries.Count(), 1u);
@@ -55,7 +55,7 @@ TEST_F(BrazilianStateNamesTest, RepairWithTheSameStateSetsTheLocalityAside) {
     AddLocality(c, 0x1, "CAMPINAS");
     AddLocality(c, 0x1, "SAO PAULO");
     AddProvince(c, province);
-    p->RepairCandidateElements(c);
+    p->RewriteCandidate(c);
     ASSERT_EQ(c.GetLocalityCount(), 1u) << province;
     EXPECT_EQ(LocalityText(c, 0), "CAMPINAS") << province;
     ASSERT_EQ(c.residueEntries.Count(), 1u) << province;
@@ -71,7 +71,7 @@ TEST_F(BrazilianStateNamesTest, AProvinceOnlyBeginningWithTheLettersNamesAnother
   AddLocality(c, 0x1, "CAMPINAS");
   AddLocality(c, 0x1, "SAO PAULO");
   AddProvince(c, "SPX");
-  p->RepairCandidateElements(c);
+  p->RewriteCandidate(c);
   ASSERT_EQ(c.GetLocalityCount(), 1u);
   EXPECT_EQ(ResidueList(c, 0, 1), "SPX");
   EXPECT_EQ(ProvinceList(c, 0, 3), "SAO PAULO");
@@ -82,7 +82,7 @@ TEST_F(BrazilianStateNamesTest, RepairWithoutProvinceAddsTheStateAndKeepsTheLoca
   CandidateRecord& c = p->AddSearchCandidate();
   AddLocality(c, 0x1, kSaoPaulo);
   AddLocality(c, 0x1, "CAMPINAS");
-  p->RepairCandidateElements(c);
+  p->RewriteCandidate(c);
   ASSERT_EQ(c.GetLocalityCount(), 2u);
   EXPECT_EQ(LocalityText(c, 0), kSaoPaulo);
   EXPECT_EQ(c.residueEntries.Count(), 0u);
@@ -100,7 +100,7 @@ TEST_F(BrazilianStateNamesTest, TheNameGoesIntoTheAddedProvince) {
   AddLocality(c, 0x1, "NITEROI");
   AddProvince(c, "MG");
   AddProvince(c, "BA");
-  p->RepairCandidateElements(c);
+  p->RewriteCandidate(c);
   ASSERT_EQ(c.GetProvinceCount(), 2u);
   EXPECT_EQ(ProvinceList(c, 0, 3), "BA");
   EXPECT_EQ(c.GetProvinceLevelFlags(1), 0x41u);
@@ -122,7 +122,7 @@ TEST_F(BrazilianStateNamesTest, RepairNeedsTwoLevelOneLocalitiesAndAWholeStateNa
     AddLocality(c, k.firstLevel, k.first);
     if (k.second != nullptr) AddLocality(c, k.secondLevel, k.second);
     AddProvince(c, "RN");
-    p->RepairCandidateElements(c);
+    p->RewriteCandidate(c);
     EXPECT_EQ(c.GetLocalityCount(), k.second == nullptr ? 1u : 2u) << k.first;
     EXPECT_EQ(LocalityText(c, 0), k.first);
     EXPECT_EQ(c.residueEntries.Count(), 0u) << k.first;

@@ -150,7 +150,7 @@ TEST_F(CanadianUnitAndNumberTermsTest, StreetTermAndNumberTexts) {
     InputTerm term(&allocator);
     TermText(term) = Text(k.text);
     QualifierText(term) = Text(k.designator);
-    p->ReviewStreetTerm(term);
+    p->GetStreetWords(term);
     EXPECT_EQ(S(TermText(term)), k.expectText) << k.text;
     EXPECT_EQ(S(QualifierText(term)), k.expectDesignator) << k.text;
   }

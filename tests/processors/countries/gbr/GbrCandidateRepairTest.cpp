@@ -25,7 +25,7 @@ TEST_F(GbrCandidateRepairTest, ShortSecondStreetBeforeANumberBecomesAResidue) {
     const std::uint64_t s = AddStreet(r, 0x2, c.name);
     AddStreetNumber(r, s, c.number);
     r.SetStreetAttr1(s, 0x40);
-    p->RepairCandidateElements(r);
+    p->RewriteCandidate(r);
     EXPECT_EQ(r.GetStreetCount(), c.moved ? 1u : 2u) << c.name << " " << c.number;
     EXPECT_EQ(r.GetResidueCount(), c.moved ? 1u : 0u) << c.name << " " << c.number;
     if (c.moved) {
@@ -41,11 +41,11 @@ TEST_F(GbrCandidateRepairTest, SecondStreetNeedsItsMarkAndNoPostDescriptor) {
   AddStreet(r, 0x1, "HIGH STREET");
   const std::uint64_t s = AddStreet(r, 0x2, "PO");
   AddStreetNumber(r, s, "23");
-  p->RepairCandidateElements(r);  // attribute 0x40 missing
+  p->RewriteCandidate(r);  // attribute 0x40 missing
   EXPECT_EQ(r.GetStreetCount(), 2u);
   r.SetStreetAttr1(s, 0x40);
   r.SetStreetTokenInfo3(s, 256);
-  p->RepairCandidateElements(r);
+  p->RewriteCandidate(r);
   EXPECT_EQ(r.GetStreetCount(), 2u);
 }
 
@@ -56,7 +56,7 @@ TEST_F(GbrCandidateRepairTest, TypeWordInFrontMovesBehindTheName) {
   const std::uint64_t s = r.AddStreetEntry(0x1, 0, 0);
   r.SetStreetElementListText(s, 3, T("AVENUE"));
   r.SetStreetElementListText(s, 2, T("ROAD"));
-  p->RepairCandidateElements(r);
+  p->RewriteCandidate(r);
   EXPECT_EQ(StreetName(r, 0), "AVENUE");
   EXPECT_EQ(Narrow(r.GetStreetElementList(0, 4).JoinText()), "ROAD");
   EXPECT_TRUE(r.IsStreetElementListEmpty(0, 3));
@@ -67,7 +67,7 @@ TEST_F(GbrCandidateRepairTest, TypeWordInFrontMovesBehindTheName) {
   kept.SetStreetElementListText(k, 3, T("AVENUE"));
   kept.SetStreetElementListText(k, 2, T("ROAD"));
   kept.SetStreetElementListText(k, 4, T("EAST"));
-  p->RepairCandidateElements(kept);
+  p->RewriteCandidate(kept);
   EXPECT_EQ(Narrow(kept.GetStreetElementList(0, 3).JoinText()), "AVENUE");
 }
 
@@ -85,7 +85,7 @@ TEST_F(GbrCandidateRepairTest, OneLetterBuildingOfAnotherTokenBecomesAResidue) {
     AddStreet(r, 0x1, "HIGH STREET", 0, 1);
     const std::uint64_t b = AddBuilding(r, 0x1, c.building);
     r.SetBuildingTokenInfo1(b, c.line);
-    p->RepairCandidateElements(r);
+    p->RewriteCandidate(r);
     EXPECT_EQ(r.GetBuildingCount(), c.moved ? 0u : 1u) << c.building << " " << c.line;
   }
 }
@@ -98,7 +98,7 @@ TEST_F(GbrCandidateRepairTest, UnnamedSubBuildingTakesItsTextUnlessADigitsOnlyNu
     const std::uint64_t u = r.AddSubBuildingEntry(0x1, 0, 0);
     const std::uint64_t part = r.AddSubBuildingPart(u);
     r.SetSubBuildingPartElementListText(u, part, 0, T("12"));
-    p->RepairCandidateElements(r);
+    p->RewriteCandidate(r);
     EXPECT_TRUE(r.IsSubBuildingElementListEmpty(0, 1));
     EXPECT_EQ(r.GetSubBuildingPartCount(0), 1u);
   }
@@ -109,7 +109,7 @@ TEST_F(GbrCandidateRepairTest, UnnamedSubBuildingTakesItsTextUnlessADigitsOnlyNu
     const std::uint64_t part = r.AddSubBuildingPart(u);
     r.SetSubBuildingPartElementListText(u, part, 2, T("FLAT"));
     r.SetSubBuildingPartElementListText(u, part, 0, T("12A"));
-    p->RepairCandidateElements(r);
+    p->RewriteCandidate(r);
     EXPECT_EQ(Narrow(r.GetSubBuildingElementList(0, 1).JoinText()), "FLAT 12A");
     EXPECT_EQ(r.GetSubBuildingPartCount(0), 0u);
     EXPECT_TRUE(r.IsSubBuildingElementListEmpty(0, 4));
@@ -122,12 +122,12 @@ TEST_F(GbrCandidateRepairTest, SeveralStreetsOrAnOrganisationClearTheMergeFlag) 
   ASSERT_NE(p->m_bGbrAreFlag, 0);
   CandidateRecord plain(&allocator);
   AddStreet(plain, 0x1, "HIGH STREET");
-  p->RepairCandidateElements(plain);
+  p->RewriteCandidate(plain);
   EXPECT_NE(p->m_bGbrAreFlag, 0);
   CandidateRecord org(&allocator);
   AddStreet(org, 0x1, "HIGH STREET");
   org.AddOrganization(T("ACME LTD"), 0);
-  p->RepairCandidateElements(org);
+  p->RewriteCandidate(org);
   EXPECT_EQ(p->m_bGbrAreFlag, 0);
 }
 

@@ -125,14 +125,14 @@ TEST_F(JapaneseMatchStateTestsTest, ChomeStreetWithATextOnlyAreaIsRejected) {
     Set(M(s, 2, kLoc), k.districtQ, k.districtScore);
     Set(M(s, 3, kLoc), 13, 1000000);
     M(s, 2, kStreet).m_i32Quality = k.street2Q;
-    EXPECT_EQ(p->VetoReferenceRecord(), k.rejected) << k.street << " " << k.districtScore;
+    EXPECT_EQ(p->IsBuildingKeyword(), k.rejected) << k.street << " " << k.districtScore;
   }
   // Two rows are never enough.
   auto p = MakeWith();
   MatchState& s = p->m_matchState;
   M(s, 1, kStreet).m_usText = U8("本町二丁目");
   Set(M(s, 2, kLoc), 7, 100);
-  EXPECT_FALSE(p->VetoReferenceRecord());
+  EXPECT_FALSE(p->IsBuildingKeyword());
 }
 
 TEST_F(JapaneseMatchStateTestsTest, ExactSingleOrganisationEndsTheMerging) {

@@ -123,7 +123,7 @@ TEST_F(UsaProcessorTest, DirectionalEndings) {
   CountryProcessorUSA& usa = Usa();
   for (const Case& k : cases) {
     EXPECT_EQ(usa.EndsWithDirectional(Text(k.text)), k.directional) << k.text;
-    EXPECT_EQ(usa.EndsWithDirectionalWord(Text(k.text)), k.directional) << k.text;
+    EXPECT_EQ(usa.KeepsResultValue(Text(k.text)), k.directional) << k.text;
   }
   EXPECT_TRUE(CountryProcessorUSA::IsCompassWord(Text("NORTH WEST")));
   EXPECT_TRUE(CountryProcessorUSA::IsCompassWord(Text("SOUTHEAST")));
