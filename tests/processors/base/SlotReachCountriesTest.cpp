@@ -184,9 +184,10 @@ const std::vector<Case>& Cases() {
         // and the scope-key question of the key search.
         {"GBR split street", Country::kGBR, kProcessBatch, File::kBritish, britishTwoNames,
          {39, 43, 63}},
-        // The Canadian province: its word pattern, the directional word, the
-        // late tie test and the single live state's alternatives.
-        {"CAN", Country::kCAN, kProcessBatch, File::kCanadian, canadian, {30, 36, 110, 126}},
+        // The Canadian province: its word pattern, the directional word and,
+        // the Canadian file running the candidate rules, the first country
+        // rule dispatcher.
+        {"CAN", Country::kCAN, kProcessBatch, File::kCanadian, canadian, {30, 36, 45}},
         {"CAN post box", Country::kCAN, kProcessBatch, File::kCanadian, canadianBox, {6, 12, 30, 36}},
         {"AUS rural delivery", Country::kAUS, kProcessBatch, File::kAustralian, rural, {6, 12, 30}},
         // The Australian unit word's pattern.

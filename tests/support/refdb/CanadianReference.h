@@ -80,6 +80,8 @@ inline void SetCanadianSettings(ReferenceDataWriter& w, std::uint8_t optionByte)
   // street-centred country (the street weighs more).
   w.settings.matchOptionFlags = kScoreChecksEveryElement;
   w.settings.elementOptions = 0x00CF;
+  // The candidate rules run, as in a national file.
+  w.settings.candidateRules = 1;
   w.settings.referenceOptionByte = optionByte;
   w.settings.deliveryTypesPresent = 1;
   w.settings.deliveryServiceWords = "RR|SS|GD|PO BOX|CP|STN|SUCC|RPO";
