@@ -225,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   search.m_usEntryText = Text(&heap, in, in.Byte() % 5);
   p->CompareMergedTexts();
   p->MatchesJapaneseUnit(search);
-  p->VetoReferenceRecord();
+  p->IsBuildingKeyword();
   p->OnConflictCheck();
   MatchState sa(&heap), sb(&heap);
   FillState(sa, in, &term);
