@@ -14,6 +14,22 @@ bool IsAllDigitClass(const UniString& text) {
   return true;
 }
 
+bool IsAsciiLettersAndDigits(const UniString& text) {
+  bool letter = false;
+  bool digit = false;
+  const char16_t* u = text.GetUnits();
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    if (IsAsciiLetter(u[i])) {
+      letter = true;
+    } else if (IsAsciiDigit(u[i])) {
+      digit = true;
+    } else {
+      return false;
+    }
+  }
+  return letter && digit;
+}
+
 void RemoveAllAscii(UniString& text, const char* literal) {
   if (literal == nullptr || literal[0] == '\0') return;
   text.RemoveAll(UniString::ConstructFromText(literal, kCharsetLatin1));

@@ -3,15 +3,13 @@
 // streets, localities, delivery services, buildings and sub-buildings.
 
 #include "processors/base/CountryProcessor.h"
+#include "text/UniStringClassTests.h"
 #include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
 
 bool IsAsciiDigitCode(std::uint32_t c) { return c >= u'0' && c <= u'9'; }
-bool IsAsciiLetterCode(std::uint32_t c) {
-  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
 
 // True for a non-empty text of ASCII digits only.
 bool IsDigitText(const UniString& text) {
@@ -22,22 +20,6 @@ bool IsDigitText(const UniString& text) {
   return true;
 }
 
-// True when the text holds only ASCII letters and digits, and both.
-bool IsLetterDigitText(const UniString& text) {
-  bool letter = false;
-  bool digit = false;
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(text.GetCharLength()); ++i) {
-    const std::uint32_t c = text.CodePointAt(i);
-    if (IsAsciiLetterCode(c)) {
-      letter = true;
-    } else if (IsAsciiDigitCode(c)) {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return letter && digit;
-}
 
 // The separators of a three-character sub-building number ("A-1", "3/F").
 bool IsNumberSeparator(std::uint32_t c) {
@@ -57,7 +39,7 @@ bool IsHongKongUnitNumber(const UniString& h) {
   const std::uint32_t n = h.GetCharLength();
   if (IsDigitText(h) || n == 1) return true;
   if (n == 3 && IsNumberSeparator(h.CodePointAt(1))) return true;
-  if (IsLetterDigitText(h)) {
+  if (IsAsciiLettersAndDigits(h)) {
     // Without its leading digit run (or, when it starts with a letter, its
     // trailing one) exactly one character is left.
     std::int32_t digits = 0;
@@ -142,7 +124,7 @@ bool CountryProcessor::IsDashedLetterDigitPair(UniString text) {
   UniString tail = UniString::ConstructSubstring(text, dash + 1, -1);
   head.TrimFull();
   tail.TrimFull();
-  return IsLetterDigitText(head) && IsLetterDigitText(tail);
+  return IsAsciiLettersAndDigits(head) && IsAsciiLettersAndDigits(tail);
 }
 
 bool CountryProcessor::MergeLocalityEntryPair(CandidateRecord& candidate, std::uint64_t a,

@@ -25,6 +25,18 @@ TEST(UniStringClassTestsTest, AllDigitClass) {
   }
 }
 
+TEST(UniStringClassTestsTest, AsciiLettersAndDigits) {
+  const std::pair<std::u16string, bool> cases[] = {
+      {u"12B", true},     {u"b12", true},    {u"A4B5", true},
+      {u"", false},       {u"12", false},    {u"AB", false},
+      {u"12-B", false},   {u"12 B", false},  {u"\uFF11\uFF22", false},  // full-width forms
+      {u"\u00C912", false},  // a Latin letter outside ASCII
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(IsAsciiLettersAndDigits(U(text)), expected) << text.size();
+  }
+}
+
 TEST(UniStringClassTestsTest, RemoveAllAscii) {
   const struct {
     std::u16string text;

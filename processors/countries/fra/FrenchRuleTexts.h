@@ -63,20 +63,7 @@ inline bool IsDigitText(const UniString& t) {
 // ASCII letters and digits only, at least one of each, a digit last
 // ("12B3", "B12"; not "12B", "12", "B-12").
 inline bool IsLetterDigitNumberEndingInDigit(const UniString& x) {
-  const std::int32_t n = static_cast<std::int32_t>(x.GetCharLength());
-  bool letter = false;
-  bool digit = false;
-  for (std::int32_t k = 0; k < n; ++k) {
-    const std::uint32_t c = x.CodePointAt(k);
-    if (IsAsciiLetter(c)) {
-      letter = true;
-    } else if (IsAsciiDigit(c)) {
-      digit = true;
-    } else {
-      return false;
-    }
-  }
-  return letter && digit && IsAsciiDigit(x.CodePointAt(n - 1));
+  return IsAsciiLettersAndDigits(x) && IsAsciiDigit(x.CodePointAt(x.GetCharLength() - 1));
 }
 
 // A French keyword of `kind` (1 street type, 3 building, 4 sub-building).
