@@ -8,8 +8,13 @@
 // The file is generated on the first run into $QV_SCALE_DIR (default
 // /tmp/qv_scale) and reused after; QV_SCALE_STREETS sets its size (default
 // 1,000,000 streets; the generation takes minutes and a few GB).
+// QV_SCALE_PRELOADING sets the file's PreloadingType (NONE, the default;
+// PARTIAL holds the index tables and as much else as fits into a fifth of
+// the file in memory; FULL the whole file), QV_SCALE_METHOD the
+// PreloadingMethod (MAP, the default, or LOAD).
 //
 //   build/release/bench_BatchScaleBench --benchmark_filter=Batch
+//   QV_SCALE_PRELOADING=PARTIAL build/release/bench_BatchScaleBench --benchmark_filter=Batch
 
 #include <benchmark/benchmark.h>
 
@@ -48,9 +53,18 @@ double ResidentMegabytes() {
   return 0;
 }
 
+std::string Setting(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != 0 ? value : fallback;
+}
+
 std::string Config(const std::string& type) {
-  return "<SetConfig><General MaxThreadCount=\"16\" MaxAddressObjectCount=\"32\" MaxMemoryUsageMB=\"4000\"/><DataBase CountryISO3=\"DEU\" Type=\"" + type + "\" Path=\"" +
-         Reference().directory + "/\"/></SetConfig>";
+  return "<SetConfig><General MaxThreadCount=\"16\" MaxAddressObjectCount=\"32\" "
+         "MaxMemoryUsageMB=\"4000\" PreloadingMethod=\"" +
+         Setting("QV_SCALE_METHOD", "MAP") +
+         "\"/><DataBase CountryISO3=\"DEU\" Type=\"" + type + "\" PreloadingType=\"" +
+         Setting("QV_SCALE_PRELOADING", "NONE") + "\" Path=\"" + Reference().directory +
+         "/\"/></SetConfig>";
 }
 
 // The engine is started once for all threads of a run.
