@@ -156,12 +156,16 @@ void ProcessorTokenizer::AddEdgeKeys(const UniString& text, ProcessorTokenList& 
   if (right) AddToken(Marked(UniString::ConstructRight(text, 3), "_R"), list, false);
 }
 
-UniString ProcessorTokenizer::AddSignificantLeftRight(const UniString& text,
-                                                      ProcessorTokenList& list) {
-  // The reduction cuts its result only at the end, so the two-character
-  // left form is the whole form cut to two: one reduction serves both.
+UniString ProcessorTokenizer::SignificantWordOf(const UniString& text) const {
   UniString whole(text);
   ReduceToSignificantWord(m_pAllocator, whole, m_i32CountryIndex, m_i16WordKind, kWholeLength);
+  return whole;
+}
+
+void ProcessorTokenizer::AddLeftRightOfSignificant(const UniString& whole,
+                                                   ProcessorTokenList& list) {
+  // The reduction cuts its result only at the end, so the two-character
+  // left form is the whole form cut to two: one reduction serves both.
   UniString left(whole);
   CutTo(left, 2);
   RemoveBlanks(left);
@@ -169,16 +173,28 @@ UniString ProcessorTokenizer::AddSignificantLeftRight(const UniString& text,
   UniString right(whole);
   RemoveBlanks(right);
   AddToken(Marked(UniString::ConstructRight(right, 3), "_R"), list, false);
+}
+
+UniString ProcessorTokenizer::AddSignificantLeftRight(const UniString& text,
+                                                      ProcessorTokenList& list) {
+  UniString whole = SignificantWordOf(text);
+  AddLeftRightOfSignificant(whole, list);
   return whole;
 }
 
-void ProcessorTokenizer::AddSignificantEdgeKeys(const UniString& text, ProcessorTokenList& list) {
+void ProcessorTokenizer::AddEdgeKeysOfSignificant(const UniString& text, const UniString& whole,
+                                                  ProcessorTokenList& list) {
   if (text.GetCharLength() < 2) return;
-  const UniString whole = AddSignificantLeftRight(text, list);
+  AddLeftRightOfSignificant(whole, list);
   const std::int32_t n = static_cast<std::int32_t>(whole.GetCharLength());
   if (n > 4) {
     AddToken(Marked(UniString::ConstructSubstring(whole, (n + 1) / 2 - 3, 5), "_M"), list, false);
   }
+}
+
+void ProcessorTokenizer::AddSignificantEdgeKeys(const UniString& text, ProcessorTokenList& list) {
+  if (text.GetCharLength() < 2) return;
+  AddEdgeKeysOfSignificant(text, SignificantWordOf(text), list);
 }
 
 void ProcessorTokenizer::TokenizeEdgeKeys(UniString& text, ProcessorTokenList& list,

@@ -68,8 +68,11 @@ UniString ProcessorTokenizer::TransliterationKey(const UniString& text) const {
 void ProcessorTokenizer::AddToken(const UniString& text, ProcessorTokenList& list,
                                   bool wholeTextKey) {
   if (text.IsEmpty() || list.IsFull()) return;
+  // A pattern key starts with "%" or "#%".
+  const char16_t* units = text.GetUnits();
   const bool patternKey = (text.GetClassFlags() & CC_NON_LATIN1) == 0 &&
-                          (text.StartsWithAscii("%") || text.StartsWithAscii("#%"));
+                          (units[0] == u'%' ||
+                           (units[0] == u'#' && text.GetUnitLength() >= 2 && units[1] == u'%'));
   if (m_bTransliterate == 0 || patternKey) {
     if (IsDuplicate(text, list)) return;
     const bool whole = wholeTextKey && m_ulSourceIndex == 0 && text.GetCharLength() > 6;

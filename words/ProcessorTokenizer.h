@@ -38,6 +38,40 @@
 
 namespace QV {
 
+// The comparison forms under which the texts of one source term have been
+// keyed by TokenizeSearchTerm. A later text of the same form, keyed with the
+// same settings into the same lists, would only repeat tokens the lists
+// hold, so all its keys but the pattern keys are left out. The memo belongs
+// to one caller and lives while that term's texts are keyed.
+class SearchFormMemo {
+ public:
+  // The settings and lists that decide a search term's keys and whether
+  // they are duplicates.
+  struct Context {
+    const ProcessorTokenList* main;
+    const ProcessorTokenList* second;
+    bool noFirstWordEdgeKey;
+    std::int32_t mode;
+    std::int16_t wordKind;
+    std::uint64_t sourceIndex;
+    std::uint64_t group;
+    std::uint16_t threshold;
+    std::int32_t reducedVariants;
+    std::uint8_t transliterate;
+    bool operator==(const Context&) const = default;
+  };
+  // True when `form` was recorded under the same context; otherwise
+  // records it (while there is room) and answers false. A first form fixes
+  // the context; forms under another context are neither seen nor kept.
+  bool Seen(const UniString& form, const Context& context);
+
+ private:
+  static constexpr std::size_t kMaxForms = 8;
+  UniString m_forms[kMaxForms];
+  std::size_t m_count = 0;
+  Context m_context{};
+};
+
 // The fields of a tokenizer; ProcessorTokenizer adds only operations.
 class ProcessorTokenizerBase {
  public:
@@ -57,6 +91,7 @@ class ProcessorTokenizerBase {
   ZBRL::BitSet m_bsCandidates;
   std::uint16_t m_ui16Threshold = 0;
   std::int32_t m_bReducedVariants = 0;
+  SearchFormMemo* m_pFormMemo = nullptr;
 };
 
 class ProcessorTokenizer : public ProcessorTokenizerBase {
@@ -80,6 +115,10 @@ class ProcessorTokenizer : public ProcessorTokenizerBase {
   void SetCandidates(const ZBRL::BitSet& candidates) { m_bsCandidates.Assign(candidates); }
   void SetThreshold(std::uint16_t threshold) { m_ui16Threshold = threshold; }
   void SetReducedVariants(std::int32_t on) { m_bReducedVariants = on; }
+  // While a memo is attached, TokenizeSearchTerm records the comparison
+  // forms it keys and leaves out the keys of a form already recorded (see
+  // SearchFormMemo); null detaches it.
+  void AttachFormMemo(SearchFormMemo* memo) { m_pFormMemo = memo; }
 
   std::int32_t GetCountry() const { return m_i32CountryIndex; }
   std::int32_t GetMode() const { return m_i32Mode; }
@@ -155,9 +194,22 @@ class ProcessorTokenizer : public ProcessorTokenizerBase {
   // form (FRA: cut at its code string).
   void TokenizeSearchTerm(UniString& text, ProcessorTokenList& main, ProcessorTokenList& second,
                           bool noFirstWordEdgeKey);
+  // The pattern numbers of a text, extracted once when one text keys
+  // several lists.
+  struct VariantNumbers {
+    explicit VariantNumbers(ZBRL::Allocator* allocator);
+    UniString primary;
+    UniString secondary;
+  };
+  void ExtractVariantNumbers(const UniString& text, VariantNumbers& numbers) const;
+  // The same with the pattern numbers of `text` already extracted (null:
+  // extracted here).
+  void TokenizeSearchTerm(UniString& text, ProcessorTokenList& main, ProcessorTokenList& second,
+                          bool noFirstWordEdgeKey, const VariantNumbers* numbers);
   // "%" + the primary pattern, and "%" + both patterns (mode 1: each also
   // with a leading "#").
   void AddVariantPatternKeys(const UniString& text, ProcessorTokenList& list);
+  void AddVariantPatternKeys(const VariantNumbers& numbers, ProcessorTokenList& list);
   // Keys of a term mixing numbers and words.
   void AddNumberAndNameKeys(const UniString& text, ProcessorTokenList& list);
   // Keys of a US or British street name.
@@ -225,9 +277,34 @@ class ProcessorTokenizer : public ProcessorTokenizerBase {
   // The left and right keys of the text's significant word; returns that
   // word (at most 100 characters).
   UniString AddSignificantLeftRight(const UniString& text, ProcessorTokenList& list);
+  // The text's significant word (at most 100 characters) for the tokenizer's
+  // country and word kind.
+  UniString SignificantWordOf(const UniString& text) const;
+  // The left and right keys of a significant word already reduced.
+  void AddLeftRightOfSignificant(const UniString& whole, ProcessorTokenList& list);
+  // AddSignificantEdgeKeys with the significant word `whole` of `text`
+  // already reduced.
+  void AddEdgeKeysOfSignificant(const UniString& text, const UniString& whole,
+                                ProcessorTokenList& list);
   // Edge keys of the significant word added to the list the mode selects.
   void AddSignificantEdgeKeysForMode(const UniString& text, ProcessorTokenList& main,
                                      ProcessorTokenList& second);
+};
+
+// A form memo attached to a tokenizer for one scope: detached again when the
+// scope is left, an exception too.
+class SearchFormMemoScope {
+ public:
+  explicit SearchFormMemoScope(ProcessorTokenizer& tokenizer) : m_tokenizer(tokenizer) {
+    m_tokenizer.AttachFormMemo(&m_memo);
+  }
+  ~SearchFormMemoScope() { m_tokenizer.AttachFormMemo(nullptr); }
+  SearchFormMemoScope(const SearchFormMemoScope&) = delete;
+  SearchFormMemoScope& operator=(const SearchFormMemoScope&) = delete;
+
+ private:
+  ProcessorTokenizer& m_tokenizer;
+  SearchFormMemo m_memo;
 };
 
 // Replaces `text` by its significant word (the one that carries the name,

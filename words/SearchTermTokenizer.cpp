@@ -26,11 +26,39 @@ bool IsLongConsonantKey(std::uint32_t c, std::uint32_t wordLength) {
 
 }  // namespace
 
-void ProcessorTokenizer::AddVariantPatternKeys(const UniString& text, ProcessorTokenList& list) {
+bool SearchFormMemo::Seen(const UniString& form, const Context& context) {
+  if (m_count == 0) {
+    m_context = context;
+  } else if (!(context == m_context)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < m_count; ++i) {
+    if (m_forms[i].HasSameUnits(form)) return true;
+  }
+  if (m_count < kMaxForms) m_forms[m_count++].Assign(form);
+  return false;
+}
+
+ProcessorTokenizer::VariantNumbers::VariantNumbers(ZBRL::Allocator* allocator)
+    : primary(allocator), secondary(allocator) {}
+
+void ProcessorTokenizer::ExtractVariantNumbers(const UniString& text,
+                                               VariantNumbers& numbers) const {
   VariantPatternBuilder builder;
   builder.Construct(m_pAllocator, m_i32CountryIndex);
-  UniString primary(m_pAllocator), secondary(m_pAllocator);
-  builder.ExtractNumbers(text, primary, secondary);
+  builder.ExtractNumbers(text, numbers.primary, numbers.secondary);
+}
+
+void ProcessorTokenizer::AddVariantPatternKeys(const UniString& text, ProcessorTokenList& list) {
+  VariantNumbers numbers(m_pAllocator);
+  ExtractVariantNumbers(text, numbers);
+  AddVariantPatternKeys(numbers, list);
+}
+
+void ProcessorTokenizer::AddVariantPatternKeys(const VariantNumbers& numbers,
+                                               ProcessorTokenList& list) {
+  const UniString& primary = numbers.primary;
+  const UniString& secondary = numbers.secondary;
   if (primary.IsEmpty()) return;
   UniString key(m_pAllocator);
   key.AppendAscii("%");
@@ -66,6 +94,12 @@ void ProcessorTokenizer::AddSignificantEdgeKeysForMode(const UniString& text,
 
 void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList& main,
                                             ProcessorTokenList& second, bool noFirstWordEdgeKey) {
+  TokenizeSearchTerm(text, main, second, noFirstWordEdgeKey, nullptr);
+}
+
+void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList& main,
+                                            ProcessorTokenList& second, bool noFirstWordEdgeKey,
+                                            const VariantNumbers* numbers) {
   if (m_i16WordKind == 2) return;
   const std::int32_t country = m_i32CountryIndex;
   const std::int32_t mode = m_i32Mode;
@@ -74,7 +108,13 @@ void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList&
   if (mode != 3) {
     const bool taiwanLane = country == Country::kTWN && m_ulSourceIndex == 0 &&
                             (text.StartsWithAscii("LANE") || text.StartsWithAscii("ALLEY"));
-    if (!taiwanLane) AddVariantPatternKeys(text, main);
+    if (!taiwanLane) {
+      if (numbers != nullptr) {
+        AddVariantPatternKeys(*numbers, main);
+      } else {
+        AddVariantPatternKeys(text, main);
+      }
+    }
   }
   // The word of the French code string handled last; the first-word left key
   // of mode 0 is kept unless it is a keyword.
@@ -113,12 +153,25 @@ void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList&
   UniString s(text);
   s.ApplyConversionPass(0, country);
   UpperCaseKey(s);
+  // Outside France the keys below depend on the comparison form alone.
+  if (m_pFormMemo != nullptr && !french && codedWord.IsEmpty()) {
+    const SearchFormMemo::Context context{&main, &second, noFirstWordEdgeKey, mode,
+                                          m_i16WordKind, m_ulSourceIndex, m_ulGroup,
+                                          m_ui16Threshold, m_bReducedVariants,
+                                          m_bTransliterate};
+    if (m_pFormMemo->Seen(s, context)) return;
+  }
+  // The significant word of the whole term, reduced once for the fused key
+  // and the edge keys.
+  UniString significant(m_pAllocator);
+  bool haveSignificant = false;
   if (mode != 3) {
     if (french) AddFrenchParticleKeys(text, main);
     AddTextKeys(s, main, false);
     if (HasFusedStreetTypes(country) && !HasWhiteSpace(s)) {
-      UniString reduced(s);
-      ReduceToSignificantWord(m_pAllocator, reduced, country, m_i16WordKind, 100);
+      significant = SignificantWordOf(s);
+      haveSignificant = true;
+      UniString reduced(significant);
       RemoveBlanks(reduced);
       AddToken(reduced, main, false);
     }
@@ -135,7 +188,10 @@ void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList&
     if (country == Country::kBRA) AddBlockWordKeys(main, s);
     if (country == Country::kCHN) AddLeadingWordsKey(main, s);
   }
-  AddSignificantEdgeKeysForMode(s, main, second);
+  if (mode != 2 && s.GetCharLength() >= 2) {
+    if (!haveSignificant) significant = SignificantWordOf(s);
+    AddEdgeKeysOfSignificant(s, significant, mode == 0 ? main : second);
+  }
   const bool severalWords = HasWhiteSpace(s);
   bool wordAdded = false;
   if (severalWords) {

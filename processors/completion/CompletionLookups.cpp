@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "processors/base/CountryProcessor.h"
 #include "processors/matching/MatchStateReads.h"
@@ -130,9 +131,18 @@ void CountryProcessor::TokenizeRowTerms(std::int64_t row) {
     m_tokenizer.SetCandidates(term.m_bsCandidates);
     const UniString key = ProcessorForm(term.m_usKey);
     const UniString words = ProcessorForm(term.m_usNormalizedText);
-    for (const UniString* text : std::initializer_list<const UniString*>{&key, &term.m_usSecondaryKey, &term.m_usExtraText5,
-                                  &term.m_usExtraText4, &term.m_usEntryText, &words}) {
-      if (!text->IsEmpty() && !IsBlankOnly(*text)) TokenizeTermText(*text);
+    const UniString* const texts[] = {&key, &term.m_usSecondaryKey, &term.m_usExtraText5,
+                                      &term.m_usExtraText4, &term.m_usEntryText, &words};
+    // The term's texts share its group and candidates: a text equal to an
+    // earlier one gives only tokens the lists already hold, and so do the
+    // search keys of a text whose comparison form was keyed before.
+    const SearchFormMemoScope forms(m_tokenizer);
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+      const UniString& text = *texts[k];
+      if (text.IsEmpty() || IsBlankOnly(text)) continue;
+      bool repeated = false;
+      for (std::size_t j = 0; j < k && !repeated; ++j) repeated = texts[j]->HasSameUnits(text);
+      if (!repeated) TokenizeTermText(text);
     }
   }
   while (m_tokenRows.Count() < m_tlSearchTokens.Count()) {

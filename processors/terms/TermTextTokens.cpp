@@ -23,12 +23,16 @@ void CountryProcessor::TokenizeTermText(const UniString& text) {
       !((m_eCountry == Country::kJPN || m_eCountry == Country::kCZE) && digitsOnly)) {
     return;
   }
-  m_tokenizer.AddVariantPatternKeys(text, m_tlWildcardTokens);
+  // The pattern numbers serve the wildcard tokens and the search term's own
+  // pattern keys.
+  ProcessorTokenizer::VariantNumbers numbers(m_pAllocator);
+  m_tokenizer.ExtractVariantNumbers(text, numbers);
+  m_tokenizer.AddVariantPatternKeys(numbers, m_tlWildcardTokens);
   if ((m_eCountry == Country::kUSA || m_eCountry == Country::kGBR) && m_tokenizer.GetMode() == 1) {
     m_tokenizer.AddStreetNameKeys(text, m_tlSearchTokens);
   } else {
     UniString work(m_pAllocator, text);
-    m_tokenizer.TokenizeSearchTerm(work, m_tlSearchTokens, m_tlSearchTokens, false);
+    m_tokenizer.TokenizeSearchTerm(work, m_tlSearchTokens, m_tlSearchTokens, false, &numbers);
   }
 }
 

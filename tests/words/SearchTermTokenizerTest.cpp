@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/support/ModelTestSupport.h"
 #include "tests/words/TokenListSupport.h"
@@ -41,6 +42,13 @@ TEST_F(SearchTermTokenizerTest, KeysByMode) {
       {Country::kGBR, 3, u"kingston road", {}, {u"KI_L", u"TON_R", u"INGST_M"}},
       {Country::kGBR, 4, u"main 12",
        {u"%12", u"MAIN12", u"MN12", u"MAIN"}, {u"MA_L", u"AIN_R"}},
+      // One word where street types are fused: its significant word is a
+      // key of its own and gives the edge keys.
+      {Country::kDEU, 4, u"hauptstrasse", {u"HAUPTSTRASE", u"HPTSTRS", u"HAUPT"},
+       {u"HA_L", u"UPT_R", u"HAUPT_M"}},
+      {Country::kDEU, 0, u"hauptstrasse",
+       {u"HAUPTSTRASE", u"HPTSTRS", u"HAUPT", u"HA_L", u"UPT_R", u"HAUPT_M"}, {}},
+      {Country::kDEU, 2, u"hauptstrasse", {u"HAUPTSTRASE", u"HPTSTRS", u"HAUPT"}, {}},
   };
   for (const TermCase& c : cases) {
     ProcessorTokenizer tokenizer(region_.get(), c.country, c.mode, 1);
@@ -49,6 +57,99 @@ TEST_F(SearchTermTokenizerTest, KeysByMode) {
     tokenizer.TokenizeSearchTerm(text, main, second, false);
     EXPECT_EQ(Texts(main), c.main) << "mode " << c.mode;
     EXPECT_EQ(Texts(second), c.second) << "mode " << c.mode;
+  }
+}
+
+// The form memo knows a form only under the settings and lists it was
+// recorded with, and keeps a bounded number of forms.
+TEST_F(SearchTermTokenizerTest, FormMemoAnswersUnderOneContext) {
+  ProcessorTokenList l1(region_.get()), l2(region_.get());
+  const SearchFormMemo::Context a{&l1, &l1, false, 4, 1, 0, 3, 0, 0, 0};
+  SearchFormMemo::Context otherGroup = a;
+  otherGroup.group = 4;
+  SearchFormMemo::Context otherList = a;
+  otherList.second = &l2;
+  SearchFormMemo::Context otherMode = a;
+  otherMode.mode = 0;
+  SearchFormMemo::Context otherKind = a;
+  otherKind.wordKind = 3;
+  struct Step {
+    std::u16string form;
+    const SearchFormMemo::Context* context;
+    bool seen;
+  };
+  const Step steps[] = {
+      {u"HAUPTSTRASSE", &a, false},         {u"HAUPTSTRASSE", &a, true},
+      {u"HAUPTSTRASSF", &a, false},         {u"HAUPTSTRASS", &a, false},
+      {u"HAUPTSTRASSE", &otherGroup, false}, {u"HAUPTSTRASSE", &otherList, false},
+      {u"HAUPTSTRASSE", &otherMode, false},  {u"HAUPTSTRASSE", &otherKind, false},
+      {u"HAUPTSTRASSF", &a, true},          {u"HAUPTSTRASSE", &a, true},
+  };
+  SearchFormMemo memo;
+  for (const Step& step : steps) {
+    EXPECT_EQ(memo.Seen(U(step.form), *step.context), step.seen)
+        << std::string(step.form.begin(), step.form.end()) << " group " << step.context->group;
+  }
+  // Three forms are held; five more fill the memo, and a form beyond that is
+  // never known.
+  for (char16_t c : std::u16string(u"ABCDE")) EXPECT_FALSE(memo.Seen(U(std::u16string(1, c)), a));
+  EXPECT_FALSE(memo.Seen(U(u"F"), a));
+  EXPECT_FALSE(memo.Seen(U(u"F"), a));
+  EXPECT_TRUE(memo.Seen(U(u"E"), a));
+  EXPECT_TRUE(memo.Seen(U(u"HAUPTSTRASSE"), a));
+}
+
+// Keying the texts of one term with a form memo attached and the pattern
+// numbers extracted beforehand gives the lists that keying every text in
+// full gives: groups, lists and the French code strings are kept apart.
+TEST_F(SearchTermTokenizerTest, FormMemoAndPreparedNumbersKeepTheKeys) {
+  struct Step {
+    std::uint64_t group;
+    std::u16string text;
+  };
+  struct Case {
+    std::int32_t country;
+    std::int32_t mode;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {Country::kDEU, 4,
+       {{3, u"Berberstra\u00DFe"}, {3, u"BERBERSTRASSE"}, {3, u"BERBERSTRASSE"},
+        {3, u"berberstrasse 12"}, {3, u"BERBERSTRASSE 12 A"}}},
+      // Groups 0 and 1 keep their own tokens in mode 4.
+      {Country::kDEU, 4, {{0, u"HAUPTSTRASSE"}, {1, u"HAUPTSTRASSE"}, {1, u"hauptstrasse"}}},
+      {Country::kDEU, 0, {{2, u"AM ALTEN MARKT"}, {2, u"am alten markt"}, {5, u"AM ALTEN MARKT"}}},
+      {Country::kGBR, 4, {{2, u"kingston road"}, {2, u"KINGSTON ROAD"}, {2, u"KINGSTON RD"}}},
+      {Country::kFRA, 0,
+       {{1, u"rue victor hugo|tnx"}, {1, u"RUE VICTOR HUGO"}, {1, u"rue victor hugo|ntx"}}},
+  };
+  for (const Case& c : cases) {
+    ProcessorTokenizer full(region_.get(), c.country, c.mode, 1);
+    ProcessorTokenizer memoized(region_.get(), c.country, c.mode, 1);
+    ProcessorTokenList fullMain(region_.get()), fullSecond(region_.get());
+    ProcessorTokenList main(region_.get()), second(region_.get());
+    {
+      const SearchFormMemoScope scope(memoized);
+      for (const Step& step : c.steps) {
+        full.SetGroup(step.group);
+        UniString a = U(step.text);
+        full.TokenizeSearchTerm(a, fullMain, fullSecond, false);
+        memoized.SetGroup(step.group);
+        const UniString text = U(step.text);
+        ProcessorTokenizer::VariantNumbers numbers(region_.get());
+        memoized.ExtractVariantNumbers(text, numbers);
+        UniString b(text);
+        memoized.TokenizeSearchTerm(b, main, second, false, &numbers);
+        EXPECT_EQ(Text(b), Text(a));
+      }
+    }
+    SCOPED_TRACE(testing::Message() << "country " << c.country << " mode " << c.mode);
+    EXPECT_EQ(Texts(main), Texts(fullMain));
+    EXPECT_EQ(Texts(second), Texts(fullSecond));
+    ASSERT_EQ(main.Count(), fullMain.Count());
+    for (std::uint64_t i = 0; i < main.Count(); ++i) {
+      EXPECT_EQ(main[i]->m_ulGroup, fullMain[i]->m_ulGroup) << i;
+    }
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/processors/search/ReferenceSearchTestSupport.h"
 
 namespace QV {
@@ -15,9 +18,22 @@ class TokenProbe : public SearchProbe {
  public:
   using SearchProbe::SearchProbe;
   using CountryProcessor::ReadMainSetEntries;
+  using CountryProcessor::m_inputTermRows;
   using CountryProcessor::m_tlSearchTokens;
+  using CountryProcessor::m_tlWildcardTokens;
+  using CountryProcessor::m_tokenizer;
+  using CountryProcessor::TokenizeRowTerms;
   using CountryProcessor::TokenizeTermText;
 };
+
+std::vector<std::u16string> TokenTexts(const ProcessorTokenList& list) {
+  std::vector<std::u16string> out;
+  for (std::uint64_t i = 0; i < list.Count(); ++i) {
+    const UniString& t = list[i]->m_usText;
+    out.emplace_back(t.GetUnits(), t.GetUnitLength());
+  }
+  return out;
+}
 
 class TermTextTokensTest : public ReferenceSearchFixture {
  protected:
@@ -47,6 +63,52 @@ TEST_F(TermTextTokensTest, ShortTextsOnlyAsJapaneseOrCzechDigits) {
     TokenProbe& p = Tokens(c.country);
     p.TokenizeTermText(Text(c.text));
     EXPECT_EQ(p.m_tlSearchTokens.Count() != 0, c.tokenized);
+  }
+}
+
+// A row's terms give the tokens of every text of theirs keyed in full, one
+// after the other: texts a term repeats, or spells only differently, add
+// nothing of their own, while the same text in a term of another level is
+// keyed again.
+TEST_F(TermTextTokensTest, RowTermsGiveTheTokensOfEveryText) {
+  struct TermTexts {
+    std::int64_t level;
+    const char* texts[4];  // secondary key, extra texts 5 and 4, entry text
+  };
+  const std::vector<std::vector<TermTexts>> cases = {
+      {{0, {"HAUPTSTRASSE 5", "HAUPTSTRASSE 5", "", "HAUPTSTRASSE 5"}}},
+      {{0, {"HAUPTSTRASSE", "HAUPTSTRASSF", "HAUPTSTRASSE", "hauptstrasse"}}},
+      {{3, {"Berberstra\xDF" "e", "BERBERSTRASSE", "BERBERSTRASSE 7", "berberstrasse"}}},
+      {{0, {"AM ALTEN MARKT", "", "", "AM ALTEN MARKT"}},
+       {1, {"AM ALTEN MARKT", "am alten markt", "", ""}}},
+  };
+  for (const std::vector<TermTexts>& terms : cases) {
+    SCOPED_TRACE(terms[0].texts[0]);
+    UseDatabase(writer, "DEU5BI.MD");
+    TokenProbe byRow(Arguments(Country::kDEU, kProcessBatch));
+    TokenProbe byText(Arguments(Country::kDEU, kProcessBatch));
+    for (const TermTexts& t : terms) {
+      InputTerm& term = byRow.m_inputTermRows[kTermStreet].AppendNew();
+      term.m_i64Level = t.level;
+      SetBit(term.m_bsCandidates, 0);
+      term.m_usSecondaryKey = Text(t.texts[0]);
+      term.m_usExtraText5 = Text(t.texts[1]);
+      term.m_usExtraText4 = Text(t.texts[2]);
+      term.m_usEntryText = Text(t.texts[3]);
+    }
+    byRow.TokenizeRowTerms(kTermStreet);
+    byText.m_tokenizer.SetWordKind(1);
+    byText.m_tokenizer.SetSourceIndex(kTermStreet);
+    for (std::uint64_t i = 0; i < terms.size(); ++i) {
+      byText.m_tokenizer.SetGroup(static_cast<std::uint64_t>(terms[i].level));
+      byText.m_tokenizer.SetCandidates(byRow.m_inputTermRows[kTermStreet][i].m_bsCandidates);
+      for (const char* text : terms[i].texts) {
+        if (*text != 0) byText.TokenizeTermText(Text(text));
+      }
+    }
+    ASSERT_NE(byRow.m_tlSearchTokens.Count(), 0u);
+    EXPECT_EQ(TokenTexts(byRow.m_tlSearchTokens), TokenTexts(byText.m_tlSearchTokens));
+    EXPECT_EQ(TokenTexts(byRow.m_tlWildcardTokens), TokenTexts(byText.m_tlWildcardTokens));
   }
 }
 
