@@ -27,7 +27,10 @@ void Append(UniString& s, std::u16string_view text) {
 }
 bool Is(const UniString& s, std::u16string_view text) { return UnitsOf(s) == text; }
 bool HasDigit(const UniString& s) {
-  return UnitsOf(s).find_first_of(u"0123456789") != std::u16string_view::npos;
+  for (char16_t u : UnitsOf(s)) {
+    if (u >= u'0' && u <= u'9') return true;
+  }
+  return false;
 }
 
 // The Roman value of a word of ASCII letters, 0 when it is none.
