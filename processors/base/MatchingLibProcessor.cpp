@@ -85,7 +85,10 @@ MatchingLibProcessor::MatchingLibProcessor(const CountryProcessorArguments& a)
   m_bStreetMarking = streetOption && (m_bGermanSpeaking || c == Country::kNZL ||
                                       c == Country::kAUS || c == Country::kUSA ||
                                       c == Country::kCAN || c == Country::kIRL);
-  ResetRunState();
+  // The workspace is as constructed: its match states need only what their
+  // reset adds to a new state.
+  MatchWorkspace::ResetNewRunState();
+  ResetOwnRunState();
 
   m_candidates.Clear();
   if (m_pParseCandidates != nullptr) {
@@ -147,6 +150,10 @@ MatchingLibProcessor::~MatchingLibProcessor() {
 
 void MatchingLibProcessor::ResetRunState() {
   MatchWorkspace::ResetRunState();
+  ResetOwnRunState();
+}
+
+void MatchingLibProcessor::ResetOwnRunState() {
   for (auto& buffer : m_aszKeyBuffers) buffer[0] = '\0';
   m_results.Clear();
   for (std::int64_t& index : m_ai64Indices) index = -1;

@@ -213,6 +213,10 @@ class MatchingLibProcessor : public MatchWorkspace {
   bool* m_pYesNoResult;
   std::uint8_t m_bScriptCountryResult = 0;
   std::uint32_t m_ui32ReadCounter = 0;
+
+ private:
+  // The part of the run-state reset after the workspace's.
+  void ResetOwnRunState();
 };
 
 // The strictness value (OptimizationLevel code: 0 STANDARD, 1 WIDE,

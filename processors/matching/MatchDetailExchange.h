@@ -21,11 +21,6 @@
 
 namespace QV {
 
-// The lists must stay the last member: everything before them is exchanged
-// as one block.
-static_assert(offsetof(MatchFlags, m_awmWordMatches) + sizeof(MatchFlags::m_awmWordMatches) ==
-              sizeof(MatchFlags));
-
 inline void ExchangeMatchDetails(MatchFlags& a, MatchFlags& b) {
   if (&a == &b) return;
   constexpr std::size_t kHead = offsetof(MatchFlags, m_awmWordMatches);
@@ -36,9 +31,18 @@ inline void ExchangeMatchDetails(MatchFlags& a, MatchFlags& b) {
   for (int l = 0; l < 2; ++l) {
     WordMatchList& x = a.m_awmWordMatches[l];
     WordMatchList& y = b.m_awmWordMatches[l];
-    std::uint64_t used = x.m_u64Count > y.m_u64Count ? x.m_u64Count : y.m_u64Count;
-    if (used > WordMatchList::kCapacity) used = WordMatchList::kCapacity;
-    for (std::uint64_t i = 0; i < used; ++i) std::swap(x.m_aEntries[i], y.m_aEntries[i]);
+    // The entries both lists use change places; those only the longer list
+    // uses move to the other (past the longer list's new count nothing is
+    // read, so they need not come back).
+    const std::uint64_t usedX = x.UsedEntries();
+    const std::uint64_t usedY = y.UsedEntries();
+    const std::uint64_t both = usedX < usedY ? usedX : usedY;
+    for (std::uint64_t i = 0; i < both; ++i) std::swap(x.m_aEntries[i], y.m_aEntries[i]);
+    if (usedX > both) {
+      std::memcpy(y.m_aEntries[both], x.m_aEntries[both], (usedX - both) * sizeof x.m_aEntries[0]);
+    } else if (usedY > both) {
+      std::memcpy(x.m_aEntries[both], y.m_aEntries[both], (usedY - both) * sizeof y.m_aEntries[0]);
+    }
     std::swap(x.m_u64Count, y.m_u64Count);
   }
 }

@@ -70,6 +70,11 @@ void MatchState::Reset() {
   if (m_rows.Count() == 0) m_rows.AppendNew();
 }
 
+void MatchState::ResetNew() {
+  for (ElementResult& result : m_aResults) result.m_bRuleFlag = 1;
+  if (m_rows.Count() == 0) m_rows.AppendNew();
+}
+
 ElementMatch* MatchState::MatchAt(std::uint64_t row, std::int64_t group) {
   if (row >= m_rows.Count() || group < 0 || group >= CandidateMatch::kGroups) return nullptr;
   return &m_rows[row].m_aMatches[group];

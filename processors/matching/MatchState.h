@@ -49,6 +49,11 @@ class MatchState {
   // in use reset (their count stays); the eight results reset. A state
   // without rows gets one empty row.
   void Reset();
+  // Reset for a state as constructed (nothing written to it since): the
+  // same state as Reset gives, without resetting again what construction
+  // already left in that form (the results' rule flags and the one empty
+  // row are all it adds).
+  void ResetNew();
 
   // Destroys the rows, the last first (the count becomes 0).
   void ClearRows() { m_rows.Clear(); }

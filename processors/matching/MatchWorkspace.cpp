@@ -117,14 +117,19 @@ void MatchWorkspace::ResetSavedMatchStates() {
   m_stSavedStatesInUse = 0;
 }
 
-void MatchWorkspace::ResetRunState() {
+void MatchWorkspace::ResetRunState() { ResetRunStateWith(&MatchState::Reset); }
+
+void MatchWorkspace::ResetNewRunState() { ResetRunStateWith(&MatchState::ResetNew); }
+
+void MatchWorkspace::ResetRunStateWith(void (MatchState::*resetState)()) {
   for (ZBRL::BitSet& bits : m_abRunBits) ClearBits(bits);
   m_elementStatusCodes.ResetDigits1();
   m_elementStatusCodes.ResetDigits2();
-  m_matchState.Reset();
-  m_savedMatchState.Reset();
+  (m_matchState.*resetState)();
+  (m_savedMatchState.*resetState)();
   m_termCoverage.Clear();
-  ResetSavedMatchStates();
+  for (std::uint64_t i = 0; i < m_matchStates.Count(); ++i) (m_matchStates[i].*resetState)();
+  m_stSavedStatesInUse = 0;
   m_ui32TermSummary = 0;
   m_ui32TermDescriptorSummary = 0;
   for (CandidateSlot& slot : m_aCandidateTable) slot = CandidateSlot();

@@ -131,6 +131,9 @@ class MatchWorkspace {
   // states, the coverage list, the saved states, the summary words, the
   // candidate table, the number texts and the work candidates.
   void ResetRunState();
+  // The same reset for a workspace as constructed (the processor's own
+  // construction): its match states get MatchState::ResetNew.
+  void ResetNewRunState();
 
   // ---- Current candidate and term summary -------------------------------------
 
@@ -617,6 +620,8 @@ class MatchWorkspace {
   std::uint32_t m_ui32ProcessorFlagWord = 0;
 
  private:
+  // The run reset with `resetState` for each match state.
+  void ResetRunStateWith(void (MatchState::*resetState)());
   void EnumerateCoverage(int slot, std::uint64_t candidate, TermCoverageRecord& work);
   // Tries the distinct numbers of `slot` for `candidate`, calling `next`
   // with each (and once with none when there is none).

@@ -130,6 +130,117 @@ TEST(MatchStateTest, ResetBuildsOneRowOrKeepsTheRowsThereAre) {
   EXPECT_EQ(allocator.liveBytes, 0);
 }
 
+// Every field of two element matches that a reset or construction sets.
+void ExpectSameMatch(const ElementMatch& a, const ElementMatch& b) {
+  EXPECT_EQ(a.m_usText.GetUnitLength(), b.m_usText.GetUnitLength());
+  EXPECT_EQ(a.m_i32Index, b.m_i32Index);
+  EXPECT_EQ(a.m_i64Value, b.m_i64Value);
+  EXPECT_EQ(a.m_i32TakenOver, b.m_i32TakenOver);
+  EXPECT_EQ(a.m_i32Score, b.m_i32Score);
+  EXPECT_EQ(a.m_i32Kind, b.m_i32Kind);
+  EXPECT_EQ(a.m_i32Quality, b.m_i32Quality);
+  EXPECT_EQ(a.m_i32ResolutionCode, b.m_i32ResolutionCode);
+  EXPECT_EQ(a.m_i32ExtendedCode, b.m_i32ExtendedCode);
+  EXPECT_EQ(a.m_i64InputTermRow, b.m_i64InputTermRow);
+  EXPECT_EQ(a.m_i64InputTermColumn, b.m_i64InputTermColumn);
+  EXPECT_EQ(a.m_pInputTerm, b.m_pInputTerm);
+  ASSERT_EQ(a.m_bsCandidates.WordCount(), b.m_bsCandidates.WordCount());
+  for (std::uint64_t w = 0; w < a.m_bsCandidates.WordCount(); ++w) {
+    EXPECT_EQ(a.m_bsCandidates.Words()[w], b.m_bsCandidates.Words()[w]);
+  }
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(a.m_abTrail[t], b.m_abTrail[t]);
+  EXPECT_EQ(a.m_i32CountValue, b.m_i32CountValue);
+  EXPECT_EQ(a.m_bUnmatched, b.m_bUnmatched);
+  EXPECT_EQ(a.m_bStrong, b.m_bStrong);
+  EXPECT_EQ(a.m_bForced, b.m_bForced);
+  EXPECT_EQ(a.m_bReleased, b.m_bReleased);
+  EXPECT_EQ(a.m_bReferenceValue, b.m_bReferenceValue);
+  EXPECT_EQ(a.m_i32OriginCode, b.m_i32OriginCode);
+  EXPECT_EQ(a.m_i32ArchiveCode, b.m_i32ArchiveCode);
+  EXPECT_EQ(a.m_bLocked, b.m_bLocked);
+  EXPECT_EQ(a.m_u64Language, b.m_u64Language);
+  EXPECT_EQ(a.m_i32Status, b.m_i32Status);
+  EXPECT_EQ(a.m_bChanged, b.m_bChanged);
+  EXPECT_EQ(a.m_bSecondLink, b.m_bSecondLink);
+  EXPECT_EQ(a.m_i32UnitCode, b.m_i32UnitCode);
+  EXPECT_EQ(a.m_bMadeByRule, b.m_bMadeByRule);
+  const MatchFlags& f = a.m_mfMatch;
+  const MatchFlags& g = b.m_mfMatch;
+  EXPECT_EQ(f.m_bCount, g.m_bCount);
+  EXPECT_EQ(f.m_bFlag2, g.m_bFlag2);
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(f.m_ai32Counters[c], g.m_ai32Counters[c]);
+  EXPECT_EQ(f.m_i32Kept, g.m_i32Kept);
+  EXPECT_EQ(f.m_i32Weight, g.m_i32Weight);
+  EXPECT_EQ(f.m_i32Value, g.m_i32Value);
+  EXPECT_EQ(f.m_bExcluded, g.m_bExcluded);
+  for (int t = 0; t < 3; ++t) EXPECT_EQ(f.m_ai32Tail[t], g.m_ai32Tail[t]);
+  for (int l = 0; l < 2; ++l) {
+    EXPECT_EQ(f.m_awmWordMatches[l].m_u64Count, g.m_awmWordMatches[l].m_u64Count);
+  }
+}
+
+void ExpectSameResult(const ElementResult& a, const ElementResult& b) {
+  for (auto text : {&ElementResult::m_usText1, &ElementResult::m_usText2,
+                    &ElementResult::m_usText3, &ElementResult::m_usText4}) {
+    EXPECT_EQ((a.*text).GetUnitLength(), (b.*text).GetUnitLength());
+  }
+  EXPECT_EQ(a.m_bFlag, b.m_bFlag);
+  EXPECT_EQ(a.m_i64CoverageIndex, b.m_i64CoverageIndex);
+  EXPECT_EQ(a.m_i64Value, b.m_i64Value);
+  EXPECT_EQ(a.m_i64Count, b.m_i64Count);
+  EXPECT_EQ(a.m_bRuleFlag, b.m_bRuleFlag);
+  EXPECT_EQ(a.m_i32Score, b.m_i32Score);
+  EXPECT_EQ(a.m_i32Kind, b.m_i32Kind);
+  EXPECT_EQ(a.m_i32Quality, b.m_i32Quality);
+  EXPECT_EQ(a.m_i32StatusDigit, b.m_i32StatusDigit);
+  EXPECT_EQ(a.m_i32Code2, b.m_i32Code2);
+  ASSERT_EQ(a.m_bsTokens.WordCount(), b.m_bsTokens.WordCount());
+  for (std::uint64_t w = 0; w < a.m_bsTokens.WordCount(); ++w) {
+    EXPECT_EQ(a.m_bsTokens.Words()[w], b.m_bsTokens.Words()[w]);
+  }
+}
+
+// The construction-time reset must leave a new state exactly as the full
+// reset does; a changed default or a new field of the reset shows here.
+TEST(MatchStateTest, ResetOfANewStateEqualsTheFullReset) {
+  TestAllocator allocator;
+  {
+    MatchState full(&allocator);
+    MatchState fresh(&allocator);
+    full.Reset();
+    fresh.ResetNew();
+    EXPECT_EQ(fresh.m_i32OutcomeFlags, full.m_i32OutcomeFlags);
+    EXPECT_EQ(fresh.m_i32Score, full.m_i32Score);
+    EXPECT_EQ(fresh.m_i32Mark, full.m_i32Mark);
+    EXPECT_EQ(fresh.m_stCurrentCandidate, full.m_stCurrentCandidate);
+    EXPECT_EQ(fresh.m_stWork, full.m_stWork);
+    EXPECT_EQ(fresh.m_bWork, full.m_bWork);
+    EXPECT_EQ(fresh.m_i32RuleState, full.m_i32RuleState);
+    EXPECT_EQ(fresh.m_bTail1, full.m_bTail1);
+    EXPECT_EQ(fresh.m_i32Tail, full.m_i32Tail);
+    EXPECT_EQ(fresh.m_bTail2, full.m_bTail2);
+    EXPECT_EQ(fresh.m_bUniqueSinglePair, full.m_bUniqueSinglePair);
+    EXPECT_EQ(fresh.m_bHoldLevels, full.m_bHoldLevels);
+    EXPECT_EQ(fresh.m_ui32ReferenceKind, full.m_ui32ReferenceKind);
+    EXPECT_EQ(fresh.m_texts.Count(), full.m_texts.Count());
+    ASSERT_EQ(fresh.m_rows.Count(), full.m_rows.Count());
+    for (std::uint64_t r = 0; r < full.m_rows.Count(); ++r) {
+      for (int g = 0; g < CandidateMatch::kGroups; ++g) {
+        SCOPED_TRACE(testing::Message() << "row " << r << " group " << g);
+        ExpectSameMatch(fresh.m_rows[r].m_aMatches[g], full.m_rows[r].m_aMatches[g]);
+      }
+    }
+    ExpectSameMatch(fresh.m_emPostalCode, full.m_emPostalCode);
+    ExpectSameMatch(fresh.m_emExtra, full.m_emExtra);
+    ExpectSameMatch(fresh.m_emGroup8, full.m_emGroup8);
+    for (int k = 0; k < kNumberSlots; ++k) {
+      SCOPED_TRACE(testing::Message() << "result " << k);
+      ExpectSameResult(fresh.m_aResults[k], full.m_aResults[k]);
+    }
+  }
+  EXPECT_EQ(allocator.liveBytes, 0);
+}
+
 TEST(ElementResultTest, MarkRuleMatchKeepsScoreAndTexts) {
   TestAllocator allocator;
   ElementResult result(&allocator);
