@@ -64,9 +64,25 @@ bool CutAtBlank(const UniString& text, bool last, UniString& front, UniString& b
   return true;
 }
 
+// True when the text holds a blank or one of the cut characters "/-,()".
+bool HasBlankOrCut(const UniString& text) {
+  const char16_t* units = text.GetUnits();
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    switch (units[i]) {
+      case u' ': case u'/': case u'-': case u',': case u'(': case u')':
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 // The split step over the parts of `text` cut at "/-,()". Primary: key A,
 // then key B unless the secondary test accepts the text.
 bool SplitStep(const UniString& text, std::int32_t country, std::int32_t table, bool primary) {
+  // A text with neither a blank nor a cut character is one part: no split.
+  if (!HasBlankOrCut(text)) return false;
   UniString copy(text);
   StringList parts(text.GetAllocator());
   const std::uint32_t count =
@@ -126,13 +142,16 @@ bool SplitOnPunctuationWork(UniString& word, std::int32_t country, bool primary)
       UniString variant(word.GetAllocator());
       UniString front(word.GetAllocator());
       UniString last(word.GetAllocator());
+      // The text has a blank (the first cut found one), so the cut at the
+      // last blank is made once for both tests below.
+      const bool cutAtLast = CutAtBlank(word, true, front, last);
       if (LookupDesignatorVariant(word.GetAllocator(), head, variant, country)) {
         alternative = Joined(variant, rest);
-      } else if (CutAtBlank(word, true, front, last) &&
+      } else if (cutAtLast &&
                  LookupDesignatorVariant(word.GetAllocator(), last, variant, country)) {
         alternative = Joined(front, variant);
       }
-      if (CutAtBlank(word, true, front, last) && IsLexiconClass20000Flag200000Word(last, country)) {
+      if (cutAtLast && IsLexiconClass20000Flag200000Word(last, country)) {
         word.Assign(front);
       }
     }

@@ -55,6 +55,20 @@ TEST(KnownNameTestsTest, SplitStepDropsOrReplacesTheLastPart) {
   EXPECT_FALSE(Primary(u"WELLINGTON-NORTH", Country::kGBR));
 }
 
+// Every cut character splits a text that has no blank; a text with neither
+// is one part and gets no split.
+TEST(KnownNameTestsTest, SplitStepCutsAtEachCutCharacter) {
+  const struct {
+    std::u16string text;
+    bool known;
+  } cases[] = {
+      {u"BERLIN-NORD", true}, {u"BERLIN/NORD", true}, {u"BERLIN,NORD", true},
+      {u"BERLIN(NORD", true}, {u"BERLIN)NORD", true}, {u"BERLIN.NORD", false},
+      {u"BERLINNORD", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Primary(c.text, Country::kDEU), c.known) << Narrow(c.text);
+}
+
 TEST(KnownNameTestsTest, DesignatorVariant) {
   UniString variant = U16(u"OLD");
   ASSERT_TRUE(LookupDesignatorVariant(nullptr, U16(u"ST"), variant, Country::kDEU));
