@@ -69,6 +69,21 @@ TEST(KnownNameTestsTest, SplitStepCutsAtEachCutCharacter) {
   for (const auto& c : cases) EXPECT_EQ(Primary(c.text, Country::kDEU), c.known) << Narrow(c.text);
 }
 
+// The split step keeps every part before the compass word, joined as
+// written, and passes over empty parts at either end.
+TEST(KnownNameTestsTest, SplitStepKeepsEveryPartBeforeTheLast) {
+  const struct {
+    std::u16string text;
+    bool known;
+  } cases[] = {
+      {u"FRANKFURT AM MAIN-NORD", true}, {u"HALLE (SAALE)-NORD", true},
+      {u"BAD HOMBURG VOR DER HOEHE-NORD", true}, {u"BERLIN-NORD-", true},
+      {u"-BERLIN-NORD", true}, {u"BERLIN--NORD", true},
+      {u"BERLIN-NORD-MITTE", false}, {u"BERLIN-\tNORD", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Primary(c.text, Country::kDEU), c.known) << Narrow(c.text);
+}
+
 TEST(KnownNameTestsTest, DesignatorVariant) {
   UniString variant = U16(u"OLD");
   ASSERT_TRUE(LookupDesignatorVariant(nullptr, U16(u"ST"), variant, Country::kDEU));
