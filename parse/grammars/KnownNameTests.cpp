@@ -57,8 +57,9 @@ bool CutAtBlank(const UniString& text, bool last, UniString& front, UniString& b
   const std::int32_t at =
       last ? text.FindUnitBackward(u' ', length - 1) : text.FindChar(' ', 0);
   if (at < 0) return false;
-  front = UniString::ConstructLeft(text, at);
-  back = UniString::ConstructSubstring(text, at + 1, -1);
+  // Written in place (the sides are never the text itself).
+  front.AssignSubstring(text, 0, at);
+  back.AssignSubstring(text, at + 1, -1);
   return true;
 }
 

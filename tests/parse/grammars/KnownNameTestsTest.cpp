@@ -84,6 +84,19 @@ TEST(KnownNameTestsTest, SplitStepKeepsEveryPartBeforeTheLast) {
   for (const auto& c : cases) EXPECT_EQ(Primary(c.text, Country::kDEU), c.known) << Narrow(c.text);
 }
 
+// A leading designator ("ST") is read in its long form with the rest of
+// the name after the first blank; a trailing one, or one inside, is not.
+TEST(KnownNameTestsTest, LeadingDesignatorReadsInItsLongForm) {
+  const struct {
+    std::u16string text;
+    bool known;
+  } cases[] = {
+      {u"ST WENDEL", true},      {u"ST INGBERT", true},     {u"ST AUGUSTIN", true},
+      {u"SANKT WENDEL", true},   {u"WENDEL ST", false},     {u"BAD ST WENDEL", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Primary(c.text, Country::kDEU), c.known) << Narrow(c.text);
+}
+
 TEST(KnownNameTestsTest, DesignatorVariant) {
   UniString variant = U16(u"OLD");
   ASSERT_TRUE(LookupDesignatorVariant(nullptr, U16(u"ST"), variant, Country::kDEU));
