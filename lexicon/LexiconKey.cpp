@@ -45,9 +45,13 @@ static bool OnlySpaces(const UniString& word) {
   return true;
 }
 
-void NormalizeWordClassWord(UniString& word, std::int32_t country, bool normalise) {
+bool NormalizeWordClassWord(UniString& word, std::int32_t country, bool normalise) {
   word.ApplyConversionPass(0, country);
   UpperCaseLexiconWord(word);
+  // The test by which filter pass 0 leaves a word alone, and no apostrophe
+  // to remove.
+  const bool alike =
+      (word.GetClassFlags() & CC_NON_ALNUM) == 0 && word.FindChar(0x27, 0) < 0;
   if (normalise) {
     UniString backup(word.GetAllocator(), word);
     word.ApplyFilterPass(0);
@@ -55,6 +59,7 @@ void NormalizeWordClassWord(UniString& word, std::int32_t country, bool normalis
     word.RemoveCodePoint(0x27);
   }
   RemoveLexiconSpaces(word);
+  return alike;
 }
 
 std::uint32_t ExportLexiconKey(const UniString& word, char* buffer, std::uint32_t size) {

@@ -42,7 +42,10 @@ bool NormalizeCountryWordShort(UniString& word);
 // Steps 2 to 5 of the word-class lookups: conversion pass 0 for `country`,
 // upper case, and with `normalise` filter pass 0 (undone when it leaves
 // nothing but spaces) and the apostrophes removed; then every space removed.
-void NormalizeWordClassWord(UniString& word, std::int32_t country, bool normalise);
+// True when the switch made no difference: after upper case the word held
+// nothing but spaces, 0-9, A-Z and a-z, which the filter and the apostrophe
+// removal leave alone, so the word gets the same form either way.
+bool NormalizeWordClassWord(UniString& word, std::int32_t country, bool normalise);
 
 // Writes the word's units as bytes into `buffer` of `size` bytes (at least
 // 1), units above U+00FF as "_", cut to size - 1 units, then a 0 byte.

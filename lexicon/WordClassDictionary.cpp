@@ -172,8 +172,11 @@ std::uint32_t LookupWordClass(UniString& word, std::int32_t country, bool normal
   char16_t original[kWordClassMemoUnits];
   const bool remember = length <= kWordClassMemoUnits;
   if (remember && length > 0) std::memcpy(original, word.GetUnits(), sizeof(char16_t) * length);
-  flags = LookupWordClass(BuiltInWordClassTables(), word, country, normalise, entry);
-  if (remember) memo.Add(original, length, country, normalise, word, flags, entry);
+  // As the table lookup above, keeping what the normalisation tells.
+  const bool alike = NormalizeWordClassWord(word, country, normalise);
+  bool ownCountry = true;
+  flags = LookupNormalisedWord(BuiltInWordClassTables(), word, country, true, entry, ownCountry);
+  if (remember) memo.Add(original, length, country, normalise, alike, word, flags, entry);
   return flags;
 }
 

@@ -4,7 +4,9 @@
 //
 // A memo is a fixed table of slots chosen by a hash of the word's units,
 // the country and the normalise switch; a new answer replaces whatever
-// the slot held. It holds each word and its normalised form by copy; words
+// the slot held. An answer whose word gets the same form under either
+// normalise switch (NormalizeWordClassWord) serves both. It holds each word
+// and its normalised form by copy; words
 // or forms longer than kWordClassMemoUnits units are never remembered (the
 // lookup is then simply done again). The answers depend on nothing but the
 // word and the constant built-in tables, so a memo serves every later call
@@ -35,16 +37,18 @@ class WordClassMemo : public CallMemo {
   WordClassMemo(const WordClassMemo&) = delete;
   WordClassMemo& operator=(const WordClassMemo&) = delete;
 
-  // True when the answer for (word, country, normalise) is remembered: the
+  // True when the answer for (word, country, normalise) is remembered, or
+  // the answer for the other switch of a word that normalises alike: the
   // word then holds its normalised form, `flags` and `entry` the answer.
   // Otherwise nothing is changed.
   bool Find(UniString& word, std::int32_t country, bool normalise, std::uint32_t& flags,
             std::uint32_t& entry) const;
 
   // Remembers the answer for the word of `length` units at `units`, whose
-  // normalised form is `normalised`.
+  // normalised form is `normalised`; `alike` when the normalise switch made
+  // no difference to that form.
   void Add(const char16_t* units, std::uint32_t length, std::int32_t country, bool normalise,
-           const UniString& normalised, std::uint32_t flags, std::uint32_t entry);
+           bool alike, const UniString& normalised, std::uint32_t flags, std::uint32_t entry);
 
  private:
   static constexpr std::uint32_t kSlots = 1024;  // a power of two
@@ -58,12 +62,18 @@ class WordClassMemo : public CallMemo {
     std::uint8_t normalise = 0;
     std::uint8_t length = 0;
     std::uint8_t formLength = 0;
+    std::uint8_t alike = 0;
     char16_t units[kWordClassMemoUnits];
     char16_t form[kWordClassMemoUnits];
   };
 
-  static std::uint64_t HashOf(const char16_t* units, std::uint32_t length, std::int32_t country,
-                              bool normalise);
+  // The hash of a word and country; WithSwitch adds the normalise switch.
+  static std::uint64_t HashOf(const char16_t* units, std::uint32_t length, std::int32_t country);
+  static std::uint64_t WithSwitch(std::uint64_t hash, bool normalise);
+  // The slot that holds the answer for (units, country, normalise), whose
+  // hash with the switch is `hash`, or null.
+  const Slot* Lookup(std::uint64_t hash, const char16_t* units, std::uint32_t length,
+                     std::int32_t country, bool normalise) const;
 
   Slot m_slots[kSlots];
 };

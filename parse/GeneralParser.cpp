@@ -1,5 +1,8 @@
 #include "parse/GeneralParser.h"
 
+#include <memory>
+#include <type_traits>
+
 #include "parse/TokenRange.h"
 #include "text/constants/CountryIndex.h"
 
@@ -28,7 +31,10 @@ void GeneralParser::Reset() {
   m_parserVariant = 1;
   m_passNumber = 0;
   m_entries = GrammarEntryStack{};
-  m_runState = GrammarRunState{};
+  // The run state (ten kilobytes of flags) is built afresh in place: an
+  // assignment from a new state would clear a temporary and copy it over.
+  static_assert(std::is_trivially_destructible_v<GrammarRunState>);
+  std::construct_at(&m_runState);
   m_maxResultCount = 20;
 }
 

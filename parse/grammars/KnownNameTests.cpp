@@ -1,7 +1,6 @@
 #include "parse/grammars/KnownNameTests.h"
 
 #include <cstring>
-#include <vector>
 
 #include "lexicon/CallMemos.h"
 #include "lexicon/DictionaryEntryStore.h"
@@ -11,7 +10,6 @@
 #include "parse/grammars/RangePredicates.h"
 #include "parse/grammars/WordHelpers.h"
 #include "text/CharClass.h"
-#include "text/StringList.h"
 #include "text/constants/CountryIndex.h"
 #include "words/TextMemoTable.h"
 
@@ -59,31 +57,55 @@ bool CutAtBlank(const UniString& text, bool last, UniString& front, UniString& b
   const std::int32_t at =
       last ? text.FindUnitBackward(u' ', length - 1) : text.FindChar(' ', 0);
   if (at < 0) return false;
-  front = UniString::ConstructLeft(text, at);
-  back = UniString::ConstructSubstring(text, at + 1, -1);
+  // Written in place (the sides are never the text itself).
+  front.AssignSubstring(text, 0, at);
+  back.AssignSubstring(text, at + 1, -1);
   return true;
+}
+
+// True when the text holds a blank or one of the cut characters "/-,()".
+bool HasBlankOrCut(const UniString& text) {
+  const char16_t* units = text.GetUnits();
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    switch (units[i]) {
+      case u' ': case u'/': case u'-': case u',': case u'(': case u')':
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
 }
 
 // The split step over the parts of `text` cut at "/-,()". Primary: key A,
 // then key B unless the secondary test accepts the text.
 bool SplitStep(const UniString& text, std::int32_t country, std::int32_t table, bool primary) {
+  // A text with neither a blank nor a cut character is one part: no split.
+  if (!HasBlankOrCut(text)) return false;
+  // The parts are those of the word split: the cut characters become
+  // blanks, a run of blanks one, and the parts lie between the blanks. They
+  // are read in place, from the last one back.
   UniString copy(text);
-  StringList parts(text.GetAllocator());
-  const std::uint32_t count =
-      SplitIntoWords(copy, UniString::ConstructFromText("/-,()", kCharsetLatin1), parts);
-  if (count < 2) return false;
-  // The last part that holds more than white space, the first part aside.
-  std::vector<const UniString*> texts;
-  for (const StringList::Node* n = parts.GetHead(); n != nullptr; n = n->next) texts.push_back(&n->text);
-  std::uint32_t t = 1;
+  copy.ReplaceAnyOf(UniString::ConstructFromText("/-,()", kCharsetLatin1), u' ');
+  copy.CollapseRuns(' ');
+  const char16_t* units = copy.GetUnits();
+  // The last part that holds more than white space, the first part aside;
+  // `frontEnd` is the blank before it.
   UniString last(text.GetAllocator());
-  for (std::uint32_t i = count; i >= 2; --i) {
-    const UniString& part = *texts[i - 1];
+  std::uint32_t frontEnd = 0;
+  for (std::uint32_t end = copy.GetUnitLength(); end > 0;) {
+    std::uint32_t blank = end;
+    while (blank > 0 && units[blank - 1] != u' ') --blank;
+    if (blank == 0) break;  // the first part
+    --blank;
+    UniString part(text.GetAllocator());
+    part.AssignUnits(units + blank + 1, end - blank - 1);
     if (part.CountWords() > 0) {
-      t = i;
       last.Assign(part);
+      frontEnd = blank;
       break;
     }
+    end = blank;
   }
   if (last.IsEmpty()) return false;
   UniString lookup(last);
@@ -95,11 +117,9 @@ bool SplitStep(const UniString& text, std::int32_t country, std::int32_t table, 
   if (ReadDictionaryEntry(record, static_cast<std::int32_t>(entry), WORD_COMPASS) == 0) {
     variant.Assign(record.m_usLongForm);
   }
+  // The parts before the last one, joined by blanks as they stand.
   UniString front(text.GetAllocator());
-  for (std::uint32_t i = 1; i < t; ++i) {
-    if (i > 1) front.AppendAscii(" ");
-    front.Append(*texts[i - 1]);
-  }
+  front.AssignUnits(units, frontEnd);
   UniString keyA(front);
   keyA.Append(variant);
   if (SplitKeyInTable(keyA, country, table)) return true;
@@ -126,13 +146,16 @@ bool SplitOnPunctuationWork(UniString& word, std::int32_t country, bool primary)
       UniString variant(word.GetAllocator());
       UniString front(word.GetAllocator());
       UniString last(word.GetAllocator());
+      // The text has a blank (the first cut found one), so the cut at the
+      // last blank is made once for both tests below.
+      const bool cutAtLast = CutAtBlank(word, true, front, last);
       if (LookupDesignatorVariant(word.GetAllocator(), head, variant, country)) {
         alternative = Joined(variant, rest);
-      } else if (CutAtBlank(word, true, front, last) &&
+      } else if (cutAtLast &&
                  LookupDesignatorVariant(word.GetAllocator(), last, variant, country)) {
         alternative = Joined(front, variant);
       }
-      if (CutAtBlank(word, true, front, last) && IsLexiconClass20000Flag200000Word(last, country)) {
+      if (cutAtLast && IsLexiconClass20000Flag200000Word(last, country)) {
         word.Assign(front);
       }
     }

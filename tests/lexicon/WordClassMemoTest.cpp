@@ -1,7 +1,8 @@
 // The memo of the word-class lookup: an answer is found only under
-// the very word, country and normalise switch it was remembered for, a hit
-// hands back the normalised form, and the memoised built-in lookup answers
-// exactly as the plain lookup over the same tables.
+// the very word, country and normalise switch it was remembered for (or
+// under either switch when the word normalises alike), a hit hands back the
+// normalised form, and the memoised built-in lookup answers exactly as the
+// plain lookup over the same tables.
 
 #include "lexicon/WordClassMemo.h"
 
@@ -26,7 +27,8 @@ std::string Text(const UniString& s) {
 TEST(WordClassMemoTest, FindsOnlyTheWordCountryAndSwitchRemembered) {
   auto memo = std::make_unique<WordClassMemo>();
   const UniString word = Latin1("road");
-  memo->Add(word.GetUnits(), word.GetUnitLength(), Country::kGBR, true, Latin1("ROAD"), 0x800, 7);
+  memo->Add(word.GetUnits(), word.GetUnitLength(), Country::kGBR, true, false, Latin1("ROAD"),
+            0x800, 7);
 
   struct Case {
     const char* word;
@@ -58,6 +60,39 @@ TEST(WordClassMemoTest, FindsOnlyTheWordCountryAndSwitchRemembered) {
   }
 }
 
+// An answer remembered as normalising alike serves the word under either
+// switch, and still only for that word and country.
+TEST(WordClassMemoTest, AnswerThatNormalisesAlikeServesBothSwitches) {
+  struct Case {
+    const char* word;
+    std::int32_t country;
+    bool normalise;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"road", Country::kGBR, false, true},  {"road", Country::kGBR, true, true},
+      {"road", Country::kDEU, false, false}, {"Road", Country::kGBR, false, false},
+      {"roads", Country::kGBR, true, false},
+  };
+  for (const bool rememberedSwitch : {true, false}) {
+    auto memo = std::make_unique<WordClassMemo>();
+    const UniString word = Latin1("road");
+    memo->Add(word.GetUnits(), word.GetUnitLength(), Country::kGBR, rememberedSwitch, true,
+              Latin1("ROAD"), 0x800, 7);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.country) + " " +
+                   std::to_string(c.normalise) + " remembered " +
+                   std::to_string(rememberedSwitch));
+      UniString w = Latin1(c.word);
+      std::uint32_t flags = 99, entry = 99;
+      ASSERT_EQ(memo->Find(w, c.country, c.normalise, flags, entry), c.hit);
+      EXPECT_EQ(Text(w), c.hit ? "ROAD" : c.word);
+      EXPECT_EQ(flags, c.hit ? 0x800u : 99u);
+      EXPECT_EQ(entry, c.hit ? 7u : 99u);
+    }
+  }
+}
+
 TEST(WordClassMemoTest, RemembersNoWordOrFormBeyondTheBound) {
   auto memo = std::make_unique<WordClassMemo>();
   const std::string atBound(kWordClassMemoUnits, 'A');
@@ -69,7 +104,8 @@ TEST(WordClassMemoTest, RemembersNoWordOrFormBeyondTheBound) {
   const Case cases[] = {{atBound, atBound, true}, {beyond, "A", false}, {"B", beyond, false}};
   for (const Case& c : cases) {
     const UniString w = Latin1(c.word.c_str());
-    memo->Add(w.GetUnits(), w.GetUnitLength(), Country::kGBR, false, Latin1(c.form.c_str()), 1, 1);
+    memo->Add(w.GetUnits(), w.GetUnitLength(), Country::kGBR, false, false,
+              Latin1(c.form.c_str()), 1, 1);
     UniString probe = Latin1(c.word.c_str());
     std::uint32_t flags = 0, entry = 0;
     EXPECT_EQ(memo->Find(probe, Country::kGBR, false, flags, entry), c.hit) << c.word;
@@ -100,6 +136,12 @@ TEST(WordClassMemoTest, MemoisedLookupAnswersAsThePlainLookup) {
       {"Apartment Block", Country::kAUS, true},
       {"ABCDEFGHIJKLMNOPQRSTUVWXY", Country::kGBR, true},   // 25 characters
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", Country::kGBR, true},  // 26: refused
+      // The same words again under the other switch: the ones whose form
+      // does not depend on it take the answer above.
+      {"road", Country::kGBR, false},     {"Apartment Block", Country::kAUS, false},
+      {"stra\xDF" "e", Country::kDEU, false}, {"St", Country::kGBR, false},
+      {"St", Country::kGBR, true},        {"   ", Country::kGBR, false},
+      {"   ", Country::kGBR, true},       {"'''", Country::kGBR, false},
   };
   for (int round = 0; round < 3; ++round) {
     for (const Case& c : cases) {

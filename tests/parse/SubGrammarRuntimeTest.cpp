@@ -23,6 +23,28 @@ bool Try(ParserOnRegion& p, std::int32_t g, std::int32_t id, TokenRange& r, std:
   return TrySubGrammarRule(g, *p.parser, id, r, p.State(), pass, acceptAny);
 }
 
+// A parser made ready for the next input starts its grammar runs as a new
+// one: no rule busy at any level, no refusal, no recorded rule, every rule
+// tried.
+TEST(SubGrammarRuntimeTest, ResetParserRunsFromAFreshState) {
+  ParserOnRegion p;
+  GrammarRunState& state = p.State();
+  ASSERT_TRUE(state.MarkBusy(StreetGrammar, 5, 0));
+  ASSERT_TRUE(state.MarkBusy(ResidueGrammar, 999, GrammarRunState::kBusyLevels - 1));
+  state.busyLevel = 2;
+  state.allRulesFlag = 0;
+  state.SetRefused(21, true);
+  state.recordedRuleIds.lists[RuleIdBlockOf(LocalityGrammar)][3] = 21;
+  p.parser->Reset();
+  const GrammarRunState& fresh = p.State();
+  EXPECT_FALSE(fresh.IsBusy(StreetGrammar, 5, 0));
+  EXPECT_FALSE(fresh.IsBusy(ResidueGrammar, 999, GrammarRunState::kBusyLevels - 1));
+  EXPECT_EQ(fresh.busyLevel, 0u);
+  EXPECT_EQ(fresh.allRulesFlag, 1);
+  EXPECT_FALSE(fresh.IsRefused(21));
+  EXPECT_EQ(fresh.recordedRuleIds.lists[RuleIdBlockOf(LocalityGrammar)][3], 0);
+}
+
 TEST(SubGrammarRuntimeTest, EntryGuardNeedsAStrictlyShorterRangeAndStopsAtFour) {
   ParserOnRegion p;
   TextSegment s = p.AddText(u"1 2 3 4 5");

@@ -55,6 +55,48 @@ TEST(KnownNameTestsTest, SplitStepDropsOrReplacesTheLastPart) {
   EXPECT_FALSE(Primary(u"WELLINGTON-NORTH", Country::kGBR));
 }
 
+// Every cut character splits a text that has no blank; a text with neither
+// is one part and gets no split.
+TEST(KnownNameTestsTest, SplitStepCutsAtEachCutCharacter) {
+  const struct {
+    std::u16string text;
+    bool known;
+  } cases[] = {
+      {u"BERLIN-NORD", true}, {u"BERLIN/NORD", true}, {u"BERLIN,NORD", true},
+      {u"BERLIN(NORD", true}, {u"BERLIN)NORD", true}, {u"BERLIN.NORD", false},
+      {u"BERLINNORD", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Primary(c.text, Country::kDEU), c.known) << Narrow(c.text);
+}
+
+// The split step keeps every part before the compass word, joined as
+// written, and passes over empty parts at either end.
+TEST(KnownNameTestsTest, SplitStepKeepsEveryPartBeforeTheLast) {
+  const struct {
+    std::u16string text;
+    bool known;
+  } cases[] = {
+      {u"FRANKFURT AM MAIN-NORD", true}, {u"HALLE (SAALE)-NORD", true},
+      {u"BAD HOMBURG VOR DER HOEHE-NORD", true}, {u"BERLIN-NORD-", true},
+      {u"-BERLIN-NORD", true}, {u"BERLIN--NORD", true},
+      {u"BERLIN-NORD-MITTE", false}, {u"BERLIN-\tNORD", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Primary(c.text, Country::kDEU), c.known) << Narrow(c.text);
+}
+
+// A leading designator ("ST") is read in its long form with the rest of
+// the name after the first blank; a trailing one, or one inside, is not.
+TEST(KnownNameTestsTest, LeadingDesignatorReadsInItsLongForm) {
+  const struct {
+    std::u16string text;
+    bool known;
+  } cases[] = {
+      {u"ST WENDEL", true},      {u"ST INGBERT", true},     {u"ST AUGUSTIN", true},
+      {u"SANKT WENDEL", true},   {u"WENDEL ST", false},     {u"BAD ST WENDEL", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Primary(c.text, Country::kDEU), c.known) << Narrow(c.text);
+}
+
 TEST(KnownNameTestsTest, DesignatorVariant) {
   UniString variant = U16(u"OLD");
   ASSERT_TRUE(LookupDesignatorVariant(nullptr, U16(u"ST"), variant, Country::kDEU));
