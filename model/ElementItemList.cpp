@@ -71,10 +71,8 @@ ElementItemList::ElementItemList(Allocator* allocator, const UniString& text, st
   }
 }
 
-ElementItemList::ElementItemList(Allocator* allocator, const ElementItemList& source)
-    : m_allocator(allocator), m_items(allocator, source.GrowthMode()) {
+void ElementItemList::CopyItemsFrom(const ElementItemList& source) {
   const std::uint64_t n = source.Count();
-  if (n == 0) return;
   m_items.ReserveExactly(n);
   try {
     for (std::uint64_t i = 0; i < n; ++i) AppendNewItem(&source.Item(i));
@@ -83,8 +81,6 @@ ElementItemList::ElementItemList(Allocator* allocator, const ElementItemList& so
     throw;
   }
 }
-
-ElementItemList::~ElementItemList() { Destruct(); }
 
 ElementItem& ElementItemList::AppendNewItem(const ElementItem* source) {
   m_items.Reserve(m_items.Count() + 1);
@@ -123,7 +119,7 @@ void ElementItemList::DestroyLast() {
   m_items.RemoveLast();
 }
 
-void ElementItemList::Assign(const ElementItemList& source) {
+void ElementItemList::AssignItems(const ElementItemList& source) {
   if (this == &source) return;
   const std::uint64_t n = Count();
   const std::uint64_t m = source.Count();
