@@ -23,9 +23,6 @@ std::uint32_t CodePointAt(const char16_t* units, std::uint32_t at, std::uint32_t
 
 }  // namespace
 
-ElementItemList::ElementItemList(Allocator* allocator)
-    : m_allocator(allocator), m_items(allocator, kGrowthMode) {}
-
 ElementItemList::ElementItemList(Allocator* allocator, const UniString& text, std::int32_t kind,
                                  std::uint8_t flag, const UniString& separators)
     : m_allocator(allocator), m_items(allocator, kGrowthMode) {

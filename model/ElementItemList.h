@@ -38,7 +38,8 @@ class ElementItemList {
   static constexpr std::int32_t kGrowthMode = 3;
 
   // An empty list without a pointer array on `allocator` (not null).
-  explicit ElementItemList(Allocator* allocator);
+  explicit ElementItemList(Allocator* allocator)
+      : m_allocator(allocator), m_items(allocator, kGrowthMode) {}
   // ConstructWithItem: a list built from `text`, split at the characters of
   // `separators` (see the .cpp); a pointer array of capacity 1 is allocated
   // first. An empty `separators`, or DefaultSeparatorSet() with a text that
