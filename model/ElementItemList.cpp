@@ -23,9 +23,6 @@ std::uint32_t CodePointAt(const char16_t* units, std::uint32_t at, std::uint32_t
 
 }  // namespace
 
-ElementItemList::ElementItemList(Allocator* allocator)
-    : m_allocator(allocator), m_items(allocator, kGrowthMode) {}
-
 ElementItemList::ElementItemList(Allocator* allocator, const UniString& text, std::int32_t kind,
                                  std::uint8_t flag, const UniString& separators)
     : m_allocator(allocator), m_items(allocator, kGrowthMode) {
@@ -71,10 +68,8 @@ ElementItemList::ElementItemList(Allocator* allocator, const UniString& text, st
   }
 }
 
-ElementItemList::ElementItemList(Allocator* allocator, const ElementItemList& source)
-    : m_allocator(allocator), m_items(allocator, source.GrowthMode()) {
+void ElementItemList::CopyItemsFrom(const ElementItemList& source) {
   const std::uint64_t n = source.Count();
-  if (n == 0) return;
   m_items.ReserveExactly(n);
   try {
     for (std::uint64_t i = 0; i < n; ++i) AppendNewItem(&source.Item(i));
@@ -83,8 +78,6 @@ ElementItemList::ElementItemList(Allocator* allocator, const ElementItemList& so
     throw;
   }
 }
-
-ElementItemList::~ElementItemList() { Destruct(); }
 
 ElementItem& ElementItemList::AppendNewItem(const ElementItem* source) {
   m_items.Reserve(m_items.Count() + 1);
@@ -123,7 +116,7 @@ void ElementItemList::DestroyLast() {
   m_items.RemoveLast();
 }
 
-void ElementItemList::Assign(const ElementItemList& source) {
+void ElementItemList::AssignItems(const ElementItemList& source) {
   if (this == &source) return;
   const std::uint64_t n = Count();
   const std::uint64_t m = source.Count();

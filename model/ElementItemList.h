@@ -38,7 +38,8 @@ class ElementItemList {
   static constexpr std::int32_t kGrowthMode = 3;
 
   // An empty list without a pointer array on `allocator` (not null).
-  explicit ElementItemList(Allocator* allocator);
+  explicit ElementItemList(Allocator* allocator)
+      : m_allocator(allocator), m_items(allocator, kGrowthMode) {}
   // ConstructWithItem: a list built from `text`, split at the characters of
   // `separators` (see the .cpp); a pointer array of capacity 1 is allocated
   // first. An empty `separators`, or DefaultSeparatorSet() with a text that
@@ -46,17 +47,27 @@ class ElementItemList {
   ElementItemList(Allocator* allocator, const UniString& text, std::int32_t kind,
                   std::uint8_t flag, const UniString& separators);
   // CopyConstruct: a deep copy on `allocator`, the pointer array sized to
-  // exactly the source's count; the growth mode is the source's.
-  ElementItemList(Allocator* allocator, const ElementItemList& source);
-  // Destruct: items from the last to the first, then the pointer array.
-  ~ElementItemList();
+  // exactly the source's count; the growth mode is the source's. Most lists
+  // of a record are empty, so the empty copy stays inline.
+  ElementItemList(Allocator* allocator, const ElementItemList& source)
+      : m_allocator(allocator), m_items(allocator, source.GrowthMode()) {
+    if (source.Count() != 0) CopyItemsFrom(source);
+  }
+  // Destruct: items from the last to the first, then the pointer array. A
+  // list that never had a pointer array has nothing to give back.
+  ~ElementItemList() {
+    if (m_items.Items() != nullptr) Destruct();
+  }
 
   ElementItemList(const ElementItemList&) = delete;
   ElementItemList& operator=(const ElementItemList&) = delete;
 
   // Makes the list equal to the source, reusing the items it has; nothing
-  // when the source is this list.
-  void Assign(const ElementItemList& source);
+  // when the source is this list or both lists are without items.
+  void Assign(const ElementItemList& source) {
+    if (source.Count() == 0 && Count() == 0) return;
+    AssignItems(source);
+  }
 
   // Appends copies of the source's items (the source may be this list).
   // When both lists had items and `separator` is not empty, the separator is
@@ -126,6 +137,10 @@ class ElementItemList {
   // Builds an item with `units[0..n)` as value and `before[0..b)` as before.
   void AppendSplitItem(const char16_t* before, std::uint32_t b, const char16_t* units,
                        std::uint32_t n, std::int32_t kind, std::uint8_t flag);
+  // The copy of the source's items (count > 0) into this new list.
+  void CopyItemsFrom(const ElementItemList& source);
+  // Assign when one of the two lists has items.
+  void AssignItems(const ElementItemList& source);
   // Destroys the last item (count > 0).
   void DestroyLast();
   // Appends the before, value and after texts of items first..last to `out`.

@@ -7,8 +7,12 @@
 
 namespace QV {
 
+// Only the zero byte of the empty copy is written: every reader stops at
+// LatinEnd(), and every writer sets the bytes up to it and the zero byte.
 LatinTextRecord::LatinTextRecord(Allocator* allocator)
-    : m_pAllocator(allocator), m_usText(allocator), m_pLatinEnd(m_acLatin), m_acLatin{} {}
+    : m_pAllocator(allocator), m_usText(allocator), m_pLatinEnd(m_acLatin) {
+  m_acLatin[0] = 0;
+}
 
 LatinTextRecord::LatinTextRecord(Allocator* allocator, const LatinTextRecord& source)
     : LatinTextRecord(allocator) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
 #include "model/ElementItemList.h"
@@ -135,6 +139,59 @@ TEST(ElementItemList, AssignShrinksAndGrows) {
     EXPECT_EQ(target.Count(), 0u);
   }
   EXPECT_FALSE(region.IsInUse());
+}
+
+// The empty cases of copy, assignment and destruction: a list that never
+// had a pointer array, one cleared down to its pointer array, and one with
+// items, as target and as source of an assignment, then copied and
+// destroyed. Nothing may stay behind on either region.
+TEST(ElementItemList, EmptyListsAssignCopyAndDestroyCleanly) {
+  enum class Shape { kNeverAllocated, kCleared, kWithItems };
+  struct Case {
+    Shape target;
+    Shape source;
+  };
+  const Shape shapes[] = {Shape::kNeverAllocated, Shape::kCleared, Shape::kWithItems};
+  auto build = [](ZBRL::Allocator* allocator, Shape shape, const char16_t* text) {
+    auto list = std::make_unique<ElementItemList>(allocator);
+    if (shape != Shape::kNeverAllocated) list->AppendValue(Make(text), 2, 1);
+    if (shape == Shape::kCleared) list->Clear();
+    return list;
+  };
+  std::vector<Case> cases;
+  for (Shape t : shapes) {
+    for (Shape s : shapes) cases.push_back({t, s});
+  }
+  for (const Case& c : cases) {
+    const std::string label =
+        std::to_string(static_cast<int>(c.target)) + "<-" + std::to_string(static_cast<int>(c.source));
+    TestRegion region;
+    TestRegion copies;
+    {
+      auto target = build(region.get(), c.target, u"old");
+      auto source = build(region.get(), c.source, u"new");
+      const std::uint64_t targetCapacity = target->Capacity();
+      target->Assign(*source);
+      const std::uint64_t expectedCount = c.source == Shape::kWithItems ? 1 : 0;
+      ASSERT_EQ(target->Count(), expectedCount) << label;
+      EXPECT_EQ(Text(target->JoinText()), expectedCount != 0 ? u"new" : u"") << label;
+      EXPECT_GE(target->Capacity(), targetCapacity) << label;
+      if (expectedCount != 0) {
+        EXPECT_TRUE(region.Owns(&target->Item(0))) << label;
+      }
+
+      ElementItemList copy(copies.get(), *target);
+      EXPECT_EQ(copy.Count(), expectedCount) << label;
+      EXPECT_EQ(copy.Capacity(), expectedCount) << label;
+      EXPECT_EQ(copy.GrowthMode(), ElementItemList::kGrowthMode) << label;
+      EXPECT_EQ(copies.IsInUse(), expectedCount != 0) << label;
+      if (expectedCount != 0) {
+        EXPECT_EQ(copy.Item(0).kind, 2) << label;
+      }
+    }
+    EXPECT_FALSE(region.IsInUse()) << label;
+    EXPECT_FALSE(copies.IsInUse()) << label;
+  }
 }
 
 TEST(ElementItemList, AppendItemsPutsTheSeparatorAfterTheLastItem) {

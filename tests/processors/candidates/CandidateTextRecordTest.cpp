@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "processors/candidates/CandidateTextRecord.h"
@@ -48,6 +50,43 @@ TEST(LatinTextRecordTest, ALongTextIsCutToTheCopy) {
   LatinTextRecord copy(&allocator, record);
   EXPECT_EQ(copy.LatinLength(), 4095u);
   EXPECT_EQ(*copy.LatinEnd(), 0);
+}
+
+// A record's copy is read only up to its zero byte, so every way of making
+// or refilling a record must leave that byte right after its characters:
+// records are built over storage full of other bytes, as a reused block
+// would be.
+TEST(LatinTextRecordTest, EveryRecordEndsItsCopyWithTheZeroByte) {
+  TestAllocator allocator;
+  struct Case {
+    const char* name;
+    const char* first;   // nullptr: the record stays as built
+    const char* second;  // nullptr: no second text
+    bool copied;         // read a copy of the record instead
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"built", nullptr, nullptr, false, ""},
+      {"copy of built", nullptr, nullptr, true, ""},
+      {"shortened", "12345678", "9-1", false, "9-1"},
+      {"copy of shortened", "12345678", "9-1", true, "9-1"},
+      {"emptied", "12345678", "", false, ""},
+      {"copy of emptied", "12345678", "", true, ""},
+  };
+  for (const Case& c : cases) {
+    alignas(LatinTextRecord) unsigned char storage[2][sizeof(LatinTextRecord)];
+    std::memset(storage, 'x', sizeof storage);
+    auto* record = new (storage[0]) LatinTextRecord(&allocator);
+    if (c.first != nullptr) record->SetText(Text(&allocator, c.first));
+    if (c.second != nullptr) record->SetText(Text(&allocator, c.second));
+    LatinTextRecord* read = record;
+    if (c.copied) read = new (storage[1]) LatinTextRecord(&allocator, *record);
+    EXPECT_EQ(std::string(read->Latin()), c.expected) << c.name;
+    EXPECT_EQ(read->LatinLength(), c.expected.size()) << c.name;
+    EXPECT_EQ(*read->LatinEnd(), 0) << c.name;
+    if (read != record) read->~LatinTextRecord();
+    record->~LatinTextRecord();
+  }
 }
 
 TEST(CandidateTextRecordTest, EntriesGrowOneAtATimeBeyondFive) {
