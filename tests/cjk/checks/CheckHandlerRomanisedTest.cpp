@@ -673,7 +673,7 @@ TEST_F(CheckHandlerRomanisedTest, EvaluationTurnsALonePrefectureCityIntoItsLocal
     EXPECT_EQ(Utf8Text(pv.GetText()), c.city ? city : std::string(c.text)) << c.text;
     EXPECT_EQ(pv.GetAssignedClass() == TOKEN_CLASS_LO, c.city) << c.text;
     EXPECT_EQ(tokens.IndexCount(TOKEN_CLASS_LO), c.city ? 1 : 0) << c.text;
-    if (c.city) EXPECT_EQ(Element(TOKEN_CLASS_PV), "") << c.text;
+    if (c.city) { EXPECT_EQ(Element(TOKEN_CLASS_PV), "") << c.text; }
   }
   // With the native-script flag set nothing is turned.
   Restart();
@@ -705,7 +705,7 @@ TEST_F(CheckHandlerRomanisedTest, MatchVariants) {
       UniString out(&heap);
       const bool exists = CheckHandlerRomanised::BuildMatchVariant(j, U8(c.text), out);
       EXPECT_EQ(exists, j != 0 || *c.variants[0] != '\0') << c.text << " " << j;
-      if (exists) EXPECT_EQ(Utf8Text(out), c.variants[j]) << c.text << " " << j;
+      if (exists) { EXPECT_EQ(Utf8Text(out), c.variants[j]) << c.text << " " << j; }
     }
     UniString out(&heap);
     EXPECT_FALSE(CheckHandlerRomanised::BuildMatchVariant(3, U8(c.text), out));

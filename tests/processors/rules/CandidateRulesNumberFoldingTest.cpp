@@ -134,7 +134,7 @@ TEST_F(CandidateRulesNumberFoldingTest, BrazilianStreetsKeepTheirHouseNumbers) {
     EXPECT_FALSE(p.RuleNumberIntoName(c, 0)) << k.name;
     ASSERT_EQ(p.CopyCount(), k.joined != nullptr ? 1u : 0u) << k.type << " " << k.name;
     EXPECT_EQ(c.IsActive(), k.sourceActive) << k.type << " " << k.name;
-    if (k.joined != nullptr) EXPECT_EQ(StreetName(p.Copy(0), 0), k.joined);
+    if (k.joined != nullptr) { EXPECT_EQ(StreetName(p.Copy(0), 0), k.joined); }
   }
 }
 

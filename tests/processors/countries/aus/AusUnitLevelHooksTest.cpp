@@ -113,7 +113,7 @@ TEST_F(AusUnitLevelHooksTest, UnitWordsLinkedBySynonymGroup) {
     EXPECT_EQ(p->LinkUnitSearchTerm(term, kTermSubBuilding, 0, 3), k.linked) << k.search;
     EXPECT_EQ(term.m_i32UnitCode, k.code) << k.search;
     EXPECT_EQ(S(term.m_usKeyText), k.key) << k.search;
-    if (k.linked) EXPECT_EQ(term.m_i32Score, 1000000 - 3) << k.search;
+    if (k.linked) { EXPECT_EQ(term.m_i32Score, 1000000 - 3) << k.search; }
   }
 }
 

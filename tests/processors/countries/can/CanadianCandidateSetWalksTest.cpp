@@ -72,7 +72,7 @@ TEST_F(CanadianCandidateSetWalksTest, OutsideTheRematchOnlyAnUnmatchedDeliverySe
     p->m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Score = 700000;
     EXPECT_EQ(p->RematchCandidateSets(c.flag), c.ends) << c.mode << " " << c.summary;
     // The full key search asks it after its scope pass of side 1.
-    if (c.flag) EXPECT_EQ(p->KeepsResult(1), c.ends) << c.mode << " " << c.summary;
+    if (c.flag) { EXPECT_EQ(p->KeepsResult(1), c.ends) << c.mode << " " << c.summary; }
     // No re-match: the locality stays.
     EXPECT_EQ(p->m_matchState.m_rows[0].m_aMatches[kTermLocality].m_i32Score, 700000);
   }

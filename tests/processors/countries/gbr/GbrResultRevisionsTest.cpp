@@ -101,7 +101,7 @@ TEST_F(GbrResultRevisionsTest, AShortSecondBuildingBeforeANumberBecomesAResidue)
     p->ReviseResultLocalities(result, record);
     EXPECT_EQ(result.GetBuildingCount(), k.residue ? 1u : 2u);
     ASSERT_EQ(result.GetResidueCount(), k.residue ? 1u : 0u);
-    if (k.residue) EXPECT_EQ(Narrow(result.GetResidueElementList(0, 1).JoinText()), k.second);
+    if (k.residue) { EXPECT_EQ(Narrow(result.GetResidueElementList(0, 1).JoinText()), k.second); }
   }
   // A second level whose building matched keeps the second building.
   CandidateRecord result(&allocator);
