@@ -145,14 +145,23 @@ std::uint32_t LookupWordClassExact(UniString& word, std::int32_t country, bool n
                               ownCountry, fallback);
 }
 
+// The table lookup of an admitted word; `alike` tells whether the normalise
+// switch made no difference to the word's form (NormalizeWordClassWord).
+static std::uint32_t LookupAdmittedWord(const WordClassTables& t, UniString& word,
+                                        std::int32_t country, bool normalise,
+                                        std::uint32_t& entry, bool& alike) {
+  alike = NormalizeWordClassWord(word, country, normalise);
+  // A word that normalised to nothing is looked up as the bare suffix.
+  bool ownCountry = true;
+  return LookupNormalisedWord(t, word, country, true, entry, ownCountry);
+}
+
 std::uint32_t LookupWordClass(const WordClassTables& t, UniString& word, std::int32_t country,
                               bool normalise, std::uint32_t& entry) {
   entry = 0;
   if (!WordLengthAdmitted(word)) return 0;
-  NormalizeWordClassWord(word, country, normalise);
-  // A word that normalised to nothing is looked up as the bare suffix.
-  bool ownCountry = true;
-  return LookupNormalisedWord(t, word, country, true, entry, ownCountry);
+  bool alike = false;
+  return LookupAdmittedWord(t, word, country, normalise, entry, alike);
 }
 
 // The built-in lookup goes through the call's memo (CallMemos.h): the parser
@@ -172,10 +181,8 @@ std::uint32_t LookupWordClass(UniString& word, std::int32_t country, bool normal
   char16_t original[kWordClassMemoUnits];
   const bool remember = length <= kWordClassMemoUnits;
   if (remember && length > 0) std::memcpy(original, word.GetUnits(), sizeof(char16_t) * length);
-  // As the table lookup above, keeping what the normalisation tells.
-  const bool alike = NormalizeWordClassWord(word, country, normalise);
-  bool ownCountry = true;
-  flags = LookupNormalisedWord(BuiltInWordClassTables(), word, country, true, entry, ownCountry);
+  bool alike = false;
+  flags = LookupAdmittedWord(BuiltInWordClassTables(), word, country, normalise, entry, alike);
   if (remember) memo.Add(original, length, country, normalise, alike, word, flags, entry);
   return flags;
 }

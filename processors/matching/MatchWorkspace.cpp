@@ -112,8 +112,10 @@ void MatchWorkspace::DemoteToRuleMatch(MatchState& state, std::int32_t& flags) {
   slot2.MarkRuleMatch();
 }
 
-void MatchWorkspace::ResetSavedMatchStates() {
-  for (std::uint64_t i = 0; i < m_matchStates.Count(); ++i) m_matchStates[i].Reset();
+void MatchWorkspace::ResetSavedMatchStates() { ResetSavedMatchStatesWith(&MatchState::Reset); }
+
+void MatchWorkspace::ResetSavedMatchStatesWith(void (MatchState::*resetState)()) {
+  for (std::uint64_t i = 0; i < m_matchStates.Count(); ++i) (m_matchStates[i].*resetState)();
   m_stSavedStatesInUse = 0;
 }
 
@@ -128,8 +130,7 @@ void MatchWorkspace::ResetRunStateWith(void (MatchState::*resetState)()) {
   (m_matchState.*resetState)();
   (m_savedMatchState.*resetState)();
   m_termCoverage.Clear();
-  for (std::uint64_t i = 0; i < m_matchStates.Count(); ++i) (m_matchStates[i].*resetState)();
-  m_stSavedStatesInUse = 0;
+  ResetSavedMatchStatesWith(resetState);
   m_ui32TermSummary = 0;
   m_ui32TermDescriptorSummary = 0;
   for (CandidateSlot& slot : m_aCandidateTable) slot = CandidateSlot();

@@ -622,6 +622,8 @@ class MatchWorkspace {
  private:
   // The run reset with `resetState` for each match state.
   void ResetRunStateWith(void (MatchState::*resetState)());
+  // ResetSavedMatchStates with `resetState` for each saved state.
+  void ResetSavedMatchStatesWith(void (MatchState::*resetState)());
   void EnumerateCoverage(int slot, std::uint64_t candidate, TermCoverageRecord& work);
   // Tries the distinct numbers of `slot` for `candidate`, calling `next`
   // with each (and once with none when there is none).

@@ -24,6 +24,19 @@ std::string Text(const UniString& s) {
   return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength());
 }
 
+// Asks the memo for `word`; a hit must hand back the remembered answer for
+// "road" (form "ROAD", flags 0x800, entry 7), a miss must change nothing.
+void ExpectRoadAnswer(const WordClassMemo& memo, const char* word, std::int32_t country,
+                      bool normalise, bool hit) {
+  UniString w = Latin1(word);
+  std::uint32_t flags = 99, entry = 99;
+  ASSERT_EQ(memo.Find(w, country, normalise, flags, entry), hit);
+  EXPECT_EQ(Text(w), hit ? "ROAD" : word);  // the normalised form, as the lookup leaves it
+  if (hit) { EXPECT_EQ(w.GetCharLength(), 4u); }
+  EXPECT_EQ(flags, hit ? 0x800u : 99u);
+  EXPECT_EQ(entry, hit ? 7u : 99u);
+}
+
 TEST(WordClassMemoTest, FindsOnlyTheWordCountryAndSwitchRemembered) {
   auto memo = std::make_unique<WordClassMemo>();
   const UniString word = Latin1("road");
@@ -44,19 +57,7 @@ TEST(WordClassMemoTest, FindsOnlyTheWordCountryAndSwitchRemembered) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.country) + " " +
                  std::to_string(c.normalise));
-    UniString w = Latin1(c.word);
-    std::uint32_t flags = 99, entry = 99;
-    ASSERT_EQ(memo->Find(w, c.country, c.normalise, flags, entry), c.hit);
-    if (c.hit) {
-      EXPECT_EQ(Text(w), "ROAD");  // the normalised form, as the lookup leaves it
-      EXPECT_EQ(w.GetCharLength(), 4u);
-      EXPECT_EQ(flags, 0x800u);
-      EXPECT_EQ(entry, 7u);
-    } else {
-      EXPECT_EQ(Text(w), c.word);  // a miss changes nothing
-      EXPECT_EQ(flags, 99u);
-      EXPECT_EQ(entry, 99u);
-    }
+    ExpectRoadAnswer(*memo, c.word, c.country, c.normalise, c.hit);
   }
 }
 
@@ -83,12 +84,7 @@ TEST(WordClassMemoTest, AnswerThatNormalisesAlikeServesBothSwitches) {
       SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.country) + " " +
                    std::to_string(c.normalise) + " remembered " +
                    std::to_string(rememberedSwitch));
-      UniString w = Latin1(c.word);
-      std::uint32_t flags = 99, entry = 99;
-      ASSERT_EQ(memo->Find(w, c.country, c.normalise, flags, entry), c.hit);
-      EXPECT_EQ(Text(w), c.hit ? "ROAD" : c.word);
-      EXPECT_EQ(flags, c.hit ? 0x800u : 99u);
-      EXPECT_EQ(entry, c.hit ? 7u : 99u);
+      ExpectRoadAnswer(*memo, c.word, c.country, c.normalise, c.hit);
     }
   }
 }

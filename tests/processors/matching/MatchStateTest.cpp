@@ -131,6 +131,11 @@ TEST(MatchStateTest, ResetBuildsOneRowOrKeepsTheRowsThereAre) {
 }
 
 // Every field of two element matches that a reset or construction sets.
+void ExpectSameBits(const ZBRL::BitSet& a, const ZBRL::BitSet& b) {
+  ASSERT_EQ(a.WordCount(), b.WordCount());
+  for (std::uint64_t w = 0; w < a.WordCount(); ++w) EXPECT_EQ(a.Words()[w], b.Words()[w]);
+}
+
 void ExpectSameMatch(const ElementMatch& a, const ElementMatch& b) {
   EXPECT_EQ(a.m_usText.GetUnitLength(), b.m_usText.GetUnitLength());
   EXPECT_EQ(a.m_i32Index, b.m_i32Index);
@@ -144,10 +149,7 @@ void ExpectSameMatch(const ElementMatch& a, const ElementMatch& b) {
   EXPECT_EQ(a.m_i64InputTermRow, b.m_i64InputTermRow);
   EXPECT_EQ(a.m_i64InputTermColumn, b.m_i64InputTermColumn);
   EXPECT_EQ(a.m_pInputTerm, b.m_pInputTerm);
-  ASSERT_EQ(a.m_bsCandidates.WordCount(), b.m_bsCandidates.WordCount());
-  for (std::uint64_t w = 0; w < a.m_bsCandidates.WordCount(); ++w) {
-    EXPECT_EQ(a.m_bsCandidates.Words()[w], b.m_bsCandidates.Words()[w]);
-  }
+  ExpectSameBits(a.m_bsCandidates, b.m_bsCandidates);
   for (int t = 0; t < 3; ++t) EXPECT_EQ(a.m_abTrail[t], b.m_abTrail[t]);
   EXPECT_EQ(a.m_i32CountValue, b.m_i32CountValue);
   EXPECT_EQ(a.m_bUnmatched, b.m_bUnmatched);
@@ -194,10 +196,7 @@ void ExpectSameResult(const ElementResult& a, const ElementResult& b) {
   EXPECT_EQ(a.m_i32Quality, b.m_i32Quality);
   EXPECT_EQ(a.m_i32StatusDigit, b.m_i32StatusDigit);
   EXPECT_EQ(a.m_i32Code2, b.m_i32Code2);
-  ASSERT_EQ(a.m_bsTokens.WordCount(), b.m_bsTokens.WordCount());
-  for (std::uint64_t w = 0; w < a.m_bsTokens.WordCount(); ++w) {
-    EXPECT_EQ(a.m_bsTokens.Words()[w], b.m_bsTokens.Words()[w]);
-  }
+  ExpectSameBits(a.m_bsTokens, b.m_bsTokens);
 }
 
 // The construction-time reset must leave a new state exactly as the full
