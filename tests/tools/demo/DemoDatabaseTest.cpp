@@ -157,7 +157,7 @@ TEST_F(DemoDatabaseWriter, AFailedRunKeepsTheFilesOfAnEarlierOne) {
   EXPECT_EQ(Contents(m_out + "/DEU5BI.MD"), before);
 }
 
-TEST_F(DemoDatabaseWriter, UsageErrorsExitWithTwo) {
+TEST_F(DemoDatabaseWriter, UsageErrorsExitWithTwoAndAnUnreadableInputWithOne) {
   const std::string l = Input("l.tsv", kLocalities), s = Input("s.tsv", kStreets);
   const std::vector<std::vector<std::string>> cases = {
       {"XYZ", l, s, m_out}, {"DEU", l, m_out}, {"DEU", l, s, s, m_out}, {"DEU"}};
