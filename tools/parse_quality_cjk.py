@@ -227,6 +227,8 @@ def native_rows(iso3, addresses):
         if iso3 == "JPN":
             out.append(row(f"L\t{name} 〒{postal} {line}", iso3, want, postal))
         elif iso3 == "KOR":
+            out.append("# Part 56.111: the Korean country grammar's names of Korea "
+                       "(s_akusCountryListSort, 21 names) hold 남한 and 韩国 but not 대한민국")
             out.append(row(f"L\t{name} {postal} {line}", iso3, want, postal))
         elif postal:
             out.append(row(f"L\t{postal} {name}{line}", iso3, want, postal))
