@@ -225,6 +225,8 @@ def native_rows(iso3, addresses):
         # One line opening with the country name (and the postal code after it
         # where the country has one), as an envelope in the country's script.
         if iso3 == "JPN":
+            out.append("# Part 57.103 (Token text): the postal mark 〒 stays in the "
+                       "postal-code token")
             out.append(row(f"L\t{name} 〒{postal} {line}", iso3, want, postal))
         elif iso3 == "KOR":
             out.append("# Part 56.111: the Korean country grammar's names of Korea "
