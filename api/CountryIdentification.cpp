@@ -67,7 +67,13 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
     byDefault = RecognizeParameter(recognition, m_parameters.Input.DefaultCountryISO3, codeMatch);
     recognition.RecognizeCountryOfRecord(m_inputRecord, named, m_countryLineIndex,
                                          fastCompletion, codeMatch);
-    if (named == 0) recognition.GuessCjkCountry(m_inputRecord, script, fastCompletion);
+    // A country read from the writing alone (ideographs, kana, Hangul) is a
+    // guess: a caller who gave a default country has said what it is, and
+    // only a country named in the address overrides that.
+    if (named != 0 && byDefault != 0 && recognition.FoundByScript()) named = 0;
+    if (named == 0 && byDefault == 0) {
+      recognition.GuessCjkCountry(m_inputRecord, script, fastCompletion);
+    }
   }
 
   AddressRecord& in = m_inputRecord;

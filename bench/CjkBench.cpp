@@ -109,6 +109,27 @@ void BM_ProcessorsOfAddressObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessorsOfAddressObjects)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// One CJK processor of the country (argument) built and destroyed: what a
+// new address object spends on it once the shared pattern lists exist.
+void BM_ProcessorOfCountry(benchmark::State& state) {
+  const auto country = static_cast<std::int32_t>(state.range(0));
+  ContextHeap parts;
+  ContextHeap region;
+  std::uint64_t bytes = 0;
+  std::uint64_t blocks = 0;
+  for (auto _ : state) {
+    QV::CjkProcessor block;
+    const std::uint64_t before = parts.blocks + region.blocks;
+    QV::CjkProcessor::Construct(block, &parts, &region, country);
+    bytes = parts.live + region.live;
+    blocks = parts.blocks + region.blocks - before;
+    QV::CjkProcessor::Destruct(block);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["allocs"] = static_cast<double>(blocks);
+}
+BENCHMARK(BM_ProcessorOfCountry)->Arg(110)->Arg(93)->Unit(benchmark::kMicrosecond);
+
 void BM_JapaneseAddress(benchmark::State& state) {
   ContextHeap parts;
   ContextHeap region;

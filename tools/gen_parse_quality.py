@@ -22,6 +22,8 @@ Usage: gen_parse_quality.py [--out FILE]
 import argparse
 import os
 
+from parse_quality_cjk import cjk_records
+
 # ISO3, country name as written, street-line form, locality-line form,
 # addresses (street, number, postal code, locality, province as written or "",
 # sub-building or "").
@@ -524,59 +526,6 @@ def records():
         if record not in seen:
             out.append(record + "\t=>\t" + want)
     return out
-
-
-# Chinese, Hong Kong, Macanese, Taiwanese, Korean and Japanese addresses in
-# their own scripts: one line without a country name, lines with the country
-# named last, elements, one line with a default country. They list the
-# elements of these countries that reach the C interface in PARSE so far:
-# the country, for Japan the prefecture and city the Japanese grammars and
-# checks write and the readings the Japanese evaluation gives (a ward
-# without a city stands as the city, once; digits full-width for input in
-# Japanese script), and the elements the Chinese, Hong Kong, Macanese and
-# Korean check handlers write; as the CJK check handlers write more, these rows gain
-# their elements. A one-line address in ideographs takes its country
-# from its script (CHN or JPN) before any default.
-CJK = [
-    ("L\t北京市朝阳区建国门外大街1号", "CHN\tProvince=北京市\tLocality=朝阳区\tStreet=建国门外大街\tNumber=1号"),
-    ("L\t上海市黄浦区南京东路100号", "CHN\tProvince=上海市\tLocality=黄浦区\tStreet=南京东路\tNumber=100号"),
-    ("L\t建国门外大街1号\t北京市朝阳区\t中国", "CHN"),
-    ("E\tStreet=南京东路100号\tLocality=上海市\tCountry=中国", "CHN\tProvince=上海市\tStreet=南京东路\tNumber=100号"),
-    ("L\t香港島中西區德輔道中123號", "HKG"),
-    ("L\t香港德輔道中123號", "HKG"),
-    ("L\t中西區德輔道中123號", "HKG"),
-    ("L\t德輔道中123號\t中西區\t香港", "HKG\tStreet=德輔道中\tNumber=123號"),
-    ("L\t彌敦道100號\t九龍\t香港", "HKG\tStreet=彌敦道\tNumber=100號"),
-    ("E\tStreet=德輔道中123號\tLocality=中西區\tCountry=香港", "HKG\tStreet=德輔道中\tNumber=123號"),
-    ("L@HKG\t香港德輔道中123號", "HKG\tStreet=德輔道中\tNumber=123號"),
-    ("L@HKG\t香港島中西區德輔道中123號", "HKG"),
-    ("L\t澳門新馬路12號", "MAC"),
-    ("L\t新馬路12號\t澳門", "MAC"),
-    ("E\tStreet=新馬路12號\tCountry=澳門", "MAC\tStreet=新馬路\tNumber=12號"),
-    ("L\t臺北市信義區市府路1號", "TWN"),
-    ("L\t市府路1號\t臺北市信義區\t台灣", "TWN"),
-    ("E\tStreet=市府路1號\tLocality=臺北市\tCountry=台灣", "TWN\tLocality=臺北市\tStreet=市府路\tNumber=1號"),
-    ("L@TWN\t臺北市信義區市府路1號", "TWN"),
-    ("L\t서울특별시 종로구 세종대로 175", "KOR"),
-    ("L\t세종대로 175\t서울특별시 종로구\t대한민국", "KOR"),
-    ("L\t테헤란로 152\t서울특별시 강남구\t한국", "KOR"),
-    ("C\tCOMMA\t세종대로 175, 서울특별시 종로구, 대한민국", "KOR"),
-    ("E\tStreet=세종대로 175\tLocality=서울특별시\tCountry=대한민국", "KOR\tProvince=서울특별시\tStreet=세종대로\tNumber=175"),
-    ("L@KOR\t서울특별시 종로구 세종대로 175", "KOR\tProvince=서울특별시\tLocality=종로구\tStreet=세종대로\tNumber=175"),
-    ("L\t東京都千代田区丸の内1-1", "JPN\tProvince=東京都\tLocality=千代田区\tLocality#2=丸ノ内\tStreet=１\tNumber=１"),
-    ("L\t京都府京都市下京区烏丸通七条下ル東塩小路町721-1",
-     "JPN\tProvince=京都府\tLocality=京都市\tLocality#2=下京区\tLocality#3=東塩小路町"
-     "\tStreet=烏丸通七条下ル\tStreet#2=７２１\tNumber=１"),
-    ("L\t大阪府大阪市北区梅田1-1-3", "JPN"),
-    ("L\t丸の内1-1\t東京都千代田区\t日本", "JPN"),
-    ("E\tStreet=丸の内1-1\tLocality=東京都千代田区\tCountry=日本", "JPN\tProvince=東京都\tLocality=千代田区\tLocality#2=丸ノ内\tStreet=１\tNumber=１"),
-    ("L@JPN\t東京都千代田区丸の内1-1", "JPN\tProvince=東京都\tLocality=千代田区\tLocality#2=丸ノ内\tStreet=１\tNumber=１"),
-]
-
-
-def cjk_records():
-    return ["# Chinese, Hong Kong, Macanese, Taiwanese, Korean and Japanese script"] + [
-        f"{record}\t=>\tCountry={iso3}" for record, iso3 in CJK]
 
 
 def main():

@@ -10,6 +10,7 @@
 
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
+#include "words/CjkCountryChoice.h"
 #include "words/CjkScriptClassifier.h"
 #include "words/CountryNameHelpers.h"
 #include "words/CountryNameMemo.h"
@@ -55,8 +56,6 @@ bool IsOtherScriptName(const UniString& s) {
   return true;
 }
 
-bool IsCjkCountry(std::int32_t c) { return c == Country::kCHN || c == Country::kJPN; }
-
 }  // namespace
 
 bool IsNameParticle(const UniString& word) {
@@ -82,6 +81,7 @@ int CountryRecognitionResult::RecognizeCountryOfRecord(const AddressRecord& reco
   CountryNameMemoScope memo;
   country = 0;
   codeMatch = false;
+  m_foundByScript = false;
   const std::uint64_t n = record.GetCountryCount();
   UniString last(m_allocator);
   for (std::uint64_t i = 0; i < n; ++i) {
@@ -127,10 +127,19 @@ int CountryRecognitionResult::RecognizeCountryInLines(const AddressRecord& recor
   };
   CountrySearchWindow where;
   if (n == 1) {
-    std::uint8_t marker = 0;
-    const std::int32_t script = ClassifyCjkScript(lineText(0), marker);
-    if (IsCjkCountry(script)) {
+    // One line of ideographs, kana or Hangul: a country named at its start
+    // or end, else the country its writing shows (a guess the caller's
+    // default overrides).
+    const UniString text = lineText(0);
+    const std::int32_t named = CjkCountryNamedInText(text);
+    if (named != 0) {
+      country = named;
+      return kRecognitionFound;
+    }
+    const std::int32_t script = ChooseCjkCountryByScript(text);
+    if (script != 0) {
       country = script;
+      m_foundByScript = true;
       return kRecognitionFound;
     }
   }
@@ -338,13 +347,12 @@ std::int32_t CountryRecognitionResult::ResolveNetherlandsAntilles(const AddressR
 int CountryRecognitionResult::GuessCjkCountry(const AddressRecord& record, std::int32_t& country,
                                               bool noLineSearch) {
   country = 0;
-  std::uint8_t marker = 0;
   for (std::uint64_t i = 0; i < record.GetLocalityCount(); ++i) {
     const UniString text = FirstFilledList({1, 0}, [&](int e) -> const ElementItemList& {
       return record.GetLocalityElementList(i, e);
     });
-    const std::int32_t c = ClassifyCjkScript(text, marker);
-    if (IsCjkCountry(c)) {
+    const std::int32_t c = ChooseCjkCountryByScript(text);
+    if (c != 0) {
       country = c;
       return kRecognitionFound;
     }
@@ -352,8 +360,8 @@ int CountryRecognitionResult::GuessCjkCountry(const AddressRecord& record, std::
   if (!noLineSearch) {
     for (std::uint64_t i = 0; i < record.GetFormattedAddressLineCount(); ++i) {
       const std::int32_t c =
-          ClassifyCjkScript(record.GetFormattedAddressLineElementList(i, 0).JoinText(), marker);
-      if (IsCjkCountry(c)) {
+          ChooseCjkCountryByScript(record.GetFormattedAddressLineElementList(i, 0).JoinText());
+      if (c != 0) {
         country = c;
         return kRecognitionFound;
       }

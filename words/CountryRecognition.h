@@ -154,9 +154,13 @@ class CountryRecognitionResult {
   // are read), else the formatted lines from `line` up to the first.
   std::int32_t ResolveNetherlandsAntilles(const AddressRecord& record, std::int32_t country,
                                           std::int32_t line);
-  // CHN or JPN from the script of the Locality entries, then (unless
-  // `noLineSearch`) of the formatted lines: 0, or 204 with `country` 0.
+  // The country the writing of the Locality entries shows, then (unless
+  // `noLineSearch`) that of the formatted lines (ChooseCjkCountryByScript,
+  // words/CjkCountryChoice.h): 0, or 204 with `country` 0.
   int GuessCjkCountry(const AddressRecord& record, std::int32_t& country, bool noLineSearch);
+  // Whether the country the last RecognizeCountryOfRecord found was read
+  // from the writing of a one-line address rather than named in it.
+  bool FoundByScript() const { return m_foundByScript; }
 
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
   const AddressRecord* GetRecord() const { return m_record; }
@@ -197,6 +201,7 @@ class CountryRecognitionResult {
   // The blank count of the text being looked up when the window search
   // knows it, else -1.
   std::int64_t m_knownBlanks = -1;
+  bool m_foundByScript = false;
 };
 
 }  // namespace QV

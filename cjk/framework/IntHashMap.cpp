@@ -317,4 +317,20 @@ void IntHashMap::BuildPatternTree(std::uint64_t, std::uint64_t) {
   // `pending` releases the handles still on it.
 }
 
+namespace {
+
+void PinNode(const NodeHandle& handle) {
+  if (handle.count == nullptr || handle.IsPinned()) return;
+  *handle.count = NodeHandle::kPinnedCount;
+  // Real nodes are KeyTreeNodes; the empty node has no children.
+  if (const auto* node = dynamic_cast<const KeyTreeNode*>(handle.object)) {
+    const KeyTreeChildArray& children = node->GetChildren();
+    for (std::uint64_t i = 0; i < children.Count(); ++i) PinNode(children[i]);
+  }
+}
+
+}  // namespace
+
+void IntHashMap::PinPatternTree() { PinNode(m_root); }
+
 }  // namespace QV::ZBRL

@@ -110,6 +110,11 @@ class IntHashMap {
   // map. `count` and `position` (the caller's group size and this map's place
   // in it) are accepted and not used.
   void BuildPatternTree(std::uint64_t count, std::uint64_t position);
+  // Pins every node of the built tree (NodeHandle::kPinnedCount): from then
+  // on the tree is never counted, changed or freed, and walks of it from
+  // several threads are safe once the map was published to them. Building
+  // the tree again afterwards is not allowed.
+  void PinPatternTree();
 
   // The pattern at `position`, or NullTokenPattern when it is not below the
   // count.

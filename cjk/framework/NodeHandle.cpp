@@ -11,7 +11,7 @@ void NodeHandle::Release() {
   // handle lives in.
   const NodeHandle held = *this;
   *this = NodeHandle();
-  if (held.count == nullptr) return;
+  if (held.count == nullptr || *held.count == kPinnedCount) return;
   if (--*held.count > 0) return;
   if (held.object != nullptr) {
     held.object->~EmptyKeyTreeNode();

@@ -14,8 +14,13 @@
 //     ...
 //     child.Release();                                          // count - 1
 //
+// A pinned node (count kPinnedCount, set by IntHashMap::PinPatternTree) is
+// neither counted nor destroyed: Share and Release leave it alone, so the
+// trees of the pattern tables that every engine shares are only read.
+//
 // Thread-safety: the counts are plain integers, not atomic: a handle and the
-// nodes it shares must not be used from two threads at once.
+// nodes it shares must not be used from two threads at once, except nodes
+// pinned before they were published, which any thread may walk.
 
 #ifndef QV_CJK_FRAMEWORK_NODEHANDLE_H
 #define QV_CJK_FRAMEWORK_NODEHANDLE_H
@@ -29,6 +34,9 @@ namespace QV {
 class EmptyKeyTreeNode;
 
 struct NodeHandle {
+  // The count of a node that is never counted nor destroyed.
+  static constexpr std::int32_t kPinnedCount = 0x7FFFFFFF;
+
   ZBRL::Allocator* allocator = nullptr;
   EmptyKeyTreeNode* object = nullptr;
   std::uint64_t objectSize = 0;
@@ -73,9 +81,10 @@ struct NodeHandle {
   // A copy holding a reference of its own: the count is incremented when the
   // handle holds a node.
   NodeHandle Share() const {
-    if (count != nullptr) ++*count;
+    if (count != nullptr && *count != kPinnedCount) ++*count;
     return *this;
   }
+  bool IsPinned() const { return count != nullptr && *count == kPinnedCount; }
 
   // Drops this handle's reference and empties the handle. When the count
   // reaches zero the node is destroyed and its storage and count are freed

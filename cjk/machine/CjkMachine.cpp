@@ -79,6 +79,9 @@ std::int32_t CjkMachine::Run(const UniString& text) {
   scanners.Reset();
   tokenEngine.Reset();
   record.text.Assign(text);
+  // The checks measure their tokens against the line being parsed: until a
+  // walk over several lines loads one, that is the whole input.
+  record.lineText.AssignOrClear(text);
   record.severalResults = notParseMode;
   return machine.RunMain(record, startWithStrategy != 0);
 }

@@ -5,6 +5,7 @@
 #include "cjk/machine/LineStrategies.h"
 #include "cjk/machine/TokenStrategyEngine.h"
 #include "cjk/strategies/ParseStrategies.h"
+#include "cjk/strategies/SharedPatternLists.h"
 #include "text/charset/CharsetCodes.h"
 
 namespace QV {
@@ -26,7 +27,7 @@ std::int32_t SelectStrategy(StrategyBuildContext& context, std::int32_t country,
       if (type == 0) return BuildJapaneseLineStrategy(context) ? 1 : 0;
       if (type == 2) return BuildTokenStrategy(context) ? 1 : 0;
       if (type == 3) return BuildEvaluationStrategy(context) ? 1 : 0;
-      if (engine != nullptr) {
+      if (engine != nullptr && !engine->UseSharedPatternLists(*SharedPatternLists(110))) {
         JapaneseElementStrategy(*engine, context.GetAllocator());
         engine->PreparePatternGroups();
         JapaneseSupplementaryElementStrategy(*engine, context.GetAllocator());
@@ -37,7 +38,7 @@ std::int32_t SelectStrategy(StrategyBuildContext& context, std::int32_t country,
       if (type == 0) return BuildHongKongLineStrategy(context) ? 1 : 0;
       if (type == 2) return BuildTokenStrategy(context) ? 1 : 0;
       if (type == 3) return BuildEvaluationStrategy(context) ? 1 : 0;
-      if (engine != nullptr) {
+      if (engine != nullptr && !engine->UseSharedPatternLists(*SharedPatternLists(93))) {
         HongKongElementStrategy(*engine, context.GetAllocator());
         engine->PreparePatternGroups();
       }

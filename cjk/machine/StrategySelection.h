@@ -6,6 +6,8 @@
 //        and B, each prepared)     2 token strategy  3 evaluation strategy
 //   HKG  0 Hong Kong line strategy 1 Hong Kong element strategy (list B)
 //        2 token strategy          3 evaluation strategy
+// The element strategies give an engine without lists the process's shared
+// lists (SharedPatternLists.h); an engine that has lists gets them loaded.
 //   CHN, TWN, MAC, KOR  0 their line strategy; 1-3 nothing (answer 1)
 //   type 4 and above (negative types too), any other country: 0
 //
@@ -14,7 +16,8 @@
 //     StrategyBuildContext context(allocator, &machine, &engine);
 //     SelectStrategy(context, 110, 0);    // the Japanese line strategy
 //
-// Thread-safety: runs while the machine's owner is built.
+// Thread-safety: runs while the machine's owner is built; owners may be
+// built on several threads at once.
 
 #ifndef QV_CJK_MACHINE_STRATEGYSELECTION_H
 #define QV_CJK_MACHINE_STRATEGYSELECTION_H

@@ -67,12 +67,12 @@ TokenStrategyEngine::TokenStrategyEngine(ZBRL::Allocator* allocator,
       m_scanner(workAllocator) {}
 
 TokenStrategyEngine::~TokenStrategyEngine() {
-  DestroyList(m_listB);
-  DestroyList(m_listA);
+  DestroyList(m_listB, m_shared[1] != 0);
+  DestroyList(m_listA, m_shared[0] != 0);
 }
 
-void TokenStrategyEngine::DestroyList(GroupList& list) {
-  for (std::uint64_t i = list.Count(); i > 0; --i) {
+void TokenStrategyEngine::DestroyList(GroupList& list, bool shared) {
+  for (std::uint64_t i = list.Count(); i > 0 && !shared; --i) {
     PatternGroup* group = list[i - 1];
     std::destroy_at(group);
     m_allocator->Free(group, sizeof(PatternGroup));
@@ -81,12 +81,75 @@ void TokenStrategyEngine::DestroyList(GroupList& list) {
   list.ReleaseStorage();
 }
 
+bool TokenStrategyEngine::UseSharedPatternLists(const TokenStrategyEngine& source) {
+  if (m_listA.Count() != 0 || m_listB.Count() != 0) return false;
+  for (std::int32_t which = 0; which < 2; ++which) {
+    const GroupList& from = source.List(which);
+    GroupList& to = List(which);
+    to.Reserve(from.Count());
+    for (std::uint64_t g = 0; g < from.Count(); ++g) {
+      PatternGroup* group = from[g];
+      to.Append(&group);
+    }
+    m_shared[which] = 1;
+    m_prepared[which] = source.m_prepared[which];
+  }
+  m_selected = source.m_selected;
+  return true;
+}
+
+void TokenStrategyEngine::PinPatternTrees() {
+  for (std::int32_t which = 0; which < 2; ++which) {
+    GroupList& list = List(which);
+    for (std::uint64_t g = 0; g < list.Count(); ++g) {
+      PatternGroup& group = *list[g];
+      for (std::uint64_t j = 0; j < group.GetCount(); ++j) {
+        group.At(static_cast<std::uint32_t>(j)).PinPatternTree();
+      }
+    }
+  }
+}
+
+void TokenStrategyEngine::OwnList(std::int32_t which) {
+  const std::int32_t index = which == 0 ? 0 : 1;
+  if (m_shared[index] == 0) return;
+  GroupList& list = List(index);
+  GroupList own(m_allocator, 1);
+  try {
+    own.Reserve(list.Count());
+    for (std::uint64_t g = 0; g < list.Count(); ++g) {
+      void* storage = ZBRL::Allocate(m_allocator, sizeof(PatternGroup));
+      PatternGroup* copy;
+      try {
+        // The copies share the pinned trees of the shared tables.
+        copy = new (storage) PatternGroup(m_allocator, *list[g]);
+      } catch (...) {
+        m_allocator->Free(storage, sizeof(PatternGroup));
+        throw;
+      }
+      own.Append(&copy);
+    }
+  } catch (...) {
+    DestroyList(own, false);
+    throw;
+  }
+  list.Clear();
+  for (std::uint64_t g = 0; g < own.Count(); ++g) {
+    PatternGroup* group = own[g];
+    list.Append(&group);
+  }
+  own.Clear();
+  own.ReleaseStorage();
+  m_shared[index] = 0;
+}
+
 void TokenStrategyEngine::Reset() {
   m_scanner.Reset(true);
   m_source.Reset();
 }
 
 void TokenStrategyEngine::BeginPatternGroup() {
+  OwnList(m_selected);
   GroupList& list = List(m_selected);
   list.Reserve(list.Count() + 1);
   void* storage = ZBRL::Allocate(m_allocator, sizeof(PatternGroup));
@@ -101,6 +164,7 @@ void TokenStrategyEngine::BeginPatternGroup() {
 }
 
 PatternGroup& TokenStrategyEngine::CurrentPatternGroup() {
+  OwnList(m_selected);
   GroupList& list = List(m_selected);
   return list.Count() == 0 ? m_defaultGroup : *list[list.Count() - 1];
 }
@@ -149,6 +213,7 @@ std::int32_t TokenStrategyEngine::Execute(MachineRecord& record) {
       }
       return 1;
     case 87: {  // SORT_TOKEN_CMD
+      OwnList(m_selected);
       PatternGroup& group = GroupForLineCount(record.lineCount);
       if (record.lineIndex >= 0) {
         group.CountOrAdd(static_cast<std::uint32_t>(record.lineIndex), m_source.Current());

@@ -26,7 +26,15 @@
 //     engine.CurrentPatternGroup().Append();       // one table
 //     engine.PreparePatternGroups();
 //
-// Thread-safety: belongs to one processor.
+// The Japanese and Hong Kong element strategies do not load their tables into
+// every engine: UseSharedPatternLists lets an engine read the lists of one
+// engine built once per process (cjk/strategies/SharedPatternLists.h). A
+// shared list is never changed: the first change an engine asks of it
+// (BeginPatternGroup, CurrentPatternGroup, counting a combination) gives the
+// engine its own copy of the list first.
+//
+// Thread-safety: belongs to one processor; the shared lists it reads are
+// read-only and may be read by any number of engines on other threads.
 
 #ifndef QV_CJK_MACHINE_TOKENSTRATEGYENGINE_H
 #define QV_CJK_MACHINE_TOKENSTRATEGYENGINE_H
@@ -68,6 +76,14 @@ class TokenStrategyEngine {
   PatternGroup& CurrentPatternGroup();
   // Prepares every table of the selected list, once in the engine's life.
   void PreparePatternGroups();
+  // Reads both lists of `source` (which must outlive this engine and never
+  // change again) in place of lists of its own; false, and nothing changes,
+  // when this engine's lists are not both empty.
+  bool UseSharedPatternLists(const TokenStrategyEngine& source);
+  bool IsShared(std::int32_t list) const { return m_shared[list == 0 ? 0 : 1] != 0; }
+  // Pins the trees of every table of both lists (IntHashMap::PinPatternTree)
+  // so that other engines may share them.
+  void PinPatternTrees();
   bool IsPrepared(std::int32_t list) const { return m_prepared[list == 0 ? 0 : 1] != 0; }
   std::uint64_t GroupCount(std::int32_t list) const { return List(list).Count(); }
   // The first group of the selected list with `lineCount` tables; the
@@ -91,7 +107,9 @@ class TokenStrategyEngine {
   using GroupList = ZBRL::PointerList<PatternGroup*>;
   GroupList& List(std::int32_t list) { return list == 0 ? m_listA : m_listB; }
   const GroupList& List(std::int32_t list) const { return list == 0 ? m_listA : m_listB; }
-  void DestroyList(GroupList& list);
+  void DestroyList(GroupList& list, bool shared);
+  // Replaces the groups of a shared list by copies of the engine's own.
+  void OwnList(std::int32_t list);
 
   std::int32_t GetTokenCombination(MachineRecord& record);
   std::int32_t ScanTokens(MachineRecord& record);
@@ -108,6 +126,7 @@ class TokenStrategyEngine {
   ParseContext* m_context;
   PatternGroup m_defaultGroup;
   std::uint8_t m_prepared[2] = {0, 0};
+  std::uint8_t m_shared[2] = {0, 0};
   PatternScanner m_scanner;
   std::int32_t m_selected = 0;
 };

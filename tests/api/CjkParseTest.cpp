@@ -23,7 +23,7 @@ class CjkParseTest : public EngineFixture {
     ASSERT_EQ(QV_ClearData(ao), 0);
     const std::string xml = std::string("<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" ForceCountryISO3=\"") +
                             country +
-                            "\"/><Result FormatWithCountry=\"ON\" CountryType=\"ISO3\"/></Parameters>";
+                            "\"/><Result Encoding=\"UTF-8\" FormatWithCountry=\"ON\" CountryType=\"ISO3\"/></Parameters>";
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
   }
   // `value` in UTF-8.
@@ -79,6 +79,36 @@ TEST_F(CjkParseTest, ChineseInLatinLettersGoesToTheGeneralParser) {
   const std::string general = Data("ElementInputStatus");
   ASSERT_EQ(general.size(), 20u);
   EXPECT_NE(general.substr(0, 18), std::string(18, '0'));  // the parser found the locality
+}
+
+// A one-line address: the checks measure a district against the whole line,
+// so the district of a city comes out as its dependent locality (item 2).
+TEST_F(CjkParseTest, DistrictOfAOneLineAddressIsTheDependentLocality) {
+  struct Case {
+    const char* country;
+    const char* line;
+    const char* locality;  // item 1, or ""
+    const char* district;  // item 2
+    const char* street;
+  };
+  const Case cases[] = {
+      {"CHN", "广东省广州市天河区天河路208号", "广州市", "天河区", "天河路"},
+      {"CHN", "北京市朝阳区建国路88号", "", "朝阳区", "建国路"},
+      {"TWN", "臺北市信義區市府路1號", "臺北市", "信義區", "市府路"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Begin(c.country);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, c.line), 0) << Extended(ao);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+    char buffer[256] = {};
+    QV_GetResultAddressElement(ao, 1, "Locality", 1, nullptr, buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, c.locality);
+    QV_GetResultAddressElement(ao, 1, "Locality", 2, nullptr, buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, c.district);
+    QV_GetResultAddressElement(ao, 1, "Street", 1, nullptr, buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, c.street);
+  }
 }
 
 }  // namespace

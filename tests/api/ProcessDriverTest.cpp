@@ -122,6 +122,48 @@ TEST_F(ProcessDriverTest, IdeographsWithoutCountryGiveTheScriptCountry) {
   EXPECT_STREQ(Object().InputRecord().elementResultStatus, "00000000000000000060");
 }
 
+// One-line addresses in ideographs, kana or Hangul: a country named in the
+// address wins over the default; the country its writing shows is taken only
+// without a default.
+TEST_F(ProcessDriverTest, CjkWritingYieldsToTheDefaultCountry) {
+  struct Case {
+    const char* line;
+    const char* defaultCountry;  // or ""
+    const char* iso3;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"臺北市信義區市府路1號", "TWN", "TWN", "R9"},
+      {"臺北市信義區市府路1號", "", "TWN", "R8"},
+      {"大阪府大阪市北区梅田3-1-1", "JPN", "JPN", "R9"},
+      {"大阪府大阪市北区梅田3-1-1", "", "JPN", "R8"},
+      {"北京市朝阳区建国路88号", "MAC", "MAC", "R9"},
+      {"北京市朝阳区建国路88号", "", "CHN", "R8"},
+      {"澳門新馬路12號", "", "MAC", "R8"},
+      {"서울특별시 강남구 테헤란로 152", "", "KOR", "R8"},
+      {"서울특별시 강남구 테헤란로 152", "JPN", "JPN", "R9"},
+      // Named in words: the default gives way.
+      {"香港九龍彌敦道100號", "CHN", "HKG", "R8"},
+      {"彌敦道100號, 九龍, 香港", "TWN", "HKG", "R8"},
+      {"日本東京都千代田区丸の内1-9-1", "KOR", "JPN", "R8"},
+      // Other writing is not touched.
+      {"10 Rue de Rivoli", "FRA", "FRA", "R9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + " / " + c.defaultCountry);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    Params("Mode=\"COUNTRYRECOGNITION\"",
+           std::string("Encoding=\"UTF-8\"") +
+               (*c.defaultCountry != 0 ? std::string(" DefaultCountryISO3=\"") +
+                                             c.defaultCountry + "\""
+                                       : std::string()));
+    Formatted({c.line});
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+    EXPECT_EQ(Result("CountryISO3"), c.iso3);
+    EXPECT_EQ(Result("ProcessStatus"), c.status);
+  }
+}
+
 TEST_F(ProcessDriverTest, CountryNamedInALine) {
   Params("Mode=\"COUNTRYRECOGNITION\"");
   ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, "10 Rue de Rivoli"), 0);

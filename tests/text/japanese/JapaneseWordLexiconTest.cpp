@@ -23,7 +23,8 @@ TEST(JapaneseWordLexicon, LongestWordAtAPosition) {
   };
   const Case cases[] = {
       {u"東京都港区", 0, 3},          {u"札幌市中央区北一条", 0, 6}, {u"北海道札幌市", 0, 3},
-      {u"北海道札幌市", 3, 2},        {u"大阪府大阪市", 0, 2},       {u"トヨタ自動車", 0, 6},
+      {u"北海道札幌市", 3, 3},        {u"大阪府大阪市", 0, 3},       {u"大阪府大阪市", 3, 3},
+      {u"大阪", 0, 2},                {u"トヨタ自動車", 0, 6},
       {u"トヨタ自動", 0, 3},          // a tail longer than the rest of the text
       {u"東", 0, 1},                  {u"港区東", 2, 1},             // the last character alone
       {u"あいうえ", 0, 0},            {u"ABC", 0, 0},               {u"東京", 2, 0},
