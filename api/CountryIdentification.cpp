@@ -33,6 +33,17 @@ std::int32_t RecognizeParameter(CountryRecognitionResult& recognition, const Uni
   return recognition.RecognizeCountryInText(text, score, where, codeMatch);
 }
 
+// The countries whose addresses are written in ideographs, kana or Hangul.
+bool IsCjkWritingCountry(std::int32_t country) {
+  switch (country) {
+    case Country::kCHN: case Country::kHKG: case Country::kMAC: case Country::kTWN:
+    case Country::kJPN: case Country::kKOR: case Country::kPRK:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void SetDigitText(char (&text)[21], const char* tail) {
   std::memset(text, '0', 20);
   std::memcpy(text + 18, tail, 2);
@@ -68,9 +79,10 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
     recognition.RecognizeCountryOfRecord(m_inputRecord, named, m_countryLineIndex,
                                          fastCompletion, codeMatch);
     // A country read from the writing alone (ideographs, kana, Hangul) is a
-    // guess: a caller who gave a default country has said what it is, and
-    // only a country named in the address overrides that.
-    if (named != 0 && byDefault != 0 && recognition.FoundByScript()) named = 0;
+    // guess among the countries that write so: a caller whose default is one
+    // of them has said which, and only a country named in the address
+    // overrides that. Under any other default the writing still decides.
+    if (named != 0 && IsCjkWritingCountry(byDefault) && recognition.FoundByScript()) named = 0;
     if (named == 0 && byDefault == 0) {
       recognition.GuessCjkCountry(m_inputRecord, script, fastCompletion);
     }

@@ -146,6 +146,9 @@ TEST_F(ProcessDriverTest, CjkWritingYieldsToTheDefaultCountry) {
       {"香港九龍彌敦道100號", "CHN", "HKG", "R8"},
       {"彌敦道100號, 九龍, 香港", "TWN", "HKG", "R8"},
       {"日本東京都千代田区丸の内1-9-1", "KOR", "JPN", "R8"},
+      // Under a default that is not written so, the writing still decides.
+      {"北京市朝阳区建国路88号", "DEU", "CHN", "R8"},
+      {"서울특별시 강남구 테헤란로 152", "USA", "KOR", "R8"},
       // Other writing is not touched.
       {"10 Rue de Rivoli", "FRA", "FRA", "R9"},
   };
