@@ -33,6 +33,9 @@ std::int32_t RecognizeParameter(CountryRecognitionResult& recognition, const Uni
   return recognition.RecognizeCountryInText(text, score, where, codeMatch);
 }
 
+// The line a recognition leaves untouched (see IdentifyCountry).
+constexpr std::int32_t kVehicleCodeLine = -2;
+
 void SetDigitText(char (&text)[21], const char* tail) {
   std::memset(text, '0', 20);
   std::memcpy(text + 18, tail, 2);
@@ -65,8 +68,24 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
   std::int32_t script = 0;
   if (forced == 0) {
     byDefault = RecognizeParameter(recognition, m_parameters.Input.DefaultCountryISO3, codeMatch);
+    // A Country element sets the line to -1; a vehicle code of the last line
+    // leaves it as it was.
+    const std::int32_t lineBefore = m_countryLineIndex;
+    m_countryLineIndex = kVehicleCodeLine;
     recognition.RecognizeCountryOfRecord(m_inputRecord, named, m_countryLineIndex,
                                          fastCompletion, codeMatch);
+    const bool fromLines = m_countryLineIndex != -1;
+    if (m_countryLineIndex == kVehicleCodeLine) m_countryLineIndex = lineBefore;
+    // A country word of the lines ("IL" of "CHICAGO IL 60613", "SALVADOR" of
+    // "SALVADOR - BA") yields to the default country when the last line is
+    // written the way the default country writes it.
+    if (named != 0 && byDefault != 0 && fromLines &&
+        GetMainCountry(m_allocator, named) != GetMainCountry(m_allocator, byDefault) &&
+        recognition.IsLastLineOfDefaultCountry(m_inputRecord, byDefault)) {
+      named = 0;
+      codeMatch = false;
+      m_countryLineIndex = -1;
+    }
     if (named == 0) recognition.GuessCjkCountry(m_inputRecord, script, fastCompletion);
   }
 

@@ -157,6 +157,11 @@ class CountryRecognitionResult {
   // CHN or JPN from the script of the Locality entries, then (unless
   // `noLineSearch`) of the formatted lines: 0, or 204 with `country` 0.
   int GuessCjkCountry(const AddressRecord& record, std::int32_t& country, bool noLineSearch);
+  // True when the last piece of the record's last formatted line (split at
+  // the line delimiter) is written as `defaultCountry` writes its last line
+  // (words/DefaultCountryLines.h): a country the lines name then yields to
+  // the default. False without formatted lines.
+  bool IsLastLineOfDefaultCountry(const AddressRecord& record, std::int32_t defaultCountry);
 
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
   const AddressRecord* GetRecord() const { return m_record; }
