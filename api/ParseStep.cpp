@@ -2,6 +2,7 @@
 // candidates through the general parser.
 
 #include <cstring>
+#include <optional>
 
 #include "api/AddressObject.h"
 #include "api/ProcessModes.h"
@@ -11,6 +12,9 @@
 #include "parse/ParserDelimiters.h"
 #include "parse/ParseWorkspace.h"
 #include "text/constants/CountryIndex.h"
+#include "text/constants/ConstRefUniStrings.h"
+#include "text/constants/GlobalConstants.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 namespace {
@@ -40,6 +44,53 @@ class ModeRestore {
 
 constexpr std::int32_t kStatusTooManyLines = 401;
 
+// A one-line address without delimiters ("350 Fifth Avenue New York NY
+// 10118") goes to the parsers as its two lines, delivery part and last line,
+// as a host gives them with a comma between; the input record gets its one
+// line back however the step ends.
+class OneLineAsTwo {
+ public:
+  OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
+      : m_record(record), m_saved(allocator) {
+    if (record.GetFormattedAddressLineCount() != 1) return;
+    const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+      if (line.FindChar(d, 0) >= 0) return;
+    std::uint32_t cut = 0;
+    if (!FindOneLineAddressCut(allocator, line, country, cut)) return;
+    m_saved.Assign(record.GetFormattedAddressLineElementList(0, 0));
+    m_flags = record.GetFormattedAddressLineLevelFlags(0);
+    m_attr1 = record.GetFormattedAddressLineAttr1(0);
+    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+    UniString delivery = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits(), cut);
+    delivery.TrimFull();
+    const UniString last = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits() + cut, line.GetUnitLength() - cut);
+    record.GetFormattedAddressLineElementList(0, 0).Assign(
+        ElementItemList(allocator, delivery, 0, 0, empty));
+    const std::uint64_t k = record.AddFormattedAddressLineEntry(m_flags, m_attr1);
+    record.GetFormattedAddressLineElementList(k, 0).Assign(
+        ElementItemList(allocator, last, 0, 0, empty));
+    m_split = true;
+  }
+  ~OneLineAsTwo() {
+    if (!m_split) return;
+    m_record.ClearFormattedAddressLines();
+    const std::uint64_t k = m_record.AddFormattedAddressLineEntry(m_flags, m_attr1);
+    m_record.GetFormattedAddressLineElementList(k, 0).Assign(m_saved);
+  }
+  OneLineAsTwo(const OneLineAsTwo&) = delete;
+  OneLineAsTwo& operator=(const OneLineAsTwo&) = delete;
+
+ private:
+  AddressRecord& m_record;
+  ElementItemList m_saved;
+  std::uint32_t m_flags = 0;
+  std::uint32_t m_attr1 = 0;
+  bool m_split = false;
+};
+
 }  // namespace
 
 // The US line parser takes US addresses (api/UsParseStep.cpp), the CJK
@@ -48,6 +99,9 @@ constexpr std::int32_t kStatusTooManyLines = 401;
 // address goes through the general parser.
 std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager* manager) {
+  // A line that named the country is not cut.
+  std::optional<OneLineAsTwo> oneLine;
+  if (m_countryLineIndex < 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
   if (m_country == Country::kUSA) return ParseUsInput(target);
   std::int32_t cjkStatus = 0;
   if (ParseCjkInput(target, cjkStatus, manager)) return cjkStatus;

@@ -17,7 +17,7 @@ namespace {
 // tables lack.
 struct DefaultCountryLineRule {
   std::int32_t country;
-  std::u16string_view shapes[3];
+  std::u16string_view shapes[6];
   std::u16string_view abbreviations;  // blank-separated
   std::u16string_view names;          // blank-separated, '_' for a blank
 };
@@ -32,6 +32,9 @@ constexpr DefaultCountryLineRule kDefaultCountryLineRules[] = {
      u"AB BC MB NB NL NS NT NU ON PE QC SK YT", u""},
     {Country::kAUS, {u"9999", u"", u""}, u"ACT NSW NT QLD SA TAS VIC WA",
      u"NORTHERN_TERRITORY AUSTRALIAN_CAPITAL_TERRITORY"},
+    {Country::kNZL, {u"9999"}, u"", u""},
+    {Country::kGBR, {u"A9 9AA", u"A99 9AA", u"AA9 9AA", u"AA99 9AA", u"A9A 9AA", u"AA9A 9AA"},
+     u"", u""},
     {Country::kBRA, {u"99999-999", u"99999999", u""},
      u"AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO", u""},
 };
@@ -108,9 +111,9 @@ UniString Joined(ZBRL::Allocator* allocator, const std::vector<std::u16string_vi
 // The number of words at the end of words[0, end) that name a province of
 // the rule's country as a whole (a name of up to three words or an
 // abbreviation), or 0.
-std::size_t ProvinceWordsAtEnd(ZBRL::Allocator* allocator,
-                               const std::vector<std::u16string_view>& words, std::size_t end,
-                               const DefaultCountryLineRule& rule) {
+std::size_t ProvinceWordsOfRule(ZBRL::Allocator* allocator,
+                                const std::vector<std::u16string_view>& words, std::size_t end,
+                                const DefaultCountryLineRule& rule) {
   for (std::size_t k = end < 3 ? end : 3; k >= 1; --k) {
     bool digits = false;
     for (std::size_t i = end - k; i < end; ++i) digits = digits || HasDigit(words[i]);
@@ -128,36 +131,55 @@ std::size_t ProvinceWordsAtEnd(ZBRL::Allocator* allocator,
   return 0;
 }
 
+const DefaultCountryLineRule* RuleOf(std::int32_t country) {
+  for (const DefaultCountryLineRule& r : kDefaultCountryLineRules)
+    if (r.country == country) return &r;
+  return nullptr;
+}
+
+std::size_t PostalWordsOfRule(ZBRL::Allocator* allocator,
+                              const std::vector<std::u16string_view>& words, std::size_t end,
+                              const DefaultCountryLineRule& rule) {
+  for (std::u16string_view shape : rule.shapes) {
+    if (shape.empty() || end == 0) continue;
+    if (FitsShape(words[end - 1], shape)) return 1;
+    if (end >= 2) {
+      const UniString two = Joined(allocator, words, end - 2, end);
+      if (FitsShape(std::u16string_view(two.GetUnits(), two.GetUnitLength()), shape)) return 2;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
+
+std::size_t PostalCodeWordsAtEnd(ZBRL::Allocator* allocator,
+                                 const std::vector<std::u16string_view>& words, std::size_t end,
+                                 std::int32_t country) {
+  const DefaultCountryLineRule* rule = RuleOf(country);
+  return rule == nullptr ? 0 : PostalWordsOfRule(allocator, words, end, *rule);
+}
+
+std::size_t ProvinceWordsAtEnd(ZBRL::Allocator* allocator,
+                               const std::vector<std::u16string_view>& words, std::size_t end,
+                               std::int32_t country) {
+  const DefaultCountryLineRule* rule = RuleOf(country);
+  return rule == nullptr ? 0 : ProvinceWordsOfRule(allocator, words, end, *rule);
+}
 
 bool IsDefaultCountryLastLine(ZBRL::Allocator* allocator, const UniString& line,
                               std::int32_t defaultCountry) {
-  const DefaultCountryLineRule* rule = nullptr;
-  for (const DefaultCountryLineRule& r : kDefaultCountryLineRules)
-    if (r.country == defaultCountry) rule = &r;
+  const DefaultCountryLineRule* rule = RuleOf(defaultCountry);
   if (rule == nullptr) return false;
 
   UniString upper(allocator, line);
   upper.ToUpper();
   const std::vector<std::u16string_view> words = Words(upper);
   std::size_t end = words.size();
-
-  // The postal code: one word, or two for a code written with a blank.
-  bool postal = false;
-  for (std::u16string_view shape : rule->shapes) {
-    if (postal || shape.empty() || end == 0) continue;
-    if (FitsShape(words[end - 1], shape)) {
-      postal = true;
-      end -= 1;
-    } else if (end >= 2) {
-      const UniString two = Joined(allocator, words, end - 2, end);
-      if (FitsShape(std::u16string_view(two.GetUnits(), two.GetUnitLength()), shape)) {
-        postal = true;
-        end -= 2;
-      }
-    }
-  }
-  const std::size_t provinceWords = ProvinceWordsAtEnd(allocator, words, end, *rule);
+  const std::size_t postalWords = PostalWordsOfRule(allocator, words, end, *rule);
+  const bool postal = postalWords > 0;
+  end -= postalWords;
+  const std::size_t provinceWords = ProvinceWordsOfRule(allocator, words, end, *rule);
   end -= provinceWords;
   const bool province = provinceWords > 0;
   if (!postal && !province) return false;

@@ -20,6 +20,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "base/Allocator.h"
 #include "text/UniString.h"
@@ -31,5 +33,20 @@ namespace QV {
 // row in the table.
 bool IsDefaultCountryLastLine(ZBRL::Allocator* allocator, const UniString& line,
                               std::int32_t defaultCountry);
+
+// The pieces below work on the words of a line in upper case (ASCII letters
+// at least), and on the words [0, end) of them.
+
+// The number of words at the end that form a postal code of one of the
+// shapes of `country`'s row (one word, or two joined by a blank), or 0.
+std::size_t PostalCodeWordsAtEnd(ZBRL::Allocator* allocator,
+                                 const std::vector<std::u16string_view>& words, std::size_t end,
+                                 std::int32_t country);
+
+// The number of words at the end that name a province of `country` as a
+// whole (its abbreviation, or a name of up to three words), or 0.
+std::size_t ProvinceWordsAtEnd(ZBRL::Allocator* allocator,
+                               const std::vector<std::u16string_view>& words, std::size_t end,
+                               std::int32_t country);
 
 }  // namespace QV
