@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "api/AddressObject.h"
 #include "api/ProcessModes.h"
@@ -54,24 +55,44 @@ class OneLineAsTwo {
       : m_record(record), m_saved(allocator) {
     if (record.GetFormattedAddressLineCount() != 1) return;
     const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+    for (char16_t d : {u';', u'|', u'\t', u'\n', u'\r'})
       if (line.FindChar(d, 0) >= 0) return;
-    std::uint32_t cut = 0;
-    if (!FindOneLineAddressCut(allocator, line, country, cut)) return;
+    // The pieces of the line: at its commas when the last piece is a last
+    // line ("12 Elm St, Boston MA 02108"), else at the cut of a line without
+    // commas.
+    std::vector<UniString> pieces;
+    const char16_t* units = line.GetUnits();
+    const std::uint32_t n = line.GetUnitLength();
+    if (line.FindChar(u',', 0) >= 0) {
+      std::uint32_t start = 0;
+      for (std::uint32_t i = 0; i <= n; ++i) {
+        if (i < n && units[i] != u',') continue;
+        UniString piece =
+            UniString::ConstructFromUnitsCountedWithAllocator(allocator, units + start, i - start);
+        piece.TrimFull();
+        if (!piece.IsEmpty()) pieces.push_back(std::move(piece));
+        start = i + 1;
+      }
+      if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
+    } else {
+      std::uint32_t cut = 0;
+      if (!FindOneLineAddressCut(allocator, line, country, cut)) return;
+      pieces.push_back(UniString::ConstructFromUnitsCountedWithAllocator(allocator, units, cut));
+      pieces.back().TrimFull();
+      pieces.push_back(
+          UniString::ConstructFromUnitsCountedWithAllocator(allocator, units + cut, n - cut));
+    }
     m_saved.Assign(record.GetFormattedAddressLineElementList(0, 0));
     m_flags = record.GetFormattedAddressLineLevelFlags(0);
     m_attr1 = record.GetFormattedAddressLineAttr1(0);
     const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
-    UniString delivery = UniString::ConstructFromUnitsCountedWithAllocator(
-        allocator, line.GetUnits(), cut);
-    delivery.TrimFull();
-    const UniString last = UniString::ConstructFromUnitsCountedWithAllocator(
-        allocator, line.GetUnits() + cut, line.GetUnitLength() - cut);
     record.GetFormattedAddressLineElementList(0, 0).Assign(
-        ElementItemList(allocator, delivery, 0, 0, empty));
-    const std::uint64_t k = record.AddFormattedAddressLineEntry(m_flags, m_attr1);
-    record.GetFormattedAddressLineElementList(k, 0).Assign(
-        ElementItemList(allocator, last, 0, 0, empty));
+        ElementItemList(allocator, pieces[0], 0, 0, empty));
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      const std::uint64_t k = record.AddFormattedAddressLineEntry(m_flags, m_attr1);
+      record.GetFormattedAddressLineElementList(k, 0).Assign(
+          ElementItemList(allocator, pieces[i], 0, 0, empty));
+    }
     m_split = true;
   }
   ~OneLineAsTwo() {
@@ -80,6 +101,8 @@ class OneLineAsTwo {
     const std::uint64_t k = m_record.AddFormattedAddressLineEntry(m_flags, m_attr1);
     m_record.GetFormattedAddressLineElementList(k, 0).Assign(m_saved);
   }
+  // The number of lines the parsers see (0: the record as given).
+  std::size_t Lines() const { return m_split ? m_record.GetFormattedAddressLineCount() : 0; }
   OneLineAsTwo(const OneLineAsTwo&) = delete;
   OneLineAsTwo& operator=(const OneLineAsTwo&) = delete;
 
@@ -99,9 +122,13 @@ class OneLineAsTwo {
 // address goes through the general parser.
 std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager* manager) {
-  // A line that named the country is not cut.
+  // The one line may have named the country (a city of the country's
+  // dictionary); the word is then in its last line.
   std::optional<OneLineAsTwo> oneLine;
-  if (m_countryLineIndex < 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
+  if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
+  const std::size_t lines = oneLine ? oneLine->Lines() : 0;
+  const std::int32_t countryLine =
+      lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;
   if (m_country == Country::kUSA) return ParseUsInput(target);
   std::int32_t cjkStatus = 0;
   if (ParseCjkInput(target, cjkStatus, manager)) return cjkStatus;
@@ -129,7 +156,7 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
     InputRequest request;
     request.formatDelimiter = p.Input.FormatDelimiter;
     request.effectiveMode = p.Result.ModeUsed;
-    request.countryLine = m_countryLineIndex;
+    request.countryLine = countryLine;
     LoadInput(ws, parser.GetTokenizer(), m_inputRecord, country, request);
     if (ws.InputLayoutFlag != 0) status = kStatusTooManyLines;
 

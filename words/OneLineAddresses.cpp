@@ -15,7 +15,7 @@ constexpr std::u16string_view kStreetTypes =
     u" ST STREET AVE AVENUE AV RD ROAD DR DRIVE BLVD BOULEVARD LN LANE WAY CT COURT PL PLACE "
     u"PKWY PARKWAY HWY HIGHWAY TER TERRACE CIR CIRCLE SQ SQUARE TRL TRAIL PIKE LOOP ALY ALLEY "
     u"CRES CRESCENT CL CLOSE PDE PARADE GR GROVE GDNS GARDENS MEWS WALK PLZ PLAZA CV COVE "
-    u"EXPY EXPRESSWAY FWY FREEWAY TPKE TURNPIKE QUAY ESPLANADE ROW HTS HEIGHTS XING ";
+    u"MALL EXPY EXPRESSWAY FWY FREEWAY TPKE TURNPIKE QUAY ESPLANADE ROW HTS HEIGHTS XING ";
 constexpr std::u16string_view kDirectionals =
     u" N S E W NE NW SE SW NORTH SOUTH EAST WEST OUEST EST NORD SUD ";
 // Unit designators that take a value ("APT 4"); "#12" carries its own.
@@ -118,7 +118,13 @@ bool CutBeforeLastLine(const LineWords& words, std::int32_t country, ZBRL::Alloc
   const std::size_t province = ProvinceWordsAtEnd(allocator, w, end, country);
   end -= province;
   if (postal == 0 && province == 0) return false;
-  const std::size_t d = DeliveryEnd(w, end);
+  std::size_t d = DeliveryEnd(w, end);
+  if (d != 0 && d >= end && postal != 0 && province != 0) {
+    // The province was the locality itself ("Auckland 1010", "Manchester
+    // M2 4LQ": cities that name their region).
+    end += province;
+    d = DeliveryEnd(w, end);
+  }
   if (d == 0 || d >= end) return false;
   for (std::size_t i = d; i < end; ++i)
     if (HasDigit(w[i])) return false;
@@ -144,6 +150,10 @@ bool CutBeforePostalCode(const LineWords& words, std::int32_t country, std::uint
       bool digits = false;
       for (std::size_t i = k + codeWords; i < w.size(); ++i) digits = digits || HasDigit(w[i]);
       if (digits) return false;
+      // The delivery part carries its house number.
+      bool number = false;
+      for (std::size_t i = 0; i < k; ++i) number = number || HasDigit(w[i]);
+      if (!number) return false;
       cut = words.starts[k];
       return true;
     }
@@ -152,6 +162,24 @@ bool CutBeforePostalCode(const LineWords& words, std::int32_t country, std::uint
 }
 
 }  // namespace
+
+bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
+  switch (country) {
+    case Country::kUSA:
+    case Country::kCAN:
+    case Country::kAUS:
+    case Country::kNZL:
+    case Country::kGBR:
+      break;
+    default:
+      return false;
+  }
+  const LineWords words = Split(piece);
+  const std::size_t n = words.views.size();
+  if (n == 0) return false;
+  const std::size_t postal = PostalCodeWordsAtEnd(allocator, words.views, n, country);
+  return postal > 0 || ProvinceWordsAtEnd(allocator, words.views, n, country) > 0;
+}
 
 bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
                            std::int32_t country, std::uint32_t& cut) {

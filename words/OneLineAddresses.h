@@ -17,7 +17,8 @@
 //     between is the locality and holds no digit.
 //   - the last line is "postal code locality [province]" (DEU, ESP, FRA,
 //     ITA, NLD): the delivery part ends before the last postal code of the
-//     country's shape that words without digits follow.
+//     country's shape that words without digits follow, when a house number
+//     stands before it.
 // Anything else has no cut (false) and is parsed as it stands.
 //
 // Constant tables only: safe from any thread; temporary strings are made on
@@ -35,5 +36,11 @@ namespace QV {
 // `line` is a one-line address of `country` as described above.
 bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
                            std::int32_t country, std::uint32_t& cut);
+
+// True when `piece` ends in a postal code or a province of `country`, one of
+// the countries whose last line is "locality [province] postal code"
+// (USA, CAN, AUS, NZL, GBR): the last piece of a line "12 Elm St, Boston MA
+// 02108" that a comma cuts into delivery part and last line.
+bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country);
 
 }  // namespace QV
