@@ -20,6 +20,7 @@ struct DefaultCountryLineRule {
   std::u16string_view shapes[6];
   std::u16string_view abbreviations;  // blank-separated
   std::u16string_view names;          // blank-separated, '_' for a blank
+  bool postalFirst = false;           // "postal code locality province"
 };
 
 constexpr DefaultCountryLineRule kDefaultCountryLineRules[] = {
@@ -35,6 +36,12 @@ constexpr DefaultCountryLineRule kDefaultCountryLineRules[] = {
     {Country::kNZL, {u"9999"}, u"", u""},
     {Country::kGBR, {u"A9 9AA", u"A99 9AA", u"AA9 9AA", u"AA99 9AA", u"A9A 9AA", u"AA9A 9AA"},
      u"", u""},
+    {Country::kITA, {u"99999"},
+     u"AG AL AN AO AR AP AT AV BA BT BL BN BG BI BO BZ BS BR CA CL CB CE CT CZ CH CO CS CR KR "
+     u"CN EN FM FE FI FG FC FR GE GO GR IM IS SP LT LE LC LI LO LU MC MN MS MT ME MI MO MB NA "
+     u"NO NU OR PD PA PR PV PG PU PE PC PI PT PN PZ PO RG RA RC RE RI RM RN RO SA SS SV SI SR "
+     u"SO SU TA TE TR TO TP TN TV TS UD VA VE VB VC VR VV VI VT",
+     u"", true},
     {Country::kBRA, {u"99999-999", u"99999999", u""},
      u"AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO", u""},
 };
@@ -175,22 +182,44 @@ bool IsDefaultCountryLastLine(ZBRL::Allocator* allocator, const UniString& line,
   UniString upper(allocator, line);
   upper.ToUpper();
   const std::vector<std::u16string_view> words = Words(upper);
+  std::size_t begin = 0;
   std::size_t end = words.size();
-  const std::size_t postalWords = PostalWordsOfRule(allocator, words, end, *rule);
-  const bool postal = postalWords > 0;
-  end -= postalWords;
-  const std::size_t provinceWords = ProvinceWordsOfRule(allocator, words, end, *rule);
+  bool postal = false;
+  if (rule->postalFirst) {
+    // The last postal code that only words without digits follow; the
+    // delivery part may stand before it.
+    for (std::size_t k = words.size(); k-- > 0;) {
+      if (FitsShape(words[k], rule->shapes[0])) {
+        postal = true;
+        begin = k + 1;
+        break;
+      }
+      if (HasDigit(words[k])) break;
+    }
+  } else {
+    const std::size_t postalWords = PostalWordsOfRule(allocator, words, end, *rule);
+    postal = postalWords > 0;
+    end -= postalWords;
+  }
+  const std::size_t provinceWords = end > begin
+                                        ? ProvinceWordsOfRule(allocator, words, end, *rule)
+                                        : 0;
   end -= provinceWords;
   const bool province = provinceWords > 0;
   if (!postal && !province) return false;
   if (postal && province) return true;
+  if (rule->postalFirst && postal && begin != 1) return false;
 
   // One of the two: only locality words may stand before it.
-  for (std::size_t i = 0; i < end; ++i)
+  for (std::size_t i = begin; i < end; ++i)
     if (HasDigit(words[i])) return false;
-  if (!province && end > 0) {
-    UniString rest = Joined(allocator, words, 0, end);
-    if (LookupCountryNameSimple(rest) != 0) return false;
+  if (!province) {
+    // Locality words that are or end in a country's name ("MEXICO 06600",
+    // "00100 HELSINKI FINLAND") keep that country.
+    for (std::size_t from = begin; from < end; ++from) {
+      UniString rest = Joined(allocator, words, from, end);
+      if (LookupCountryNameSimple(rest) != 0) return false;
+    }
   }
   if (!postal && end == 0 && upper.GetCharLength() > 3) {
     // A province named like a country ("GEORGIA") alone is the country.

@@ -45,6 +45,8 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"BRA", {"Rua das Flores 5", "Santiago", "Chile"}, "CHL", nullptr},
       {"CAN", {"4910 50 Ave", "Yellowknife", "NT"}, "CAN", "NT"},
       {"AUS", {"12 Smith St", "Darwin", "NT"}, "AUS", "NT"},
+      {"ITA", {"Via dei Calzaiuoli 30", "50122 Firenze FI"}, "ITA", "FI"},
+      {"ITA", {"Corso Italia 5", "22100 Como CO"}, "ITA", "CO"},
   };
   for (const auto& c : cases) {
     std::string trace = c.defaultCountry;

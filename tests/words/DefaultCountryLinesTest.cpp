@@ -51,6 +51,11 @@ TEST_F(DefaultCountryLinesTest, LastLineOfTheDefaultCountry) {
       {u"Darwin NT 0800", Country::kAUS, true},
       {u"Toronto ON M5H 2N2", Country::kCAN, true},
       {u"Chile", Country::kBRA, false},
+      // Italy writes the postal code first and the province last.
+      {u"50122 Firenze FI", Country::kITA, true},
+      {u"Via dei Calzaiuoli 30 50122 Firenze FI", Country::kITA, true},
+      {u"Firenze FI", Country::kITA, true},
+      {u"00100 Helsinki Finland", Country::kITA, false},
   };
   for (const LineCase& c : cases) {
     EXPECT_EQ(IsDefaultCountryLastLine(region_.get(), Make(c.line, region_.get()),
