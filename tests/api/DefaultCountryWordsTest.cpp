@@ -31,7 +31,9 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"USA", {"12 Oak St", "Franklin", "TN 12345"}, "USA", "TN"},
       {"USA", {"12 Oak St", "Los Angeles", "CA"}, "USA", "CA"},
       {"USA", {"12 Oak St", "Indianapolis IN"}, "USA", "IN"},
-      {"USA", {"44 Shore Dr", "Rhode Island"}, "USA", nullptr},
+      {"USA", {"44 Shore Dr", "Rhode Island"}, "USA", "RI"},
+      {"USA", {"77 Lake Rd", "Lebanon", "New Hampshire 03766"}, "USA", "NH"},
+      {"USA", {"701 Main St", "Baton Rouge", "Louisiana 70802"}, "USA", "LA"},
       {"USA", {"100 Peachtree St", "Atlanta", "Georgia 30303"}, "USA", nullptr},
       // A country named in its own right, or a postal code of its shape.
       {"USA", {"10 Rue de Rivoli", "75001 Paris", "France"}, "FRA", nullptr},
