@@ -114,6 +114,44 @@ class OneLineAsTwo {
   bool m_split = false;
 };
 
+// A lone formatted line that is a street line ("310 Riccarton Road") goes to
+// the parsers as the Street element it is: as a formatted line alone it
+// would be read as a last line, its number as a postal code and its words
+// as localities. The input record is given back whole however the step ends.
+class StreetLineAsStreet {
+ public:
+  StreetLineAsStreet(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
+      : m_record(record) {
+    if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
+        record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0) {
+      return;
+    }
+    const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+      if (line.FindChar(d, 0) >= 0) return;
+    if (!IsLoneStreetLine(line, country)) return;
+    m_saved.emplace(allocator);
+    *m_saved = record;
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+    UniString street(allocator, line);
+    street.TrimFull();
+    record.ClearFormattedAddressLines();
+    record.EnsureStreetEntry(0, level, 0, level);
+    record.GetStreetElementList(0, 0).Assign(ElementItemList(
+        allocator, street, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
+    record.SetStreetLevelFlags(0, level);
+  }
+  ~StreetLineAsStreet() {
+    if (m_saved) m_record = *m_saved;
+  }
+  StreetLineAsStreet(const StreetLineAsStreet&) = delete;
+  StreetLineAsStreet& operator=(const StreetLineAsStreet&) = delete;
+
+ private:
+  AddressRecord& m_record;
+  std::optional<AddressRecord> m_saved;
+};
+
 }  // namespace
 
 // The US line parser takes US addresses (api/UsParseStep.cpp), the CJK
@@ -124,6 +162,8 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager* manager) {
   // The one line may have named the country (a city of the country's
   // dictionary); the word is then in its last line.
+  std::optional<StreetLineAsStreet> streetLine;
+  if (m_countryLineIndex < 1) streetLine.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;

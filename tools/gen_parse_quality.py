@@ -379,6 +379,9 @@ AWKWARD = [
     ("C\tCOMMA\t12/345 George St, Sydney NSW 2000, Australia",
      "Country=AUS\tProvince=NSW\tLocality=Sydney\tPostalCode=2000\tStreet=George St\t"
      "Number=345\tSubBuilding=12"),
+    ("# A mend, not the answer of the parse as it stood: a lone line of a house number and",
+     "# street words with a street type is a street line (it was read as a postal code"),
+    ("# of three digits and localities such as ROAD and RUA)", None),
     ("E\tStreet=516 Old Taupo Road\tCountry=NZL",
      "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
     ("L@NZL\t516 Old Taupo Road", "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
@@ -495,10 +498,22 @@ def expected(iso3, street, number, postal, locality, province, sub):
     return "\t".join(fields)
 
 
+# Mends of the country recognition that rows of a country rely on, written
+# above the country's rows.
+COUNTRY_NOTES = {
+    "BRA": "a locality named like a country (Salvador) or a state code that is a country "
+           "code (ES) before the CEP is read under the default Brazil: a mend",
+    "ITA": "a province code that is a country code (FI of Firenze, CO of Como) after the "
+           "locality is read under the default Italy: a mend",
+}
+
+
 def records():
     out = []
     for iso3, name, sform, lform, addresses in COUNTRIES:
         out.append(f"# {iso3}")
+        if iso3 in COUNTRY_NOTES:
+            out.append(f"# {COUNTRY_NOTES[iso3]}")
         for street, number, postal, locality, province, sub in addresses:
             want = expected(iso3, street, number, postal, locality, province, sub)
             postal = POSTAL_PREFIXES.get(iso3, "") + postal
@@ -521,7 +536,11 @@ def records():
     out.append("# are not repeated)")
     seen = {line.split("\t=>\t", 1)[0] for line in out if not line.startswith("#")}
     for record, want in AWKWARD:
-        if record not in seen:
+        if record.startswith("#"):
+            out.append(record)
+            if want is not None:
+                out.append(want)
+        elif record not in seen:
             out.append(record + "\t=>\t" + want)
     return out
 

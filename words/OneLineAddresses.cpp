@@ -163,6 +163,29 @@ bool CutBeforePostalCode(const LineWords& words, std::int32_t country, std::uint
 
 }  // namespace
 
+bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
+  // Street types that lead the name.
+  static constexpr std::u16string_view kLeadingTypes =
+      u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA ESTRADA ALAMEDA AL RODOVIA ";
+  const LineWords words = Split(line);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (n < 2 || n > 6) return false;
+  std::size_t digits = 0;
+  for (std::u16string_view x : w) digits += HasDigit(x) ? 1 : 0;
+  if (digits != 1) return false;
+  switch (country) {
+    case Country::kNZL:
+    case Country::kAUS:
+      return n >= 3 && HasDigit(w[0]) && InList(kStreetTypes, w[n - 1]);
+    case Country::kPRT:
+    case Country::kBRA:
+      return n >= 3 && HasDigit(w[n - 1]) && InList(kLeadingTypes, w[0]);
+    default:
+      return false;
+  }
+}
+
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
   switch (country) {
     case Country::kUSA:

@@ -43,4 +43,11 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
 // 02108" that a comma cuts into delivery part and last line.
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country);
 
+// True when `line` is a street line alone: a house number and street words
+// with a street type of `country`, the number first in the countries that
+// write it first ("310 Riccarton Road", NZL), last where the type leads
+// ("Rua Augusta 100", PRT). Only New Zealand, Australia, Portugal and Brazil
+// have these tests; every other country gives false.
+bool IsLoneStreetLine(const UniString& line, std::int32_t country);
+
 }  // namespace QV

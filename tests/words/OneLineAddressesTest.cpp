@@ -58,5 +58,30 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, LoneStreetLine) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool street;
+  } cases[] = {
+      {u"310 Riccarton Road", Country::kNZL, true},
+      {u"516 Old Taupo Road", Country::kNZL, true},
+      {u"88 Queen St", Country::kAUS, true},
+      {u"Rua Augusta 100", Country::kPRT, true},
+      {u"Avenida Paulista 1000", Country::kBRA, true},
+      // A last line, a street without number, two numbers, another country.
+      {u"3015 Rotorua", Country::kNZL, false},
+      {u"Riccarton Road", Country::kNZL, false},
+      {u"12 310 Riccarton Road", Country::kNZL, false},
+      {u"1100-053 Lisboa", Country::kPRT, false},
+      {u"310 Riccarton Road", Country::kUSA, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsLoneStreetLine(Make(line, region_.get()), c.country), c.street);
+  }
+}
+
 }  // namespace
 }  // namespace QV
