@@ -391,6 +391,13 @@ AWKWARD = [
      "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
     ("E\tStreet=Rua Augusta 100\tCountry=PRT", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
     ("L@PRT\tRua Augusta 100", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
+    ("# An e-mail address on a line of its own: the residue rule reads only names of three",
+     "# or more labels, so no grammar reads it and the line-hint inference gives the unread"),
+    ("# first line the recipient hints: it is the organisation, its case kept as written",
+     None),
+    ("L@DEU\tinfo@example.de\tLeopoldstraße 50\t80802 München",
+     "Country=DEU\tLocality=München\tPostalCode=80802\tStreet=Leopoldstraße\tNumber=50\t"
+     "Organization=info@example.de"),
     # Place names that are street names.
     ("L@NOR\tVestre Haugen 74", "Country=NOR\tStreet=Vestre Haugen\tNumber=74"),
     ("L\tVestre Haugen 74\t1055 Oslo\tNorge",
