@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/KeywordTables.h"
 #include "text/constants/CountryIndex.h"
 #include "words/CountryNameHelpers.h"
 #include "words/ProvinceRecognition.h"
@@ -138,6 +139,22 @@ std::size_t ProvinceWordsOfRule(ZBRL::Allocator* allocator,
   return 0;
 }
 
+// True when words[begin, end) name a locality of `country` that the built-in
+// locality lists know (levels 1 and 2).
+bool IsKnownLocality(ZBRL::Allocator* allocator, const std::vector<std::u16string_view>& words,
+                     std::size_t begin, std::size_t end, std::int32_t country) {
+  if (end <= begin) return false;
+  const char* iso3 = nullptr;
+  if (country == Country::kITA) iso3 = "ITA";
+  if (iso3 == nullptr) return false;
+  for (KeywordTableId table : {4, 5}) {
+    UniString key = Joined(allocator, words, begin, end);
+    key.AppendAscii(iso3);
+    if (LookupKeywordTable(key, table, true) != 0) return true;
+  }
+  return false;
+}
+
 const DefaultCountryLineRule* RuleOf(std::int32_t country) {
   for (const DefaultCountryLineRule& r : kDefaultCountryLineRules)
     if (r.country == country) return &r;
@@ -207,6 +224,10 @@ bool IsDefaultCountryLastLine(ZBRL::Allocator* allocator, const UniString& line,
   end -= provinceWords;
   const bool province = provinceWords > 0;
   if (!postal && !province) return false;
+  // Where the province code follows the locality its code may be any
+  // country's ("75001 PARIS FR"): the locality must be one of the country's.
+  if (rule->postalFirst && !IsKnownLocality(allocator, words, begin, end, rule->country))
+    return false;
   if (postal && province) return true;
   if (rule->postalFirst && postal && begin != 1) return false;
 

@@ -56,6 +56,8 @@ TEST_F(DefaultCountryLinesTest, LastLineOfTheDefaultCountry) {
       {u"Via dei Calzaiuoli 30 50122 Firenze FI", Country::kITA, true},
       {u"Firenze FI", Country::kITA, true},
       {u"00100 Helsinki Finland", Country::kITA, false},
+      {u"75001 Paris FR", Country::kITA, false},
+      {u"Paris FR", Country::kITA, false},
   };
   for (const LineCase& c : cases) {
     EXPECT_EQ(IsDefaultCountryLastLine(region_.get(), Make(c.line, region_.get()),
