@@ -122,13 +122,15 @@ UniString Joined(ZBRL::Allocator* allocator, const std::vector<std::u16string_vi
 std::size_t ProvinceWordsOfRule(ZBRL::Allocator* allocator,
                                 const std::vector<std::u16string_view>& words, std::size_t end,
                                 const DefaultCountryLineRule& rule) {
+  if (end == 0) return 0;
+  // The abbreviation first: most lines write the code.
+  if (!HasDigit(words[end - 1]) && ListHolds(rule.abbreviations, words[end - 1])) return 1;
   for (std::size_t k = end < 3 ? end : 3; k >= 1; --k) {
     bool digits = false;
     for (std::size_t i = end - k; i < end; ++i) digits = digits || HasDigit(words[i]);
     if (digits) continue;
     const UniString group = Joined(allocator, words, end - k, end);
     const std::u16string_view text(group.GetUnits(), group.GetUnitLength());
-    if (k == 1 && ListHolds(rule.abbreviations, text)) return k;
     if (ListHolds(rule.names, text)) return k;
     ProvinceMatch m{};
     if (text.size() > 3 && LookupProvinceName(allocator, group, m, rule.country) == 0 &&

@@ -167,6 +167,15 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   // Street types that lead the name.
   static constexpr std::u16string_view kLeadingTypes =
       u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA ESTRADA ALAMEDA AL RODOVIA ";
+  switch (country) {
+    case Country::kNZL:
+    case Country::kAUS:
+    case Country::kPRT:
+    case Country::kBRA:
+      break;
+    default:
+      return false;
+  }
   const LineWords words = Split(line);
   const std::vector<std::u16string_view>& w = words.views;
   const std::size_t n = w.size();
@@ -206,24 +215,28 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 
 bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
                            std::int32_t country, std::uint32_t& cut) {
-  const LineWords words = Split(line);
-  if (words.views.size() < 3) return false;
+  bool lastLineFirst = false;
   switch (country) {
     case Country::kUSA:
     case Country::kCAN:
     case Country::kAUS:
     case Country::kNZL:
     case Country::kGBR:
-      return CutBeforeLastLine(words, country, allocator, cut);
+      lastLineFirst = true;
+      break;
     case Country::kDEU:
     case Country::kESP:
     case Country::kFRA:
     case Country::kITA:
     case Country::kNLD:
-      return CutBeforePostalCode(words, country, cut);
+      break;
     default:
       return false;
   }
+  const LineWords words = Split(line);
+  if (words.views.size() < 3) return false;
+  return lastLineFirst ? CutBeforeLastLine(words, country, allocator, cut)
+                       : CutBeforePostalCode(words, country, cut);
 }
 
 }  // namespace QV
