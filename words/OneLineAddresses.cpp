@@ -16,8 +16,13 @@ constexpr std::u16string_view kStreetTypes =
     u"PKWY PARKWAY HWY HIGHWAY TER TERRACE CIR CIRCLE SQ SQUARE TRL TRAIL PIKE LOOP ALY ALLEY "
     u"CRES CRESCENT CL CLOSE PDE PARADE GR GROVE GDNS GARDENS MEWS WALK PLZ PLAZA CV COVE "
     u"MALL EXPY EXPRESSWAY FWY FREEWAY TPKE TURNPIKE QUAY ESPLANADE ROW HTS HEIGHTS XING ";
-constexpr std::u16string_view kDirectionals =
-    u" N S E W NE NW SE SW NORTH SOUTH EAST WEST OUEST EST NORD SUD ";
+// Directionals after the street type. Written out they end the street name
+// only in New Zealand and Canada ("Devon Street West", "Queen Street
+// East"); elsewhere such a word starts the locality as often ("West Palm
+// Beach", "South Yarra").
+constexpr std::u16string_view kDirectionals = u" N S E W NE NW SE SW ";
+constexpr std::u16string_view kWrittenDirectionals =
+    u" NORTH SOUTH EAST WEST OUEST EST NORD SUD ";
 // Unit designators that take a value ("APT 4"); "#12" carries its own.
 constexpr std::u16string_view kUnitWords =
     u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT ";
@@ -91,7 +96,8 @@ LineWords Split(const UniString& line) {
 
 // The end of the delivery part of words[0, end): after its first street
 // type, directional and unit, or after a post box; 0 when none.
-std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end) {
+std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end,
+                        std::int32_t country) {
   if (end >= 3 && (w[0] == u"PO" || w[0] == u"P.O") && w[1] == u"BOX" && HasDigit(w[2])) return 3;
   if (end == 0 || !HasDigit(w[0])) return 0;
   std::size_t i = 2;
@@ -100,7 +106,11 @@ std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t e
   }
   if (i >= end) return 0;
   std::size_t d = i + 1;
-  if (d + 1 < end && InList(kDirectionals, w[d])) ++d;
+  const bool written = country == Country::kNZL || country == Country::kCAN;
+  if (d + 1 < end &&
+      (InList(kDirectionals, w[d]) || (written && InList(kWrittenDirectionals, w[d])))) {
+    ++d;
+  }
   if (d < end && w[d].size() > 1 && w[d][0] == u'#') {
     ++d;
   } else if (d + 1 < end && InList(kUnitWords, w[d])) {
@@ -118,12 +128,12 @@ bool CutBeforeLastLine(const LineWords& words, std::int32_t country, ZBRL::Alloc
   const std::size_t province = ProvinceWordsAtEnd(allocator, w, end, country);
   end -= province;
   if (postal == 0 && province == 0) return false;
-  std::size_t d = DeliveryEnd(w, end);
+  std::size_t d = DeliveryEnd(w, end, country);
   if (d != 0 && d >= end && postal != 0 && province != 0) {
     // The province was the locality itself ("Auckland 1010", "Manchester
     // M2 4LQ": cities that name their region).
     end += province;
-    d = DeliveryEnd(w, end);
+    d = DeliveryEnd(w, end, country);
   }
   if (d == 0 || d >= end) return false;
   for (std::size_t i = d; i < end; ++i)
