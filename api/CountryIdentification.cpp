@@ -43,6 +43,8 @@ bool IsCjkWritingCountry(std::int32_t country) {
       return false;
   }
 }
+// The line a recognition leaves untouched (see IdentifyCountry).
+constexpr std::int32_t kVehicleCodeLine = -2;
 
 void SetDigitText(char (&text)[21], const char* tail) {
   std::memset(text, '0', 20);
@@ -76,14 +78,31 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
   std::int32_t script = 0;
   if (forced == 0) {
     byDefault = RecognizeParameter(recognition, m_parameters.Input.DefaultCountryISO3, codeMatch);
+    // A Country element sets the line to -1; a vehicle code of the last line
+    // leaves it as it was.
+    const std::int32_t lineBefore = m_countryLineIndex;
+    m_countryLineIndex = kVehicleCodeLine;
     recognition.RecognizeCountryOfRecord(m_inputRecord, named, m_countryLineIndex,
                                          fastCompletion, codeMatch);
+    const bool fromLines = m_countryLineIndex != -1;
+    if (m_countryLineIndex == kVehicleCodeLine) m_countryLineIndex = lineBefore;
+    // A country word of the lines ("IL" of "CHICAGO IL 60613", "SALVADOR" of
+    // "SALVADOR - BA") yields to the default country when the last line is
+    // written the way the default country writes it.
+    if (named != 0 && byDefault != 0 && fromLines &&
+        GetMainCountry(m_allocator, named) != GetMainCountry(m_allocator, byDefault) &&
+        recognition.IsLastLineOfDefaultCountry(m_inputRecord, byDefault)) {
+      named = 0;
+      codeMatch = false;
+      m_countryLineIndex = -1;
+    }
     // A country read from the writing alone (ideographs, kana, Hangul) is a
     // guess among the countries that write so: a caller whose default is one
     // of them has said which, and only a country named in the address
     // overrides that. Under any other default the writing still decides.
-    if (named != 0 && IsCjkWritingCountry(byDefault) && recognition.FoundByScript()) named = 0;
-    if (named == 0 && byDefault == 0) {
+    const bool cjkDefault = IsCjkWritingCountry(byDefault);
+    if (named != 0 && cjkDefault && recognition.FoundByScript()) named = 0;
+    if (named == 0 && !cjkDefault) {
       recognition.GuessCjkCountry(m_inputRecord, script, fastCompletion);
     }
   }

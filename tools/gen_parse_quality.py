@@ -381,6 +381,9 @@ AWKWARD = [
     ("C\tCOMMA\t12/345 George St, Sydney NSW 2000, Australia",
      "Country=AUS\tProvince=NSW\tLocality=Sydney\tPostalCode=2000\tStreet=George St\t"
      "Number=345\tSubBuilding=12"),
+    ("# A mend, not the answer of the parse as it stood: a lone line of a house number and",
+     "# street words with a street type is a street line (it was read as a postal code"),
+    ("# of three digits and localities such as ROAD and RUA)", None),
     ("E\tStreet=516 Old Taupo Road\tCountry=NZL",
      "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
     ("L@NZL\t516 Old Taupo Road", "Country=NZL\tStreet=Old Taupo Road\tNumber=516"),
@@ -390,6 +393,13 @@ AWKWARD = [
      "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
     ("E\tStreet=Rua Augusta 100\tCountry=PRT", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
     ("L@PRT\tRua Augusta 100", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
+    ("# An e-mail address on a line of its own: the residue rule reads only names of three",
+     "# or more labels, so no grammar reads it and the line-hint inference gives the unread"),
+    ("# first line the recipient hints: it is the organisation, its case kept as written",
+     None),
+    ("L@DEU\tinfo@example.de\tLeopoldstraße 50\t80802 München",
+     "Country=DEU\tLocality=München\tPostalCode=80802\tStreet=Leopoldstraße\tNumber=50\t"
+     "Organization=info@example.de"),
     # Place names that are street names.
     ("L@NOR\tVestre Haugen 74", "Country=NOR\tStreet=Vestre Haugen\tNumber=74"),
     ("L\tVestre Haugen 74\t1055 Oslo\tNorge",
@@ -497,10 +507,22 @@ def expected(iso3, street, number, postal, locality, province, sub):
     return "\t".join(fields)
 
 
+# Mends of the country recognition that rows of a country rely on, written
+# above the country's rows.
+COUNTRY_NOTES = {
+    "BRA": "a locality named like a country (Salvador) or a state code that is a country "
+           "code (ES) before the CEP is read under the default Brazil: a mend",
+    "ITA": "a province code that is a country code (FI of Firenze, CO of Como) after the "
+           "locality is read under the default Italy: a mend",
+}
+
+
 def records():
     out = []
     for iso3, name, sform, lform, addresses in COUNTRIES:
         out.append(f"# {iso3}")
+        if iso3 in COUNTRY_NOTES:
+            out.append(f"# {COUNTRY_NOTES[iso3]}")
         for street, number, postal, locality, province, sub in addresses:
             want = expected(iso3, street, number, postal, locality, province, sub)
             postal = POSTAL_PREFIXES.get(iso3, "") + postal
@@ -523,8 +545,241 @@ def records():
     out.append("# are not repeated)")
     seen = {line.split("\t=>\t", 1)[0] for line in out if not line.startswith("#")}
     for record, want in AWKWARD:
-        if record not in seen:
+        if record.startswith("#"):
+            out.append(record)
+            if want is not None:
+                out.append(want)
+        elif record not in seen:
             out.append(record + "\t=>\t" + want)
+    return out
+
+
+# US addresses as people and web forms write them, every state and DC:
+# number, pre-directional, street, post-directional, city, state code, state
+# name, ZIP code. Each is written in six forms (us_records): comma-separated
+# "City, ST ZIP"; one line without commas; "City ST ZIP" after one comma; no
+# ZIP code; the state by name; a unit ("Apt", "Ste", "Unit", "#") with a
+# ZIP+4 code. The state codes that are also country codes (IL, MA, CO, CA, IN
+# ...) are read as the state under the default country USA: a mend of the
+# country recognition, which read them as the country against the default.
+US_ADDRESSES = [
+    ("3", "", "Oak Ave", "", "Mobile", "AL", "Alabama", "36602"),
+    ("410", "W", "4th Ave", "", "Anchorage", "AK", "Alaska", "99501"),
+    ("2200", "N", "Central Ave", "", "Phoenix", "AZ", "Arizona", "85004"),
+    ("500", "", "Main St", "", "Little Rock", "AR", "Arkansas", "72201"),
+    ("1600", "", "Amphitheatre Pkwy", "", "Mountain View", "CA", "California", "94043"),
+    ("5", "", "Main St", "", "Denver", "CO", "Colorado", "80202"),
+    ("90", "", "State House Sq", "", "Hartford", "CT", "Connecticut", "06103"),
+    ("10", "", "Market St", "", "Wilmington", "DE", "Delaware", "19801"),
+    ("100", "", "Ocean Dr", "", "Miami Beach", "FL", "Florida", "33139"),
+    ("191", "", "Peachtree St", "NE", "Atlanta", "GA", "Georgia", "30303"),
+    ("2255", "", "Kalakaua Ave", "", "Honolulu", "HI", "Hawaii", "96815"),
+    ("150", "N", "Capitol Blvd", "", "Boise", "ID", "Idaho", "83702"),
+    ("1060", "W", "Addison St", "", "Chicago", "IL", "Illinois", "60613"),
+    ("200", "E", "Washington St", "", "Indianapolis", "IN", "Indiana", "46204"),
+    ("400", "", "Locust St", "", "Des Moines", "IA", "Iowa", "50309"),
+    ("120", "SE", "6th Ave", "", "Topeka", "KS", "Kansas", "66603"),
+    ("300", "W", "Main St", "", "Louisville", "KY", "Kentucky", "40202"),
+    ("701", "", "Main St", "", "Baton Rouge", "LA", "Louisiana", "70802"),
+    ("45", "", "Exchange St", "", "Portland", "ME", "Maine", "04101"),
+    ("100", "", "Light St", "", "Baltimore", "MD", "Maryland", "21202"),
+    ("12", "", "Elm St", "", "Boston", "MA", "Massachusetts", "02108"),
+    ("75", "", "Washington Blvd", "", "Detroit", "MI", "Michigan", "48226"),
+    ("800", "", "Nicollet Mall", "", "Minneapolis", "MN", "Minnesota", "55402"),
+    ("200", "S", "Lamar St", "", "Jackson", "MS", "Mississippi", "39201"),
+    ("1200", "", "Market St", "", "Saint Louis", "MO", "Missouri", "63103"),
+    ("20", "N", "Last Chance Gulch", "", "Helena", "MT", "Montana", "59601"),
+    ("1500", "", "Farnam St", "", "Omaha", "NE", "Nebraska", "68102"),
+    ("3600", "S", "Las Vegas Blvd", "", "Las Vegas", "NV", "Nevada", "89109"),
+    ("77", "", "Lake Rd", "", "Lebanon", "NH", "New Hampshire", "03766"),
+    ("30", "", "Montgomery St", "", "Jersey City", "NJ", "New Jersey", "07302"),
+    ("400", "", "Central Ave", "SW", "Albuquerque", "NM", "New Mexico", "87102"),
+    ("350", "", "Fifth Avenue", "", "New York", "NY", "New York", "10118"),
+    ("301", "", "Fayetteville St", "", "Raleigh", "NC", "North Carolina", "27601"),
+    ("400", "", "Broadway", "", "Bismarck", "ND", "North Dakota", "58501"),
+    ("100", "E", "Broad St", "", "Columbus", "OH", "Ohio", "43215"),
+    ("100", "N", "Broadway Ave", "", "Oklahoma City", "OK", "Oklahoma", "73102"),
+    ("45", "", "Pine St", "", "Portland", "OR", "Oregon", "97204"),
+    ("1500", "", "Market St", "", "Philadelphia", "PA", "Pennsylvania", "19102"),
+    ("44", "", "Shore Dr", "", "Newport", "RI", "Rhode Island", "02840"),
+    ("1200", "", "Main St", "", "Columbia", "SC", "South Carolina", "29201"),
+    ("101", "N", "Phillips Ave", "", "Sioux Falls", "SD", "South Dakota", "57104"),
+    ("12", "", "Oak St", "", "Franklin", "TN", "Tennessee", "37064"),
+    ("1100", "", "Congress Ave", "", "Austin", "TX", "Texas", "78701"),
+    ("200", "S", "Main St", "", "Salt Lake City", "UT", "Utah", "84101"),
+    ("85", "", "Church St", "", "Burlington", "VT", "Vermont", "05401"),
+    ("1200", "E", "Broad St", "", "Richmond", "VA", "Virginia", "23219"),
+    ("1301", "", "Pike St", "", "Seattle", "WA", "Washington", "98101"),
+    ("500", "", "Virginia St", "E", "Charleston", "WV", "West Virginia", "25301"),
+    ("10", "E", "Main St", "", "Madison", "WI", "Wisconsin", "53703"),
+    ("200", "W", "17th St", "", "Cheyenne", "WY", "Wyoming", "82001"),
+    ("1600", "", "Pennsylvania Ave", "NW", "Washington", "DC", "District of Columbia", "20500"),
+]
+US_UNITS = ["Apt 4B", "Ste 200", "Unit 5", "# 310"]
+
+
+def us_records():
+    out = ["# United States addresses as people and forms write them"]
+    for i, (number, pre, street, post, city, st, name, zipc) in enumerate(US_ADDRESSES):
+        full = " ".join(x for x in (pre, street, post) if x)
+        dline = f"{number} {full}"
+        unit = US_UNITS[i % len(US_UNITS)]
+        zip4 = f"{zipc}-{1000 + 37 * i:04d}"
+
+        def want(postal, sub="", province=st):
+            f = ["Country=USA", f"Province={province}", f"Locality={city}"]
+            if postal:
+                f.append(f"PostalCode={postal}")
+            f += [f"Street={full}", f"Number={number}"]
+            if sub:
+                f.append(f"SubBuilding={sub}")
+            return "\t".join(f)
+
+        rows = [
+            (f"C@USA\tCOMMA\t{dline}, {city}, {st} {zipc}", want(zipc)),
+            (f"L@USA\t{dline} {city} {st} {zipc}", want(zipc)),
+            (f"L@USA\t{dline}, {city} {st} {zipc}", want(zipc)),
+            (f"C@USA\tCOMMA\t{dline}, {city}, {st}", want("")),
+            (f"C@USA\tCOMMA\t{dline}, {city}, {name} {zipc}", want(zipc)),
+            (f"L@USA\t{dline} {unit}\t{city}, {st} {zip4}", want(zip4, unit)),
+        ]
+        out += [f"{r}\t=>\t{w}" for r, w in rows]
+    return out
+
+
+# One-line addresses without commas, as a single web-form field holds them:
+# ISO3, then (street, number, postal code, locality, province or "").
+ONE_LINE = {
+    "AUS": [
+        ("George St", "12", "2000", "Sydney", "NSW"), ("Collins Street", "120", "3000", "Melbourne", "VIC"),
+        ("Queen Street", "88", "4000", "Brisbane", "QLD"), ("Hay Street", "600", "6000", "Perth", "WA"),
+        ("King William Street", "25", "5000", "Adelaide", "SA"), ("Elizabeth Street", "47", "7000", "Hobart", "TAS"),
+        ("Northbourne Avenue", "10", "2601", "Canberra", "ACT"), ("Smith Street", "21", "0800", "Darwin", "NT"),
+        ("Pitt St", "201", "2000", "Sydney", "NSW"), ("Bourke Street", "310", "3000", "Melbourne", "VIC"),
+        ("Adelaide St", "45", "4000", "Brisbane", "QLD"), ("Murray Street", "140", "6000", "Perth", "WA"),
+        ("Rundle Mall", "77", "5000", "Adelaide", "SA"), ("Macquarie Street", "9", "7000", "Hobart", "TAS"),
+        ("Oxford Street", "52", "2021", "Paddington", "NSW"), ("Chapel Street", "230", "3141", "South Yarra", "VIC"),
+        ("Brunswick Street", "18", "4006", "Fortitude Valley", "QLD"), ("Beaufort Street", "400", "6003", "Highgate", "WA"),
+        ("Sturt Street", "15", "3350", "Ballarat", "VIC"), ("Mitchell Street", "60", "0800", "Darwin", "NT"),
+    ],
+    "CAN": [
+        ("Queen St W", "100", "M5H 2N2", "Toronto", "ON"), ("Robson Street", "800", "V6Z 3B7", "Vancouver", "BC"),
+        ("Elgin Street", "150", "K2P 1L4", "Ottawa", "ON"), ("Stephen Ave", "225", "T2P 1B6", "Calgary", "AB"),
+        ("Spring Garden Road", "5640", "B3J 3M7", "Halifax", "NS"), ("Main Street", "330", "R3C 1A5", "Winnipeg", "MB"),
+        ("Albert Street", "2100", "S4P 2V1", "Regina", "SK"), ("Jasper Ave", "10200", "T5J 1Y7", "Edmonton", "AB"),
+        ("King St E", "40", "M5C 1E5", "Toronto", "ON"), ("Granville Street", "900", "V6Z 1L2", "Vancouver", "BC"),
+        ("Bank Street", "250", "K2P 1X4", "Ottawa", "ON"), ("Water Street", "180", "A1C 1A9", "St. John's", "NL"),
+        ("Queen Street", "140", "C1A 4B4", "Charlottetown", "PE"), ("King Street", "50", "E3B 1E2", "Fredericton", "NB"),
+        ("Broadway Ave", "210", "S7N 1B5", "Saskatoon", "SK"), ("Portage Ave", "400", "R3C 0C3", "Winnipeg", "MB"),
+        ("Government Street", "1000", "V8W 1X6", "Victoria", "BC"), ("Dundas St", "380", "N6B 1V7", "London", "ON"),
+        ("Franklin Ave", "4910", "X1A 2P9", "Yellowknife", "NT"), ("Main Street", "2131", "Y1A 2B4", "Whitehorse", "YT"),
+    ],
+    "GBR": [
+        ("Station Road", "3", "BS1 6QF", "Bristol", ""), ("High Street", "25", "OX1 4AP", "Oxford", ""),
+        ("King Street", "14", "M2 4LQ", "Manchester", ""), ("George Street", "81", "EH2 3ES", "Edinburgh", ""),
+        ("Queen Street", "40", "CF10 2GP", "Cardiff", ""), ("Bold Street", "62", "L1 4EA", "Liverpool", ""),
+        ("Church Lane", "7", "YO1 8BE", "York", ""), ("Victoria Road", "118", "LS6 1DY", "Leeds", ""),
+        ("Park Road", "9", "NW1 4SH", "London", ""), ("Mill Lane", "22", "CB2 1RX", "Cambridge", ""),
+        ("New Street", "150", "B2 4NH", "Birmingham", ""), ("Castle Street", "5", "EH2 3AH", "Edinburgh", ""),
+        ("Clifton Road", "31", "BS8 1AF", "Bristol", ""), ("Oxford Road", "270", "M13 9PL", "Manchester", ""),
+        ("Union Street", "100", "AB11 6BH", "Aberdeen", ""), ("Princes Street", "44", "EH2 2BY", "Edinburgh", ""),
+        ("West Street", "8", "BN1 2RE", "Brighton", ""), ("Great George Street", "12", "LS1 3BB", "Leeds", ""),
+        ("Northumberland Street", "60", "NE1 7DE", "Newcastle upon Tyne", ""), ("Albert Road", "17", "PO5 2SE", "Southsea", ""),
+    ],
+    "NZL": [
+        ("Old Taupo Road", "516", "3015", "Rotorua", ""), ("Queen Street", "205", "1010", "Auckland", ""),
+        ("Lambton Quay", "90", "6011", "Wellington", ""), ("Colombo Street", "150", "8011", "Christchurch", ""),
+        ("George Street", "380", "9016", "Dunedin", ""), ("Victoria Street", "60", "3204", "Hamilton", ""),
+        ("Riccarton Road", "310", "8041", "Christchurch", ""), ("Cuba Street", "112", "6011", "Wellington", ""),
+        ("Ponsonby Road", "240", "1011", "Auckland", ""), ("Devonport Road", "33", "3110", "Tauranga", ""),
+        ("Trafalgar Street", "120", "7010", "Nelson", ""), ("Emerson Street", "41", "4110", "Napier", ""),
+        ("Dee Street", "77", "9810", "Invercargill", ""), ("Broadway", "5", "4414", "Palmerston North", ""),
+        ("Devon Street West", "96", "4310", "New Plymouth", ""), ("Stafford Street", "18", "7910", "Timaru", ""),
+        ("Heretaunga Street East", "200", "4122", "Hastings", ""), ("Bank Street", "29", "0110", "Whangarei", ""),
+        ("Karangahape Road", "150", "1010", "Auckland", ""), ("Willis Street", "300", "6011", "Wellington", ""),
+    ],
+    "DEU": [
+        ("Hauptstraße", "5", "69117", "Heidelberg", ""), ("Goethestraße", "44", "60313", "Frankfurt am Main", ""),
+        ("Lindenallee", "12", "50968", "Köln", ""), ("Bahnhofstr.", "3", "70173", "Stuttgart", ""),
+        ("Am Markt", "1", "28195", "Bremen", ""), ("Schulweg", "17a", "22089", "Hamburg", ""),
+        ("Friedrichstraße", "120", "10117", "Berlin", ""), ("Leopoldstraße", "8", "80802", "München", ""),
+        ("Königstraße", "20", "90402", "Nürnberg", ""), ("Marktplatz", "2", "04109", "Leipzig", ""),
+        ("Schillerstraße", "33", "01069", "Dresden", ""), ("Kaiserstraße", "61", "76133", "Karlsruhe", ""),
+        ("Breite Straße", "14", "23552", "Lübeck", ""), ("Lange Straße", "9", "26122", "Oldenburg", ""),
+        ("Rosenweg", "4", "33602", "Bielefeld", ""), ("Mühlenstraße", "27", "48143", "Münster", ""),
+        ("Gartenstraße", "15", "72074", "Tübingen", ""), ("Bergstraße", "70", "44135", "Dortmund", ""),
+        ("Kirchplatz", "3", "55116", "Mainz", ""), ("Ludwigstraße", "11", "93047", "Regensburg", ""),
+    ],
+    "ESP": [
+        ("Calle Mayor", "5", "28013", "Madrid", ""), ("Calle de Alcalá", "50", "28014", "Madrid", ""),
+        ("Carrer de Balmes", "132", "08008", "Barcelona", ""), ("Avenida de la Constitución", "21", "41004", "Sevilla", ""),
+        ("Calle Colón", "18", "46004", "Valencia", ""), ("Gran Vía", "28", "48001", "Bilbao", ""),
+        ("Paseo de la Independencia", "24", "50004", "Zaragoza", ""), ("Calle Larios", "4", "29005", "Málaga", ""),
+        ("Calle Real", "12", "15003", "A Coruña", ""), ("Calle Uría", "30", "33003", "Oviedo", ""),
+        ("Calle San Fernando", "40", "03001", "Alicante", ""), ("Calle Toledo", "15", "28005", "Madrid", ""),
+        ("Avenida de Madrid", "60", "36204", "Vigo", ""), ("Calle Zapatería", "8", "31001", "Pamplona", ""),
+        ("Rambla de Catalunya", "90", "08008", "Barcelona", ""), ("Calle Mayor", "22", "30001", "Murcia", ""),
+        ("Calle Santiago", "10", "47001", "Valladolid", ""), ("Paseo de Gracia", "43", "08007", "Barcelona", ""),
+        ("Calle Triana", "75", "35002", "Las Palmas de Gran Canaria", ""), ("Calle Ancha", "3", "11001", "Cádiz", ""),
+    ],
+    "FRA": [
+        ("Rue de Rivoli", "10", "75001", "Paris", ""), ("Avenue Jean Jaurès", "14", "69007", "Lyon", ""),
+        ("Boulevard Carnot", "33", "06400", "Cannes", ""), ("Rue Nationale", "51", "59000", "Lille", ""),
+        ("Place du Capitole", "2", "31000", "Toulouse", ""), ("Rue Sainte-Catherine", "120", "33000", "Bordeaux", ""),
+        ("Quai de la Fosse", "7", "44000", "Nantes", ""), ("Rue des Francs-Bourgeois", "26", "67000", "Strasbourg", ""),
+        ("Rue de la République", "45", "13001", "Marseille", ""), ("Avenue de la Gare", "8", "21000", "Dijon", ""),
+        ("Rue du Faubourg Saint-Honoré", "55", "75008", "Paris", ""), ("Cours Mirabeau", "20", "13100", "Aix-en-Provence", ""),
+        ("Rue Paradis", "18", "13006", "Marseille", ""), ("Rue de Siam", "40", "29200", "Brest", ""),
+        ("Boulevard Victor Hugo", "12", "06000", "Nice", ""), ("Rue Saint-Jean", "9", "54000", "Nancy", ""),
+        ("Rue d'Alsace", "3", "38000", "Grenoble", ""), ("Place Stanislas", "1", "54000", "Nancy", ""),
+        ("Rue Gambetta", "27", "80000", "Amiens", ""), ("Avenue Foch", "60", "57000", "Metz", ""),
+    ],
+    "ITA": [
+        ("Via del Corso", "12", "00186", "Roma", "RM"), ("Via Garibaldi", "7", "16124", "Genova", "GE"),
+        ("Corso Buenos Aires", "45", "20124", "Milano", "MI"), ("Via Toledo", "256", "80132", "Napoli", "NA"),
+        ("Piazza Maggiore", "1", "40124", "Bologna", "BO"), ("Via dei Calzaiuoli", "30", "50122", "Firenze", "FI"),
+        ("Corso Italia", "88", "95129", "Catania", "CT"), ("Via Po", "14", "10123", "Torino", "TO"),
+        ("Via Roma", "20", "90133", "Palermo", "PA"), ("Via Nazionale", "50", "00184", "Roma", "RM"),
+        ("Corso Vittorio Emanuele", "101", "20122", "Milano", "MI"), ("Via Mazzini", "9", "37121", "Verona", "VR"),
+        ("Via Sparano", "60", "70121", "Bari", "BA"), ("Via Manzoni", "3", "20121", "Milano", "MI"),
+        ("Via Indipendenza", "44", "40121", "Bologna", "BO"), ("Strada Nuova", "10", "27100", "Pavia", "PV"),
+        ("Via Dante", "5", "09127", "Cagliari", "CA"), ("Corso Umberto", "70", "98039", "Taormina", "ME"),
+        ("Via Etnea", "200", "95131", "Catania", "CT"), ("Via San Lorenzo", "16", "16123", "Genova", "GE"),
+    ],
+    "NLD": [
+        ("Kalverstraat", "92", "1012 PH", "Amsterdam", ""), ("Lijnbaan", "10", "3012 EL", "Rotterdam", ""),
+        ("Oudegracht", "158", "3511 AZ", "Utrecht", ""), ("Grote Markt", "3", "9711 LV", "Groningen", ""),
+        ("Lange Voorhout", "34", "2514 EE", "Den Haag", ""), ("Stationsweg", "7", "5611 BA", "Eindhoven", ""),
+        ("Damrak", "70", "1012 LM", "Amsterdam", ""), ("Coolsingel", "40", "3011 AD", "Rotterdam", ""),
+        ("Breestraat", "120", "2311 CS", "Leiden", ""), ("Vismarkt", "12", "6511 VJ", "Nijmegen", ""),
+        ("Steenstraat", "5", "6828 CA", "Arnhem", ""), ("Vrijthof", "20", "6211 LD", "Maastricht", ""),
+        ("Hoogstraat", "33", "5611 JR", "Eindhoven", ""), ("Zijlstraat", "58", "2011 TP", "Haarlem", ""),
+        ("Langestraat", "9", "1811 JA", "Alkmaar", ""), ("Oude Ebbingestraat", "41", "9712 HB", "Groningen", ""),
+        ("Wijnhaven", "14", "3011 WH", "Rotterdam", ""), ("Herestraat", "66", "9711 LK", "Groningen", ""),
+        ("Nieuwstraat", "2", "7411 LK", "Deventer", ""), ("Grote Kerkstraat", "25", "8011 PE", "Zwolle", ""),
+    ],
+}
+
+
+def one_line_text(iso3, street, number, postal, locality, province):
+    p = f" {province}" if province else ""
+    if iso3 in ("AUS", "CAN"):
+        return f"{number} {street} {locality}{p} {postal}"
+    if iso3 in ("GBR", "NZL"):
+        return f"{number} {street} {locality} {postal}"
+    if iso3 == "FRA":
+        return f"{number} {street} {postal} {locality}"
+    return f"{street} {number} {postal} {locality}{p}"
+
+
+def one_line_records():
+    out = ["# One-line addresses without commas (one web-form field): the delivery part",
+           "# and the last line are told apart as their comma form tells them"]
+    for iso3, addresses in ONE_LINE.items():
+        for street, number, postal, locality, province in addresses:
+            text = one_line_text(iso3, street, number, postal, locality, province)
+            want = expected(iso3, street, number, postal, locality, province, "")
+            out.append(f"L@{iso3}\t{text}\t=>\t{want}")
     return out
 
 
@@ -538,7 +793,7 @@ def main():
             "# tools/parse_quality.cpp. Shares right are recorded in recorded_shares.tsv."]
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
-        f.write("\n".join(head + records() + cjk_records()) + "\n")
+        f.write("\n".join(head + records() + us_records() + one_line_records() + cjk_records()) + "\n")
 
 
 if __name__ == "__main__":

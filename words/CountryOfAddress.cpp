@@ -15,6 +15,7 @@
 #include "words/CountryNameHelpers.h"
 #include "words/CountryNameMemo.h"
 #include "words/CountryRecognition.h"
+#include "words/DefaultCountryLines.h"
 
 namespace QV {
 
@@ -342,6 +343,34 @@ std::int32_t CountryRecognitionResult::ResolveNetherlandsAntilles(const AddressR
     }
   }
   return c != 0 ? c : country;
+}
+
+bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& record,
+                                                          std::int32_t defaultCountry) {
+  for (std::uint64_t i = record.GetFormattedAddressLineCount(); i > 0; --i) {
+    UniString text = record.GetFormattedAddressLineElementList(i - 1, 0).JoinText();
+    text.RemoveCodePoint(u'\r');
+    text.RemoveCodePoint(u'\n');
+    // The last piece with more than blanks; CR LF and no delimiter keep the
+    // line whole.
+    const bool onePiece = m_delimiter.IsEmpty() || m_delimiter.EqualsAscii("\r\n");
+    const char16_t split = onePiece ? 0 : m_delimiter.GetUnits()[0];
+    const char16_t* units = text.GetUnits();
+    std::uint32_t end = text.GetUnitLength();
+    while (end > 0) {
+      std::uint32_t start = end;
+      if (onePiece) {
+        start = 0;
+      } else {
+        while (start > 0 && units[start - 1] != split) --start;
+      }
+      UniString piece = UniString::ConstructFromUnitsCountedWithAllocator(
+          m_allocator, units + start, end - start);
+      if (!OnlyBlanks(piece)) return IsDefaultCountryLastLine(m_allocator, piece, defaultCountry);
+      end = start > 0 ? start - 1 : 0;
+    }
+  }
+  return false;
 }
 
 int CountryRecognitionResult::GuessCjkCountry(const AddressRecord& record, std::int32_t& country,

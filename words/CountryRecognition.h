@@ -161,6 +161,11 @@ class CountryRecognitionResult {
   // Whether the country the last RecognizeCountryOfRecord found was read
   // from the writing of a one-line address rather than named in it.
   bool FoundByScript() const { return m_foundByScript; }
+  // True when the last piece of the record's last formatted line (split at
+  // the line delimiter) is written as `defaultCountry` writes its last line
+  // (words/DefaultCountryLines.h): a country the lines name then yields to
+  // the default. False without formatted lines.
+  bool IsLastLineOfDefaultCountry(const AddressRecord& record, std::int32_t defaultCountry);
 
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
   const AddressRecord* GetRecord() const { return m_record; }

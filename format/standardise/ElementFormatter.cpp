@@ -287,6 +287,26 @@ UniString ElementFormatter::LimitLength(std::int32_t maxLength, std::int32_t typ
   return v;
 }
 
+// One word with an at sign and a full stop after it ("info@example.de"), or
+// a web name starting "www." ("www.example.com").
+static bool IsMailOrWebAddress(const UniString& t) {
+  const char16_t* p = t.GetUnits();
+  const std::uint32_t n = t.GetUnitLength();
+  if (n >= 5 && (p[0] == u'w' || p[0] == u'W') && (p[1] == u'w' || p[1] == u'W') &&
+      (p[2] == u'w' || p[2] == u'W') && p[3] == u'.') {
+    return t.FindChar(u' ', 0) < 0;
+  }
+  std::int32_t at = -1;
+  bool dotAfter = false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (p[i] == u' ') return false;
+    if (p[i] == u'@' && at < 0 && i > 0) at = static_cast<std::int32_t>(i);
+    if (p[i] == u'.' && at >= 0 && i > static_cast<std::uint32_t>(at) + 1 && i + 1 < n)
+      dotAfter = true;
+  }
+  return dotAfter;
+}
+
 UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
                                         const UniString& text, std::int32_t piece) const {
   UniString t(m_allocator, text);
@@ -306,6 +326,8 @@ UniString ElementFormatter::ApplyCasing(std::int32_t casing, std::int32_t type,
       return t;
   }
   if (t.IsCapitalizedWord()) return t;
+  // An e-mail or web address is written in the case its owner gave it.
+  if (IsMailOrWebAddress(t)) return t;
   if (type == kElementNumber) {
     CaseNumber(t);
     return t;

@@ -1,0 +1,86 @@
+// A country word in the last line against the default country: a state code
+// that is also a country code ("IL", "MA", "CO"), a state named like a
+// country ("Rhode Island"), a locality named like one ("Salvador") yields to
+// the default when the line is written the way the default country writes
+// it; a country named in its own right still wins.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+
+namespace QV {
+namespace {
+
+class DefaultCountryWordsTest : public Testing::ParseLinesFixture {};
+
+TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
+  const struct {
+    const char* defaultCountry;
+    std::vector<const char*> lines;
+    const char* iso3;
+    const char* province;  // null: not checked
+  } cases[] = {
+      {"USA", {"1060 W Addison St", "Chicago", "IL 60613"}, "USA", "IL"},
+      {"USA", {"12 Elm St", "Boston", "MA 02108"}, "USA", "MA"},
+      {"USA", {"5 Main St", "Denver", "CO 80202"}, "USA", "CO"},
+      {"USA", {"77 Lake Rd", "Lebanon", "NH 03766"}, "USA", "NH"},
+      {"USA", {"12 Oak St", "Franklin", "TN 12345"}, "USA", "TN"},
+      {"USA", {"12 Oak St", "Los Angeles", "CA"}, "USA", "CA"},
+      {"USA", {"12 Oak St", "Indianapolis IN"}, "USA", "IN"},
+      {"USA", {"44 Shore Dr", "Rhode Island"}, "USA", "RI"},
+      {"USA", {"77 Lake Rd", "Lebanon", "New Hampshire 03766"}, "USA", "NH"},
+      {"USA", {"701 Main St", "Baton Rouge", "Louisiana 70802"}, "USA", "LA"},
+      {"USA", {"100 Peachtree St", "Atlanta", "Georgia 30303"}, "USA", nullptr},
+      // A country named in its own right, or a postal code of its shape.
+      {"USA", {"10 Rue de Rivoli", "75001 Paris", "France"}, "FRA", nullptr},
+      {"USA", {"10 Rustaveli Ave", "Tbilisi", "Georgia"}, "GEO", nullptr},
+      {"USA", {"1 Av Reforma", "Mexico 06600"}, "MEX", nullptr},
+      {"USA", {"10 Herzl St", "Tel Aviv", "IL 6100000"}, "ISR", nullptr},
+      // Without a default the word is read as the country, as before.
+      {"", {"12 Elm St", "Boston", "MA 02108"}, "MAR", nullptr},
+      {"BRA", {"RUA CHILE 10", "SALVADOR - BA", "40020-000"}, "BRA", "BA"},
+      {"BRA", {"RUA SETE DE SETEMBRO 10", "VITORIA - ES"}, "BRA", "ES"},
+      {"BRA", {"Rua das Flores 5", "Santiago", "Chile"}, "CHL", nullptr},
+      {"CAN", {"4910 50 Ave", "Yellowknife", "NT"}, "CAN", "NT"},
+      {"AUS", {"12 Smith St", "Darwin", "NT"}, "AUS", "NT"},
+      {"ITA", {"Via dei Calzaiuoli 30", "50122 Firenze FI"}, "ITA", "FI"},
+      {"ITA", {"Corso Italia 5", "22100 Como CO"}, "ITA", "CO"},
+  };
+  for (const auto& c : cases) {
+    std::string trace = c.defaultCountry;
+    for (const char* l : c.lines) trace += std::string(" / ") + l;
+    SCOPED_TRACE(trace);
+    const std::string input = *c.defaultCountry
+                                  ? std::string("DefaultCountryISO3=\"") + c.defaultCountry + "\""
+                                  : std::string();
+    ParseInput(input, c.lines);
+    EXPECT_EQ(Result("CountryISO3"), c.iso3);
+    if (c.province != nullptr) {
+      EXPECT_EQ(Element("Province"), c.province);
+    }
+  }
+}
+
+// The recognition serves every mode: a batch run without reference data
+// fails for want of a database, but under the default country.
+TEST_F(DefaultCountryWordsTest, BatchKeepsTheDefaultCountry) {
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ASSERT_EQ(QV_SetParametersXML(ao,
+                                "<Parameters><Process Mode=\"BATCH\"/><Input Encoding=\"UTF-8\" "
+                                "DefaultCountryISO3=\"USA\"/><Result Encoding=\"UTF-8\"/>"
+                                "</Parameters>",
+                                0, nullptr),
+            0);
+  const char* lines[] = {"10 WALNUT ST", "PEORIA", "IL 61602"};
+  for (uint32_t i = 0; i < 3; ++i)
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", i + 1, lines[i]), 0);
+  QV_Process(ao);
+  EXPECT_EQ(Result("CountryISO3"), "USA");
+}
+
+}  // namespace
+}  // namespace QV

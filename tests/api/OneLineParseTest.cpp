@@ -1,0 +1,71 @@
+// Addresses on one line as web forms and spreadsheets hold them, through the
+// C interface (mode PARSE, no databases): parsed as their comma form is; a
+// lone street line is a street, not a postal code and localities.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+
+namespace QV {
+namespace {
+
+class OneLineParseTest : public Testing::ParseLinesFixture {
+ protected:
+  void ParseLine(const char* country, const char* line) {
+    ParseInput(std::string("DefaultCountryISO3=\"") + country + "\"", {line});
+  }
+};
+
+TEST_F(OneLineParseTest, OneLineAsItsCommaForm) {
+  const struct {
+    const char* country;
+    const char* line;
+    const char* street, *number, *postal, *locality, *province, *sub;
+  } cases[] = {
+      {"USA", "350 Fifth Avenue New York NY 10118", "FIFTH AVENUE", "350", "10118", "NEW YORK",
+       "NY", ""},
+      {"USA", "200 S Main St Apt 4 Salt Lake City UT 84101", "S MAIN ST", "200", "84101",
+       "SALT LAKE CITY", "UT", "APT 4"},
+      // FL is the state, not a floor.
+      {"USA", "100 Ocean Dr Miami Beach FL 33139", "OCEAN DR", "100", "33139", "MIAMI BEACH",
+       "FL", ""},
+      {"USA", "45 Pine St Apt #12 Portland OR 97204", "PINE ST", "45", "97204", "PORTLAND", "OR",
+       "APT 12"},
+      {"USA", "12 Elm St, Boston MA 02108", "ELM ST", "12", "02108", "BOSTON", "MA", ""},
+      {"AUS", "12 George St Sydney NSW 2000", "GEORGE ST", "12", "2000", "SYDNEY", "NSW", ""},
+      {"ESP", "Calle Mayor 5 28013 Madrid", "CALLE MAYOR", "5", "28013", "MADRID", "", ""},
+      {"NZL", "310 Riccarton Road", "RICCARTON ROAD", "310", "", "", "", ""},
+      {"PRT", "Rua Augusta 100", "RUA AUGUSTA", "100", "", "", "", ""},
+  };
+  auto upper = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return s;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Result("CountryISO3"), c.country);
+    EXPECT_EQ(upper(Element("Street")), c.street);
+    EXPECT_EQ(Element("Number"), c.number);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+    EXPECT_EQ(upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Element("Province"), c.province);
+    EXPECT_EQ(Element("SubBuilding"), c.sub);
+  }
+}
+
+// Text that fits no address form is left as it was: without a house number
+// before the postal code the line is not cut, and its first word stays a
+// residue instead of becoming a street.
+TEST_F(OneLineParseTest, TextOfNoAddressFormIsNotCut) {
+  ParseLine("DEU", "FOO 10115 BAR BERLIN BAZ DEUTSCHLAND");
+  EXPECT_EQ(Element("Street"), "");
+  EXPECT_EQ(Element("Residue"), "FOO");
+}
+
+}  // namespace
+}  // namespace QV

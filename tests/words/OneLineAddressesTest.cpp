@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/ModelTestSupport.h"
+#include "text/constants/CountryIndex.h"
+#include "words/OneLineAddresses.h"
+
+namespace QV {
+namespace {
+
+using namespace ModelTesting;
+
+class OneLineAddressesTest : public RecordFixture {};
+
+// Where the last line starts; an empty `last` means the line has no cut.
+TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    const char16_t* last;
+  } cases[] = {
+      {u"350 Fifth Avenue New York NY 10118", Country::kUSA, u"New York NY 10118"},
+      {u"1600 Amphitheatre Pkwy Mountain View CA 94043", Country::kUSA, u"Mountain View CA 94043"},
+      {u"200 S Main St Apt 4 Salt Lake City UT 84101", Country::kUSA, u"Salt Lake City UT 84101"},
+      {u"45 Pine St Apt #12 Portland OR 97204", Country::kUSA, u"Portland OR 97204"},
+      {u"456 Fulton St # 1200 Peoria IL 61602", Country::kUSA, u"Peoria IL 61602"},
+      {u"75 Washington Blvd NW Detroit MI 48226", Country::kUSA, u"Detroit MI 48226"},
+      {u"10 Lake Shore Dr Chicago IL", Country::kUSA, u"Chicago IL"},
+      {u"123 Main St West Palm Beach FL 33401", Country::kUSA, u"West Palm Beach FL 33401"},
+      {u"PO Box 1234 Springfield IL 62705", Country::kUSA, u"Springfield IL 62705"},
+      {u"12 George St Sydney NSW 2000", Country::kAUS, u"Sydney NSW 2000"},
+      {u"100 Queen St W Toronto ON M5H 2N2", Country::kCAN, u"Toronto ON M5H 2N2"},
+      {u"14 King Street Manchester M2 4LQ", Country::kGBR, u"Manchester M2 4LQ"},
+      {u"205 Queen Street Auckland 1010", Country::kNZL, u"Auckland 1010"},
+      {u"96 Devon Street West New Plymouth 4310", Country::kNZL, u"New Plymouth 4310"},
+      {u"Calle Mayor 5 28013 Madrid", Country::kESP, u"28013 Madrid"},
+      {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},
+      {u"Via del Corso 12 00186 Roma RM", Country::kITA, u"00186 Roma RM"},
+      {u"Kalverstraat 92 1012 PH Amsterdam", Country::kNLD, u"1012 PH Amsterdam"},
+      // No last line, or no street type to end the delivery part.
+      {u"350 Fifth Avenue", Country::kUSA, u""},
+      {u"400 Broadway Bismarck ND 58501", Country::kUSA, u""},
+      {u"12 Main St 4 NY 10118", Country::kUSA, u""},
+      {u"Hauptstraße 5 69117", Country::kDEU, u""},
+      {u"Hauptstraße 5 69117 Heidelberg", Country::kBEL, u""},
+      {u"310 Riccarton Road", Country::kNZL, u""},
+      {u"FOO 10115 BAR BERLIN BAZ DEUTSCHLAND", Country::kDEU, u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t cut = 0;
+    const bool found = FindOneLineAddressCut(region_.get(), Make(line, region_.get()), c.country, cut);
+    const std::u16string last(c.last);
+    EXPECT_EQ(found, !last.empty());
+    if (found && !last.empty()) {
+      EXPECT_EQ(line.substr(cut), last);
+    }
+  }
+}
+
+TEST_F(OneLineAddressesTest, LoneStreetLine) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool street;
+  } cases[] = {
+      {u"310 Riccarton Road", Country::kNZL, true},
+      {u"516 Old Taupo Road", Country::kNZL, true},
+      {u"88 Queen St", Country::kAUS, true},
+      {u"Rua Augusta 100", Country::kPRT, true},
+      {u"Avenida Paulista 1000", Country::kBRA, true},
+      // A last line, a street without number, two numbers, another country.
+      {u"3015 Rotorua", Country::kNZL, false},
+      {u"Riccarton Road", Country::kNZL, false},
+      {u"12 310 Riccarton Road", Country::kNZL, false},
+      {u"1100-053 Lisboa", Country::kPRT, false},
+      {u"310 Riccarton Road", Country::kUSA, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsLoneStreetLine(Make(line, region_.get()), c.country), c.street);
+  }
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,252 @@
+#include "words/OneLineAddresses.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/constants/CountryIndex.h"
+#include "words/DefaultCountryLines.h"
+
+namespace QV {
+namespace {
+
+// Street types written after the name in English-speaking countries.
+constexpr std::u16string_view kStreetTypes =
+    u" ST STREET AVE AVENUE AV RD ROAD DR DRIVE BLVD BOULEVARD LN LANE WAY CT COURT PL PLACE "
+    u"PKWY PARKWAY HWY HIGHWAY TER TERRACE CIR CIRCLE SQ SQUARE TRL TRAIL PIKE LOOP ALY ALLEY "
+    u"CRES CRESCENT CL CLOSE PDE PARADE GR GROVE GDNS GARDENS MEWS WALK PLZ PLAZA CV COVE "
+    u"MALL EXPY EXPRESSWAY FWY FREEWAY TPKE TURNPIKE QUAY ESPLANADE ROW HTS HEIGHTS XING ";
+// Directionals after the street type. Written out they end the street name
+// only in New Zealand and Canada ("Devon Street West", "Queen Street
+// East"); elsewhere such a word starts the locality as often ("West Palm
+// Beach", "South Yarra").
+constexpr std::u16string_view kDirectionals = u" N S E W NE NW SE SW ";
+constexpr std::u16string_view kWrittenDirectionals =
+    u" NORTH SOUTH EAST WEST OUEST EST NORD SUD ";
+// Unit designators that take a value ("APT 4"); "#12" carries its own.
+constexpr std::u16string_view kUnitWords =
+    u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT ";
+
+// The countries whose last line starts with the postal code, and its shape
+// ('9' a digit, 'A' a letter, a blank between two words).
+struct PostalFirstRule {
+  std::int32_t country;
+  std::u16string_view shape;
+};
+constexpr PostalFirstRule kPostalFirst[] = {
+    {Country::kDEU, u"99999"}, {Country::kESP, u"99999"},   {Country::kFRA, u"99999"},
+    {Country::kITA, u"99999"}, {Country::kNLD, u"9999 AA"}, {Country::kNLD, u"9999AA"},
+};
+
+bool InList(std::u16string_view list, std::u16string_view word) {
+  if (word.empty() || word.find(u' ') != std::u16string_view::npos) return false;
+  std::u16string key;
+  key.reserve(word.size() + 2);
+  key += u' ';
+  key += word;
+  key += u' ';
+  return list.find(key) != std::u16string_view::npos;
+}
+
+bool HasDigit(std::u16string_view w) {
+  for (char16_t c : w)
+    if (c >= u'0' && c <= u'9') return true;
+  return false;
+}
+
+bool FitsShape(std::u16string_view text, std::u16string_view shape) {
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (shape[i] == u'9' ? (c < u'0' || c > u'9')
+                         : shape[i] == u'A' ? (c < u'A' || c > u'Z') : c != shape[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+struct LineWords {
+  std::vector<std::u16string> upper;  // ASCII letters in upper case, dots dropped at the end
+  std::vector<std::u16string_view> views;
+  std::vector<std::uint32_t> starts;
+};
+
+LineWords Split(const UniString& line) {
+  LineWords w;
+  const char16_t* p = line.GetUnits();
+  const std::uint32_t n = line.GetUnitLength();
+  std::uint32_t i = 0;
+  while (i < n) {
+    while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
+    const std::uint32_t start = i;
+    while (i < n && p[i] != u' ' && p[i] != u'\t') ++i;
+    if (i == start) continue;
+    std::u16string word(p + start, i - start);
+    for (char16_t& c : word)
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    // "St." and "Ave." are their types.
+    if (word.size() > 1 && word.back() == u'.') word.pop_back();
+    w.upper.push_back(std::move(word));
+    w.starts.push_back(start);
+  }
+  for (const std::u16string& s : w.upper) w.views.emplace_back(s);
+  return w;
+}
+
+// The end of the delivery part of words[0, end): after its first street
+// type, directional and unit, or after a post box; 0 when none.
+std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end,
+                        std::int32_t country) {
+  if (end >= 3 && (w[0] == u"PO" || w[0] == u"P.O") && w[1] == u"BOX" && HasDigit(w[2])) return 3;
+  if (end == 0 || !HasDigit(w[0])) return 0;
+  std::size_t i = 2;
+  for (; i < end; ++i) {
+    if (InList(kStreetTypes, w[i]) && !(i + 1 < end && InList(kStreetTypes, w[i + 1]))) break;
+  }
+  if (i >= end) return 0;
+  std::size_t d = i + 1;
+  const bool written = country == Country::kNZL || country == Country::kCAN;
+  if (d + 1 < end &&
+      (InList(kDirectionals, w[d]) || (written && InList(kWrittenDirectionals, w[d])))) {
+    ++d;
+  }
+  if (d < end && w[d].size() > 1 && w[d][0] == u'#') {
+    ++d;
+  } else if (d + 1 < end && InList(kUnitWords, w[d])) {
+    d += 2;
+  }
+  return d;
+}
+
+bool CutBeforeLastLine(const LineWords& words, std::int32_t country, ZBRL::Allocator* allocator,
+                       std::uint32_t& cut) {
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t end = w.size();
+  const std::size_t postal = PostalCodeWordsAtEnd(allocator, w, end, country);
+  end -= postal;
+  const std::size_t province = ProvinceWordsAtEnd(allocator, w, end, country);
+  end -= province;
+  if (postal == 0 && province == 0) return false;
+  std::size_t d = DeliveryEnd(w, end, country);
+  if (d != 0 && d >= end && postal != 0 && province != 0) {
+    // The province was the locality itself ("Auckland 1010", "Manchester
+    // M2 4LQ": cities that name their region).
+    end += province;
+    d = DeliveryEnd(w, end, country);
+  }
+  if (d == 0 || d >= end) return false;
+  for (std::size_t i = d; i < end; ++i)
+    if (HasDigit(w[i])) return false;
+  cut = words.starts[d];
+  return true;
+}
+
+bool CutBeforePostalCode(const LineWords& words, std::int32_t country, std::uint32_t& cut) {
+  const std::vector<std::u16string_view>& w = words.views;
+  for (std::size_t k = w.size(); k-- > 1;) {
+    for (const PostalFirstRule& r : kPostalFirst) {
+      if (r.country != country) continue;
+      std::size_t codeWords = 0;
+      if (FitsShape(w[k], r.shape)) {
+        codeWords = 1;
+      } else if (k + 1 < w.size()) {
+        std::u16string two(w[k]);
+        two += u' ';
+        two += w[k + 1];
+        if (FitsShape(two, r.shape)) codeWords = 2;
+      }
+      if (codeWords == 0 || k + codeWords >= w.size()) continue;
+      bool digits = false;
+      for (std::size_t i = k + codeWords; i < w.size(); ++i) digits = digits || HasDigit(w[i]);
+      if (digits) return false;
+      // The delivery part carries its house number.
+      bool number = false;
+      for (std::size_t i = 0; i < k; ++i) number = number || HasDigit(w[i]);
+      if (!number) return false;
+      cut = words.starts[k];
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
+  // Street types that lead the name.
+  static constexpr std::u16string_view kLeadingTypes =
+      u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA ESTRADA ALAMEDA AL RODOVIA ";
+  switch (country) {
+    case Country::kNZL:
+    case Country::kAUS:
+    case Country::kPRT:
+    case Country::kBRA:
+      break;
+    default:
+      return false;
+  }
+  const LineWords words = Split(line);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (n < 2 || n > 6) return false;
+  std::size_t digits = 0;
+  for (std::u16string_view x : w) digits += HasDigit(x) ? 1 : 0;
+  if (digits != 1) return false;
+  switch (country) {
+    case Country::kNZL:
+    case Country::kAUS:
+      return n >= 3 && HasDigit(w[0]) && InList(kStreetTypes, w[n - 1]);
+    case Country::kPRT:
+    case Country::kBRA:
+      return n >= 3 && HasDigit(w[n - 1]) && InList(kLeadingTypes, w[0]);
+    default:
+      return false;
+  }
+}
+
+bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
+  switch (country) {
+    case Country::kUSA:
+    case Country::kCAN:
+    case Country::kAUS:
+    case Country::kNZL:
+    case Country::kGBR:
+      break;
+    default:
+      return false;
+  }
+  const LineWords words = Split(piece);
+  const std::size_t n = words.views.size();
+  if (n == 0) return false;
+  const std::size_t postal = PostalCodeWordsAtEnd(allocator, words.views, n, country);
+  return postal > 0 || ProvinceWordsAtEnd(allocator, words.views, n, country) > 0;
+}
+
+bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
+                           std::int32_t country, std::uint32_t& cut) {
+  bool lastLineFirst = false;
+  switch (country) {
+    case Country::kUSA:
+    case Country::kCAN:
+    case Country::kAUS:
+    case Country::kNZL:
+    case Country::kGBR:
+      lastLineFirst = true;
+      break;
+    case Country::kDEU:
+    case Country::kESP:
+    case Country::kFRA:
+    case Country::kITA:
+    case Country::kNLD:
+      break;
+    default:
+      return false;
+  }
+  const LineWords words = Split(line);
+  if (words.views.size() < 3) return false;
+  return lastLineFirst ? CutBeforeLastLine(words, country, allocator, cut)
+                       : CutBeforePostalCode(words, country, cut);
+}
+
+}  // namespace QV

@@ -1,0 +1,53 @@
+// OneLineAddresses: where an address written on one line without delimiters
+// ("350 Fifth Avenue New York NY 10118", "Calle Mayor 5 28013 Madrid") ends
+// its delivery part and starts its last line, so that it can be parsed as
+// its two-line form is.
+//
+//     std::uint32_t cut = 0;
+//     FindOneLineAddressCut(allocator, line, Country::kUSA, cut);
+//     // true, cut at "New York": "350 Fifth Avenue" | "New York NY 10118"
+//
+// Two kinds of country:
+//   - the last line is "locality [province] postal code" (USA, CAN, AUS,
+//     NZL, GBR): the line must end in a postal code or province of the
+//     country (words/DefaultCountryLines.h), and the delivery part ends at
+//     its first street type ("ST", "AVENUE", "PKWY" ...) not followed by
+//     another, with a directional and a unit ("APT 4", "# 12", "STE 100")
+//     after it; a post box ("PO BOX 12") is a delivery part too. What stays
+//     between is the locality and holds no digit.
+//   - the last line is "postal code locality [province]" (DEU, ESP, FRA,
+//     ITA, NLD): the delivery part ends before the last postal code of the
+//     country's shape that words without digits follow, when a house number
+//     stands before it.
+// Anything else has no cut (false) and is parsed as it stands.
+//
+// Constant tables only: safe from any thread; temporary strings are made on
+// the allocator given and freed before return.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Allocator.h"
+#include "text/UniString.h"
+
+namespace QV {
+
+// True with `cut` the unit offset of the first word of the last line when
+// `line` is a one-line address of `country` as described above.
+bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
+                           std::int32_t country, std::uint32_t& cut);
+
+// True when `piece` ends in a postal code or a province of `country`, one of
+// the countries whose last line is "locality [province] postal code"
+// (USA, CAN, AUS, NZL, GBR): the last piece of a line "12 Elm St, Boston MA
+// 02108" that a comma cuts into delivery part and last line.
+bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country);
+
+// True when `line` is a street line alone: a house number and street words
+// with a street type of `country`, the number first in the countries that
+// write it first ("310 Riccarton Road", NZL), last where the type leads
+// ("Rua Augusta 100", PRT). Only New Zealand, Australia, Portugal and Brazil
+// have these tests; every other country gives false.
+bool IsLoneStreetLine(const UniString& line, std::int32_t country);
+
+}  // namespace QV
