@@ -121,6 +121,11 @@ struct CassInputFields {
   ByteString UnitType1, UnitNumber1, UnitType2, UnitNumber2, UnitType3, UnitNumber3, Building,
       DeliveryServiceType, DeliveryServiceNumber, DeliveryServiceQualifier,
       DeliveryService2Type, DeliveryService2Number, DeliveryExtra;
+  // A text that marks the address as one of a commercial mail receiving
+  // agency: when set, a confirmed agency address is reported as carrying
+  // its private mailbox. The input loading and the line parser leave it
+  // empty; a host of the processor may set it before the run.
+  ByteString CmraMarkerText;
   UsResidueLines Residue;
 };
 

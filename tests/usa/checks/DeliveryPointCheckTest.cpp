@@ -199,12 +199,12 @@ TEST_F(DeliveryPointCheckTest, IncompleteTablesAreNotChecked) {
 TEST_F(DeliveryPointCheckTest, BoxRecordProbesTheInputBoxNumber) {
   WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "77"}}}});
   c().RecordType.SetCString("P");
-  p->Parsed.RouteBoxNumber.AssignCString("77");
+  p->Parsed.DualBoxNumber.AssignCString("77");
   EXPECT_EQ(Check(0), 4);
-  p->Parsed.RouteBoxNumber.AssignCString("78");
+  p->Parsed.DualBoxNumber.AssignCString("78");
   EXPECT_EQ(Check(0), 1);
   EXPECT_EQ(Footnotes(), (Notes{"AA", "P1", ""}));
-  c().RouteBoxNumber.SetCString("79");
+  c().DualBoxNumber.SetCString("79");
   EXPECT_EQ(Check(0), 1);
   EXPECT_EQ(Footnotes(), (Notes{"AA", "P3", ""}));
 }
