@@ -381,6 +381,15 @@ TEST_F(DeliveryPointCheckTest, FixedOutcomesAndTheUniqueZip) {
   }
 }
 
+// An add-on that maps to a delivery point of its own, probed without a
+// number: confirmed, but the number is missing.
+TEST_F(DeliveryPointCheckTest, MappedAddOnWithoutItsNumber) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"12345ND12", ""}}}});
+  c().Zip4.SetCString("ND12");
+  EXPECT_EQ(Check(0), 2);
+  EXPECT_EQ(Footnotes(), (Notes{"AA", "P1", ""}));
+}
+
 // A box unit of a PO box address is probed as the unit.
 TEST_F(DeliveryPointCheckTest, BoxUnitOfAPoBoxAddressIsProbed) {
   WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100", "BOX", "12A"}}}});
