@@ -390,6 +390,33 @@ TEST_F(DeliveryPointCheckTest, MappedAddOnWithoutItsNumber) {
   EXPECT_EQ(Footnotes(), (Notes{"AA", "P1", ""}));
 }
 
+// Outside certified runs nothing is checked and nothing withdrawn.
+TEST_F(DeliveryPointCheckTest, OnlyCertifiedRunsAreChecked) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100"}}}});
+  p->CertifiedMode = 0;
+  c().PrimaryNumber.SetCString("102");
+  EXPECT_EQ(Check(1), 0);
+  EXPECT_EQ(Footnotes(), (Notes{"A1", "", ""}));
+  EXPECT_EQ(c().DpvCmra, -1);
+  EXPECT_EQ(T(c().Zip4), "6789");
+}
+
+// A second unit pair chosen by the unit match that the table does not hold
+// is followed by a probe of the first pair.
+TEST_F(DeliveryPointCheckTest, SecondPairFallsBackToTheFirst) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100", "APT", "5"}}}});
+  c().PrimaryNumber.SetCString("100");
+  c().UnitDesignator1.SetCString("APT");
+  c().UnitNumber1.SetCString("5");
+  c().UnitDesignator2.SetCString("STE");
+  c().UnitNumber2.SetCString("9");
+  for (std::int32_t status : {2, 4}) {
+    c().UnitState = status;
+    EXPECT_EQ(Check(0), 4) << status;
+    EXPECT_EQ(Footnotes(), (Notes{"AA", "BB", ""}));
+  }
+}
+
 // A box unit of a PO box address is probed as the unit.
 TEST_F(DeliveryPointCheckTest, BoxUnitOfAPoBoxAddressIsProbed) {
   WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100", "BOX", "12A"}}}});
