@@ -42,6 +42,7 @@ CassInputFields::CassInputFields(ZBRL::Allocator* a)
       DeliveryService2Type(a),
       DeliveryService2Number(a),
       DeliveryExtra(a),
+      CmraMarkerText(a),
       Residue(a) {}
 
 CassElementFields::CassElementFields(ZBRL::Allocator* a)

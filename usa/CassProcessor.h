@@ -121,6 +121,11 @@ struct CassInputFields {
   ByteString UnitType1, UnitNumber1, UnitType2, UnitNumber2, UnitType3, UnitNumber3, Building,
       DeliveryServiceType, DeliveryServiceNumber, DeliveryServiceQualifier,
       DeliveryService2Type, DeliveryService2Number, DeliveryExtra;
+  // A text that marks the address as one of a commercial mail receiving
+  // agency: when set, a confirmed agency address is reported as carrying
+  // its private mailbox. The input loading and the line parser leave it
+  // empty; a host of the processor may set it before the run.
+  ByteString CmraMarkerText;
   UsResidueLines Residue;
 };
 
@@ -134,6 +139,12 @@ struct CassElementFields {
   UsAddressParts Parts;
 };
 
+// DualBoxDesignator and DualBoxNumber are the PO box of the request ("PO
+// BOX 123", alone or beside a street): the line parser and the element
+// input write them, the main search tries the number against PO box
+// records and the checks read it as the request's box number. The
+// RouteBoxNumber of the element texts is another text (the third of a
+// number split).
 struct CassParsedFields : CassElementFields {
   explicit CassParsedFields(ZBRL::Allocator* a);
   ByteString UnitType1, UnitNumber1, UnitType2, UnitNumber2, UnitType3, UnitNumber3, Building,

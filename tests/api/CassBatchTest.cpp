@@ -150,6 +150,46 @@ TEST_F(CassBatchTest, CertifiedDeliveryPointNotConfirmedWithdrawsTheAddOn) {
   EXPECT_EQ(Element("PostalCode"), "62701");
 }
 
+// A PO box address through the line parser, the matcher and the checks:
+// PO boxes 101 to 199 of 62701 (add-ons 2001 to 2099), box 123 in the
+// delivery-point table.
+TEST_F(CassBatchTest, CertifiedPoBoxKeepsItsNumberThroughTheChecks) {
+  Testing::UsReferenceWriter w;
+  w.AddAddresses({
+      {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
+      {"62701", "SPRINGFIELD", "IL", "", "PO BOX", "", "", "101~199", 2001, 2099, 'P', "B001"},
+  });
+  w.Write(temp, "USA5BI.MD");
+  Testing::WriteCassFileSet(
+      temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""), {},
+      {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, {{"627012023", "123"}})}});
+  ASSERT_EQ(Initialize("CERTIFIED"), 0) << initializeMessage;
+  struct Case {
+    const char* line;
+    const char *delivery, *postalCode, *type, *confirmation, *footnote2;
+  } const cases[] = {
+      {"PO BOX 123", "PO BOX 123", "62701-2023", "P", "Y", "BB"},
+      {"P.O. Box 123", "PO BOX 123", "62701-2023", "P", "Y", "BB"},
+      // A box the delivery-point table does not hold keeps its number, not
+      // its add-on (and without an add-on no record type is reported).
+      {"PO BOX 151", "PO BOX 151", "62701", "", "N", "P3"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.line);
+    Process("CERTIFIED", k.line, "SPRINGFIELD IL 62701", "EnrichmentCASS=\"ON\"");
+    char line[128] = {};
+    QV_GetResultAddressLine(ao, 1, "DeliveryAddressLine", 1, line, sizeof line);
+    EXPECT_STREQ(line, k.delivery);
+    EXPECT_EQ(Element("PostalCode"), k.postalCode);
+    EXPECT_EQ(Enrichment("CASS", "RECORDTYPE"), k.type);
+    EXPECT_EQ(Enrichment("CASS", "CARRIER_ROUTE"), "B001");
+    EXPECT_EQ(Enrichment("CASS", "DPV_CONFIRMATION"), k.confirmation);
+    EXPECT_EQ(Enrichment("CASS", "DPV_FOOTNOTE_1"), "AA");
+    EXPECT_EQ(Enrichment("CASS", "DPV_FOOTNOTE_2"), k.footnote2);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+  }
+}
+
 TEST_F(CassBatchTest, CertifiedWithOneCassFileMissing) {
   Testing::WriteCassFileSet(temp, Testing::CassStreetKeyLine("62701", "", "MAIN", "ST", ""),
                             {"USA5C116.MD"});

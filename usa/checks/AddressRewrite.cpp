@@ -110,7 +110,7 @@ bool ConversionLookup::ConfirmNumberCandidates(const ByteString& numbers, ByteSt
     }
   }
   bool confirmed = false;
-  LazyByteString& target = p.RunFlags[kFlagPoBox] != 0 ? probe.RouteBoxNumber : probe.PrimaryNumber;
+  LazyByteString& target = p.RunFlags[kFlagPoBox] != 0 ? probe.DualBoxNumber : probe.PrimaryNumber;
   for (const ByteStringList::Node* n = pieces.Last(); n != nullptr; n = n->previous) {
     SetOrClear(target, n->text);
     matcher.CheckDeliveryPoint(p, probe, 1);
@@ -156,7 +156,7 @@ std::uint8_t ConversionLookup::RewriteAddress(const ByteString& code, CassMatche
     ParseZip4DetailRecord(text, probe, poBox, detail);
     ByteString route(a), type(a);
     const bool found =
-        poBox ? SearchBoxRange(detail.rangeText, point, p.Parsed.RouteBoxNumber, addOn, route,
+        poBox ? SearchBoxRange(detail.rangeText, point, p.Parsed.DualBoxNumber, addOn, route,
                                type, w.result) == 1
               : SearchRange(detail.rangeText, point, route, type, w.result, !detail.bothParities,
                             false) == 1;
@@ -296,11 +296,11 @@ std::uint8_t ConversionLookup::RewriteAddress(const ByteString& code, CassMatche
       first.Parts.JoinStreet();
     } else {
       if (w.accepted.GetLength() != 0) {
-        const ByteString& keyBox = first.RouteBoxNumber.Get().GetLength() != 0
-                                       ? first.RouteBoxNumber.Get()
-                                       : p.Standard.RouteBoxNumber;
+        const ByteString& keyBox = first.DualBoxNumber.Get().GetLength() != 0
+                                       ? first.DualBoxNumber.Get()
+                                       : p.Standard.DualBoxNumber;
         if (!keyBox.Equals(w.accepted)) p.ElementStatus.SetDigit2(10, 9);
-        first.RouteBoxNumber.Set(w.accepted);
+        first.DualBoxNumber.Set(w.accepted);
       }
       if (first.MatchFlags[kFlagKeepRecordType] == 0 || first.RecordType.Get().GetLength() == 0) {
         first.RecordType.SetCString("P");

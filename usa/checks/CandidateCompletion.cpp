@@ -7,11 +7,17 @@
 // sets the record-type flags and two status digits.
 //
 // The request's texts read here: the parsed firm, city, ZIP code, add-on,
-// primary number, box number, mailbox, street and units (Parsed), their
-// standard forms (Standard: the last-line city and ZIP code, the primary
-// number, the units as triples, the box word and number of a box reading,
-// the second street reading) and the second organisation line (Input).
-// The lines the line parser set aside are Parsed.Residue.
+// primary number and the designator beside it, PO box number, mailbox,
+// street and units (Parsed), their standard forms (Standard: the last-line
+// city and ZIP code, the primary number, the units as triples, the PO box
+// word and number, the second street reading) and the second organisation
+// line (Input). The lines the line parser set aside are Parsed.Residue.
+//
+// The PO box is the dual box throughout: the line parser writes a "PO BOX
+// 123" line into Parsed and Standard DualBoxDesignator/DualBoxNumber, the
+// result's box number is the candidate's DualBoxNumber, which the
+// delivery-line assembly and the result writer read. RouteBoxNumber is the
+// third text of a route or street line's number split and is not read here.
 #include <cstring>
 
 #include "usa/CassProcessor.h"
@@ -84,6 +90,7 @@ class Completion : StageAccess {
   void CityAlias();
   void Codes();
   void RecordTypeFlags();
+  void StreetRefresh();
   void ShortCity();
   void StatusDigits();
 
@@ -132,7 +139,7 @@ void Completion::UnitsFromInput() {
 }
 
 void Completion::BoxRecordAtLocality() {
-  t_.RouteBoxNumber.SetFromLazy(s_.PrimaryNumber);
+  t_.DualBoxNumber.SetFromLazy(s_.PrimaryNumber);
   const UsAddressParts& alt = p_.Standard.Parts;
   const CassStandardFields& std = p_.Standard;
   if (Flag(kRunHasPoBox) && (Flag(kRunHasStreet) || !Empty(alt.StreetName))) {
@@ -151,10 +158,10 @@ void Completion::BoxRecordAtLocality() {
     t_.UnitDesignator3.Set(std.UnitType3);
     t_.UnitDesignator3Alt.Set(std.UnitTypeAlt3);
     t_.UnitNumber3.Set(std.UnitNumber3);
-  } else if (!Empty(std.RouteBoxDesignator) && !Empty(std.RouteBoxNumber)) {
-    t_.Parts.StreetName.Set(std.RouteBoxDesignator);
+  } else if (!Empty(std.DualBoxDesignator) && !Empty(std.DualBoxNumber)) {
+    t_.Parts.StreetName.Set(std.DualBoxDesignator);
   }
-  if (std.RouteBoxNumber.Differs(p_.Parsed.PmbNumber)) {
+  if (std.DualBoxNumber.Differs(p_.Parsed.PmbNumber)) {
     t_.PmbDesignator.Set(p_.Parsed.PmbDesignator);
     t_.PmbNumber.Set(p_.Parsed.PmbNumber);
   }
@@ -257,16 +264,16 @@ void Completion::SecondaryText() {
 
 void Completion::MailboxAndBox() {
   const CassStandardFields& std = p_.Standard;
-  if (std.RouteBoxNumber.Differs(p_.Parsed.PmbNumber)) {
+  if (std.DualBoxNumber.Differs(p_.Parsed.PmbNumber)) {
     t_.PmbDesignator.Set(p_.Parsed.PmbDesignator);
     t_.PmbNumber.Set(p_.Parsed.PmbNumber);
   }
-  if (!Empty(std.RouteBoxDesignator) && Same(t_.Parts.StreetName, std.RouteBoxDesignator)) {
+  if (!Empty(std.DualBoxDesignator) && Same(t_.Parts.StreetName, std.DualBoxDesignator)) {
     ClearLazy(t_.Parts.StreetName);
     ClearLazy(t_.PrimaryNumber);
   }
-  if (!(!Empty(std.RouteBoxDesignator) && Empty(std.RouteBoxNumber))) {
-    t_.RouteBoxNumber.Set(std.RouteBoxNumber);
+  if (!(!Empty(std.DualBoxDesignator) && Empty(std.DualBoxNumber))) {
+    t_.DualBoxNumber.Set(std.DualBoxNumber);
   }
 }
 
@@ -275,7 +282,7 @@ void Completion::DeliveryPart() {
   if ((LocalityLevel() || Is(s_.RecordType, "P")) && box) {
     BoxRecordAtLocality();
   } else if (box) {
-    if (NumberUsable() && FullLevel()) t_.RouteBoxNumber.SetFromLazy(s_.PrimaryNumber);
+    if (NumberUsable() && FullLevel()) t_.DualBoxNumber.SetFromLazy(s_.PrimaryNumber);
   } else {
     if (!Is(s_.RecordType, "R") && !Flag(kRunHasMilitaryBox)) {
       if (NumberUsable() && FullLevel()) t_.PrimaryNumber.SetFromLazy(s_.PrimaryNumber);
@@ -312,10 +319,13 @@ void Completion::DeliveryPart() {
 void Completion::LevelFill() {
   if (Certified() || (!LocalityLevel() && !StreetLevel())) return;
   const CassParsedFields& in = p_.Parsed;
-  if (Empty(t_.RouteBoxNumber) && !Empty(in.RouteBoxNumber)) t_.RouteBoxNumber.Set(in.RouteBoxNumber);
+  if (Empty(t_.DualBoxNumber) && !Empty(in.DualBoxNumber)) t_.DualBoxNumber.Set(in.DualBoxNumber);
   if (Empty(t_.PrimaryNumber) && !Empty(in.PrimaryNumber) &&
-      (!Empty(p_.Standard.Parts.StreetName) || Empty(p_.Standard.RouteBoxNumber))) {
+      (!Empty(p_.Standard.Parts.StreetName) || Empty(p_.Standard.DualBoxNumber))) {
     t_.PrimaryNumber.Set(in.PrimaryNumber);
+    // The designator parsed beside the number ("BOX" of "RR 2 BOX 15")
+    // goes with it.
+    t_.BoxDesignator.Set(in.RouteBoxDesignator);
   }
 }
 
@@ -433,15 +443,38 @@ void Completion::RecordTypeFlags() {
   to.ExtraTexts[kSavedExtra].SetFromLazy(to.ExtraTexts[kExtraSource]);
 }
 
-void Completion::ShortCity() {
-  if (p_.AbbreviateElements == 0 || t_.City.Get().GetLength() <= kShortCityLength) return;
-  if (!Empty(s_.LocalityVariant)) {
-    t_.City.SetFromLazy(s_.LocalityVariant);
-    return;
+// A street that the final stage found through an alias is looked up again
+// under its ZIP code, unless the request keeps street aliases; the line
+// text it goes by is the number and the saved street when the line
+// assembly left none.
+void Completion::StreetRefresh() {
+  if (p_.PreserveStreetAlias != 0 || s_.MatchFlags[kFlagStreetRefresh] == 0) return;
+  UsAddressParts& to = t_.Parts;
+  if (Empty(to.ExtraTexts[kSavedExtra])) {
+    ByteString line(p_.Allocator(), t_.PrimaryNumber.Get());
+    line.AppendChar(' ');
+    line.Append(to.ExtraTexts[kSavedStreet].Get());
+    to.ExtraTexts[kSavedExtra].Set(line);
   }
-  ByteString city(t_.City.Get());
-  AbbreviateCityName(city, kShortCityLength);
-  t_.City.Set(city);
+  m_.RefreshCandidateStreet(p_, t_, false, false, true);
+}
+
+// With short city names a city longer than 13 characters takes its
+// abbreviation; the street is then refreshed and checked again whatever the
+// city's length.
+void Completion::ShortCity() {
+  if (p_.AbbreviateElements == 0) return;
+  if (t_.City.Get().GetLength() > kShortCityLength) {
+    if (!Empty(s_.LocalityVariant)) {
+      t_.City.SetFromLazy(s_.LocalityVariant);
+    } else {
+      ByteString city(t_.City.Get());
+      AbbreviateCityName(city, kShortCityLength);
+      t_.City.Set(city);
+    }
+  }
+  m_.RefreshCandidateStreet(p_, t_, false, false, true);
+  m_.RecheckStreet(p_, t_, false, false, false, nullptr);
 }
 
 void Completion::StatusDigits() {
@@ -483,6 +516,7 @@ void Completion::Run() {
   CityAlias();
   Codes();
   RecordTypeFlags();
+  StreetRefresh();
   ShortCity();
   StatusDigits();
 }

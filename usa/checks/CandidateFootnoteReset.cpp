@@ -44,7 +44,7 @@ void SetCandidateCodes(CassProcessor& p, bool apply, std::uint64_t index) {
       p.RunFlags[kFlagPoBox] == 0) {
     return;
   }
-  if (p.Parsed.RouteBoxNumber.IsEmpty()) c.DpvFootnote2.SetCString("P1");
+  if (p.Parsed.DualBoxNumber.IsEmpty()) c.DpvFootnote2.SetCString("P1");
 }
 
 }  // namespace QV

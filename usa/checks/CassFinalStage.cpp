@@ -512,7 +512,7 @@ void Choice::Suggestions() {
   const CassCandidate& c0 = C(0);
   const CassParsedFields& in = p_.Parsed;
   std::int32_t threshold = kSuggestionThreshold;
-  if (Empty(in.PrimaryNumber) && Empty(in.RouteBoxNumber) && c0.MatchScore < threshold) {
+  if (Empty(in.PrimaryNumber) && Empty(in.DualBoxNumber) && c0.MatchScore < threshold) {
     threshold = c0.MatchScore;
   }
   std::uint32_t n = 0, x = 0;
@@ -547,10 +547,10 @@ void Choice::Suggestions() {
       CassCandidate& last = *p_.Candidates[p_.ResultCount - 1];
       const CassCandidate& before = *p_.Candidates[p_.ResultCount - 2];
       if (Same(last.PrimaryNumber, before.PrimaryNumber) &&
-          Same(last.RouteBoxNumber, before.RouteBoxNumber) && Same(last.Zip, before.Zip) &&
+          Same(last.DualBoxNumber, before.DualBoxNumber) && Same(last.Zip, before.Zip) &&
           Same(last.Zip4, before.Zip4)) {
         ClearLazy(last.PrimaryNumber);
-        ClearLazy(last.RouteBoxNumber);
+        ClearLazy(last.DualBoxNumber);
         --p_.ResultCount;
         if (p_.ResultCount == 1) {
           R0().MatchFlags[kFlagListedAlternative] = 0;

@@ -73,8 +73,8 @@ void ConversionLookup::BuildKey(ByteString& text, bool withoutUnit) {
   const UsAddressParts* street = &p.Standard.Parts;
   ByteString designator(a, p.Standard.UnitType1);
   ByteString unit(a, p.Standard.UnitNumber1);
-  const ByteString& boxWord = p.Standard.RouteBoxDesignator;
-  ByteString box(a, p.Standard.RouteBoxNumber);
+  const ByteString& boxWord = p.Standard.DualBoxDesignator;
+  ByteString box(a, p.Standard.DualBoxNumber);
 
   if (converted && c.PrimaryNumber.Get().GetLength() != 0) number.Assign(c.PrimaryNumber.Get());
   number.RemoveChar('-');
@@ -87,7 +87,7 @@ void ConversionLookup::BuildKey(ByteString& text, bool withoutUnit) {
     designator.Assign(c.UnitDesignator1.Get());
     unit.Assign(c.UnitNumber1.Get());
   }
-  if (c.RouteBoxNumber.Get().GetLength() != 0) box.Assign(c.RouteBoxNumber.Get());
+  if (c.DualBoxNumber.Get().GetLength() != 0) box.Assign(c.DualBoxNumber.Get());
 
   const ByteString& pre = street->PreDirectional.Get();
   const ByteString& name = street->StreetName.Get();

@@ -5,10 +5,13 @@
 //
 // The request's texts that the check reads: the parsed units (Parsed
 // UnitType1/UnitNumber1, UnitNumber2, UnitType3/UnitNumber3), the parsed
-// box number (Parsed RouteBoxNumber), the parsed street (Parsed Parts) and
-// ZIP code (Parsed Zip); the input lines as loaded (Input Organization,
-// DeliveryLine, DeliveryLine2, Urbanization, LastLine). The mailbox number
-// that the CMRA rules write goes to Standard PmbNumber.
+// PO box number (Parsed DualBoxNumber, where the line parser puts the
+// number of a "PO BOX 123" line), the parsed street (Parsed Parts) and ZIP
+// code (Parsed Zip), the CMRA marker (Input CmraMarkerText); the input
+// lines as loaded (Input Organization, DeliveryLine, DeliveryLine2,
+// Urbanization, LastLine). A candidate's PO box number is its
+// DualBoxNumber. The mailbox number that the CMRA rules write goes to
+// Standard PmbNumber.
 #include "usa/CassProcessor.h"
 #include "usa/EmbeddedTables.h"
 #include "usa/checks/DeliveryPointTables.h"
@@ -95,7 +98,7 @@ class Check {
 void Check::ChooseTexts() {
   const ByteString& number = c_.PrimaryNumber.Get();
   if (Is(c_.RecordType, "P")) {
-    n_.Assign(Empty(c_.RouteBoxNumber) ? p_.Parsed.RouteBoxNumber : c_.RouteBoxNumber.Get());
+    n_.Assign(Empty(c_.DualBoxNumber) ? p_.Parsed.DualBoxNumber : c_.DualBoxNumber.Get());
   } else if (Empty(c_.UnitDesignator1)) {
     n_.Assign(number);
     if (p_.RunFlags[kFlagPoBox] != 0 && Is(Upper(p_.Parsed.UnitType3), "BOX")) {
@@ -140,8 +143,10 @@ void Check::CmraRewrites(bool cmra) {
   }
   c_.DpvCmra = 1;
   const bool hash1 = Is(c_.UnitDesignator1, "#"), hash2 = Is(c_.UnitDesignator2, "#");
-  if (!Empty(p_.Parsed.Parts.StreetName) && Is(Upper(p_.Parsed.UnitType3), "BOX") &&
-      !Is(c_.RecordType, "P")) {
+  if (!p_.Input.CmraMarkerText.IsEmpty()) {
+    c_.DpvFootnote3.SetCString("RR");
+  } else if (!Empty(p_.Parsed.Parts.StreetName) && Is(Upper(p_.Parsed.UnitType3), "BOX") &&
+             !Is(c_.RecordType, "P")) {
     c_.DpvFootnote3.SetCString("RR");
   } else if (hash1 || hash2) {
     c_.DpvFootnote3.SetCString("RR");
@@ -269,7 +274,7 @@ std::int32_t Check::Run(std::int32_t mode, CassMatcher& m) {
                           Is(c_.RecordType, "R");
     if (boxStyle) {
       SetFootnotes(c_, "AA",
-                   Empty(c_.PrimaryNumber) && Empty(c_.RouteBoxNumber) ? "P1" : "P3");
+                   Empty(c_.PrimaryNumber) && Empty(c_.DualBoxNumber) ? "P1" : "P3");
     } else {
       SetFootnotes(c_, "AA", "M3");
     }
@@ -331,10 +336,14 @@ void CassMatcher::WithdrawMatch(CassProcessor& p) {
     Clear(f.Zip4);
     return;
   }
+  // The county and every city form of the record go with the match: the
+  // county (SecondProvince) and its name, the alternative, the abbreviated
+  // (LocalityVariant) and the preferred (LocalityLastLine) city.
   for (LazyByteString* t :
        {&f.Zip, &f.Zip4, &f.CarrierRoute, &f.Firm, &f.DeliveryLine, &f.SecondLine,
-        &f.Urbanization, &f.City, &f.State, &f.CountyName, &f.CityAlternative,
-        &f.RouteBoxNumber, &f.PrimaryNumber, &f.Parts.PreDirectional, &f.Parts.StreetName,
+        &f.Urbanization, &f.City, &f.State, &f.SecondProvince, &f.CountyName,
+        &f.CityAlternative, &f.LocalityVariant, &f.LocalityLastLine,
+        &f.DualBoxNumber, &f.PrimaryNumber, &f.Parts.PreDirectional, &f.Parts.StreetName,
         &f.Parts.StreetSuffix, &f.Parts.PostDirectional, &f.UnitDesignator1, &f.UnitNumber1,
         &f.UnitDesignator2, &f.UnitNumber2, &f.UnitDesignator3, &f.UnitNumber3, &f.LastLine}) {
     Clear(*t);

@@ -479,7 +479,7 @@ bool ScoreFinalCandidates(CassMatcher& m, CassProcessor& p, bool flag, FinalScor
   if (m.m_stCandidatesAdded == 0) {
     if (p.Candidates.Count() > 0) p.Candidates[0]->MatchFlags[kFlagNoResultCandidate] = 0;
     const CassParsedFields& in = p.Parsed;
-    if (Empty(in.Parts.WholeStreet) && Empty(in.RouteBoxNumber) && Empty(in.GeneralDelivery)) {
+    if (Empty(in.Parts.WholeStreet) && Empty(in.DualBoxDesignator) && Empty(in.GeneralDelivery)) {
       p.ElementStatus.SetDigit1(6, 2);
     }
     return false;

@@ -31,7 +31,7 @@ ByteString DerivePoBoxAddOn(ZBRL::Allocator* allocator, const CassProcessor& p,
   const ByteString& high = c.AddOnHigh.Get();
   if (flag != 0 || p.RunFlags[kRunHasPoBox] == 0 || low.Equals(high)) return result;
 
-  const ByteString& box = p.Parsed.RouteBoxNumber;
+  const ByteString& box = p.Parsed.DualBoxNumber;
   ByteString i(allocator, box);
   ByteString lo(allocator, low);
   ByteString hi(allocator, high);

@@ -230,6 +230,15 @@ class CassMatcher {
   // candidate (its add-on, or the whole match with the input lines
   // restored).
   void WithdrawMatch(CassProcessor& p);
+  // Looks the candidate's street up among the street records of its ZIP
+  // code (the four parts compared without blanks and case) and, when one
+  // is there, writes that record's four parts and the whole street into the
+  // candidate; true when it did. The three flags are not read.
+  bool RefreshCandidateStreet(CassProcessor& p, CassCandidate& c, bool a, bool b, bool d);
+  // The same lookup without writing: true when the street is there, and
+  // then `matched` (when given; it starts at 0) becomes 1.
+  bool RecheckStreet(CassProcessor& p, const CassCandidate& c, bool a, bool b, bool d,
+                     std::uint8_t* matched);
   // Runs the light delivery-point check on the leading candidates (those
   // within 3100 rank points of the first, from the first on) and raises the
   // scores of the confirmed ones; without any raise, evens out those within
@@ -333,6 +342,9 @@ class CassMatcher {
   // abbreviated (HOLW, RDG, VLG) is the whole street of `parts` (joined
   // again here); false when the name holds none of the three.
   bool MatchAbbreviatedAlternateName(const CassProcessor& p, UsAddressParts& parts);
+  // The street record of the candidate's ZIP code that holds its street,
+  // its parts in `found`.
+  bool FindZipStreet(const CassCandidate& c, UsAddressParts& found) const;
 
   ZBRL::Allocator* m_pAllocator;
   ZBRL::Allocator* m_pRegion;

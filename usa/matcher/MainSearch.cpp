@@ -143,20 +143,24 @@ bool CassMatcher::SearchWorkItem(CassProcessor& p, const CassWorkItem& item, boo
       return found;
     };
     const std::uint8_t* f = p.RunFlags;
-    ByteString& box = p.Parsed.RouteBoxNumber;
+    // The PO box number of the request, where the line parser puts the
+    // number of a "PO BOX 123" line and the checks read it.
+    ByteString& box = p.Parsed.DualBoxNumber;
     ByteString& number = p.Parsed.PrimaryNumber;
-    if (!Empty(p.Parsed.DualBoxNumber) && f[kRunHasPoBox] != 0 && boxKeyItem &&
-        attempt(p.Parsed.DualBoxNumber)) {
+    // A box number tried as the PO box of the address is not tried again
+    // as the number of a PO BOX record: the answer would be the same.
+    const bool boxTried = !Empty(box) && f[kRunHasPoBox] != 0 && boxKeyItem;
+    if (boxTried && attempt(box)) {
       Candidate(0).MatchKind = 2;
       Candidate(0).NumberState = 2;
     }
-    if (!found && !Empty(box) && Is(parts.StreetName.Get(), "PO BOX") && boxKeyItem) {
+    if (!found && !boxTried && !Empty(box) && Is(parts.StreetName.Get(), "PO BOX") && boxKeyItem) {
       attempt(box);
     }
     if (!found && Empty(box) && !Empty(number) && Empty(p.Parsed.Parts.StreetName.Get()) &&
         Is(parts.StreetName.Get(), "PO BOX") && boxKeyItem && attempt(number)) {
       box.Assign(number);
-      p.Standard.RouteBoxNumber.Assign(number);
+      p.Standard.DualBoxNumber.Assign(number);
       number.Clear();
       p.Standard.PrimaryNumber.Clear();
     }

@@ -350,9 +350,9 @@ bool CassMatcher::MatchNumberToRanges(CassProcessor& p, const CassWorkItem& item
     c.FirstNameIndex = 0;
   }
   const std::uint8_t* f = p.RunFlags;
-  if (f[kRunHasPoBox] != 0 && f[kRunHasStreet] != 0 && !Empty(p.Parsed.RouteBoxNumber) &&
+  if (f[kRunHasPoBox] != 0 && f[kRunHasStreet] != 0 && !Empty(p.Parsed.DualBoxNumber) &&
       Is(LastCandidate().Parts.StreetName.Get(), "PO BOX")) {
-    number.Assign(p.Parsed.RouteBoxNumber);
+    number.Assign(p.Parsed.DualBoxNumber);
   }
   const ByteString saved(number);
 

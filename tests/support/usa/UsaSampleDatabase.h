@@ -1,6 +1,7 @@
 // The US database folder of the tests and of the sample host: the CASS
 // fixture "USA5BI.MD" (123 MAIN ST, SPRINGFIELD IL 62701, add-on 1234,
-// record type "S"; 101-199 odd and even) and the fast-completion file
+// record type "S"; 101-199 odd; PO BOX 101-199 odd of 62701, add-ons 2001
+// to 2099, record type "P") and the fast-completion file
 // "USA5FC.MD" of the US processor (its locality key index holds
 // SPRINGFIELD, SANFRANCISCO, SANFRAN and MISISIPICITY).
 //
@@ -26,6 +27,7 @@ inline std::string WriteUsaSampleDatabase(TempFiles& temp) {
   UsReferenceWriter cass;
   cass.AddAddresses({
       {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
+      {"62701", "SPRINGFIELD", "IL", "", "PO BOX", "", "", "101~199", 2001, 2099, 'P', "B001"},
   });
   const std::string path = cass.Write(temp, "USA5BI.MD");
   ReferenceDataWriter fast = UsaReference();

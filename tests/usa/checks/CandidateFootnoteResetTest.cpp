@@ -57,7 +57,7 @@ TEST_F(CandidateFootnoteResetTest, FootnotesFromOutcomeAndInput) {
     p->Parsed.PrimaryNumber.AssignCString(k.number);
     p->Parsed.Parts.StreetName.SetCString(k.street);
     for (int f : {2, 3, 5}) p->RunFlags[f] = f == k.flag;
-    p->Parsed.RouteBoxNumber.AssignCString(k.box);
+    p->Parsed.DualBoxNumber.AssignCString(k.box);
     C().DpvFootnote3.SetCString("RR");
     C().DpvCmra = 1;
     C().Dsf2NoStats = 0;

@@ -125,8 +125,8 @@ TEST_F(ConversionLookupTest, KeyOfEachKindOfAddress) {
   EXPECT_EQ(Key(lookup, false), Padded("62702RR 2 BOX 5"));
   p->RunFlags[kRunHasRuralRoute] = 0;
   p->RunFlags[kRunHasPoBox] = 1;
-  p->Standard.RouteBoxDesignator.AssignCString("PO BOX");
-  p->Standard.RouteBoxNumber.AssignCString("17");
+  p->Standard.DualBoxDesignator.AssignCString("PO BOX");
+  p->Standard.DualBoxNumber.AssignCString("17");
   EXPECT_EQ(Key(lookup, false), Padded("62702PO BOX 17"));
   // None of the kinds: blanks only.
   p->RunFlags[kRunHasPoBox] = 0;

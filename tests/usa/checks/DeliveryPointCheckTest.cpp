@@ -199,12 +199,12 @@ TEST_F(DeliveryPointCheckTest, IncompleteTablesAreNotChecked) {
 TEST_F(DeliveryPointCheckTest, BoxRecordProbesTheInputBoxNumber) {
   WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "77"}}}});
   c().RecordType.SetCString("P");
-  p->Parsed.RouteBoxNumber.AssignCString("77");
+  p->Parsed.DualBoxNumber.AssignCString("77");
   EXPECT_EQ(Check(0), 4);
-  p->Parsed.RouteBoxNumber.AssignCString("78");
+  p->Parsed.DualBoxNumber.AssignCString("78");
   EXPECT_EQ(Check(0), 1);
   EXPECT_EQ(Footnotes(), (Notes{"AA", "P1", ""}));
-  c().RouteBoxNumber.SetCString("79");
+  c().DualBoxNumber.SetCString("79");
   EXPECT_EQ(Check(0), 1);
   EXPECT_EQ(Footnotes(), (Notes{"AA", "P3", ""}));
 }
@@ -274,6 +274,191 @@ TEST_F(DeliveryPointCheckTest, WithdrawalOfTheWholeMatchRestoresTheInputLines) {
   }
   EXPECT_TRUE(T(c().Zip).empty());
   EXPECT_EQ(T(c().LastLine), "SPRINGFIELD IL 12345");
+}
+
+// The third footnote of a confirmed agency address: "RR" when the request
+// carries the agency's marker, a box unit beside a street or a "#" unit,
+// else "R1".
+TEST_F(DeliveryPointCheckTest, CmraFootnoteTellsWhetherTheMailboxIsThere) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100"}}},
+               {DeliveryPointTables::kCmra, {{"123456789", "100"}}}});
+  struct Case {
+    const char *marker, *street, *unit3, *type, *unit1;
+    Notes notes;
+  } const cases[] = {
+      {"PMB", "", "", "S", "", {"AA", "BB", "RR"}},
+      {"", "MAIN", "box", "S", "", {"AA", "BB", "RR"}},
+      {"", "MAIN", "BOX", "P", "", {"AA", "BB", "R1"}},  // not beside a PO box record
+      {"", "", "", "S", "#", {"AA", "CC", "RR"}},
+      {"", "", "", "S", "", {"AA", "BB", "R1"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.marker) + "|" + k.street + "|" + k.type + "|" + k.unit1);
+    p->Input.CmraMarkerText.AssignCString(k.marker);
+    p->Parsed.Parts.StreetName.SetCString(k.street);
+    p->Parsed.UnitType3.AssignCString(k.unit3);
+    c().RecordType.SetCString(k.type);
+    c().PrimaryNumber.SetCString("100");
+    c().DualBoxNumber.SetCString("100");
+    c().UnitDesignator1.SetCString(k.unit1);
+    c().UnitNumber1.SetCString(k.unit1[0] != '\0' ? "5" : "");
+    Check(1);
+    EXPECT_EQ(c().DpvCmra, 1);
+    EXPECT_EQ(Footnotes(), k.notes);
+  }
+}
+
+// The units of a confirmed agency address become its private mailbox.
+TEST_F(DeliveryPointCheckTest, CmraUnitsBecomeThePrivateMailbox) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint,
+                {{"123456789", "100"}, {"123456789", "100", "STE", "9"}, {"123456789", "100", "APT", "5"}}},
+               {DeliveryPointTables::kCmra,
+                {{"123456789", "100"}, {"123456789", "100", "STE", "9"}, {"123456789", "100", "APT", "5"}}}});
+  p->Parsed.UnitNumber1.AssignCString("5");
+  p->Parsed.UnitNumber2.AssignCString("9");
+  struct Case {
+    const char* what;
+    const char* unit1;  // first unit number of the candidate
+    std::int32_t status;
+    Notes notes;
+    const char *designator1, *number1, *designator2, *pmb;
+  } const cases[] = {
+      // Confirmed with the second pair: the first pair is the mailbox.
+      {"second pair", "5", 2, {"AA", "BB", "RR"}, "STE", "9", "", "5"},
+      // Confirmed with the first pair: the second is the mailbox.
+      {"first pair", "5", 0, {"AA", "BB", "RR"}, "APT", "5", "", "9"},
+      // Confirmed without a unit: the first becomes "PMB", the second the mailbox.
+      {"no unit", "6", 0, {"AA", "CC", "RR"}, "PMB", "5", "", "9"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c().PrimaryNumber.SetCString("100");
+    c().UnitDesignator1.SetCString("APT");
+    c().UnitNumber1.SetCString(k.unit1);
+    c().UnitDesignator2.SetCString("STE");
+    c().UnitNumber2.SetCString("9");
+    c().UnitState = k.status;
+    c().PmbNumber.SetCString("");
+    Check(1);
+    EXPECT_EQ(Footnotes(), k.notes);
+    EXPECT_EQ(T(c().UnitDesignator1), k.designator1);
+    EXPECT_EQ(T(c().UnitNumber1), k.number1);
+    EXPECT_EQ(T(c().UnitDesignator2), k.designator2);
+    EXPECT_EQ(T(c().PmbNumber), k.pmb);
+    EXPECT_EQ(T(c().PmbDesignator), "PMB");
+  }
+}
+
+TEST_F(DeliveryPointCheckTest, FixedOutcomesAndTheUniqueZip) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100"}, {"123456789", "100", "APT", ""}}}});
+  struct Case {
+    const char* what;
+    std::uint8_t military, unique, designatorOnly;
+    const char *type, *number, *designator;
+    int code;
+    Notes notes;
+    std::uint8_t confirmedUnique;  // trailing byte 4
+  } const cases[] = {
+      {"military", 1, 0, 0, "S", "999", "", 4, {"AA", "F1", ""}, 0},
+      {"general delivery", 0, 0, 0, "G", "999", "", 4, {"AA", "G1", ""}, 0},
+      {"unique ZIP, not confirmed", 0, 1, 0, "S", "999", "", 4, {"AA", "U1", ""}, 0},
+      {"unique ZIP, confirmed", 0, 1, 0, "S", "100", "", 4, {"AA", "U1", ""}, 1},
+      {"designator without its number", 0, 0, 1, "S", "100", "APT", 2, {"AA", "N1", ""}, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    p->RunFlags[1] = k.military;
+    c().MatchFlags[23] = k.unique;
+    c().MatchFlags[37] = k.designatorOnly;
+    c().RecordFlags[4] = 0;
+    c().RecordType.SetCString(k.type);
+    c().PrimaryNumber.SetCString(k.number);
+    c().UnitDesignator1.SetCString(k.designator);
+    EXPECT_EQ(Check(0), k.code);
+    EXPECT_EQ(Footnotes(), k.notes);
+    EXPECT_EQ(c().RecordFlags[4], k.confirmedUnique);
+    EXPECT_EQ(c().DpvCmra, -1);
+  }
+}
+
+// An add-on that maps to a delivery point of its own, probed without a
+// number: confirmed, but the number is missing.
+TEST_F(DeliveryPointCheckTest, MappedAddOnWithoutItsNumber) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"12345ND12", ""}}}});
+  c().Zip4.SetCString("ND12");
+  EXPECT_EQ(Check(0), 2);
+  EXPECT_EQ(Footnotes(), (Notes{"AA", "P1", ""}));
+}
+
+// Outside certified runs nothing is checked and nothing withdrawn.
+TEST_F(DeliveryPointCheckTest, OnlyCertifiedRunsAreChecked) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100"}}}});
+  p->CertifiedMode = 0;
+  c().PrimaryNumber.SetCString("102");
+  EXPECT_EQ(Check(1), 0);
+  EXPECT_EQ(Footnotes(), (Notes{"A1", "", ""}));
+  EXPECT_EQ(c().DpvCmra, -1);
+  EXPECT_EQ(T(c().Zip4), "6789");
+}
+
+// A second unit pair chosen by the unit match that the table does not hold
+// is followed by a probe of the first pair.
+TEST_F(DeliveryPointCheckTest, SecondPairFallsBackToTheFirst) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100", "APT", "5"}}}});
+  c().PrimaryNumber.SetCString("100");
+  c().UnitDesignator1.SetCString("APT");
+  c().UnitNumber1.SetCString("5");
+  c().UnitDesignator2.SetCString("STE");
+  c().UnitNumber2.SetCString("9");
+  for (std::int32_t status : {2, 4}) {
+    c().UnitState = status;
+    EXPECT_EQ(Check(0), 4) << status;
+    EXPECT_EQ(Footnotes(), (Notes{"AA", "BB", ""}));
+  }
+}
+
+// A box unit of a PO box address is probed as the unit.
+TEST_F(DeliveryPointCheckTest, BoxUnitOfAPoBoxAddressIsProbed) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100", "BOX", "12A"}}}});
+  c().PrimaryNumber.SetCString("100");
+  p->Parsed.UnitType3.AssignCString("box");
+  p->Parsed.UnitNumber3.AssignCString("12a");
+  EXPECT_EQ(Check(0), 1);
+  p->RunFlags[kRunHasPoBox] = 1;
+  EXPECT_EQ(Check(0), 4);
+  EXPECT_EQ(Footnotes(), (Notes{"AA", "BB", ""}));
+}
+
+TEST_F(DeliveryPointCheckTest, PbsaTakesTheInputsHashDesignator) {
+  WriteTables({{DeliveryPointTables::kDeliveryPoint, {{"123456789", "100"}}},
+               {DeliveryPointTables::kPbsa, {{"123456789", "100"}}}});
+  c().PrimaryNumber.SetCString("100");
+  p->Parsed.UnitType1.AssignCString("#");
+  EXPECT_EQ(Check(1), 4);
+  EXPECT_EQ(c().DpvPbsa, 1);
+  EXPECT_EQ(T(c().UnitDesignator1), "#");
+}
+
+// A withdrawn match takes the county and every city form of the record with
+// it; withdrawing only the add-on leaves them.
+TEST_F(DeliveryPointCheckTest, WithdrawnMatchTakesItsCountyAndCityForms) {
+  WriteTables({});
+  p->Parsed.Zip.AssignCString("12345");
+  for (std::uint8_t whole : {0, 1}) {
+    SCOPED_TRACE(whole);
+    c().Zip4.SetCString("6789");
+    c().MatchFlags[26] = whole;
+    c().SecondProvince.SetCString("SANGAMON");
+    c().CountyName.SetCString("SANGAMON");
+    c().CityAlternative.SetCString("SPFLD");
+    c().LocalityVariant.SetCString("N SPRINGFIELD");
+    c().LocalityLastLine.SetCString("NORTH SPRINGFIELD");
+    matcher->WithdrawMatch(*p);
+    for (const LazyByteString* f : {&c().SecondProvince, &c().CountyName, &c().CityAlternative,
+                                    &c().LocalityVariant, &c().LocalityLastLine}) {
+      EXPECT_EQ(T(*f).empty(), whole == 1) << T(*f);
+    }
+  }
 }
 
 // The light check on the leading candidates of the matcher.

@@ -63,18 +63,18 @@ class FinalStageTest : public Testing::UsReferenceFixture {
 
 TEST_F(FinalStageTest, WithoutCandidatesNothingGivenIsRecorded) {
   struct Case {
-    const char *street, *box, *general;
+    const char *street, *box, *general;  // box: the PO box word
     int digit;
   } cases[] = {
       {"", "", "", 2},
       {"MAIN ST", "", "", 0},
-      {"", "12", "", 0},
+      {"", "PO BOX", "", 0},
       {"", "", "GENERAL DELIVERY", 0},
   };
   for (const Case& k : cases) {
     p->ElementStatus.SetDigit1(6, 0);
     p->Parsed.Parts.WholeStreet.SetCString(k.street);
-    p->Parsed.RouteBoxNumber.AssignCString(k.box);
+    p->Parsed.DualBoxDesignator.AssignCString(k.box);
     p->Parsed.GeneralDelivery.AssignCString(k.general);
     EXPECT_FALSE(Choose());
     EXPECT_EQ(p->ElementStatus.GetDigit1(6), k.digit) << k.street << k.box << k.general;

@@ -24,7 +24,7 @@ class PoBoxAddOnTest : public ::testing::Test {
     CassCandidate& c = *p->Candidates[0];
     c.AddOnLow.Set(ByteString(&working, low));
     c.AddOnHigh.Set(ByteString(&working, high));
-    p->Parsed.RouteBoxNumber.AssignCString(box);
+    p->Parsed.DualBoxNumber.AssignCString(box);
     p->RunFlags[kRunHasPoBox] = hasBox ? 1 : 0;
     const ByteString r = DerivePoBoxAddOn(&working, *p, c, flag);
     return std::string(r.GetBuffer(), r.GetLength());
