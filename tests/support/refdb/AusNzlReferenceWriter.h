@@ -25,16 +25,21 @@
 //   (the type after the name, with the blank that parts it from the name), one reference record per street and
 //   locality with a sub-entry per postcode (primary id the postcode,
 //   secondary the locality) and its house-number range;
-// - table 13, delivery records: "GPO BOX\xA4D101" with a
-//   reference record of its number range, keyed "#2001_GPOBOX" and under
-//   the locality's scope;
+// - table 13, delivery records: "GPO BOX\xA4D101" (type 1; "RMB\xA4D102",
+//   type 2, for the rural ones: RMB, RSD, RD) with a
+//   reference record of its number range; every delivery record of a
+//   postcode is keyed under the group word the search looks delivery
+//   services up by, "#2001_POBOX", and under the locality's scope;
 // - table 15, postcodes: "2000__\xA4" "001", keyed in the postal-code index
-//   and linked to an id record of its localities and their scopes;
+//   and linked to its pair group, an id record whose (lookup id, reference
+//   record) pairs are its localities without a record;
 // - street keys: the compact name ("GEORGE"), the compact name with its
 //   type as written and spelt out ("GEORGEST", "GEORGESTREET"), under each
 //   postcode and under the locality's scope; the edge keys of the compact
-//   name ("GE_L", "RGE_R") without scope; the candidate sets of each
-//   locality per postcode, as the German national file has them;
+//   name ("GE_L", "RGE_R") without scope; the candidate sets "<locality
+//   lookup id>#", listing the postcodes of the locality, each linked to an
+//   id record of the streets of the locality in that postcode (the
+//   locality's id, the street's lookup id and its reference record);
 // - with completion keys: "#2000~GE", "<scope>~GE" and "~GE" for every
 //   street (the first two letters of its compact name).
 // Every id list of a key runs in ascending order.
@@ -163,6 +168,12 @@ class AusNzlReferenceWriter {
   }
 
  private:
+  // Roadside mail, rural side delivery and New Zealand rural delivery are
+  // of delivery type 2, whose mask marks it rural.
+  static bool IsRuralDelivery(const std::string& word) {
+    return word == "RMB" || word == "RSD" || word == "RD";
+  }
+
   struct Locality {
     std::uint32_t lookupId = 0;
     std::string name;
@@ -277,12 +288,13 @@ class AusNzlReferenceWriter {
     for (const Delivery& d : m_deliveries) {
       const Locality& l = m_localities.at(d.locality);
       const std::uint32_t id =
-          data.AddLookupString(0, d.word + "\xA4" "D101");
+          data.AddLookupString(0, d.word + (IsRuralDelivery(d.word) ? "\xA4" "D102" : "\xA4" "D101"));
       const std::uint32_t record = data.AddReferenceRecord(
           {m_postalCodes.at(d.postcode).lookupId}, {l.lookupId}, d.numbers + "|");
-      const std::string word = AusNzlCompactKey(d.word);
-      streetKeys["#" + d.postcode + "_" + word].push_back({id, record});
-      streetKeys[std::to_string(l.lookupId) + "_" + word].push_back({id, record});
+      // The search looks every delivery service up under the one group
+      // word "POBOX" and tells the records apart by their words.
+      streetKeys["#" + d.postcode + "_POBOX"].push_back({id, record});
+      streetKeys[std::to_string(l.lookupId) + "_POBOX"].push_back({id, record});
     }
     for (const auto& [key, pairs] : m_localityKeys) AddPairs(key, pairs);
     for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
@@ -297,14 +309,18 @@ class AusNzlReferenceWriter {
           records.push_back(record);
         }
         postalIds.push_back(postalId);
-        idRecords.push_back(data.AddIdRecord(localityIds, records, streetIds));
+        // The search reads a candidate set's second list as the lookup ids
+        // and its third as the reference records of its (id, record) pairs.
+        idRecords.push_back(data.AddIdRecord(localityIds, streetIds, records));
       }
       data.AddKey(1, std::to_string(id) + "#", postalIds, idRecords);
     }
     for (const auto& [code, p] : m_postalCodes) {
       std::vector<std::uint32_t> ids;
       for (std::size_t l : p.localities) ids.push_back(m_localities.at(l).lookupId);
-      const std::uint32_t record = data.AddIdRecord(ids, ids, {});
+      // The postcode's pair group: (locality lookup id, no reference
+      // record) per locality.
+      const std::uint32_t record = data.AddIdRecord(ids, ids, std::vector<std::uint32_t>(ids.size(), 0));
       data.AddKey(1, code, {p.lookupId}, {record});
     }
   }
