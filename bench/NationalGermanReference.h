@@ -1,5 +1,6 @@
 // A national-size German reference file for the scale benchmarks, written
-// in the form of the demonstration database (GermanReferenceWriter): the
+// by the German writer of the demonstration database
+// (tools/demo/GermanDemoReference.h): the
 // German places of the committed GeoNames extract
 // (tools/lexicon/sources/places.tsv) as localities, each in one of the
 // sixteen federal states and with one to three synthetic postal codes, and
@@ -24,8 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/refdb/CompletionReferenceWriter.h"
-#include "tests/support/refdb/GermanReferenceWriter.h"
+#include "tools/demo/GermanDemoReference.h"
 
 namespace QV::Bench {
 
@@ -139,9 +139,8 @@ inline NationalGermanReference WriteNationalGermanReference(const std::string& d
     std::getline(in, have);
     reuse = have == wanted;
   }
-  Testing::GermanReferenceWriter batch;
-  Testing::CompletionReferenceWriter completion(true);
-  std::vector<std::size_t> batchIndex(places.size()), completionIndex(places.size());
+  Demo::GermanDemoReference files;
+  std::vector<std::size_t> index(places.size());
   std::vector<std::vector<std::string>> codes(places.size());
   std::uint32_t nextCode = 1001;
   for (std::size_t i = 0; i < places.size(); ++i) {
@@ -150,10 +149,7 @@ inline NationalGermanReference WriteNationalGermanReference(const std::string& d
       std::snprintf(code, sizeof code, "%05u", static_cast<unsigned>(nextCode++ % 100000));
       codes[i].push_back(code);
     }
-    if (!reuse) {
-      batchIndex[i] = batch.AddLocality(places[i], kStates[i % 16]);
-      completionIndex[i] = places[i] == "Berlin" ? 0 : completion.AddLocality(places[i]);
-    }
+    if (!reuse) index[i] = files.AddLocality(places[i], kStates[i % 16]);
   }
   const std::size_t perPlace = places.empty() ? 0 : (streets + places.size() - 1) / places.size();
   std::uint32_t serial = 0;
@@ -163,11 +159,10 @@ inline NationalGermanReference WriteNationalGermanReference(const std::string& d
       const std::string& first = codes[i][s % codes[i].size()];
       const bool two = codes[i].size() > 1 && s % 5 == 0;
       if (!reuse) {
-        batch.AddStreet(batchIndex[i], name, first, two ? "1-60" : "1-120");
-        completion.AddStreetIn(completionIndex[i], name, first, two ? "1-60" : "1-120");
+        files.AddStreet(index[i], name, first, two ? "1-60" : "1-120");
         if (two) {
           const std::string& second = codes[i][(s + 1) % codes[i].size()];
-          batch.AddStreet(batchIndex[i], name, second, "61-120");
+          files.AddStreet(index[i], name, second, "61-120", /*completion=*/false);
         }
       }
       if (s % 97 == 0) {
@@ -177,8 +172,8 @@ inline NationalGermanReference WriteNationalGermanReference(const std::string& d
     }
   }
   if (!reuse) {
-    Testing::WriteFile(directory + "/DEU5BI.MD", batch.Build());
-    Testing::WriteFile(directory + "/DEU5FC.MD", completion.Build());
+    Testing::WriteFile(directory + "/DEU5BI.MD", files.BuildBatch());
+    Testing::WriteFile(directory + "/DEU5FC.MD", files.BuildCompletion());
     std::ofstream(stamp) << wanted << "\n";
   }
   return ref;

@@ -6,11 +6,12 @@
 # Usage: scripts/sample.sh [--demo] [--database DIR] [--default-country XXX]
 #                          [--mode COUNTRYRECOGNITION|PARSE|BATCH|INTERACTIVE|FASTCOMPLETION|CERTIFIED]
 #                          [address ...]
-# Options come first, in any order. --demo builds the demonstration database
-# (authored streets of Berlin and a dozen more German cities; every French
-# commune with a dozen authored streets, tools/demo/) and uses it; --database DIR uses every reference file of DIR (XXX5BI.MD,
-# XXX5FC.MD); --default-country XXX is the country of an address that names
-# none (DefaultCountryISO3).
+# Options come first, in any order. --demo builds the demonstration files of
+# every country of tools/demo/ (tools/demo/README.md: authored streets of
+# Berlin and a dozen more German cities; every French commune with a dozen
+# authored streets) into build/release/demo and uses them; --database DIR
+# uses every reference file of DIR (XXX5BI.MD, XXX5FC.MD); --default-country
+# XXX is the country of an address that names none (DefaultCountryISO3).
 # Only the library, the sample host and, with --demo, the demonstration
 # database are built (in build/release), never the tests or benchmarks.
 set -euo pipefail

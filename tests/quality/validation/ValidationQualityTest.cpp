@@ -1,20 +1,31 @@
-// The validation quality of the engine on ordinary German input, measured
-// through the C interface over the demonstration database: every case of
-// validation_cases.tsv is processed in its mode, and its first result must
-// have the expected class of ProcessStatus and the expected street, house
-// number, postal code and locality. The test holds the number of cases
-// that pass: it fails when fewer pass than recorded (a regression) and
-// says so when more pass, so that the record is raised with each mend.
-// Each failing case is listed with what the engine gave.
+// The validation quality of the engine on ordinary input, measured through
+// the C interface over the demonstration database. Each cases file
+// validation_cases_XXX.tsv of this folder holds the cases of one country XXX
+// (the name gives the country; the runner sets DefaultCountryISO3 XXX) and
+// the number of its cases that passed when the record was last taken (its
+// "# recorded passing cases: N" line). Every case is processed in its mode
+// with every demonstration file of the demo folder open (XXX5BI.MD for
+// BATCH, INTERACTIVE and CERTIFIED, XXX5FC.MD for FASTCOMPLETION), and its
+// first result must have the expected class of ProcessStatus and the
+// expected street, house number, postal code and locality. Per file the
+// test fails when fewer cases pass than recorded (a regression) and says so
+// when more pass, so that the record is raised with each mend. Each failing
+// case is listed with what the engine gave.
 //
-// Run: test_quality_validation [--gtest_filter=...]; the share and the
+// A new country's cases need no change here or in the build: a file named
+// validation_cases_XXX.tsv is found when the build is configured.
+//
+// Run: test_quality_validation [--gtest_filter=*FRA]; the counts and the
 // failing cases are printed on every run.
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,30 +34,84 @@
 
 namespace {
 
-// The number of cases that passed when the record was last taken. Raise it
-// when a mend makes more cases pass; never lower it to let a regression in.
-constexpr int kRecordedPassingCases = 244;
-
 struct ValidationCase {
   int line = 0;
   std::string mode, statusClass, street, number, postalCode, locality, input, note;
 };
 
-std::vector<ValidationCase> ReadCases(const std::string& path) {
+struct CaseFile {
+  std::string path;
+  std::string country;  // from the file name; empty when it gives none
+  int recorded = -1;    // -1 when the file has no record line
+  bool readable = false;
   std::vector<ValidationCase> cases;
+};
+
+constexpr char kRecordPrefix[] = "# recorded passing cases: ";
+
+// "…/validation_cases_FRA.tsv" -> "FRA"; empty for any other name.
+std::string CountryOfCaseFile(const std::string& path) {
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  const std::string prefix = "validation_cases_", suffix = ".tsv";
+  if (name.size() != prefix.size() + 3 + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(prefix.size() + 3, suffix.size(), suffix) != 0) {
+    return "";
+  }
+  const std::string country = name.substr(prefix.size(), 3);
+  return country.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos ? country : "";
+}
+
+CaseFile ReadCaseFile(const std::string& path) {
+  CaseFile file;
+  file.path = path;
+  file.country = CountryOfCaseFile(path);
   std::ifstream in(path);
+  file.readable = static_cast<bool>(in);
   std::string text;
   int line = 0;
   while (std::getline(in, text)) {
     ++line;
+    if (text.compare(0, sizeof kRecordPrefix - 1, kRecordPrefix) == 0) {
+      file.recorded = std::atoi(text.c_str() + sizeof kRecordPrefix - 1);
+    }
     if (text.empty() || text[0] == '#') continue;
     std::vector<std::string> f;
     std::stringstream split(text);
     for (std::string field; std::getline(split, field, '\t');) f.push_back(field);
     while (f.size() < 8) f.emplace_back();
-    cases.push_back({line, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
+    file.cases.push_back({line, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
   }
-  return cases;
+  return file;
+}
+
+// The cases files the build found ("path|path|...").
+std::vector<std::string> CaseFilePaths() {
+  std::vector<std::string> paths;
+  std::stringstream list(QV_VALIDATION_CASE_FILES);
+  for (std::string path; std::getline(list, path, '|');) {
+    if (!path.empty()) paths.push_back(path);
+  }
+  return paths;
+}
+
+// The reference files of the demo folder: "DEU5BI.MD", "DEU5FC.MD", ...
+std::set<std::string> DemoFiles() {
+  std::set<std::string> names;
+  if (DIR* dir = opendir(QV_DEMO_DATABASE_DIR)) {
+    while (const dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name.size() == 9 && (name.compare(3, 6, "5BI.MD") == 0 || name.compare(3, 6, "5FC.MD") == 0)) {
+        names.insert(name);
+      }
+    }
+    closedir(dir);
+  }
+  return names;
+}
+
+// The file a mode reads for a country.
+std::string DemoFileFor(const std::string& country, const std::string& mode) {
+  return country + (mode == "FASTCOMPLETION" ? "5FC.MD" : "5BI.MD");
 }
 
 std::string Extended(QV_HANDLE handle) {
@@ -55,12 +120,21 @@ std::string Extended(QV_HANDLE handle) {
   return buffer;
 }
 
-class ValidationQuality : public ::testing::Test {
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  const std::string country = CountryOfCaseFile(info.param);
+  return country.empty() ? "File" + std::to_string(info.index) : country;
+}
+
+class ValidationQuality : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    const std::string config = std::string("<SetConfig><General/><DataBase CountryISO3=\"DEU\" "
-                                           "Type=\"BATCH_INTERACTIVE\" Path=\"") +
-                               QV_DEMO_DATABASE_DIR + "/\"/></SetConfig>";
+    std::string config = "<SetConfig><General/>";
+    for (const std::string& name : DemoFiles()) {
+      config += "<DataBase CountryISO3=\"" + name.substr(0, 3) + "\" Type=\"" +
+                (name.compare(3, 3, "5FC") == 0 ? "FASTCOMPLETION" : "BATCH_INTERACTIVE") +
+                "\" Path=\"" QV_DEMO_DATABASE_DIR "/\"/>";
+    }
+    config += "</SetConfig>";
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
     ASSERT_EQ(QV_GetAddressObject(&m_ao), 0);
   }
@@ -69,11 +143,12 @@ class ValidationQuality : public ::testing::Test {
     QV_DeInitialize();
   }
 
-  // Processes one case; what the engine gave, as a text for the report.
-  bool Run(const ValidationCase& c, std::string& got) {
+  // Processes one case with `country` as DefaultCountryISO3; what the
+  // engine gave, as a text for the report.
+  bool Run(const ValidationCase& c, const std::string& country, std::string& got) {
     const std::string xml = "<Parameters><Process Mode=\"" + c.mode +
-                            "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"DEU\"/>"
-                            "<Result Encoding=\"UTF-8\"/></Parameters>";
+                            "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"" + country +
+                            "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
     if (QV_SetParametersXML(m_ao, xml.c_str(), 0, nullptr) > 899) {
       got = "parameters refused: " + Extended(m_ao);
       return false;
@@ -123,14 +198,16 @@ class ValidationQuality : public ::testing::Test {
   QV_HANDLE m_ao = 0;
 };
 
-TEST_F(ValidationQuality, PassingShareHoldsItsRecord) {
-  const std::vector<ValidationCase> cases = ReadCases(QV_VALIDATION_CASES);
-  ASSERT_GE(cases.size(), 150u) << "cannot read " << QV_VALIDATION_CASES;
+TEST_P(ValidationQuality, PassingCountHoldsItsRecord) {
+  const CaseFile file = ReadCaseFile(GetParam());
+  ASSERT_TRUE(file.readable) << "cannot read " << file.path;
+  ASSERT_FALSE(file.country.empty()) << file.path << ": not named validation_cases_XXX.tsv";
+  ASSERT_GE(file.recorded, 0) << file.path << ": no \"" << kRecordPrefix << "N\" line";
   int passed = 0;
   std::string failures;
-  for (const ValidationCase& c : cases) {
+  for (const ValidationCase& c : file.cases) {
     std::string got;
-    if (Run(c, got)) {
+    if (Run(c, file.country, got)) {
       ++passed;
     } else {
       failures += "  line " + std::to_string(c.line) + " " + c.mode + " \"" + c.input + "\": want " +
@@ -138,25 +215,46 @@ TEST_F(ValidationQuality, PassingShareHoldsItsRecord) {
                   c.locality + "; got " + got + "\n";
     }
   }
-  std::printf("validation quality: %d of %zu cases pass (%.1f%%)\n%s", passed, cases.size(),
-              100.0 * passed / static_cast<double>(cases.size()), failures.c_str());
-  EXPECT_GE(passed, kRecordedPassingCases) << "fewer cases pass than recorded";
-  if (passed > kRecordedPassingCases) {
-    std::printf("more cases pass than recorded: raise kRecordedPassingCases to %d\n", passed);
+  std::printf("validation quality %s: %d of %zu cases pass (%.1f%%), %d recorded\n%s",
+              file.country.c_str(), passed, file.cases.size(),
+              file.cases.empty() ? 0.0 : 100.0 * passed / static_cast<double>(file.cases.size()),
+              file.recorded, failures.c_str());
+  EXPECT_GE(passed, file.recorded) << file.path << ": fewer cases pass than recorded";
+  if (passed > file.recorded) {
+    std::printf("more cases pass than recorded: raise the recorded passing cases of %s to %d\n",
+                file.path.c_str(), passed);
   }
 }
 
-// Rows of the table a misprint would silently drop from the measure: every
-// case names a mode the runner knows and a status class.
-TEST(ValidationCases, EveryCaseIsWellFormed) {
-  const std::vector<ValidationCase> cases = ReadCases(QV_VALIDATION_CASES);
-  ASSERT_GE(cases.size(), 150u);
-  for (const ValidationCase& c : cases) {
-    EXPECT_TRUE(c.mode == "BATCH" || c.mode == "INTERACTIVE") << "line " << c.line;
-    EXPECT_FALSE(c.statusClass.empty()) << "line " << c.line;
-    EXPECT_EQ(c.statusClass.find_first_not_of("VCIN"), std::string::npos) << "line " << c.line;
-    EXPECT_FALSE(c.input.empty()) << "line " << c.line;
+INSTANTIATE_TEST_SUITE_P(CaseFiles, ValidationQuality, ::testing::ValuesIn(CaseFilePaths()), TestName);
+
+// Rows a misprint would silently drop from the measure: every case names a
+// mode the runner knows, a status class of that mode and an input, and the
+// demo folder has the file its mode reads; the record line is there and
+// names no more cases than the file holds.
+class ValidationCaseFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ValidationCaseFile, EveryCaseIsWellFormed) {
+  const CaseFile file = ReadCaseFile(GetParam());
+  ASSERT_TRUE(file.readable) << "cannot read " << file.path;
+  ASSERT_FALSE(file.country.empty()) << file.path << ": not named validation_cases_XXX.tsv";
+  ASSERT_FALSE(file.cases.empty()) << file.path;
+  EXPECT_GE(file.recorded, 0) << file.path << ": no \"" << kRecordPrefix << "N\" line";
+  EXPECT_LE(file.recorded, static_cast<int>(file.cases.size())) << file.path;
+  const std::set<std::string> demo = DemoFiles();
+  const std::set<std::string> modes = {"BATCH", "INTERACTIVE", "CERTIFIED", "FASTCOMPLETION"};
+  for (const ValidationCase& c : file.cases) {
+    const std::string where = file.path + ":" + std::to_string(c.line);
+    EXPECT_EQ(modes.count(c.mode), 1u) << where << ": mode " << c.mode;
+    EXPECT_FALSE(c.statusClass.empty()) << where;
+    const char* classes = c.mode == "FASTCOMPLETION" ? "Q" : "VCIN";
+    EXPECT_EQ(c.statusClass.find_first_not_of(classes), std::string::npos) << where;
+    EXPECT_FALSE(c.input.empty()) << where;
+    EXPECT_EQ(demo.count(DemoFileFor(file.country, c.mode)), 1u)
+        << where << ": no " << DemoFileFor(file.country, c.mode) << " in " << QV_DEMO_DATABASE_DIR;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(CaseFiles, ValidationCaseFile, ::testing::ValuesIn(CaseFilePaths()), TestName);
 
 }  // namespace

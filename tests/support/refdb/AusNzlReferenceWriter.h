@@ -153,10 +153,21 @@ class AusNzlReferenceWriter {
 
   // A postal delivery record of a locality ("PO BOX", "RMB", "CARE PO") in
   // a postcode with its number range (empty: no numbers).
+  // A New Zealand rural delivery ("RD 1-3") is one record per route
+  // number, the number ending its text ("RD 2"), without a range.
   void AddDelivery(std::size_t locality, const std::string& word, const std::string& postcode,
                    const std::string& numbers) {
-    m_deliveries.push_back({locality, word, postcode, numbers});
     PostalId(postcode, locality);
+    const std::size_t dash = numbers.find('-');
+    if (m_newZealand && word == "RD" && dash != std::string::npos) {
+      const unsigned long first = std::stoul(numbers.substr(0, dash));
+      const unsigned long last = std::stoul(numbers.substr(dash + 1));
+      for (unsigned long n = first; n <= last && n < first + 100; ++n) {
+        m_deliveries.push_back({locality, word + " " + std::to_string(n), postcode, ""});
+      }
+      return;
+    }
+    m_deliveries.push_back({locality, word, postcode, numbers});
   }
 
   std::size_t LocalityCount() const { return m_localities.size(); }
@@ -171,7 +182,7 @@ class AusNzlReferenceWriter {
   // Roadside mail, rural side delivery and New Zealand rural delivery are
   // of delivery type 2, whose mask marks it rural.
   static bool IsRuralDelivery(const std::string& word) {
-    return word == "RMB" || word == "RSD" || word == "RD";
+    return word == "RMB" || word == "RSD" || word == "RD" || word.compare(0, 3, "RD ") == 0;
   }
 
   struct Locality {
@@ -240,6 +251,17 @@ class AusNzlReferenceWriter {
     };
     const std::string compact = AusNzlCompactKey(name);
     add(compact);
+    // The consonant key: the first letter and the consonants, runs once
+    // ("GEORGE": "GRG"), which a letter missing, doubled or swapped among
+    // the vowels keeps.
+    std::string consonants;
+    for (std::size_t i = 0; i < compact.size(); ++i) {
+      const char c = compact[i];
+      const bool vowel = c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
+      if (i != 0 && vowel) continue;
+      if (consonants.empty() || consonants.back() != c) consonants += c;
+    }
+    add(consonants);
     if (!type.empty()) {
       add(AusNzlCompactKey(name + type));
       add(AusNzlCompactKey(name + AusNzlStreetTypes().at(type)));

@@ -1,0 +1,226 @@
+// The demonstration-file writer on good and bad input: a malformed row
+// stops it with the file and the line and a non-zero exit, and leaves no
+// file behind (neither a partial one nor a replacement of an earlier run's);
+// a good run writes exactly its country's files.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/demo/DemoInput.h"
+#include "tools/demo/DemoOutput.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoDatabaseWriter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/qv_demo_writer_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_root = pattern;
+    m_out = m_root + "/out";
+    fs::create_directory(m_out);
+  }
+  void TearDown() override { fs::remove_all(m_root); }
+
+  std::string Input(const std::string& name, const std::string& text) {
+    const std::string path = m_root + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  // Runs the program; its exit status, stderr in `errors`.
+  int Run(const std::vector<std::string>& args, std::string& errors) {
+    std::string command = QV_DEMO_DATABASE_PROGRAM;
+    for (const std::string& a : args) command += " '" + a + "'";
+    const std::string log = m_root + "/stderr";
+    command += " >/dev/null 2>'" + log + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::set<std::string> OutputFiles() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_out)) names.insert(entry.path().filename());
+    return names;
+  }
+
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::string m_root, m_out;
+};
+
+const char kLocalities[] =
+    "# locality, federal state, alternative names\n"
+    "Berlin\tBerlin\t\n"
+    "Frankfurt am Main\tHessen\tFrankfurt a. M.;Frankfurt (Main)\n";
+const char kStreets[] =
+    "Berlin\tChausseestra\xC3\x9F" "e\t10115\t1-130\n"
+    "Berlin\tChausseestra\xC3\x9F" "e\t10117\t131-200\n"
+    "Frankfurt am Main\tZeil\t60313\t1-120\n";
+const char kCodes[] =
+    "codePostal\tcodeCommune\tnomCommune\tlibelleAcheminement\n"
+    "75001\t75101\tParis 1er Arrondissement\tPARIS\n"
+    "21000\t21231\tDijon\tDIJON\n";
+const char kFrenchStreets[] = "# type, name, postal code, routing name\nRUE\tDE RIVOLI\t75001\tPARIS\n";
+
+TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
+  struct Case {
+    std::vector<std::string> inputs;
+    std::set<std::string> files;
+  };
+  const std::vector<Case> cases = {
+      {{"DEU", Input("l.tsv", kLocalities), Input("s.tsv", kStreets)}, {"DEU5BI.MD", "DEU5FC.MD"}},
+      {{"FRA", Input("c.tsv", kCodes), Input("f.tsv", kFrenchStreets)}, {"FRA5BI.MD"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(m_out);
+    fs::create_directory(m_out);
+    std::vector<std::string> args = c.inputs;
+    args.push_back(m_out);
+    std::string errors;
+    EXPECT_EQ(Run(args, errors), 0) << c.inputs[0] << ": " << errors;
+    EXPECT_EQ(OutputFiles(), c.files) << c.inputs[0];
+    for (const std::string& name : c.files) EXPECT_GT(fs::file_size(m_out + "/" + name), 1000u);
+  }
+}
+
+// One bad line in an otherwise good input: the program names the file and
+// the line, exits 1 and leaves the output folder empty.
+TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
+  struct Case {
+    const char* country;
+    const char* first;   // contents of the first input
+    const char* second;  // contents of the second input
+    int badInput;        // 0 or 1
+    int line;
+  };
+  const std::string shortStreet = std::string(kStreets) + "Berlin\tZeil\t60313\n";
+  const std::string badCode = std::string(kStreets) + "Berlin\tTorstra\xC3\x9F" "e\t1011\t1-20\n";
+  const std::string badRange = std::string(kStreets) + "Berlin\tTorstra\xC3\x9F" "e\t10119\t20-\n";
+  const std::string unlisted = std::string(kStreets) + "Hamburg\tReeperbahn\t20359\t1-50\n";
+  const std::string notLatin1 = std::string(kStreets) + "Berlin\tBonn\xC5\x93ilweg\t10119\t1-20\n";
+  const std::string twice = std::string(kLocalities) + "Berlin\tBerlin\t\n";
+  const std::string noState = std::string(kLocalities) + "Hamburg\n";
+  const std::string codesShort = std::string(kCodes) + "21000\t21231\tDijon\n";
+  const std::string codesLetters = std::string(kCodes) + "2A000\t2A004\tAjaccio\tAJACCIO\n";
+  const std::string unpaired = std::string(kFrenchStreets) + "RUE\tDES ECOLES\t75001\tDIJON\n";
+  const std::string noHeader = std::string(kCodes).substr(std::string(kCodes).find('\n') + 1);
+  const std::vector<Case> cases = {
+      {"DEU", kLocalities, shortStreet.c_str(), 1, 4},
+      {"DEU", kLocalities, badCode.c_str(), 1, 4},
+      {"DEU", kLocalities, badRange.c_str(), 1, 4},
+      {"DEU", kLocalities, unlisted.c_str(), 1, 4},
+      {"DEU", kLocalities, notLatin1.c_str(), 1, 4},
+      {"DEU", twice.c_str(), kStreets, 0, 4},
+      {"DEU", noState.c_str(), kStreets, 0, 4},
+      {"FRA", codesShort.c_str(), kFrenchStreets, 0, 4},
+      {"FRA", codesLetters.c_str(), kFrenchStreets, 0, 4},
+      {"FRA", noHeader.c_str(), kFrenchStreets, 0, 1},
+      {"FRA", kCodes, unpaired.c_str(), 1, 3},
+  };
+  for (const Case& c : cases) {
+    const std::string inputs[] = {Input("first.tsv", c.first), Input("second.tsv", c.second)};
+    std::string errors;
+    EXPECT_EQ(Run({c.country, inputs[0], inputs[1], m_out}, errors), 1) << errors;
+    const std::string where = inputs[c.badInput] + ":" + std::to_string(c.line) + ":";
+    EXPECT_NE(errors.find(where), std::string::npos) << "want " << where << " in: " << errors;
+    EXPECT_TRUE(OutputFiles().empty()) << errors;
+  }
+}
+
+TEST_F(DemoDatabaseWriter, AFailedRunKeepsTheFilesOfAnEarlierOne) {
+  const std::string localities = Input("l.tsv", kLocalities);
+  std::string errors;
+  ASSERT_EQ(Run({"DEU", localities, Input("s.tsv", kStreets), m_out}, errors), 0) << errors;
+  const std::string before = Contents(m_out + "/DEU5BI.MD");
+  const std::string bad = Input("bad.tsv", std::string(kStreets) + "Berlin\tTorstra\xC3\x9F" "e\n");
+  EXPECT_EQ(Run({"DEU", localities, bad, m_out}, errors), 1);
+  EXPECT_EQ(OutputFiles(), (std::set<std::string>{"DEU5BI.MD", "DEU5FC.MD"}));
+  EXPECT_EQ(Contents(m_out + "/DEU5BI.MD"), before);
+}
+
+TEST_F(DemoDatabaseWriter, UsageErrorsExitWithTwo) {
+  const std::string l = Input("l.tsv", kLocalities), s = Input("s.tsv", kStreets);
+  const std::vector<std::vector<std::string>> cases = {
+      {"XYZ", l, s, m_out}, {"DEU", l, m_out}, {"DEU", l, s, s, m_out}, {"DEU"}};
+  for (const auto& args : cases) {
+    std::string errors;
+    EXPECT_EQ(Run(args, errors), 2) << args.size();
+    EXPECT_NE(errors.find("usage:"), std::string::npos) << errors;
+  }
+  std::string errors;
+  EXPECT_EQ(Run({"DEU", m_root + "/missing.tsv", s, m_out}, errors), 1);
+  EXPECT_NE(errors.find("missing.tsv: cannot be read"), std::string::npos) << errors;
+  EXPECT_TRUE(OutputFiles().empty());
+}
+
+// A file that cannot be put in place: its temporary is removed, the files
+// renamed before it are whole.
+TEST_F(DemoDatabaseWriter, AFileThatCannotBeRenamedLeavesNoTemporary) {
+  fs::create_directories(m_out + "/B.MD/taken");
+  const std::vector<QV::Demo::DemoFile> files = {{"A.MD", {1, 2, 3}}, {"B.MD", {4, 5}}, {"C.MD", {6}}};
+  EXPECT_THROW(QV::Demo::WriteDemoFiles(m_out, files), QV::Demo::DemoOutputError);
+  EXPECT_EQ(OutputFiles(), (std::set<std::string>{"A.MD", "B.MD"}));
+  EXPECT_EQ(Contents(m_out + "/A.MD"), std::string("\x01\x02\x03"));
+  EXPECT_THROW(QV::Demo::WriteDemoFiles(m_root + "/no-such-folder", files), QV::Demo::DemoOutputError);
+}
+
+TEST(DemoInput, RowsKeepTheirLineNumbersAndEmptyFields) {
+  char pattern[] = "/tmp/qv_demo_rows_XXXXXX";
+  const int fd = mkstemp(pattern);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::ofstream(pattern, std::ios::binary) << "# comment\n\na\t\tc\r\n\nx\n";
+  const std::vector<QV::Demo::DemoRow> rows = QV::Demo::ReadDemoRows(pattern);
+  std::remove(pattern);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].line, 3);
+  EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"a", "", "c"}));
+  EXPECT_EQ(rows[1].line, 5);
+  EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"x"}));
+}
+
+TEST(DemoInput, Utf8ToLatin1TakesOnlyLatin1) {
+  struct Case {
+    const char* utf8;
+    bool ok;
+    const char* latin1;
+  };
+  const Case cases[] = {
+      {"Stra\xC3\x9F" "e", true, "Stra\xDF" "e"},
+      {"\xC2\xA0" "A", true, "\xA0" "A"},
+      {"Bonn\xC5\x93il", false, ""},  // U+0153 lies beyond Latin-1
+      {"\xC3", false, ""},           // cut short
+      {"\xC3" "A", false, ""},       // no continuation byte
+      {"\xC1\x81", false, ""},       // overlong "A"
+      {"\xE2\x82\xAC", false, ""},   // three bytes
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    EXPECT_EQ(QV::Demo::Utf8ToLatin1(c.utf8, out), c.ok) << c.utf8;
+    if (c.ok) {
+      EXPECT_EQ(out, c.latin1);
+    }
+  }
+}
+
+}  // namespace

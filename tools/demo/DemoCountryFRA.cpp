@@ -1,0 +1,85 @@
+// France: "FRA5BI.MD" (CERTIFIED, BATCH and INTERACTIVE) through
+// FrenchReference: every commune of fra_postal_codes.tsv (postal code,
+// commune code, commune name, routing name; a header line first) under its
+// routing name, with the commune's own name as its alternative where it
+// differs, two authored CEDEX codes, and the authored streets of
+// french_streets.tsv (type, name, postal code, routing name). The file
+// holds no house numbers (French reference data holds none).
+//
+// Refused: a missing or other header, lines without their four fields,
+// postal codes that are not five digits, routing names outside Latin-1 and
+// streets whose postal code and commune the list does not pair. A commune
+// name outside Latin-1 ("Bonn\u0153il") is kept without its alternative.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/refdb/FrenchReference.h"
+#include "tools/demo/DemoCountry.h"
+#include "tools/demo/DemoInput.h"
+
+namespace QV::Demo {
+
+namespace {
+
+const std::vector<std::string> kCodeColumns = {"codePostal", "codeCommune", "nomCommune",
+                                               "libelleAcheminement"};
+
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& inputs) {
+  const std::string& codePath = inputs.at(0);
+  const std::string& streetPath = inputs.at(1);
+  const std::vector<DemoRow> codeRows = ReadDemoRows(codePath);
+  if (codeRows.empty() || codeRows[0].fields != kCodeColumns) {
+    RefuseDemoRow(codePath, codeRows.empty() ? 1 : codeRows[0].line,
+                  "not the header codePostal, codeCommune, nomCommune, libelleAcheminement");
+  }
+  std::vector<Testing::FrenchCommune> communes;
+  std::set<std::string> pairs;  // "postal code|routing name"
+  for (std::size_t i = 1; i < codeRows.size(); ++i) {
+    const std::vector<std::string>& f = codeRows[i].fields;
+    std::string name, alternative;
+    if (f.size() != 4 || !IsFiveDigitCode(f[0]) || !Utf8ToLatin1(f[3], name)) {
+      RefuseDemoRow(codePath, codeRows[i].line,
+                    "not a commune line (postal code, commune code, commune, routing name)");
+    }
+    if (!Utf8ToLatin1(f[2], alternative)) alternative.clear();
+    // Names of the routing list use blanks where the commune uses hyphens.
+    for (char& c : name) {
+      if (c == '-') c = ' ';
+    }
+    alternative = Upper(alternative);
+    if (Testing::FrenchSearchKey(alternative) == Testing::FrenchSearchKey(name)) alternative.clear();
+    communes.push_back({name, f[0], "001", alternative});
+    pairs.insert(f[0] + "|" + name);
+  }
+  // Two CEDEX codes (authored demonstration data).
+  communes.push_back({"PARIS CEDEX 08", "75380", "020", ""});
+  communes.push_back({"LYON CEDEX 03", "69421", "020", ""});
+  std::vector<Testing::FrenchStreet> streets;
+  for (const DemoRow& row : ReadDemoRows(streetPath)) {
+    const std::vector<std::string>& f = row.fields;
+    std::string type, name, commune;
+    if (f.size() != 4 || !Utf8ToLatin1(f[0], type) || !Utf8ToLatin1(f[1], name) ||
+        !Utf8ToLatin1(f[3], commune)) {
+      RefuseDemoRow(streetPath, row.line, "not a street line (type, name, postal code, routing name)");
+    }
+    if (pairs.count(f[2] + "|" + commune) == 0) {
+      RefuseDemoRow(streetPath, row.line, "postal code " + f[2] + " is not one of " + commune);
+    }
+    streets.push_back({type, name, f[2], commune});
+  }
+  Testing::ReferenceDataWriter w = Testing::FrenchReference(communes, streets);
+  return {{"FRA5BI.MD", w.Build()}};
+}
+
+}  // namespace QV::Demo

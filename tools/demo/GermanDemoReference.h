@@ -1,0 +1,78 @@
+// GermanDemoReference: the two German reference files of the
+// demonstration database, laid out side by side from one list of
+// localities and streets: "DEU5BI.MD" (BATCH and INTERACTIVE, the form of
+// a national file: GermanReferenceWriter) and "DEU5FC.MD"
+// (FASTCOMPLETION: CompletionReferenceWriter, every street keyed by its
+// first two letters under its postal code, under its locality's scope and
+// without scope: "#10115~CH", "12~CH", "~CH"). The German entry of
+// qv_demo_database and the national-size file of the scale benchmarks
+// (bench/NationalGermanReference.h) both write through it.
+//
+//     GermanDemoReference files;
+//     const std::size_t berlin = files.AddLocality("Berlin", "Berlin");
+//     files.AddStreet(berlin, "Chausseestra\xDF" "e", "10115", "1-130");
+//     WriteFile(dir + "/DEU5BI.MD", files.BuildBatch());
+//     WriteFile(dir + "/DEU5FC.MD", files.BuildCompletion());
+//
+// Names are Latin-1. The caller checks them (a key of three letters or
+// more, five-digit postal codes, "FIRST-LAST" ranges); this class does not.
+//
+// Thread-safety: one object per caller.
+
+#ifndef QV_TOOLS_DEMO_GERMANDEMOREFERENCE_H
+#define QV_TOOLS_DEMO_GERMANDEMOREFERENCE_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/refdb/CompletionReferenceWriter.h"
+#include "tests/support/refdb/GermanReferenceWriter.h"
+
+namespace QV::Demo {
+
+class GermanDemoReference {
+ public:
+  GermanDemoReference() : m_completion(true) {}
+  GermanDemoReference(const GermanDemoReference&) = delete;
+  GermanDemoReference& operator=(const GermanDemoReference&) = delete;
+
+  // A locality in its federal state; returns its index for the calls below.
+  std::size_t AddLocality(const std::string& name, const std::string& state) {
+    const std::size_t batch = m_batch.AddLocality(name, state);
+    // The completion file holds Berlin from the start, as its locality 0.
+    const std::size_t completion = name == "Berlin" ? 0 : m_completion.AddLocality(name);
+    m_localities.push_back({batch, completion});
+    return m_localities.size() - 1;
+  }
+
+  // An official alternative name of a locality (batch file only).
+  void AddAlternativeName(std::size_t locality, const std::string& name) {
+    m_batch.AddAlternativeName(m_localities.at(locality).first, name);
+  }
+
+  // A street of a locality in one postal code with its house numbers
+  // ("1-130"); a street given again with another code of the same locality
+  // lies in both. `completion` false leaves the entry out of the completion
+  // file (the national benchmark file completes a street under its first
+  // code only).
+  void AddStreet(std::size_t locality, const std::string& name, const std::string& postalCode,
+                 const std::string& numbers, bool completion = true) {
+    const auto [batch, fc] = m_localities.at(locality);
+    m_batch.AddStreet(batch, name, postalCode, numbers);
+    if (completion) m_completion.AddStreetIn(fc, name, postalCode, numbers);
+  }
+
+  // The files' bytes (laid out on the first call).
+  Testing::ByteVector& BuildBatch() { return m_batch.Build(); }
+  Testing::ByteVector& BuildCompletion() { return m_completion.Build(); }
+
+ private:
+  Testing::GermanReferenceWriter m_batch;
+  Testing::CompletionReferenceWriter m_completion;
+  std::vector<std::pair<std::size_t, std::size_t>> m_localities;  // (batch, completion) index
+};
+
+}  // namespace QV::Demo
+
+#endif  // QV_TOOLS_DEMO_GERMANDEMOREFERENCE_H
