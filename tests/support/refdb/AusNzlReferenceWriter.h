@@ -25,8 +25,9 @@
 //   (the type after the name, with the blank that parts it from the name), one reference record per street and
 //   locality with a sub-entry per postcode (primary id the postcode,
 //   secondary the locality) and its house-number range;
-// - table 13, delivery records: "GPO BOX\xA4D101" (type 1; "RMB\xA4D102",
-//   type 2, for the rural ones: RMB, RSD, RD) with a
+// - table 13, delivery records: "GPO BOX|_SYDNEY__|_NSW__\xA4D101|L11111|P11111"
+//   (type 1; "D102", type 2, for the rural ones: RMB, RSD, RD), with the
+//   area values of their locality, as a street has them, and a
 //   reference record of its number range; every delivery record of a
 //   postcode is keyed under the group word the search looks delivery
 //   services up by, "#2001_POBOX", and under the locality's scope;
@@ -208,9 +209,11 @@ class AusNzlReferenceWriter {
     if (m_newZealand || state.empty()) return "_" + name + "__\xA4L11111";
     return "_" + name + "__|_" + state + "__\xA4L11111|P11111";
   }
-  std::string AreaParts(const Locality& l) const {
-    if (m_newZealand || l.state.empty()) return "|_" + l.name + "__\xA4S101|L11111";
-    return "|_" + l.name + "__|_" + l.state + "__\xA4S101|L11111|P11111";
+  // The area values that follow a street or delivery value, with the code
+  // of that value first ("S101", "D101").
+  std::string AreaParts(const Locality& l, const std::string& code = "S101") const {
+    if (m_newZealand || l.state.empty()) return "|_" + l.name + "__\xA4" + code + "|L11111";
+    return "|_" + l.name + "__|_" + l.state + "__\xA4" + code + "|L11111|P11111";
   }
 
   std::uint32_t PostalId(const std::string& code, std::size_t locality) {
@@ -310,7 +313,7 @@ class AusNzlReferenceWriter {
     for (const Delivery& d : m_deliveries) {
       const Locality& l = m_localities.at(d.locality);
       const std::uint32_t id =
-          data.AddLookupString(0, d.word + (IsRuralDelivery(d.word) ? "\xA4" "D102" : "\xA4" "D101"));
+          data.AddLookupString(0, d.word + AreaParts(l, IsRuralDelivery(d.word) ? "D102" : "D101"));
       const std::uint32_t record = data.AddReferenceRecord(
           {m_postalCodes.at(d.postcode).lookupId}, {l.lookupId}, d.numbers + "|");
       // The search looks every delivery service up under the one group
