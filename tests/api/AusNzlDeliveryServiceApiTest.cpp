@@ -1,7 +1,9 @@
-// Postal delivery addresses of Australia and New Zealand through the C
-// interface, over the processor's reference fixture (AUS5BI.MD, NZL5BI.MD):
-// the roadside mail bag of MANSFIELD and the rural delivery of KAIKOURA are
-// found, and a rural delivery type gives the address type R.
+// Australian postal delivery addresses through the C interface, over the
+// processor's reference fixture (AUS5BI.MD): the roadside mail bag of
+// MANSFIELD is found, and its delivery type's flags decide whether the
+// address type is R (rural) or P. (New Zealand rural deliveries, one record
+// per route number, are held by the validation rows over the demonstration
+// file.)
 
 #include <gtest/gtest.h>
 
@@ -79,16 +81,6 @@ TEST_F(AusNzlDeliveryServiceApiTest, DeliveryTypeFlagsDecideTheLetter) {
   Process("AUS", "RMB 12", "MANSFIELD", "VIC", "3722");
   EXPECT_EQ(Data("AddressType"), "P");
   EXPECT_EQ(Element("DeliveryService"), "RMB 12");
-}
-
-TEST_F(AusNzlDeliveryServiceApiTest, NewZealandRuralDeliveryIsFound) {
-  Open(0x4000);
-  Process("NZL", "RD 2", "KAIKOURA", nullptr, "7300");
-  const std::string status = Result("ProcessStatus");
-  ASSERT_FALSE(status.empty());
-  EXPECT_NE(std::string("VC").find(status[0]), std::string::npos) << status;
-  EXPECT_EQ(Data("AddressType"), "R");
-  EXPECT_EQ(Element("Locality"), "KAIKOURA");
 }
 
 }  // namespace
