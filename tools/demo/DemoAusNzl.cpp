@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/refdb/AusNzlReferenceWriter.h"
+#include "tests/support/refdb/NzlCertifiedDemoWriter.h"
 #include "tools/demo/DemoInput.h"
 
 namespace QV::Demo {
@@ -79,6 +80,7 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
   const std::string& streetPath = inputs.at(1);
   const std::string& deliveryPath = inputs.at(2);
   Testing::AusNzlReferenceWriter batch(newZealand), completion(newZealand, true);
+  Testing::NzlCertifiedDemoWriter certified;
   const std::vector<DemoRow> localityRows = ReadDemoRows(localityPath);
   std::size_t first = 0;
   if (!newZealand) {
@@ -102,6 +104,7 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
     const std::string& postcode = newZealand ? f[1] : f[0];
     batch.AddLocality(name, state, postcode);
     completion.AddLocality(name, state, postcode);
+    if (newZealand) certified.AddPlace(name, postcode);
   }
   // Street and delivery lines: postcode, locality, [state,] then the rest.
   const std::size_t at = newZealand ? 2 : 3;
@@ -122,6 +125,12 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
     }
     batch.AddStreet(index, street, f[0], f[at + 1]);
     completion.AddStreet(index, street, f[0], f[at + 1]);
+    if (newZealand) {
+      const std::size_t dash = f[at + 1].find('-');
+      certified.AddPlace(locality, f[0]);
+      certified.AddStreet(locality, f[0], street, std::stoul(f[at + 1].substr(0, dash)),
+                          std::stoul(f[at + 1].substr(dash + 1)));
+    }
   }
   for (const DemoRow& row : ReadDemoRows(deliveryPath)) {
     const std::vector<std::string>& f = row.fields;
@@ -147,7 +156,10 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
   }
   counts.localities = batch.LocalityCount();
   const std::string country = newZealand ? "NZL" : "AUS";
-  return {{country + "5BI.MD", batch.Build()}, {country + "5FC.MD", completion.Build()}};
+  std::vector<DemoFile> files = {{country + "5BI.MD", batch.Build()},
+                                 {country + "5FC.MD", completion.Build()}};
+  if (newZealand) files.push_back({"NZL5C1.MD", certified.Build()});
+  return files;
 }
 
 }  // namespace QV::Demo

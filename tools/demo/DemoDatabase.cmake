@@ -48,7 +48,7 @@ qv_demo_country(AUS INPUTS aus_postcodes.tsv aus_streets.tsv aus_postal_delivery
 # New Zealand: the places of the GeoNames extract with authored postcodes
 # (make_nzl_places.py), authored streets and postal delivery records.
 qv_demo_country(NZL INPUTS nzl_places.tsv nzl_streets.tsv nzl_postal_delivery.tsv
-                    OUTPUTS NZL5BI.MD NZL5FC.MD)
+                    OUTPUTS NZL5BI.MD NZL5FC.MD NZL5C1.MD)
 
 add_custom_target(demo_database ALL DEPENDS ${QV_DEMO_FILES})
 

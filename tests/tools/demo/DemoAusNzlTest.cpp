@@ -1,7 +1,8 @@
 // The Australian and New Zealand inputs of the demonstration-file writer:
 // locality rows without their postcode, locality or state are left out and
 // counted; a street or delivery line that cannot be used stops the writer
-// with its file and line; a good run gives the batch and completion files.
+// with its file and line; a good run gives the batch and completion files
+// (and for New Zealand the certified file).
 
 #include <gtest/gtest.h>
 
@@ -90,8 +91,9 @@ TEST_F(DemoAusNzl, NewZealandPlacesNeedAPostcode) {
       QV::Demo::BuildAusNzlDemoFiles(true, {places, streets, delivery}, counts);
   EXPECT_EQ(counts.localities, 1u);
   EXPECT_EQ(counts.leftOut, 3u);
-  ASSERT_EQ(files.size(), 2u);
+  ASSERT_EQ(files.size(), 3u);
   EXPECT_EQ(files[0].name, "NZL5BI.MD");
+  EXPECT_EQ(files[2].name, "NZL5C1.MD");
 }
 
 TEST_F(DemoAusNzl, UnusableStreetAndDeliveryLinesStopWithFileAndLine) {
