@@ -12,8 +12,9 @@
 // cleared. The argument picks the address: 0 AUS BATCH verified, 1 AUS
 // BATCH corrected street and locality, 2 AUS BATCH roadside mail bag, 3 AUS
 // FASTCOMPLETION, 4 NZL BATCH verified, 5 NZL BATCH corrected, 6 NZL
-// FASTCOMPLETION. Run with one thread and with 16; reports addresses per
-// second.
+// FASTCOMPLETION, 7 NZL CERTIFIED (NZL5C1.MD). Run with one thread and with
+// 16; reports addresses per second. (There is no Australian certified
+// demonstration file yet.)
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -67,6 +68,7 @@ const Case kCases[] = {
     {"NZL", "BATCH", {"12 Willis Street", "Wellington 6011"}},
     {"NZL", "BATCH", {"12 Wilis Street", "Welington 6011"}},
     {"NZL", "FASTCOMPLETION", {"Street=Lamb", "PostalCode=6011"}},
+    {"NZL", "CERTIFIED", {"12 Willis Street", "Wellington 6011"}},
 };
 
 bool g_ready = false;
@@ -92,7 +94,8 @@ void BM_AusNzlAddress(benchmark::State& state) {
   const Case& c = kCases[state.range(0)];
   if (state.thread_index() == 0) {
     const std::string config = Config("AUS") + Config("NZL").substr(Config("NZL").find("<DataBase")) +
-                               "</SetConfig>";
+                               "<DataBase CountryISO3=\"NZL\" Type=\"CERTIFIED\" Path=\"" + DemoDir() +
+                               "\"/></SetConfig>";
     g_ready = QV_Initialize(config.c_str(), nullptr, nullptr, nullptr) == 0;
   }
   QV_HANDLE ao = 0;
@@ -122,6 +125,6 @@ void BM_AusNzlAddress(benchmark::State& state) {
     QV_DeInitialize();
   }
 }
-BENCHMARK(BM_AusNzlAddress)->DenseRange(0, 6)->Threads(1)->Threads(16)->UseRealTime();
+BENCHMARK(BM_AusNzlAddress)->DenseRange(0, 7)->Threads(1)->Threads(16)->UseRealTime();
 
 }  // namespace
