@@ -9,7 +9,9 @@
 # Options come first, in any order. --demo builds the demonstration files of
 # every country of tools/demo/ (tools/demo/README.md: authored streets of
 # Berlin and a dozen more German cities; every French commune with a dozen
-# authored streets) into build/release/demo and uses them; --database DIR
+# authored streets; every Australian locality and the New Zealand places
+# with authored streets and postal delivery records) into build/release/demo
+# and uses them; --database DIR
 # uses every reference file of DIR (XXX5BI.MD, XXX5FC.MD); --default-country
 # XXX is the country of an address that names none (DefaultCountryISO3).
 # Only the library, the sample host and, with --demo, the demonstration

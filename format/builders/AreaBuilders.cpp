@@ -7,6 +7,7 @@
 #include "format/builders/CompoundNameBuilders.h"
 #include "format/builders/PostalCodeBuilders.h"
 #include "format/context/FormatRuleTables.h"
+#include "words/ProvinceRecognition.h"
 
 namespace QV {
 
@@ -181,6 +182,23 @@ void BuildProvincePostalCode(const ElementBuilderContext& context, std::uint32_t
   AppendSeparated(out, separator, piece);
 }
 
+// The state code of the locality line: the entry's list 2; a result that
+// carries its state only as a name or as written (a parsed line has no
+// code list) gives the code the name stands for, or the name itself, so
+// that the line never loses the state it holds.
+static UniString ProvinceCodeForLine(const ElementBuilderContext& context, const AddressRecord& r,
+                                     std::uint64_t province) {
+  UniString code = r.GetProvinceElementList(province, 2).JoinText();
+  if (!code.IsEmpty()) return code;
+  for (const std::uint64_t list : {3u, 0u, 1u}) {
+    const UniString text = r.GetProvinceElementList(province, list).JoinText();
+    if (text.IsEmpty()) continue;
+    GetProvinceAbbreviation(code, context.GetAllocator(), text, context.Country());
+    return code.IsEmpty() ? text : code;
+  }
+  return code;
+}
+
 void BuildLocalityLineWithResidueRoute(const ElementBuilderContext& context,
                                        const UniString& separator, ElementItemList& out) {
   out.Clear();
@@ -204,7 +222,7 @@ void BuildLocalityLineWithResidueRoute(const ElementBuilderContext& context,
   piece.Clear();
   const std::uint64_t province = r->FindProvinceEntryByLevel(0x1, false);
   if (province != AddressRecord::kNotFound) {
-    piece.AppendValue(r->GetProvinceElementList(province, 2).JoinText(), kItemProvinceShort, 0);
+    piece.AppendValue(ProvinceCodeForLine(context, *r, province), kItemProvinceShort, 0);
   }
   AppendSeparated(out, separator, piece);
   piece.Clear();

@@ -7,11 +7,16 @@ namespace QV::Demo {
 
 std::vector<DemoFile> BuildGermanDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildAustralianDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildNewZealandDemoFiles(const std::vector<std::string>& inputs);
 
 const std::vector<DemoCountry>& DemoCountries() {
   static const std::vector<DemoCountry> kCountries = {
       {"DEU", "german_localities.tsv german_streets.tsv", 2, &BuildGermanDemoFiles},
       {"FRA", "fra_postal_codes.tsv french_streets.tsv", 2, &BuildFrenchDemoFiles},
+      {"AUS", "aus_postcodes.tsv aus_streets.tsv aus_postal_delivery.tsv", 3,
+       &BuildAustralianDemoFiles},
+      {"NZL", "nzl_places.tsv nzl_streets.tsv nzl_postal_delivery.tsv", 3, &BuildNewZealandDemoFiles},
   };
   return kCountries;
 }

@@ -3,6 +3,7 @@
 #include "format/builders/AreaBuilders.h"
 #include "format/builders/BuilderConventions.h"
 #include "format/context/FormatRuleTables.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -129,6 +130,33 @@ TEST_F(LocalityLineTest, Chains) {
   EXPECT_EQ(Joined(out_), u"ITALIA 00100");
   BuildProvincePostalCode(context_, 0x20, SeparatorSpace(), out_);
   EXPECT_EQ(Joined(out_), u"00100");
+}
+
+// The Australian line keeps the state when the result holds it only as a
+// name or as written (a parsed line fills no code list): its code, or the
+// text itself when no state has that name; a code list is taken as it is.
+TEST_F(LocalityLineTest, StateWithoutCodeList) {
+  struct Case {
+    ModelTesting::ResultRecordBuilder::Lists province;
+    const char16_t* line;
+  };
+  const Case cases[] = {
+      {{{3, u"NEW SOUTH WALES"}}, u"SYDNEY  NSW  2000"},
+      {{{3, u"NSW"}}, u"SYDNEY  NSW  2000"},
+      {{{0, u"Victoria"}}, u"SYDNEY  VIC  2000"},
+      {{{2, u"QLD"}, {3, u"NEW SOUTH WALES"}}, u"SYDNEY  QLD  2000"},
+      {{{3, u"ATLANTIS"}}, u"SYDNEY  ATLANTIS  2000"},
+      {{}, u"SYDNEY  2000"},
+  };
+  SetCountry(Country::kAUS);
+  for (const Case& c : cases) {
+    r.Clear();
+    b.Locality(1, {{1, u"SYDNEY"}});
+    b.Province(1, c.province);
+    variants_.Set(kPostalCodeGroup, b.PostalCode(1, {{1, u"2000"}}), 1);
+    BuildLocalityLineWithResidueRoute(context_, SeparatorDoubleSpace(), out_);
+    EXPECT_EQ(Joined(out_), c.line);
+  }
 }
 
 TEST_F(LocalityLineTest, NoPostalCode) {

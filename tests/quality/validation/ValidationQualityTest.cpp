@@ -5,7 +5,8 @@
 // the number of its cases that passed when the record was last taken (its
 // "# recorded passing cases: N" line). Every case is processed in its mode
 // with every demonstration file of the demo folder open (XXX5BI.MD for
-// BATCH, INTERACTIVE and CERTIFIED, XXX5FC.MD for FASTCOMPLETION), and its
+// BATCH, INTERACTIVE and, without a certified file, CERTIFIED; XXX5FC.MD for
+// FASTCOMPLETION; XXX5C1.MD, a certified file of its own, for CERTIFIED), and its
 // first result must have the expected class of ProcessStatus and the
 // expected street, house number, postal code and locality. Per file the
 // test fails when fewer cases pass than recorded (a regression) and says so
@@ -95,13 +96,15 @@ std::vector<std::string> CaseFilePaths() {
   return paths;
 }
 
-// The reference files of the demo folder: "DEU5BI.MD", "DEU5FC.MD", ...
+// The reference files of the demo folder: "DEU5BI.MD", "DEU5FC.MD",
+// "NZL5C1.MD", ...
 std::set<std::string> DemoFiles() {
   std::set<std::string> names;
   if (DIR* dir = opendir(QV_DEMO_DATABASE_DIR)) {
     while (const dirent* entry = readdir(dir)) {
       const std::string name = entry->d_name;
-      if (name.size() == 9 && (name.compare(3, 6, "5BI.MD") == 0 || name.compare(3, 6, "5FC.MD") == 0)) {
+      if (name.size() == 9 && (name.compare(3, 6, "5BI.MD") == 0 || name.compare(3, 6, "5FC.MD") == 0 ||
+                               name.compare(3, 6, "5C1.MD") == 0)) {
         names.insert(name);
       }
     }
@@ -111,7 +114,9 @@ std::set<std::string> DemoFiles() {
 }
 
 // The file a mode reads for a country.
-std::string DemoFileFor(const std::string& country, const std::string& mode) {
+std::string DemoFileFor(const std::string& country, const std::string& mode,
+                        const std::set<std::string>& demo) {
+  if (mode == "CERTIFIED" && demo.count(country + "5C1.MD") != 0) return country + "5C1.MD";
   return country + (mode == "FASTCOMPLETION" ? "5FC.MD" : "5BI.MD");
 }
 
@@ -132,7 +137,9 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     std::string config = "<SetConfig><General/>";
     for (const std::string& name : DemoFiles()) {
       config += "<DataBase CountryISO3=\"" + name.substr(0, 3) + "\" Type=\"" +
-                (name.compare(3, 3, "5FC") == 0 ? "FASTCOMPLETION" : "BATCH_INTERACTIVE") +
+                (name.compare(3, 3, "5FC") == 0   ? "FASTCOMPLETION"
+                 : name.compare(3, 3, "5C1") == 0 ? "CERTIFIED"
+                                                  : "BATCH_INTERACTIVE") +
                 "\" Path=\"" QV_DEMO_DATABASE_DIR "/\"/>";
     }
     config += "</SetConfig>";
@@ -251,8 +258,8 @@ TEST_P(ValidationCaseFile, EveryCaseIsWellFormed) {
     const char* classes = c.mode == "FASTCOMPLETION" ? "Q" : "VCIN";
     EXPECT_EQ(c.statusClass.find_first_not_of(classes), std::string::npos) << where;
     EXPECT_FALSE(c.input.empty()) << where;
-    EXPECT_EQ(demo.count(DemoFileFor(file.country, c.mode)), 1u)
-        << where << ": no " << DemoFileFor(file.country, c.mode) << " in " << QV_DEMO_DATABASE_DIR;
+    EXPECT_EQ(demo.count(DemoFileFor(file.country, c.mode, demo)), 1u)
+        << where << ": no " << DemoFileFor(file.country, c.mode, demo) << " in " << QV_DEMO_DATABASE_DIR;
   }
 }
 

@@ -13,8 +13,9 @@
 //     QV::Testing::WriteAustralianReferenceFolder("/tmp/aus");  // both files
 //
 // Texts are Latin-1. Table 13 holds the locality, delivery and unit texts,
-// table 15 the postal code; the delivery groups are keyed
-// "#<postal code>_<word>" and under the locality's scope.
+// table 15 the postal code; the delivery group is keyed under the group
+// word the search looks every delivery service up by, "#<postal
+// code>_POBOX", and under the locality's scope.
 //
 // Thread-safety: one writer per test.
 
@@ -64,9 +65,7 @@ inline ReferenceDataWriter AustralianReference(std::uint32_t type1Flags = 0,
   AustralianReferenceIds ids;
   ids.locality = w.AddLookupString(0, "_" + locality + "__\xA4L11111");
   w.AddKey(0, locality, {ids.locality}, {kAustralianScope});
-  ids.delivery = w.AddLookupString(0, "_" + word + "_|_" + word +
-                                          "_\xA4"
-                                          "D101|D201");
+  ids.delivery = w.AddLookupString(0, word + "|" + word + "\xA4" "D101|D201");
   ids.unit = w.AddLookupString(0, "UNIT 3 12 SMITH ST\xA4U");
   ids.street = w.AddLookupString(0, "12 SMITH ST\xA4S");
   const std::uint32_t postal = w.AddLookupString(2, postalCode +
@@ -76,8 +75,10 @@ inline ReferenceDataWriter AustralianReference(std::uint32_t type1Flags = 0,
   ids.unitRecord = w.AddReferenceRecord({postal}, {ids.locality}, "12|");
   ids.streetRecord = w.AddReferenceRecord({postal}, {ids.locality}, "1-20|");
   w.AddKey(1, postalCode, {postal}, {0});
-  w.AddKey(0, "#" + postalCode + "_" + word, {ids.delivery}, {ids.deliveryRecord});
-  w.AddKey(0, std::to_string(kAustralianScope) + "_" + word, {ids.delivery}, {ids.deliveryRecord});
+  // The search looks a delivery service up under the group word "POBOX",
+  // whatever its own word, and tells the records of a group apart by it.
+  w.AddKey(0, "#" + postalCode + "_POBOX", {ids.delivery}, {ids.deliveryRecord});
+  w.AddKey(0, std::to_string(kAustralianScope) + "_POBOX", {ids.delivery}, {ids.deliveryRecord});
   if (idsOut != nullptr) *idsOut = ids;
   return w;
 }

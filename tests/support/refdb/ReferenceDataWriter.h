@@ -152,6 +152,9 @@ class ReferenceDataWriter {
   // Above this many keys an index is built as a large index (national
   // files); smaller ones keep the one-level form of the fixtures.
   static constexpr std::size_t kLargeIndexKeys = 4096;
+  // The threshold this writer uses; a national file of a few thousand keys
+  // lowers it (the one-level form takes about n squared slots).
+  std::size_t largeIndexKeys = kLargeIndexKeys;
 
   AddressFileWriter file;
   ReferenceSettingsFields settings;
@@ -229,7 +232,7 @@ class ReferenceDataWriter {
   ByteVector& Build() {
     settings.WriteInto(file.headerBytes);
     for (int k = 0; k < 3; ++k) {
-      if (m_keys[k].size() > kLargeIndexKeys) {
+      if (m_keys[k].size() > largeIndexKeys) {
         // Key records in the order the large index gives them.
         LargeIndexTables large = BuildLargeKeyIndex(m_keys[k]);
         ByteVector records(static_cast<std::size_t>(large.recordCount) * 16, 0);
