@@ -7,11 +7,15 @@ namespace QV::Demo {
 
 std::vector<DemoFile> BuildGermanDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inputs);
 
 const std::vector<DemoCountry>& DemoCountries() {
   static const std::vector<DemoCountry> kCountries = {
       {"DEU", "german_localities.tsv german_streets.tsv", 2, &BuildGermanDemoFiles},
       {"FRA", "fra_postal_codes.tsv french_streets.tsv", 2, &BuildFrenchDemoFiles},
+      {"USA", "usa_zip_codes.tsv usa_streets.tsv", 2, &BuildUsaDemoFiles},
+      {"CAN", "can_fsa.tsv can_streets.tsv", 2, &BuildCanadianDemoFiles},
   };
   return kCountries;
 }

@@ -5,7 +5,9 @@
 // the number of its cases that passed when the record was last taken (its
 // "# recorded passing cases: N" line). Every case is processed in its mode
 // with every demonstration file of the demo folder open (XXX5BI.MD for
-// BATCH, INTERACTIVE and CERTIFIED, XXX5FC.MD for FASTCOMPLETION), and its
+// BATCH, INTERACTIVE and CERTIFIED, XXX5FC.MD for FASTCOMPLETION; CERTIFIED
+// of the USA and Canada reads USA5C101.MD with the other CASS files and
+// CAN5C1.MD), and its
 // first result must have the expected class of ProcessStatus and the
 // expected street, house number, postal code and locality. Per file the
 // test fails when fewer cases pass than recorded (a regression) and says so
@@ -95,13 +97,20 @@ std::vector<std::string> CaseFilePaths() {
   return paths;
 }
 
-// The reference files of the demo folder: "DEU5BI.MD", "DEU5FC.MD", ...
+// The certified file that declares a country's CERTIFIED database: the
+// first of the US CASS files (beside "USA5BI.MD"), or the country's own.
+const std::set<std::string> kCertifiedFiles = {"USA5C101.MD", "CAN5C1.MD", "AUS5C1.MD",
+                                               "NZL5C1.MD"};
+
+// The reference files of the demo folder: "DEU5BI.MD", "DEU5FC.MD",
+// "CAN5C1.MD", ...
 std::set<std::string> DemoFiles() {
   std::set<std::string> names;
   if (DIR* dir = opendir(QV_DEMO_DATABASE_DIR)) {
     while (const dirent* entry = readdir(dir)) {
       const std::string name = entry->d_name;
-      if (name.size() == 9 && (name.compare(3, 6, "5BI.MD") == 0 || name.compare(3, 6, "5FC.MD") == 0)) {
+      if ((name.size() == 9 && (name.compare(3, 6, "5BI.MD") == 0 || name.compare(3, 6, "5FC.MD") == 0)) ||
+          kCertifiedFiles.count(name) != 0) {
         names.insert(name);
       }
     }
@@ -110,9 +119,21 @@ std::set<std::string> DemoFiles() {
   return names;
 }
 
-// The file a mode reads for a country.
+// The file a mode reads for a country (CERTIFIED: the certified file where
+// the country has one, as France reads its batch file).
 std::string DemoFileFor(const std::string& country, const std::string& mode) {
+  if (mode == "CERTIFIED") {
+    for (const std::string& name : kCertifiedFiles) {
+      if (name.compare(0, 3, country) == 0) return name;
+    }
+  }
   return country + (mode == "FASTCOMPLETION" ? "5FC.MD" : "5BI.MD");
+}
+
+// The database type a demo file declares.
+std::string DeclaredType(const std::string& name) {
+  if (kCertifiedFiles.count(name) != 0) return "CERTIFIED";
+  return name.compare(3, 3, "5FC") == 0 ? "FASTCOMPLETION" : "BATCH_INTERACTIVE";
 }
 
 std::string Extended(QV_HANDLE handle) {
@@ -129,11 +150,14 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 class ValidationQuality : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
+    // The CERTIFIED databases come first: the US CASS set is opened only so.
     std::string config = "<SetConfig><General/>";
-    for (const std::string& name : DemoFiles()) {
-      config += "<DataBase CountryISO3=\"" + name.substr(0, 3) + "\" Type=\"" +
-                (name.compare(3, 3, "5FC") == 0 ? "FASTCOMPLETION" : "BATCH_INTERACTIVE") +
-                "\" Path=\"" QV_DEMO_DATABASE_DIR "/\"/>";
+    for (const bool certified : {true, false}) {
+      for (const std::string& name : DemoFiles()) {
+        if ((DeclaredType(name) == "CERTIFIED") != certified) continue;
+        config += "<DataBase CountryISO3=\"" + name.substr(0, 3) + "\" Type=\"" + DeclaredType(name) +
+                  "\" Path=\"" QV_DEMO_DATABASE_DIR "/\"/>";
+      }
     }
     config += "</SetConfig>";
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
