@@ -137,7 +137,7 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
   }
 
   Testing::ReferenceDataWriter w;
-  Testing::SetCanadianSettings(w, 1);
+  Testing::SetCanadianSettings(w, 0);
   Testing::CanadianPostalLayout postal(w);
   std::map<std::string, std::uint32_t> localities, codes;
   std::size_t lines = 0;
@@ -170,7 +170,7 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
     if (localities.count(areaKey) == 0) {
       localities[areaKey] = w.AddLookupString(
           0, "_" + municipality + "__|_" + province->upper + "_" + province->code + "_|_" +
-                 province->shortForm + "__\xA4L11111|P11111|A14111");
+                 province->code + "__\xA4L11111|P11111|A14111");
     }
     const std::uint32_t locality = localities[areaKey];
     if (codes.count(code) == 0) codes[code] = w.AddLookupString(2, code + "\xA4" "001");
@@ -206,8 +206,12 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       item = w.AddLookupString(1, "_GD_\xA4" "D105");
       key = "GD";
     }
+    // The file writes a range of every number with "~" ("1~399"); "-"
+    // would keep to the parity of its bounds.
+    std::string range = f[4];
+    if (numbered) range[range.find('-')] = '~';
     const std::uint32_t record =
-        w.AddReferenceRecord({codeId}, {locality}, numbered ? f[4] + "|" : std::string());
+        w.AddReferenceRecord({codeId}, {locality}, numbered ? range + "|" : std::string());
     postal.Add(locality, municipality, code, codeId, key, item, record);
     ++lines;
   }
