@@ -64,6 +64,9 @@ static int IsElementPiece(const char* piece, size_t* nameLength) {
   return 1;
 }
 
+/* Set in CERTIFIED mode: the results carry their CASS and SERP records. */
+static int g_certified = 0;
+
 static void PrintResult(QV_HANDLE ao, uint32_t index) {
   static const char* const kData[] = {"MailabilityScore", "ResultPercentage",
                                       "ElementInputStatus", "ElementResultStatus",
@@ -100,6 +103,7 @@ static void PrintResult(QV_HANDLE ao, uint32_t index) {
     printf("    complete: %s\n", value);
   }
   /* CERTIFIED asks for the CASS (USA) and SERP (Canada) enrichments. */
+  if (!g_certified) return;
   static const char* const kCertified[][2] = {{"CASS", "DPV_CONFIRMATION"},
                                               {"CASS", "CARRIER_ROUTE"},
                                               {"CASS", "RECORDTYPE"},
@@ -255,6 +259,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  g_certified = strcmp(mode, "CERTIFIED") == 0;
   printf("version: %s\n", QV_GetVersion());
   char config[16384];
   if (database != NULL) {
