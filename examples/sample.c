@@ -8,11 +8,15 @@
  * address line.
  *
  *   qv_sample [--mode MODE] [--database DIR] [--default-country XXX]
- *             [--file FILE] [address ...]
+ *             [--single-line] [--file FILE] [address ...]
  *
  * --database DIR declares every batch ("XXX5BI.MD") and fast-completion
- * ("XXX5FC.MD") file of DIR for its country XXX; --default-country XXX is
- * the country of an address that names none (DefaultCountryISO3).
+ * ("XXX5FC.MD") file of DIR for its country XXX, and the certified files
+ * of DIR: "USA5C101.MD" (the US CASS files beside "USA5BI.MD"),
+ * "CAN5C1.MD", "AUS5C1.MD" and "NZL5C1.MD"; --default-country XXX is the
+ * country of an address that names none (DefaultCountryISO3);
+ * --single-line gives each address as one complete text
+ * (FormatAddressComplete SINGLE_LINE) instead of comma-separated pieces.
  * Addresses and output are UTF-8.
  */
 /* scandir and alphasort (POSIX.1-2008). */
@@ -60,6 +64,9 @@ static int IsElementPiece(const char* piece, size_t* nameLength) {
   return 1;
 }
 
+/* Set in CERTIFIED mode: the results carry their CASS and SERP records. */
+static int g_certified = 0;
+
 static void PrintResult(QV_HANDLE ao, uint32_t index) {
   static const char* const kData[] = {"MailabilityScore", "ResultPercentage",
                                       "ElementInputStatus", "ElementResultStatus",
@@ -95,6 +102,28 @@ static void PrintResult(QV_HANDLE ao, uint32_t index) {
   if (QV_GetResultAddressComplete(ao, index, value, sizeof value) == 0) {
     printf("    complete: %s\n", value);
   }
+  /* CERTIFIED asks for the CASS (USA) and SERP (Canada) enrichments. */
+  if (!g_certified) return;
+  static const char* const kCertified[][2] = {{"CASS", "DPV_CONFIRMATION"},
+                                              {"CASS", "CARRIER_ROUTE"},
+                                              {"CASS", "RECORDTYPE"},
+                                              {"SERP", "CATEGORY"}};
+  for (size_t c = 0; c < sizeof kCertified / sizeof kCertified[0]; ++c) {
+    value[0] = '\0';
+    if (QV_GetResultEnrichmentElement(ao, index, kCertified[c][0], kCertified[c][1], value,
+                                      sizeof value) == 0 &&
+        value[0] != '\0') {
+      printf("    %s %s: %s\n", kCertified[c][0], kCertified[c][1], value);
+    }
+  }
+  static const char* const kStatuses[] = {"CASSStatus", "SERPStatus"};
+  for (size_t c = 0; c < sizeof kStatuses / sizeof kStatuses[0]; ++c) {
+    value[0] = '\0';
+    if (QV_GetResultEnrichmentDataParameter(ao, index, kStatuses[c], value, sizeof value) == 0 &&
+        value[0] != '\0') {
+      printf("    %s: %s\n", kStatuses[c], value);
+    }
+  }
 }
 
 /* Three upper-case letters. */
@@ -106,42 +135,67 @@ static int IsCountryCode(const char* text, size_t length) {
   return 1;
 }
 
+/* The type a reference file of the directory declares, or NULL: the
+ * certified files "USA5C101.MD" (the US CASS set, beside "USA5BI.MD"),
+ * "CAN5C1.MD", "AUS5C1.MD" and "NZL5C1.MD" declare CERTIFIED of their
+ * country; "XXX5BI.MD" BATCH_INTERACTIVE and "XXX5FC.MD" FASTCOMPLETION of
+ * XXX. */
+static const char* DeclaredType(const char* name) {
+  const size_t length = strlen(name);
+  if (!IsCountryCode(name, length < 3 ? length : 3)) return NULL;
+  if (strcmp(name, "USA5C101.MD") == 0 || strcmp(name, "CAN5C1.MD") == 0 ||
+      strcmp(name, "AUS5C1.MD") == 0 || strcmp(name, "NZL5C1.MD") == 0) {
+    return "CERTIFIED";
+  }
+  if (length == 9 && strcmp(name + 3, "5BI.MD") == 0) return "BATCH_INTERACTIVE";
+  if (length == 9 && strcmp(name + 3, "5FC.MD") == 0) return "FASTCOMPLETION";
+  return NULL;
+}
+
 /* Appends to `config` one DataBase element per reference file of the
- * directory ("DEU5BI.MD": BATCH_INTERACTIVE of DEU, "DEU5FC.MD":
- * FASTCOMPLETION of DEU), in name order; returns how many, or -1 when the
- * directory cannot be read or the configuration would not fit. */
+ * directory (DeclaredType), the CERTIFIED ones first (the engine opens the
+ * US CASS set only so), each group in name order; returns how many, or -1
+ * when the directory cannot be read or the configuration would not fit. */
 static int DeclareDatabases(const char* directory, char* config, size_t size) {
   struct dirent** names = NULL;
   const int n = scandir(directory, &names, NULL, alphasort);
   if (n < 0) return -1;
   int declared = 0;
-  for (int i = 0; i < n; ++i) {
-    const char* name = names[i]->d_name;
-    const size_t length = strlen(name);
-    const char* type = NULL;
-    if (length == 9 && strcmp(name + 3, "5BI.MD") == 0) type = "BATCH_INTERACTIVE";
-    if (length == 9 && strcmp(name + 3, "5FC.MD") == 0) type = "FASTCOMPLETION";
-    if (type != NULL && IsCountryCode(name, 3) && declared >= 0) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < n && declared >= 0; ++i) {
+      const char* name = names[i]->d_name;
+      const char* type = DeclaredType(name);
+      if (type == NULL || (strcmp(type, "CERTIFIED") == 0) != (pass == 0)) continue;
       const size_t used = strlen(config);
       const int w = snprintf(config + used, size - used,
                              "<DataBase CountryISO3=\"%.3s\" Type=\"%s\" Path=\"%s/\"/>", name,
                              type, directory);
       if (w < 0 || (size_t)w >= size - used) {
+        config[used] = '\0';
         declared = -1;
       } else {
         ++declared;
       }
     }
-    free(names[i]);
   }
+  for (int i = 0; i < n; ++i) free(names[i]);
   free(names);
   return declared;
 }
+
+/* With --single-line the whole address is one complete text
+ * (FormatAddressComplete SINGLE_LINE): commas stay in it. */
+static int g_singleLine = 0;
 
 static void ProcessAddress(QV_HANDLE ao, const char* address) {
   char copy[4096];
   snprintf(copy, sizeof copy, "%s", address);
   printf("\naddress: %s\n", address);
+  if (g_singleLine) {
+    const QV_STATUS s = QV_SetInputAddressComplete(ao, address);
+    if (s != 0) printf("  input: %d %s\n", (int)s, QV_GetErrorMsg(s));
+    copy[0] = '\0';
+  }
   uint32_t line = 1;
   for (char* piece = strtok(copy, ","); piece != NULL; piece = strtok(NULL, ",")) {
     while (*piece == ' ') ++piece;
@@ -190,14 +244,22 @@ int main(int argc, char** argv) {
     } else if (strcmp(argv[first], "--file") == 0 && first + 1 < argc) {
       file = argv[first + 1];
       first += 2;
+    } else if (strcmp(argv[first], "--single-line") == 0) {
+      g_singleLine = 1;
+      first += 1;
     } else {
       fprintf(stderr,
               "usage: %s [--mode MODE] [--database DIR] [--default-country XXX] "
-              "[--file FILE] [address ...]\n",
+              "[--single-line] [--file FILE] [address ...]\n"
+              "  --database DIR declares every reference file of DIR: XXX5BI.MD as\n"
+              "  BATCH_INTERACTIVE and XXX5FC.MD as FASTCOMPLETION of XXX; as CERTIFIED\n"
+              "  USA5C101.MD (the US CASS files USA5C101.MD to USA5C128.MD beside\n"
+              "  USA5BI.MD), CAN5C1.MD, AUS5C1.MD (with AUS5C2.MD) and NZL5C1.MD\n",
               argv[0]);
       return 2;
     }
   }
+  g_certified = strcmp(mode, "CERTIFIED") == 0;
   printf("version: %s\n", QV_GetVersion());
   char config[16384];
   if (database != NULL) {
@@ -212,7 +274,10 @@ int main(int argc, char** argv) {
       fprintf(stderr, "cannot read the database directory %s\n", database);
       return 2;
     }
-    if (declared == 0) fprintf(stderr, "no reference file (XXX5BI.MD, XXX5FC.MD) in %s\n", database);
+    if (declared == 0) {
+      fprintf(stderr, "no reference file (XXX5BI.MD, XXX5FC.MD, USA5C101.MD, CAN5C1.MD) in %s\n",
+              database);
+    }
     strcat(config, "</SetConfig>");
   } else {
     snprintf(config, sizeof config, "<SetConfig><General/></SetConfig>");
@@ -231,9 +296,11 @@ int main(int argc, char** argv) {
     snprintf(defaultAttribute, sizeof defaultAttribute, " DefaultCountryISO3=\"%s\"", defaultCountry);
   }
   snprintf(parameters, sizeof parameters,
-           "<Parameters><Process Mode=\"%s\"/><Input Encoding=\"UTF-8\"%s/>"
+           "<Parameters><Process Mode=\"%s\"%s/><Input Encoding=\"UTF-8\"%s%s/>"
            "<Result Encoding=\"UTF-8\"/></Parameters>",
-           mode, defaultAttribute);
+           mode,
+           strcmp(mode, "CERTIFIED") == 0 ? " EnrichmentCASS=\"ON\" EnrichmentSERP=\"ON\"" : "",
+           defaultAttribute, g_singleLine ? " FormatAddressComplete=\"SINGLE_LINE\"" : "");
   s = QV_SetParametersXML(ao, parameters, 0, NULL);
   printf("parameters: Mode=%s, UTF-8 in and out%s%s: %d %s\n", mode,
          defaultCountry != NULL ? ", default country " : "", defaultCountry != NULL ? defaultCountry : "",

@@ -5,15 +5,19 @@
 # examples/addresses.txt. Input and output are UTF-8.
 # Usage: scripts/sample.sh [--demo] [--database DIR] [--default-country XXX]
 #                          [--mode COUNTRYRECOGNITION|PARSE|BATCH|INTERACTIVE|FASTCOMPLETION|CERTIFIED]
-#                          [address ...]
+#                          [--single-line] [address ...]
 # Options come first, in any order. --demo builds the demonstration files of
 # every country of tools/demo/ (tools/demo/README.md: authored streets of
 # Berlin and a dozen more German cities; every French commune with a dozen
 # authored streets; every Australian locality and the New Zealand places
-# with authored streets and postal delivery records) into build/release/demo
-# and uses them; --database DIR
-# uses every reference file of DIR (XXX5BI.MD, XXX5FC.MD); --default-country
-# XXX is the country of an address that names none (DefaultCountryISO3).
+# with authored streets and postal delivery records; every US ZIP code and
+# every Canadian forward sortation area with authored streets of well-known
+# cities) into build/release/demo and uses them; --database DIR uses every
+# reference file of DIR (XXX5BI.MD, XXX5FC.MD, and as CERTIFIED files
+# USA5C101.MD with the other US CASS files, CAN5C1.MD, AUS5C1.MD, NZL5C1.MD);
+# --default-country XXX is the country of an address that names none
+# (DefaultCountryISO3); --single-line gives each address as one complete text
+# (FormatAddressComplete SINGLE_LINE), commas included.
 # Only the library, the sample host and, with --demo, the demonstration
 # database are built (in build/release), never the tests or benchmarks.
 set -euo pipefail
@@ -36,6 +40,7 @@ while [ $# -gt 0 ]; do
       if [ $# -lt 2 ]; then echo "$1 needs a value" >&2; usage; fi
       host_options+=("$1" "$2")
       shift ;;
+    --single-line) host_options+=("$1") ;;
     --help|-h) usage ;;
     --*) echo "unknown option $1" >&2; usage ;;
     *) break ;;

@@ -9,6 +9,8 @@ std::vector<DemoFile> BuildGermanDemoFiles(const std::vector<std::string>& input
 std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildAustralianDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildNewZealandDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inputs);
 
 const std::vector<DemoCountry>& DemoCountries() {
   static const std::vector<DemoCountry> kCountries = {
@@ -17,6 +19,8 @@ const std::vector<DemoCountry>& DemoCountries() {
       {"AUS", "aus_postcodes.tsv aus_streets.tsv aus_postal_delivery.tsv", 3,
        &BuildAustralianDemoFiles},
       {"NZL", "nzl_places.tsv nzl_streets.tsv nzl_postal_delivery.tsv", 3, &BuildNewZealandDemoFiles},
+      {"USA", "usa_zip_codes.tsv usa_streets.tsv", 2, &BuildUsaDemoFiles},
+      {"CAN", "can_fsa.tsv can_streets.tsv", 2, &BuildCanadianDemoFiles},
   };
   return kCountries;
 }

@@ -8,7 +8,7 @@
 file(GLOB QV_DEMO_WRITER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/demo/Demo*.cpp)
 list(FILTER QV_DEMO_WRITER_SOURCES EXCLUDE REGEX "/DemoDatabaseMain\\.cpp$")
 add_library(qv_demo_writer STATIC ${QV_DEMO_WRITER_SOURCES})
-target_link_libraries(qv_demo_writer PUBLIC qv_refdata qv_model qv_text qv_base qv_testsupport)
+target_link_libraries(qv_demo_writer PUBLIC qv_usa qv_refdata qv_model qv_text qv_base qv_testsupport)
 add_executable(qv_demo_database ${CMAKE_CURRENT_SOURCE_DIR}/tools/demo/DemoDatabaseMain.cpp)
 target_link_libraries(qv_demo_database PRIVATE qv_demo_writer)
 
@@ -49,6 +49,19 @@ qv_demo_country(AUS INPUTS aus_postcodes.tsv aus_streets.tsv aus_postal_delivery
 # (make_nzl_places.py), authored streets and postal delivery records.
 qv_demo_country(NZL INPUTS nzl_places.tsv nzl_streets.tsv nzl_postal_delivery.tsv
                     OUTPUTS NZL5BI.MD NZL5FC.MD NZL5C1.MD)
+# USA: every ZIP code with its city and state (zipcodes 8.0.0, BSD, extracted
+# once by extract_usa_zip_codes.sh) and authored streets; the US processor's
+# file, the CASS main file and the CASS files of CERTIFIED.
+qv_demo_country(USA INPUTS usa_zip_codes.tsv usa_streets.tsv
+                    OUTPUTS USA5FC.MD USA5BI.MD USA5C101.MD USA5C102.MD USA5C103.MD
+                            USA5C104.MD USA5C105.MD USA5C106.MD USA5C107.MD USA5C108.MD
+                            USA5C109.MD USA5C110.MD USA5C111.MD USA5C112.MD USA5C113.MD
+                            USA5C114.MD USA5C115.MD USA5C116.MD USA5C117.MD USA5C118.MD
+                            USA5C119.MD USA5C120.MD USA5C121.MD USA5C122.MD USA5C123.MD
+                            USA5C124.MD USA5C125.MD USA5C126.MD USA5C127.MD USA5C128.MD)
+# Canada: the forward sortation areas with their provinces (same package)
+# and authored streets, box stations and rural routes.
+qv_demo_country(CAN INPUTS can_fsa.tsv can_streets.tsv OUTPUTS CAN5BI.MD CAN5C1.MD CAN5FC.MD)
 
 add_custom_target(demo_database ALL DEPENDS ${QV_DEMO_FILES})
 

@@ -5,8 +5,9 @@
 // the number of its cases that passed when the record was last taken (its
 // "# recorded passing cases: N" line). Every case is processed in its mode
 // with every demonstration file of the demo folder open (XXX5BI.MD for
-// BATCH, INTERACTIVE and, without a certified file, CERTIFIED; XXX5FC.MD for
-// FASTCOMPLETION; XXX5C1.MD, a certified file of its own, for CERTIFIED), and its
+// BATCH, INTERACTIVE and CERTIFIED, XXX5FC.MD for FASTCOMPLETION; CERTIFIED
+// of the USA and Canada reads USA5C101.MD with the other CASS files and
+// CAN5C1.MD), and its
 // first result must have the expected class of ProcessStatus and the
 // expected street, house number, postal code and locality. Per file the
 // test fails when fewer cases pass than recorded (a regression) and says so
@@ -96,15 +97,20 @@ std::vector<std::string> CaseFilePaths() {
   return paths;
 }
 
+// The certified file that declares a country's CERTIFIED database: the
+// first of the US CASS files (beside "USA5BI.MD"), or the country's own.
+const std::set<std::string> kCertifiedFiles = {"USA5C101.MD", "CAN5C1.MD", "AUS5C1.MD",
+                                               "NZL5C1.MD"};
+
 // The reference files of the demo folder: "DEU5BI.MD", "DEU5FC.MD",
-// "NZL5C1.MD", ...
+// "CAN5C1.MD", ...
 std::set<std::string> DemoFiles() {
   std::set<std::string> names;
   if (DIR* dir = opendir(QV_DEMO_DATABASE_DIR)) {
     while (const dirent* entry = readdir(dir)) {
       const std::string name = entry->d_name;
-      if (name.size() == 9 && (name.compare(3, 6, "5BI.MD") == 0 || name.compare(3, 6, "5FC.MD") == 0 ||
-                               name.compare(3, 6, "5C1.MD") == 0)) {
+      if ((name.size() == 9 && (name.compare(3, 6, "5BI.MD") == 0 || name.compare(3, 6, "5FC.MD") == 0)) ||
+          kCertifiedFiles.count(name) != 0) {
         names.insert(name);
       }
     }
@@ -113,11 +119,21 @@ std::set<std::string> DemoFiles() {
   return names;
 }
 
-// The file a mode reads for a country.
-std::string DemoFileFor(const std::string& country, const std::string& mode,
-                        const std::set<std::string>& demo) {
-  if (mode == "CERTIFIED" && demo.count(country + "5C1.MD") != 0) return country + "5C1.MD";
+// The file a mode reads for a country (CERTIFIED: the certified file where
+// the country has one, as France reads its batch file).
+std::string DemoFileFor(const std::string& country, const std::string& mode) {
+  if (mode == "CERTIFIED") {
+    for (const std::string& name : kCertifiedFiles) {
+      if (name.compare(0, 3, country) == 0) return name;
+    }
+  }
   return country + (mode == "FASTCOMPLETION" ? "5FC.MD" : "5BI.MD");
+}
+
+// The database type a demo file declares.
+std::string DeclaredType(const std::string& name) {
+  if (kCertifiedFiles.count(name) != 0) return "CERTIFIED";
+  return name.compare(3, 3, "5FC") == 0 ? "FASTCOMPLETION" : "BATCH_INTERACTIVE";
 }
 
 std::string Extended(QV_HANDLE handle) {
@@ -134,13 +150,14 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 class ValidationQuality : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
+    // The CERTIFIED databases come first: the US CASS set is opened only so.
     std::string config = "<SetConfig><General/>";
-    for (const std::string& name : DemoFiles()) {
-      config += "<DataBase CountryISO3=\"" + name.substr(0, 3) + "\" Type=\"" +
-                (name.compare(3, 3, "5FC") == 0   ? "FASTCOMPLETION"
-                 : name.compare(3, 3, "5C1") == 0 ? "CERTIFIED"
-                                                  : "BATCH_INTERACTIVE") +
-                "\" Path=\"" QV_DEMO_DATABASE_DIR "/\"/>";
+    for (const bool certified : {true, false}) {
+      for (const std::string& name : DemoFiles()) {
+        if ((DeclaredType(name) == "CERTIFIED") != certified) continue;
+        config += "<DataBase CountryISO3=\"" + name.substr(0, 3) + "\" Type=\"" + DeclaredType(name) +
+                  "\" Path=\"" QV_DEMO_DATABASE_DIR "/\"/>";
+      }
     }
     config += "</SetConfig>";
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
@@ -258,8 +275,8 @@ TEST_P(ValidationCaseFile, EveryCaseIsWellFormed) {
     const char* classes = c.mode == "FASTCOMPLETION" ? "Q" : "VCIN";
     EXPECT_EQ(c.statusClass.find_first_not_of(classes), std::string::npos) << where;
     EXPECT_FALSE(c.input.empty()) << where;
-    EXPECT_EQ(demo.count(DemoFileFor(file.country, c.mode, demo)), 1u)
-        << where << ": no " << DemoFileFor(file.country, c.mode, demo) << " in " << QV_DEMO_DATABASE_DIR;
+    EXPECT_EQ(demo.count(DemoFileFor(file.country, c.mode)), 1u)
+        << where << ": no " << DemoFileFor(file.country, c.mode) << " in " << QV_DEMO_DATABASE_DIR;
   }
 }
 

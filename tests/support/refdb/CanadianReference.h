@@ -130,17 +130,28 @@ class CanadianPostalLayout {
   }
   // Writes the area records and every key; once, after every Add.
   void Finish() {
+    // Localities of one name (in two provinces) share its key.
+    std::map<std::string, std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> names;
     for (auto& [id, l] : m_localities) {
       std::sort(l.codes.begin(), l.codes.end());
       std::vector<std::uint32_t> localities(l.codes.size(), id);
       l.scope = m_w.AddReferenceRecord(l.codes, localities, std::string(l.codes.size(), '|'));
-      m_w.AddKey(0, l.name, {id}, {l.scope});
+      names[l.name].first.push_back(id);
+      names[l.name].second.push_back(l.scope);
     }
+    for (const auto& [name, lists] : names) m_w.AddKey(0, name, lists.first, lists.second);
+    // A key that several segments share (a street over several postal
+    // codes of its locality) lists every segment.
+    std::map<std::string, std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> keys;
     for (const Segment& s : m_segments) {
-      m_w.AddKey(0, "#" + s.codeText + "_" + s.key, {s.item}, {s.record});
-      m_w.AddKey(0, std::to_string(m_localities.at(s.locality).scope) + "_" + s.key, {s.item},
-                 {s.record});
+      for (const std::string& key :
+           {"#" + s.codeText + "_" + s.key,
+            std::to_string(m_localities.at(s.locality).scope) + "_" + s.key}) {
+        keys[key].first.push_back(s.item);
+        keys[key].second.push_back(s.record);
+      }
     }
+    for (const auto& [key, lists] : keys) m_w.AddKey(0, key, lists.first, lists.second);
     for (const auto& [text, code] : m_codes) {
       const auto& list = m_sets.at(code.second).at(code.first);
       std::vector<std::uint32_t> localities(list.size(), code.second), items, records;

@@ -43,11 +43,13 @@ inline bool IsBitTable(const std::string& name) {
   return kBitTables.count(name) != 0;
 }
 
-// Writes the set; the files named in `missing` are left out, those named
-// in `contents` get that content instead of the placeholder.
-inline void WriteCassFileSet(TempFiles& temp, const std::string& keyLines,
-                             const std::set<std::string>& missing = {},
-                             const std::map<std::string, ByteVector>& contents = {}) {
+// The images of the set by file name; the files named in `missing` are
+// left out, those named in `contents` get that content instead of the
+// placeholder.
+inline std::map<std::string, ByteVector> CassFileSetImages(
+    const std::string& keyLines, const std::set<std::string>& missing = {},
+    const std::map<std::string, ByteVector>& contents = {}) {
+  std::map<std::string, ByteVector> images;
   auto wanted = [&missing](const char* name) { return missing.count(name) == 0; };
   static const char* const kUsFiles[] = {"USA5C102.MD", "USA5C112.MD", "USA5C116.MD",
                                          "USA5C118.MD", "USA5C119.MD"};
@@ -56,7 +58,7 @@ inline void WriteCassFileSet(TempFiles& temp, const std::string& keyLines,
     UsFileWriter w;
     w.format = 1284;
     w.indexes[5] = BuildKeyIndex({"-"}, 1);
-    w.Write(temp, name);
+    images[name] = w.Build();
   }
   static const char* const kAddressFiles[] = {"USA5C103.MD", "USA5C124.MD", "USA5C125.MD"};
   for (const char* name : kAddressFiles) {
@@ -64,7 +66,7 @@ inline void WriteCassFileSet(TempFiles& temp, const std::string& keyLines,
     AddressFileWriter w;
     w.format = 1024;
     w.SetIndex(0, BuildKeyIndex({"-"}, 1));
-    w.Write(temp, name);
+    images[name] = w.Build();
   }
   static const char* const kRawFiles[] = {
       "USA5C101.MD", "USA5C104.MD", "USA5C105.MD", "USA5C106.MD", "USA5C107.MD",
@@ -75,14 +77,25 @@ inline void WriteCassFileSet(TempFiles& temp, const std::string& keyLines,
     const char* name = kRawFiles[slot];
     if (!wanted(name)) continue;
     if (contents.count(name) != 0) {
-      temp.Write(name, contents.at(name));
+      images[name] = contents.at(name);
     } else if (slot == 0) {
-      temp.Write(name, keyLines);
+      images[name] = ByteVector(keyLines.begin(), keyLines.end());
     } else if (IsBitTable(name)) {
-      temp.Write(name, ByteVector(1024, 0));
+      images[name] = ByteVector(1024, 0);
     } else {
-      temp.Write(name, std::string(CassStreetKeyLine("00000", "", "-", "", "")));
+      const std::string line = CassStreetKeyLine("00000", "", "-", "", "");
+      images[name] = ByteVector(line.begin(), line.end());
     }
+  }
+  return images;
+}
+
+// Writes the set of CassFileSetImages into the folder of `temp`.
+inline void WriteCassFileSet(TempFiles& temp, const std::string& keyLines,
+                             const std::set<std::string>& missing = {},
+                             const std::map<std::string, ByteVector>& contents = {}) {
+  for (const auto& [name, image] : CassFileSetImages(keyLines, missing, contents)) {
+    temp.Write(name, image);
   }
 }
 

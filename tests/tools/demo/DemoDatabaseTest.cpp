@@ -41,15 +41,16 @@ class DemoDatabaseWriter : public ::testing::Test {
     return path;
   }
 
-  // Runs the program; its exit status, stderr in `errors`.
-  int Run(const std::vector<std::string>& args, std::string& errors) {
+  // Runs the program; its exit status, stderr in `errors`, stdout in
+  // `*output` when given.
+  int Run(const std::vector<std::string>& args, std::string& errors, std::string* output = nullptr) {
     std::string command = QV_DEMO_DATABASE_PROGRAM;
     for (const std::string& a : args) command += " '" + a + "'";
-    const std::string log = m_root + "/stderr";
-    command += " >/dev/null 2>'" + log + "'";
+    const std::string log = m_root + "/stderr", out = m_root + "/stdout";
+    command += " >'" + out + "' 2>'" + log + "'";
     const int status = std::system(command.c_str());
-    std::ifstream in(log);
-    errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    errors = Contents(log);
+    if (output != nullptr) *output = Contents(out);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
@@ -80,6 +81,33 @@ const char kCodes[] =
     "75001\t75101\tParis 1er Arrondissement\tPARIS\n"
     "21000\t21231\tDijon\tDIJON\n";
 const char kFrenchStreets[] = "# type, name, postal code, routing name\nRUE\tDE RIVOLI\t75001\tPARIS\n";
+const char kZipCodes[] =
+    "zip\tcity\tstate\n"
+    "62701\tSpringfield\tIL\n"
+    "10118\tNew York\tNY\n";
+const char kUsaStreets[] =
+    "# ZIP, city, state, pre, name, suffix, post, range, add-on, type, route\n"
+    "62701\tSPRINGFIELD\tIL\t\tMAIN\tST\t\t101+199\t1234\tS\tC001\n"
+    "10118\tNEW YORK\tNY\t\t5TH\tAVE\t\t350+350\t0110\tH\tC011\n";
+const char kFsas[] =
+    "fsa\tprovince\tregion\n"
+    "M5V\tOntario\tDowntown Toronto\n"
+    "H2X\tQuebec\tPlateau Mont-royal Southeast\n";
+const char kCanadianStreets[] =
+    "STREET\tTORONTO\tON\tM5V 2T6\t1-399\t\t\tKING\tW\tST\n"
+    "STREET\tMONTREAL\tQC\tH2X 1K4\t1-899\tRUE\t\tSAINTE-CATHERINE\tO\n"
+    "BOX\tTORONTO\tON\tM5V 1A1\t1-999\tSTN\tADELAIDE\n";
+
+// The CASS files of CERTIFIED beside the US main and processor files.
+std::set<std::string> UsaFiles() {
+  std::set<std::string> names = {"USA5BI.MD", "USA5FC.MD"};
+  for (int n = 1; n <= 28; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "USA5C1%02d.MD", n);
+    names.insert(name);
+  }
+  return names;
+}
 
 TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
   struct Case {
@@ -89,6 +117,9 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
   const std::vector<Case> cases = {
       {{"DEU", Input("l.tsv", kLocalities), Input("s.tsv", kStreets)}, {"DEU5BI.MD", "DEU5FC.MD"}},
       {{"FRA", Input("c.tsv", kCodes), Input("f.tsv", kFrenchStreets)}, {"FRA5BI.MD"}},
+      {{"USA", Input("z.tsv", kZipCodes), Input("u.tsv", kUsaStreets)}, UsaFiles()},
+      {{"CAN", Input("a.tsv", kFsas), Input("k.tsv", kCanadianStreets)},
+       {"CAN5BI.MD", "CAN5C1.MD", "CAN5FC.MD"}},
   };
   for (const Case& c : cases) {
     fs::remove_all(m_out);
@@ -98,7 +129,12 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
     std::string errors;
     EXPECT_EQ(Run(args, errors), 0) << c.inputs[0] << ": " << errors;
     EXPECT_EQ(OutputFiles(), c.files) << c.inputs[0];
-    for (const std::string& name : c.files) EXPECT_GT(fs::file_size(m_out + "/" + name), 1000u);
+    // The US placeholder files of CERTIFIED are small; the reference files are not.
+    for (const char* name : {"DEU5BI.MD", "FRA5BI.MD", "USA5BI.MD", "USA5FC.MD", "CAN5BI.MD"}) {
+      if (c.files.count(name) != 0) {
+        EXPECT_GT(fs::file_size(m_out + "/" + name), 1000u) << name;
+      }
+    }
   }
 }
 
@@ -123,6 +159,23 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
   const std::string codesLetters = std::string(kCodes) + "2A000\t2A004\tAjaccio\tAJACCIO\n";
   const std::string unpaired = std::string(kFrenchStreets) + "RUE\tDES ECOLES\t75001\tDIJON\n";
   const std::string noHeader = std::string(kCodes).substr(std::string(kCodes).find('\n') + 1);
+  const std::string usaBadZip = std::string(kZipCodes) + "6270\tSpringfield\tIL\n";
+  const std::string usaBadState = std::string(kZipCodes) + "62702\tSpringfield\tIll\n";
+  const std::string usaUnpaired =
+      std::string(kUsaStreets) + "62701\tCHICAGO\tIL\t\tOAK\tAVE\t\t1+99\t4000\tS\tC003\n";
+  const std::string usaBadRange =
+      std::string(kUsaStreets) + "62701\tSPRINGFIELD\tIL\t\tOAK\tAVE\t\t2~99\t4000\tS\tC003\n";
+  const std::string usaBadType =
+      std::string(kUsaStreets) + "62701\tSPRINGFIELD\tIL\t\tOAK\tAVE\t\t1+99\t4000\tX\tC003\n";
+  const std::string canNoFsa =
+      std::string(kCanadianStreets) + "STREET\tOTTAWA\tON\tK1A 0A9\t1-199\t\t\tWELLINGTON\t\tST\n";
+  const std::string canOtherProvince =
+      std::string(kCanadianStreets) + "STREET\tTORONTO\tON\tH2X 2T1\t1-99\t\t\tBAY\t\tST\n";
+  const std::string canBadCode =
+      std::string(kCanadianStreets) + "STREET\tTORONTO\tON\tM5V2T6\t1-99\t\t\tBAY\t\tST\n";
+  const std::string canStreetType =
+      std::string(kCanadianStreets) + "STREET\tTORONTO\tON\tM5V 2T6\t1-99\t\t\tBAY\t\tXYZ\n";
+  const std::string canBadFsa = std::string(kFsas) + "5MV\tOntario\tToronto\n";
   const std::vector<Case> cases = {
       {"DEU", kLocalities, shortStreet.c_str(), 1, 4},
       {"DEU", kLocalities, badCode.c_str(), 1, 4},
@@ -135,6 +188,16 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
       {"FRA", codesLetters.c_str(), kFrenchStreets, 0, 4},
       {"FRA", noHeader.c_str(), kFrenchStreets, 0, 1},
       {"FRA", kCodes, unpaired.c_str(), 1, 3},
+      {"USA", usaBadZip.c_str(), kUsaStreets, 0, 4},
+      {"USA", usaBadState.c_str(), kUsaStreets, 0, 4},
+      {"USA", kZipCodes, usaUnpaired.c_str(), 1, 4},
+      {"USA", kZipCodes, usaBadRange.c_str(), 1, 4},
+      {"USA", kZipCodes, usaBadType.c_str(), 1, 4},
+      {"CAN", kFsas, canNoFsa.c_str(), 1, 4},
+      {"CAN", kFsas, canOtherProvince.c_str(), 1, 4},
+      {"CAN", kFsas, canBadCode.c_str(), 1, 4},
+      {"CAN", kFsas, canStreetType.c_str(), 1, 4},
+      {"CAN", canBadFsa.c_str(), kCanadianStreets, 0, 4},
   };
   for (const Case& c : cases) {
     const std::string inputs[] = {Input("first.tsv", c.first), Input("second.tsv", c.second)};
@@ -143,6 +206,31 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
     const std::string where = inputs[c.badInput] + ":" + std::to_string(c.line) + ":";
     EXPECT_NE(errors.find(where), std::string::npos) << "want " << where << " in: " << errors;
     EXPECT_TRUE(OutputFiles().empty()) << errors;
+  }
+}
+
+// Rows of the public lists without their code, city, state or province are
+// left out, counted in the writer's output, and the rest is written.
+TEST_F(DemoDatabaseWriter, PublicRowsWithoutTheirFieldsAreLeftOutAndCounted) {
+  struct Case {
+    const char* country;
+    std::string first;
+    const char* second;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"USA", std::string(kZipCodes) + "\tChicago\tIL\n62702\t\tIL\n62703\tSpringfield\t\n62704\n",
+       kUsaStreets, "2 ZIP codes, 4 rows left out"},
+      {"CAN", std::string(kFsas) + "\tOntario\tToronto\nM5H\t\tToronto\nA0A\tQuispamsis\n", kCanadianStreets,
+       "2 forward sortation areas, 3 rows left out"},
+  };
+  for (const Case& c : cases) {
+    std::string errors, output;
+    EXPECT_EQ(Run({c.country, Input("first.tsv", c.first), Input("second.tsv", c.second), m_out}, errors,
+                  &output),
+              0)
+        << errors;
+    EXPECT_NE(output.find(c.said), std::string::npos) << output;
   }
 }
 

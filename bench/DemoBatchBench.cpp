@@ -1,0 +1,82 @@
+// BATCH through the C interface over the US and Canadian demonstration
+// files (build/release/demo, written by the demo_database target), as a
+// host runs it: input lines set, QV_Process, the process status read, data
+// cleared. One address object per thread; the engine is initialised once.
+//
+// BM_DemoBatch/<address>/threads:N: the argument picks the address (0 a US
+// street address, which takes the CASS path; 1 a Canadian street address;
+// 2 a Canadian post-office box). Reports addresses per second (items/s) over
+// all threads.
+//
+// Run: cmake --build build/release --target demo_database bench_DemoBatchBench
+//      build/release/bench_DemoBatchBench
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Quorvat5.h"
+
+namespace {
+
+struct Address {
+  const char* country;
+  const char* lines[2];
+};
+
+const Address kAddresses[] = {
+    {"USA", {"123 MAIN ST", "SPRINGFIELD IL 62701"}},
+    {"CAN", {"150 QUEEN ST W", "TORONTO ON M5H 2N2"}},
+    {"CAN", {"PO BOX 1234 STN ADELAIDE", "TORONTO ON M5W 1A1"}},
+};
+
+// The engine over the demo folder's US and Canadian BATCH files; false when
+// it cannot start (the folder not written yet).
+bool Engine() {
+  static const bool ok = [] {
+    const std::string dir = QV_SOURCE_DIR "/build/release/demo/";
+    const std::string config = "<SetConfig><General MaxThreadCount=\"16\" MaxAddressObjectCount=\"32\" "
+                               "MaxMemoryUsageMB=\"2048\"/>"
+                               "<DataBase CountryISO3=\"USA\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
+                               dir + "\"/><DataBase CountryISO3=\"USA\" Type=\"FASTCOMPLETION\" Path=\"" +
+                               dir + "\"/><DataBase CountryISO3=\"CAN\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
+                               dir + "\"/></SetConfig>";
+    return QV_Initialize(config.c_str(), nullptr, nullptr, nullptr) == 0;
+  }();
+  return ok;
+}
+
+bool Cycle(QV_HANDLE ao, const Address& a) {
+  for (std::uint32_t i = 0; i < 2; ++i) {
+    if (QV_SetInputAddressLine(ao, "FormattedAddressLine", i + 1, a.lines[i]) != 0) return false;
+  }
+  if (QV_Process(ao) != 0) return false;
+  char value[16];
+  QV_GetResultParameter(ao, "ProcessStatus", value, sizeof value);
+  benchmark::DoNotOptimize(value);
+  return QV_ClearData(ao) == 0;
+}
+
+void BM_DemoBatch(benchmark::State& state) {
+  const Address& a = kAddresses[state.range(0)];
+  QV_HANDLE ao = 0;
+  const std::string parameters = std::string("<Parameters><Process Mode=\"BATCH\"/><Input Encoding=\"UTF-8\" "
+                                             "DefaultCountryISO3=\"") +
+                                 a.country + "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
+  if (!Engine() || QV_GetAddressObject(&ao) != 0 ||
+      QV_SetParametersXML(ao, parameters.c_str(), 0, nullptr) != 0 || !Cycle(ao, a)) {
+    state.SkipWithError("no engine over build/release/demo (build demo_database), or a call failed");
+    return;
+  }
+  for (auto _ : state) {
+    if (!Cycle(ao, a)) {
+      state.SkipWithError("a call failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  QV_ReleaseAddressObject(ao);
+}
+BENCHMARK(BM_DemoBatch)->Arg(0)->Arg(1)->Arg(2)->Threads(1)->Threads(16)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,225 @@
+// Canada: one image in the layout of a national file (CanadianPostalLayout)
+// written as "CAN5BI.MD" (BATCH, INTERACTIVE), "CAN5C1.MD" (CERTIFIED) and
+// "CAN5FC.MD" (FASTCOMPLETION). Inputs: the forward sortation areas of
+// can_fsa.tsv (FSA, province name, region; a header line first), which
+// give each postal code its province, and the authored streets, box
+// stations, rural routes and general deliveries of can_streets.tsv
+// (tools/demo/README.md gives the columns).
+//
+// Left out and counted on stdout: FSA rows without their FSA or a province
+// of the country (the list holds a few rows whose columns are shifted).
+// Refused: a missing or other header, an FSA that is not letter, digit,
+// letter, and authored lines that are malformed, name an unknown street
+// type, or whose postal code has no FSA of the list or one of another
+// province.
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/refdb/CanadianReference.h"
+#include "tools/demo/DemoCountry.h"
+#include "tools/demo/DemoInput.h"
+
+namespace QV::Demo {
+
+namespace {
+
+const std::vector<std::string> kFsaColumns = {"fsa", "province", "region"};
+
+struct Province {
+  const char* name;   // as can_fsa.tsv writes it
+  const char* code;   // "ON"
+  const char* upper;  // the file's name of the province
+  const char* shortForm;
+};
+
+constexpr Province kProvinces[] = {
+    {"Alberta", "AB", "ALBERTA", "ALTA"},
+    {"British Columbia", "BC", "BRITISH COLUMBIA", "BC"},
+    {"Manitoba", "MB", "MANITOBA", "MAN"},
+    {"New Brunswick", "NB", "NEW BRUNSWICK", "NB"},
+    {"Newfoundland and Labrador", "NL", "NEWFOUNDLAND AND LABRADOR", "NFLD"},
+    {"Northwest Territory", "NT", "NORTHWEST TERRITORIES", "NWT"},
+    {"Nova Scotia", "NS", "NOVA SCOTIA", "NS"},
+    {"Nunavut Territory", "NU", "NUNAVUT", "NU"},
+    {"Ontario", "ON", "ONTARIO", "ONT"},
+    {"Prince Edward Island", "PE", "PRINCE EDWARD ISLAND", "PEI"},
+    {"Quebec", "QC", "QUEBEC", "QUE"},
+    {"Saskatchewan", "SK", "SASKATCHEWAN", "SASK"},
+    {"Yukon", "YT", "YUKON", "YK"},
+};
+
+const Province* ProvinceByName(const std::string& name) {
+  for (const Province& p : kProvinces) {
+    if (name == p.name) return &p;
+  }
+  return nullptr;
+}
+
+const Province* ProvinceByCode(const std::string& code) {
+  for (const Province& p : kProvinces) {
+    if (code == p.code) return &p;
+  }
+  return nullptr;
+}
+
+// The street types of the file and their numbers (the type masks of the
+// header give type n the bit n + 5).
+const std::map<std::string, int> kStreetTypes = {
+    {"ST", 1},    {"AVE", 2}, {"RUE", 3}, {"BLVD", 4}, {"RD", 5},   {"DR", 6},  {"BOUL", 7},
+    {"AV", 8},    {"CH", 9},  {"PL", 10}, {"CRES", 11}, {"TRAIL", 12}, {"WAY", 13}};
+
+const std::set<std::string> kDirections = {"", "E", "W", "N", "S", "O", "NE", "NW", "SE", "SW",
+                                           "NO", "SO"};
+
+bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsFsa(const std::string& s) {
+  return s.size() == 3 && IsLetter(s[0]) && IsDigit(s[1]) && IsLetter(s[2]);
+}
+
+// "A1A 1A1" -> "A1A1A1"; empty when malformed.
+std::string PostalCode(const std::string& s) {
+  if (s.size() != 7 || s[3] != ' ' || !IsFsa(s.substr(0, 3)) || !IsDigit(s[4]) || !IsLetter(s[5]) ||
+      !IsDigit(s[6])) {
+    return "";
+  }
+  return s.substr(0, 3) + s.substr(4);
+}
+
+// "FIRST-LAST" with 0 < FIRST <= LAST.
+bool IsRange(const std::string& s) {
+  const std::size_t dash = s.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 >= s.size()) return false;
+  const std::string a = s.substr(0, dash), b = s.substr(dash + 1);
+  if (a.find_first_not_of("0123456789") != std::string::npos ||
+      b.find_first_not_of("0123456789") != std::string::npos || a.size() > 6 || b.size() > 6) {
+    return false;
+  }
+  return std::stoul(a) > 0 && std::stoul(a) <= std::stoul(b);
+}
+
+// The index key of a name: its letters and digits.
+std::string Key(const std::string& text) {
+  std::string key;
+  for (char c : text) {
+    if (IsLetter(c) || IsDigit(c)) key += c;
+  }
+  return key;
+}
+
+std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+
+}  // namespace
+
+std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inputs) {
+  const std::string& fsaPath = inputs.at(0);
+  const std::string& streetPath = inputs.at(1);
+  const std::vector<DemoRow> fsaRows = ReadDemoRows(fsaPath);
+  if (fsaRows.empty() || fsaRows[0].fields != kFsaColumns) {
+    RefuseDemoRow(fsaPath, fsaRows.empty() ? 1 : fsaRows[0].line, "not the header fsa, province, region");
+  }
+  std::map<std::string, const Province*> fsas;
+  std::size_t leftOut = 0;
+  for (std::size_t i = 1; i < fsaRows.size(); ++i) {
+    const std::vector<std::string>& f = fsaRows[i].fields;
+    const Province* province = f.size() >= 2 ? ProvinceByName(f[1]) : nullptr;
+    if (f.empty() || f[0].empty() || province == nullptr) {
+      ++leftOut;
+      continue;
+    }
+    if (!IsFsa(f[0])) RefuseDemoRow(fsaPath, fsaRows[i].line, "not a forward sortation area: " + f[0]);
+    fsas[f[0]] = province;
+  }
+
+  Testing::ReferenceDataWriter w;
+  Testing::SetCanadianSettings(w, 0);
+  Testing::CanadianPostalLayout postal(w);
+  std::map<std::string, std::uint32_t> localities, codes;
+  std::size_t lines = 0;
+  for (const DemoRow& row : ReadDemoRows(streetPath)) {
+    std::vector<std::string> f;
+    bool latin1 = row.fields.size() <= 10;
+    for (const std::string& field : row.fields) {
+      std::string text;
+      latin1 = latin1 && Utf8ToLatin1(field, text);
+      f.push_back(text);
+    }
+    f.resize(10);
+    const std::string& kind = f[0];
+    const Province* province = ProvinceByCode(f[2]);
+    const std::string code = PostalCode(f[3]);
+    const bool numbered = kind == "STREET" || kind == "BOX";
+    if (!latin1 || f[1].empty() || province == nullptr || code.empty() ||
+        (numbered ? !IsRange(f[4]) : !f[4].empty()) ||
+        (kind != "STREET" && kind != "BOX" && kind != "ROUTE" && kind != "GD")) {
+      RefuseDemoRow(streetPath, row.line,
+                    "not an authored line (kind, municipality, province code, postal code, range, ...)");
+    }
+    const auto fsa = fsas.find(code.substr(0, 3));
+    if (fsa == fsas.end()) RefuseDemoRow(streetPath, row.line, "no forward sortation area " + code.substr(0, 3));
+    if (fsa->second != province) {
+      RefuseDemoRow(streetPath, row.line, code.substr(0, 3) + " lies in " + fsa->second->name);
+    }
+    const std::string& municipality = f[1];
+    const std::string areaKey = municipality + "|" + province->code;
+    if (localities.count(areaKey) == 0) {
+      localities[areaKey] = w.AddLookupString(
+          0, "_" + municipality + "__|_" + province->upper + "_" + province->code + "_|_" +
+                 province->code + "__\xA4L11111|P11111|A14111");
+    }
+    const std::uint32_t locality = localities[areaKey];
+    if (codes.count(code) == 0) codes[code] = w.AddLookupString(2, code + "\xA4" "001");
+    const std::uint32_t codeId = codes[code];
+    std::uint32_t item = 0;
+    std::string key;
+    if (kind == "STREET") {
+      const std::string& before = f[5];
+      const std::string& after = f[9];
+      if (f[7].empty() || (before.empty() == after.empty()) || kDirections.count(f[6]) == 0 ||
+          kDirections.count(f[8]) == 0) {
+        RefuseDemoRow(streetPath, row.line, "a street has a name, one street type and known directionals");
+      }
+      const auto type = kStreetTypes.find(before.empty() ? after : before);
+      if (type == kStreetTypes.end()) RefuseDemoRow(streetPath, row.line, "unknown street type");
+      item = w.AddLookupString(0, before + "_" + f[6] + "_" + f[7] + "_" + f[8] + "_" + after +
+                                      "\xA4S1" + TwoDigits(type->second));
+      key = Key(f[7]);
+    } else if (kind == "BOX") {
+      if ((f[5] != "STN" && f[5] != "SUCC") || f[6].empty()) {
+        RefuseDemoRow(streetPath, row.line, "a box station has its type (STN, SUCC) and name");
+      }
+      item = w.AddLookupString(1, municipality + "_PO BOX_|" + municipality + "_" + f[5] + "_" + f[6] +
+                                      "\xA4" "D104|D206");
+      key = "POBOX";
+    } else if (kind == "ROUTE") {
+      if (f[5].empty() || f[5].find_first_not_of("0123456789") != std::string::npos || f[6] != "RPO") {
+        RefuseDemoRow(streetPath, row.line, "a rural route has its number and RPO");
+      }
+      item = w.AddLookupString(1, "_RR_" + f[5] + "|" + municipality + "_RPO_\xA4" "D102|D207");
+      key = "RR" + f[5];
+    } else {
+      item = w.AddLookupString(1, "_GD_\xA4" "D105");
+      key = "GD";
+    }
+    // The file writes a range of every number with "~" ("1~399"); "-"
+    // would keep to the parity of its bounds.
+    std::string range = f[4];
+    if (numbered) range[range.find('-')] = '~';
+    const std::uint32_t record =
+        w.AddReferenceRecord({codeId}, {locality}, numbered ? range + "|" : std::string());
+    postal.Add(locality, municipality, code, codeId, key, item, record);
+    ++lines;
+  }
+  postal.Finish();
+  std::printf("%s: %zu forward sortation areas, %zu rows left out (no FSA or province); %zu authored lines\n",
+              fsaPath.c_str(), fsas.size(), leftOut, lines);
+  const Testing::ByteVector image = w.Build();
+  return {{"CAN5BI.MD", image}, {"CAN5C1.MD", image}, {"CAN5FC.MD", image}};
+}
+
+}  // namespace QV::Demo

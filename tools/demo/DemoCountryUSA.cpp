@@ -1,0 +1,173 @@
+// USA: the files of every US mode.
+// - "USA5FC.MD", the US processor's file (BATCH, INTERACTIVE and
+//   FASTCOMPLETION read it): every city of usa_zip_codes.tsv (ZIP code,
+//   city, state; a header line first) under its key without blanks, and
+//   every ZIP code;
+// - "USA5BI.MD", the US main file of the CASS run (BATCH, INTERACTIVE,
+//   CERTIFIED): the authored street records of usa_streets.tsv;
+// - the CASS files of CERTIFIED ("USA5C101.MD" to "USA5C128.MD"): the
+//   street keys of the authored streets, a delivery-point table holding
+//   every house number of their ranges at their ZIP+4, placeholders for the
+//   rest (no alias, no early-warning or attribute data).
+//
+// Left out and counted on stdout: ZIP-code rows without their ZIP code, city
+// or state. Refused: a missing or other header, a ZIP code that is not five
+// digits, a state that is not two capitals, a city outside Latin-1, and
+// street lines that are malformed or whose ZIP code and city the list does
+// not pair.
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/refdb/UsaReference.h"
+#include "tests/support/usa/CassFileSetWriter.h"
+#include "tests/support/usa/DeliveryPointBitTable.h"
+#include "tests/support/usa/UsReferenceWriter.h"
+#include "tools/demo/DemoCountry.h"
+#include "tools/demo/DemoInput.h"
+
+namespace QV::Demo {
+
+namespace {
+
+const std::vector<std::string> kZipColumns = {"zip", "city", "state"};
+
+// Capitals of Latin-1 letters (the file's texts).
+std::string Upper(std::string text) {
+  for (char& c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+      c = static_cast<char>(u - 0x20);
+    }
+  }
+  return text;
+}
+
+// The index key of a city: capitals and digits, no blanks or punctuation.
+std::string CityKey(const std::string& name) {
+  std::string key;
+  for (char c : name) {
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0xC0) {
+      key += c;
+    }
+  }
+  return key;
+}
+
+bool IsStateCode(const std::string& s) {
+  return s.size() == 2 && s[0] >= 'A' && s[0] <= 'Z' && s[1] >= 'A' && s[1] <= 'Z';
+}
+
+bool IsDigits(const std::string& s, std::size_t n) {
+  if (s.size() != n) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// "LOW~HIGH", "LOW=HIGH" or "LOW+HIGH" with LOW <= HIGH; the bounds and
+// the step-parity operator into `low`, `high`, `op`.
+bool ReadRange(const std::string& text, unsigned& low, unsigned& high, char& op) {
+  const std::size_t at = text.find_first_of("~=+");
+  if (at == std::string::npos || at == 0 || at + 1 >= text.size()) return false;
+  const std::string a = text.substr(0, at), b = text.substr(at + 1);
+  if (a.find_first_not_of("0123456789") != std::string::npos ||
+      b.find_first_not_of("0123456789") != std::string::npos || a.size() > 6 || b.size() > 6) {
+    return false;
+  }
+  low = static_cast<unsigned>(std::stoul(a));
+  high = static_cast<unsigned>(std::stoul(b));
+  op = text[at];
+  if (op == '~' && low % 2 == 0) return false;
+  if (op == '=' && low % 2 != 0) return false;
+  return low <= high && low > 0;
+}
+
+}  // namespace
+
+std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) {
+  const std::string& zipPath = inputs.at(0);
+  const std::string& streetPath = inputs.at(1);
+  const std::vector<DemoRow> zipRows = ReadDemoRows(zipPath);
+  if (zipRows.empty() || zipRows[0].fields != kZipColumns) {
+    RefuseDemoRow(zipPath, zipRows.empty() ? 1 : zipRows[0].line, "not the header zip, city, state");
+  }
+  // The fast-completion file: one locality per city name, found by its key;
+  // one postal code per ZIP code.
+  Testing::ReferenceDataWriter fast = Testing::UsaReference({});
+  std::map<std::string, std::set<std::string>> namesByKey;
+  std::set<std::string> pairs;  // "ZIP|CITY|ST"
+  std::set<std::string> zips;
+  std::size_t leftOut = 0;
+  for (std::size_t i = 1; i < zipRows.size(); ++i) {
+    const std::vector<std::string>& f = zipRows[i].fields;
+    if (f.size() < 3 || f[0].empty() || f[1].empty() || f[2].empty()) {
+      ++leftOut;
+      continue;
+    }
+    std::string city;
+    if (f.size() != 3 || !IsFiveDigitCode(f[0]) || !IsStateCode(f[2]) || !Utf8ToLatin1(f[1], city)) {
+      RefuseDemoRow(zipPath, zipRows[i].line, "not a ZIP-code line (five digits, city, state code)");
+    }
+    city = Upper(city);
+    if (!zips.insert(f[0]).second) {
+      RefuseDemoRow(zipPath, zipRows[i].line, "ZIP code " + f[0] + " given twice");
+    }
+    namesByKey[CityKey(city)].insert(city);
+    pairs.insert(f[0] + "|" + city + "|" + f[2]);
+    const std::uint32_t postal = fast.AddLookupString(2, f[0] + "\xA4" "001");
+    fast.AddKey(1, f[0], {postal}, {0});
+  }
+  for (const auto& [key, names] : namesByKey) {
+    if (key.empty()) continue;
+    std::vector<std::uint32_t> ids;
+    for (const std::string& name : names) ids.push_back(fast.AddLookupString(0, "_" + name + "__\xA4L11111"));
+    fast.AddKey(0, key.substr(0, 30), ids, std::vector<std::uint32_t>(ids.size(), 0));
+  }
+
+  // The CASS side: the authored street records.
+  std::vector<Testing::UsReferenceWriter::Address> addresses;
+  std::string keyLines;
+  std::vector<std::pair<std::string, std::string>> deliveryPoints;  // ZIP+4, number
+  for (const DemoRow& row : ReadDemoRows(streetPath)) {
+    const std::vector<std::string>& f = row.fields;
+    unsigned low = 0, high = 0;
+    char op = 0;
+    if (f.size() != 11 || !IsFiveDigitCode(f[0]) || !IsStateCode(f[2]) || f[4].empty() ||
+        !ReadRange(f[7], low, high, op) || !IsDigits(f[8], 4) || f[9].size() != 1 ||
+        std::string("SHFPR").find(f[9][0]) == std::string::npos || f[10].size() != 4 ||
+        !IsDigits(f[10].substr(1), 3)) {
+      RefuseDemoRow(streetPath, row.line,
+                    "not a street line (ZIP code, city, state, pre-directional, name, suffix, "
+                    "post-directional, range, add-on, record type, carrier route)");
+    }
+    if (pairs.count(f[0] + "|" + f[1] + "|" + f[2]) == 0) {
+      RefuseDemoRow(streetPath, row.line, "ZIP code " + f[0] + " is not one of " + f[1] + " " + f[2]);
+    }
+    const std::uint32_t addOn = static_cast<std::uint32_t>(std::stoul(f[8]));
+    addresses.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], addOn, addOn, f[9][0], f[10]});
+    keyLines += Testing::CassStreetKeyLine(f[0], f[3], f[4], f[5], f[6]);
+    for (unsigned n = low; n <= high; n += op == '+' ? 1 : 2) {
+      deliveryPoints.emplace_back(f[0] + f[8], std::to_string(n));
+    }
+  }
+  Testing::UsReferenceWriter cass;
+  cass.AddAddresses(addresses);
+  std::vector<Testing::DeliveryPointAddress> points;
+  for (const auto& [zip4, number] : deliveryPoints) points.push_back({zip4.c_str(), number.c_str()});
+  // A table of 2^20 bytes keeps the share of set bits near 1%.
+  std::map<std::string, Testing::ByteVector> cassFiles = Testing::CassFileSetImages(
+      keyLines, {}, {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, points, 1u << 20)}});
+
+  std::printf("%s: %zu ZIP codes, %zu rows left out (no ZIP code, city or state); %zu street records\n",
+              zipPath.c_str(), zips.size(), leftOut, addresses.size());
+  std::vector<DemoFile> files = {{"USA5FC.MD", fast.Build()}, {"USA5BI.MD", cass.Build()}};
+  for (auto& [name, image] : cassFiles) files.push_back({name, std::move(image)});
+  return files;
+}
+
+}  // namespace QV::Demo
