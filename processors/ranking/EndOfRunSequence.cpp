@@ -306,7 +306,10 @@ void CountryProcessor::FinishRun() {
       SetResultLevel(std::max(code, 2));
     } else if (score == kPerfect) {
       SetResultLevel(std::max(code, 0));
-    } else if (B.m_aResults[0].m_i32Score >= kPerfect || !HasCleanResultScores(B)) {
+    } else if (B.m_aResults[0].m_i32Score >= kPerfect || !HasCleanResultScores(B) ||
+               HasCorrectedPostalCode(B)) {
+      // A postal code the reference corrected makes the outcome a
+      // correction, also where no house number was checked.
       SetResultLevel(std::max(code, 1));
     } else if (code >= 0) {
       SetResultLevel(code);

@@ -208,4 +208,10 @@ bool CountryProcessor::HasCleanResultScores(MatchState& state) {
   return true;
 }
 
+bool CountryProcessor::HasCorrectedPostalCode(const MatchState& state) {
+  const ElementMatch& postal = state.m_emPostalCode;
+  return (postal.m_i32Kind == 3 || postal.m_i32Kind == 4) && postal.m_i32Quality == 7 &&
+         !postal.m_usText.IsEmpty();
+}
+
 }  // namespace QV

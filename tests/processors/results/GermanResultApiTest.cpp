@@ -105,6 +105,10 @@ TEST_F(GermanResultApiTest, APostalCodeTheStreetContradictsIsCorrected) {
       {"Torstraße 5", "10115 Berlin", "10119"},
       {"Linienstraße 40", "10117 Berlin", "10119"},
       {"Leopoldstraße 50", "80335 München", "80802"},
+      // Codes no locality holds (two digits swapped): the street's own code
+      // replaces them all the same.
+      {"Torstraße 5", "10191 Berlin", "10119"},
+      {"Leopoldstraße 50", "80820 München", "80802"},
   };
   for (const char* mode : {"BATCH", "INTERACTIVE"}) {
     for (const Case& c : cases) {

@@ -117,7 +117,11 @@ inline ReferenceDataWriter FrenchReference(
   }
   for (const FrenchStreet& s : streets) {
     const std::string text = s.type + " " + s.name;
-    const std::uint32_t street = w.AddLookupString(0, "__" + text + "__\xA4S101");
+    // The street's values name its commune, as a street of a national
+    // file does, so that a result found through the postal code alone
+    // carries the commune.
+    const std::uint32_t street =
+        w.AddLookupString(0, "__" + text + "__|_" + s.commune + "__\xA4S101|L11111");
     const std::uint32_t record =
         w.AddReferenceRecord({postalIds[s.postalCode]}, {localityIds[s.commune]}, "|");
     for (const std::string& k : {FrenchSearchKey(text), FrenchSearchKey(s.name)}) {
