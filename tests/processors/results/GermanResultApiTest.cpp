@@ -69,8 +69,11 @@ TEST_F(GermanResultApiTest, AStreetFoundThroughItsLocalityBringsItsPostalCode) {
       {"Torstraße 5", "Berlin", "10119"},
       {"Linienstraße 40", "Berlin", "10119"},
       {"Chausseestraße 10", "Berlin", "10115"},
-      // Two codes: the house number picks the sub-entry.
+      // Two codes: the house number picks the sub-entry, an even number of
+      // the part 1-49 as well as an odd one.
       {"Friedrichstraße 100", "Berlin", "10117"},
+      {"Friedrichstraße 20", "Berlin", "10969"},
+      {"Friedrichstraße 21", "Berlin", "10969"},
       // The same name in another town takes that town's code.
       {"Torstraße 5", "München", "80335"},
       {"Leopoldstraße 50", "München", "80802"},

@@ -193,14 +193,31 @@ class GermanReferenceWriter {
 
   // A street of a locality in a postal code with its house numbers
   // ("1-130"); a street given again with another postal code of the same
-  // locality gets another sub-entry of its reference record.
+  // locality gets another sub-entry of its reference record. A range
+  // FIRST-LAST holds every number from FIRST to LAST, on both sides of the
+  // street: it is written "FIRST~LAST", since in the file's notation a '-'
+  // between two odd (or two even) bounds holds only the numbers of that
+  // side ("1-49": 1, 3, ..., 49). Any other text is written as given.
   void AddStreet(std::size_t locality, const std::string& street, const std::string& postalCode,
                  const std::string& numbers) {
     StreetEntry& s = m_streets[{locality, street}];
     if (s.codes.empty()) m_streetOrder.push_back({locality, street});
     s.codes.push_back(postalCode);
-    s.numbers.push_back(numbers);
+    s.numbers.push_back(BothSides(numbers));
     PostalId(postalCode, locality);
+  }
+
+  // "FIRST-LAST" (digits only) as "FIRST~LAST"; any other text unchanged.
+  static std::string BothSides(const std::string& numbers) {
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == numbers.size() ||
+        numbers.find_first_not_of("0123456789-") != std::string::npos ||
+        numbers.find('-', dash + 1) != std::string::npos) {
+      return numbers;
+    }
+    std::string range = numbers;
+    range[dash] = '~';
+    return range;
   }
 
   const Locality& GetLocality(std::size_t i) const { return m_localities.at(i); }
