@@ -300,7 +300,7 @@ void CountryProcessor::FinishRun() {
   } else if (m_ui64LiveStates < 2 && B.m_stWork < 2) {
     CandidateReference& context = m_savedReferences[b];
     CandidateAttributes& extra = m_savedAttributes[b];
-    if (ResultLevel() > 1 || (maximum == 1 && moreResultsSet())) {
+    if (ResultLevel() > 1 || (maximum == 1 && moreResultsSet()) || ReplacesInputStreet(B)) {
       SetResultLevel(std::max(code, 2));
     } else if (ConfirmQualityCodes(B, context, extra, 1)) {
       SetResultLevel(std::max(code, 2));

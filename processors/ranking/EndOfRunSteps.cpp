@@ -214,4 +214,10 @@ bool CountryProcessor::HasCorrectedPostalCode(const MatchState& state) {
          !postal.m_usText.IsEmpty();
 }
 
+bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  return street != nullptr && street->m_i32Quality == 8 && !street->m_usText.IsEmpty() &&
+         street->m_pInputTerm == nullptr && m_inputTermRows[kTermStreet].Count() != 0;
+}
+
 }  // namespace QV

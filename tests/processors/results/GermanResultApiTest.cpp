@@ -127,5 +127,41 @@ TEST_F(GermanResultApiTest, APostalCodeTheStreetContradictsIsCorrected) {
   EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "V");
 }
 
+TEST_F(GermanResultApiTest, AStreetOneLetterOffOrAbbreviatedIsFound) {
+  struct Case {
+    const char* street;
+    const char* lastLine;
+    const char* wanted;
+    const char* statuses;  // the first letters allowed
+  };
+  const Case cases[] = {
+      // A consonant missing: only the edge keys of the name find these.
+      {"Leopolstraße 50", "80802 München", "Leopoldstraße", "C"},
+      {"Torsraße 5", "10119 Berlin", "Torstraße", "C"},
+      {"Linientraße 40", "10119 Berlin", "Linienstraße", "C"},
+      // The street type abbreviated after a name with doubled letters.
+      {"Chausseestr. 10", "10115 Berlin", "Chausseestraße", "VC"},
+      {"Friedrichstr. 100", "10117 Berlin", "Friedrichstraße", "VC"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.street) + ", " + c.lastLine;
+    Process("BATCH", {c.street, c.lastLine, "Deutschland"});
+    EXPECT_EQ(Element("Street"), c.wanted) << label;
+    const std::string status = Result("ProcessStatus");
+    EXPECT_TRUE(!status.empty() && std::string(c.statuses).find(status[0]) != std::string::npos)
+        << label << " " << status;
+  }
+}
+
+TEST_F(GermanResultApiTest, AStreetTheFileDoesNotHoldIsNotReplacedByAnother) {
+  // "Linsenweg" shares its edge key LI_L with Linienstraße, whose name it
+  // does not match: the street stays the input's, unverified.
+  for (const char* lastLine : {"10119 Berlin", "Berlin"}) {
+    Process("BATCH", {"Linsenweg 3", lastLine, "Deutschland"});
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << lastLine;
+    EXPECT_EQ(Element("Street"), "Linsenweg") << lastLine;
+  }
+}
+
 }  // namespace
 }  // namespace QV

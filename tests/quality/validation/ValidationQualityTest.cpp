@@ -25,7 +25,7 @@ namespace {
 
 // The number of cases that passed when the record was last taken. Raise it
 // when a mend makes more cases pass; never lower it to let a regression in.
-constexpr int kRecordedPassingCases = 273;
+constexpr int kRecordedPassingCases = 297;
 
 struct ValidationCase {
   int line = 0;

@@ -123,6 +123,57 @@ inline std::string GermanStreetStem(const std::string& compact) {
   return std::string();
 }
 
+// The German street types that a name may carry fused to its end, in the
+// order the search cuts them off (the first that ends the word wins, and
+// at least two letters stay).
+inline std::string GermanCutStreetType(const std::string& word) {
+  static const char* const kTypes[] = {
+      "STRASSE", "WEG",     "GASSE",    "STR",  "PLATZ",  "RING", "STRA", "STRAS", "STRASS",
+      "STRABE",  "STRASE",  "ALLEE",    "BAHNHOF", "BHF", "BULEVARD", "CHAUSS", "CHAUSSEE",
+      "DAMM",    "GASE",    "GRABEN",   "GATE", "GATA",   "PARK", "PROM", "PROMENADE",
+      "TAL",     "BERG"};
+  for (const char* type : kTypes) {
+    const std::string t(type);
+    if (word.size() >= t.size() + 2 && word.compare(word.size() - t.size(), t.size(), t) == 0) {
+      return word.substr(0, word.size() - t.size());
+    }
+  }
+  return word;
+}
+
+// The word of a name that carries it (the first that is not a street type
+// on its own), upper case, letters only, umlauts spelt out (`spelt`) or
+// written as their base letter, with a fused street type cut off once and
+// twice ("M\xF6nckebergstra\xDF" "e": "MOENCKEBERG", "MOENCKE").
+inline std::vector<std::string> GermanSignificantWords(const std::string& latin1, bool spelt) {
+  std::vector<std::string> words(1);
+  for (const char ch : latin1) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    std::string& w = words.back();
+    if (c == ' ' || c == '-') {
+      if (!w.empty()) words.emplace_back();
+    } else if (c == 0xDF) {
+      w += "SS";
+    } else if (c == 0xC4 || c == 0xE4) {
+      w += spelt ? "AE" : "A";
+    } else if (c == 0xD6 || c == 0xF6) {
+      w += spelt ? "OE" : "O";
+    } else if (c == 0xDC || c == 0xFC) {
+      w += spelt ? "UE" : "U";
+    } else if (c >= 'a' && c <= 'z') {
+      w += static_cast<char>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+      w += static_cast<char>(c);
+    }
+  }
+  for (const std::string& w : words) {
+    if (w.empty() || GermanCutStreetType("XX" + w) == "XX") continue;
+    const std::string once = GermanCutStreetType(w);
+    return {once, GermanCutStreetType(once)};
+  }
+  return {};
+}
+
 struct GermanKeyForms {
   std::vector<std::string> scoped;  // keyed under a postal code or a locality scope
   std::vector<std::string> edges;   // keyed without scope
@@ -145,6 +196,26 @@ inline GermanKeyForms GermanNameKeyForms(const std::string& latin1) {
   add(GermanSpeltKey(latin1));
   add(GermanConsonantKey(compact));
   add(GermanStreetStem(compact));
+  // The stem as spelt, letters doubled ("IMMERMANN", "CHAUSSEE"), and the
+  // abbreviated name ("Immermannstr.": "IMERMANSTR", "IMRMNSTR").
+  const std::string spelt = GermanSpeltKey(latin1);
+  if (spelt.size() > 7 && spelt.compare(spelt.size() - 7, 7, "STRASSE") == 0) {
+    add(spelt.substr(0, spelt.size() - 7));
+    const std::string shortened = GermanStreetKey(spelt.substr(0, spelt.size() - 4));
+    add(shortened);
+    add(GermanConsonantKey(shortened));
+  }
+  // The edge keys of the name's significant word as the search forms them
+  // under a scope: its first two letters + "_L", its last three + "_R",
+  // its middle five + "_M"; they find a name misspelt in its other part.
+  for (const bool umlautsSpelt : {true, false}) {
+    for (const std::string& word : GermanSignificantWords(latin1, umlautsSpelt)) {
+      if (word.size() < 2) continue;
+      add(word.substr(0, 2) + "_L");
+      if (word.size() >= 3) add(word.substr(word.size() - 3) + "_R");
+      if (word.size() > 4) add(word.substr((word.size() + 1) / 2 - 3, 5) + "_M");
+    }
+  }
   if (compact.size() >= 2) forms.edges.push_back(compact.substr(0, 2) + "_L");
   if (compact.size() >= 3) forms.edges.push_back(compact.substr(compact.size() - 3) + "_R");
   return forms;
