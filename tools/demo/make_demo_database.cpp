@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
   std::vector<std::pair<int, std::vector<std::string>>> localityRows, streetRows;
   if (!ReadRows(argv[1], localityRows) || !ReadRows(argv[2], streetRows)) return 1;
   QV::Testing::GermanReferenceWriter batch;
+  // The demonstration file is small: it carries the edge keys that find a
+  // name misspelt in a consonant.
+  batch.WriteEdgeKeys(true);
   QV::Testing::CompletionReferenceWriter completion(true);
   // Latin-1 locality name -> (batch index, completion index).
   std::map<std::string, std::pair<std::size_t, std::size_t>> localities;

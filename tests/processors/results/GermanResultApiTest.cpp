@@ -25,6 +25,7 @@ class GermanResultApiTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
     Testing::GermanReferenceWriter w;
+    w.WriteEdgeKeys(true);
     const std::size_t berlin = w.AddLocality("Berlin", "Berlin");
     const std::size_t munich = w.AddLocality("M\xFCnchen", "Bayern");
     w.AddStreet(berlin, "Torstra\xDF" "e", "10119", "1-230");

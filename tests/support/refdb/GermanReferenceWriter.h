@@ -176,6 +176,7 @@ inline std::vector<std::string> GermanSignificantWords(const std::string& latin1
 
 struct GermanKeyForms {
   std::vector<std::string> scoped;  // keyed under a postal code or a locality scope
+  std::vector<std::string> postalScoped;  // keyed under a postal code only
   std::vector<std::string> edges;   // keyed without scope
 };
 
@@ -208,12 +209,23 @@ inline GermanKeyForms GermanNameKeyForms(const std::string& latin1) {
   // The edge keys of the name's significant word as the search forms them
   // under a scope: its first two letters + "_L", its last three + "_R",
   // its middle five + "_M"; they find a name misspelt in its other part.
+  // They are keyed under the street's postal codes only (under a large
+  // town's scope one of them would list hundreds of streets), and only by
+  // a writer that asks for them (WriteEdgeKeys): the search reads the
+  // groups of these keys for every address whose postal code it matched,
+  // which makes BATCH on a national-size file about a third slower.
+  auto addEdge = [&forms](const std::string& key) {
+    for (const std::string& k : forms.postalScoped) {
+      if (k == key) return;
+    }
+    forms.postalScoped.push_back(key);
+  };
   for (const bool umlautsSpelt : {true, false}) {
     for (const std::string& word : GermanSignificantWords(latin1, umlautsSpelt)) {
       if (word.size() < 2) continue;
-      add(word.substr(0, 2) + "_L");
-      if (word.size() >= 3) add(word.substr(word.size() - 3) + "_R");
-      if (word.size() > 4) add(word.substr((word.size() + 1) / 2 - 3, 5) + "_M");
+      addEdge(word.substr(0, 2) + "_L");
+      if (word.size() >= 3) addEdge(word.substr(word.size() - 3) + "_R");
+      if (word.size() > 4) addEdge(word.substr((word.size() + 1) / 2 - 3, 5) + "_M");
     }
   }
   if (compact.size() >= 2) forms.edges.push_back(compact.substr(0, 2) + "_L");
@@ -291,6 +303,11 @@ class GermanReferenceWriter {
     return range;
   }
 
+  // The edge keys of each street under its postal codes (off unless asked
+  // for; see GermanNameKeyForms): a name misspelt in a consonant is found
+  // through them. Call before Build.
+  void WriteEdgeKeys(bool on) { m_edgeKeys = on; }
+
   const Locality& GetLocality(std::size_t i) const { return m_localities.at(i); }
   std::size_t LocalityCount() const { return m_localities.size(); }
 
@@ -365,6 +382,10 @@ class GermanReferenceWriter {
         for (const std::string& code : codes) streetKeys["#" + code + "_" + form].push_back({street, record});
         streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
       }
+      for (const std::string& form : forms.postalScoped) {
+        if (!m_edgeKeys) break;
+        for (const std::string& code : codes) streetKeys["#" + code + "_" + form].push_back({street, record});
+      }
       for (const std::string& edge : forms.edges) streetKeys[edge].push_back({street, record});
       for (const std::string& code : codes) {
         sets[key.first][m_postalCodes.at(code).lookupId].push_back({street, record});
@@ -414,6 +435,7 @@ class GermanReferenceWriter {
   std::map<std::string, PostalCode> m_postalCodes;
   std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> m_localityKeys;
   bool m_finished = false;
+  bool m_edgeKeys = false;
 };
 
 }  // namespace QV::Testing
