@@ -137,6 +137,19 @@ TEST_F(FrenchProcessorApiTest, TheStreetDecidesPostalCodeAndCommune) {
   }
 }
 
+// A street name misspelt in a vowel is found through its consonant key
+// and corrected.
+TEST_F(FrenchProcessorApiTest, AStreetMisspeltInAVowelIsCorrected) {
+  for (const char* line : {"10 RUE DE LA PEIX, 75002 PARIS, FRANCE", "10 RUE DE LA PAX, 75002 PARIS, FRANCE"}) {
+    Process(line, "BATCH");
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << line << ": " << summary;
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "C") << line << ": " << summary;
+    EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << line;
+    EXPECT_EQ(Element("PostalCode"), "75002") << line;
+  }
+}
+
 // "PARIS CEDEX": the CEDEX word leaves the locality term, so the street of
 // 75002 PARIS is found, and the result's locality is the town's name.
 TEST_F(FrenchProcessorApiTest, CedexLocalityFindsTheStreet) {
