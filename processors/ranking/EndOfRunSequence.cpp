@@ -300,13 +300,16 @@ void CountryProcessor::FinishRun() {
   } else if (m_ui64LiveStates < 2 && B.m_stWork < 2) {
     CandidateReference& context = m_savedReferences[b];
     CandidateAttributes& extra = m_savedAttributes[b];
-    if (ResultLevel() > 1 || (maximum == 1 && moreResultsSet())) {
+    if (ResultLevel() > 1 || (maximum == 1 && moreResultsSet()) || ReplacesInputStreet(B)) {
       SetResultLevel(std::max(code, 2));
     } else if (ConfirmQualityCodes(B, context, extra, 1)) {
       SetResultLevel(std::max(code, 2));
     } else if (score == kPerfect) {
       SetResultLevel(std::max(code, 0));
-    } else if (B.m_aResults[0].m_i32Score >= kPerfect || !HasCleanResultScores(B)) {
+    } else if (B.m_aResults[0].m_i32Score >= kPerfect || !HasCleanResultScores(B) ||
+               HasCorrectedPostalCode(B)) {
+      // A postal code the reference corrected makes the outcome a
+      // correction, also where no house number was checked.
       SetResultLevel(std::max(code, 1));
     } else if (code >= 0) {
       SetResultLevel(code);

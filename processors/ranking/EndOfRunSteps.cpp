@@ -208,4 +208,16 @@ bool CountryProcessor::HasCleanResultScores(MatchState& state) {
   return true;
 }
 
+bool CountryProcessor::HasCorrectedPostalCode(const MatchState& state) {
+  const ElementMatch& postal = state.m_emPostalCode;
+  return (postal.m_i32Kind == 3 || postal.m_i32Kind == 4) && postal.m_i32Quality == 7 &&
+         !postal.m_usText.IsEmpty();
+}
+
+bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  return street != nullptr && street->m_i32Quality == 8 && !street->m_usText.IsEmpty() &&
+         street->m_pInputTerm == nullptr && m_inputTermRows[kTermStreet].Count() != 0;
+}
+
 }  // namespace QV

@@ -187,6 +187,15 @@
   void MarkAmbiguousElements();
   bool MarkAlternativeResults(MatchState& state);
   bool HasCleanResultScores(MatchState& state);
+  // The state's postal code was given and stands corrected: linked to an
+  // input postal code that the reference writes otherwise (match kind 3 or
+  // 4 with quality code 7). Such a state is never verified as given.
+  static bool HasCorrectedPostalCode(const MatchState& state);
+  // The state's street comes from the reference alone (matched text, no
+  // link to an input term, quality code 8) while the input names a street:
+  // the input's street was not found, another was put in its place. Such a
+  // state is neither verified nor corrected.
+  bool ReplacesInputStreet(const MatchState& state) const;
   // The end of a run (EndOfRunSequence.cpp): cleans up and ranks the saved
   // states, decides the outcome level and builds the result records of the
   // accepted states (nothing without a saved state).

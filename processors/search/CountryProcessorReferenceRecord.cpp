@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "refdata/LookupString.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -218,17 +219,6 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
     return;
   }
 
-  // A sub-entry is recorded with its own postal code: when a postal code
-  // was matched and the sub-entry belongs to another one, the sub-entry's
-  // code is matched against the input in its place (it stays the working
-  // match for what follows, as any matched code does).
-  auto useOwnPostalCode = [&](std::uint64_t i) {
-    const std::uint32_t primary = primaryOf(i);
-    const std::int32_t matched = m_matchState.m_emPostalCode.m_i32Index;
-    if (matched <= 0 || primary == 0 || primary == static_cast<std::uint32_t>(matched)) return;
-    MatchElementAgainstReference(primary);
-  };
-
   // Pass 1: the sub-entries of the target id.
   const bool pass1 = m_ui32TargetPrimaryId != 0xFFFFFFFFu || m_highQualityIds.Count() != 0;
   std::vector<bool> clean(combinations, false);
@@ -238,7 +228,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
     for (std::uint64_t i = 0; i < count && p < end; ++i) {
       if (targeted(i)) {
         mark(p);
-        useOwnPostalCode(i);
+        MatchEntryPostalCode(i);
         for (std::uint64_t j = 0; j < combinations; ++j) {
           if (!eligible(j, p)) continue;
           PrepareCombination(j);
@@ -284,7 +274,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
                         (!targeted(i) && !IsOutsideCandidateSet(primaryOf(i), secondaryOf(i)));
       if (take) {
         mark(p);
-        useOwnPostalCode(i);
+        MatchEntryPostalCode(i);
         for (std::uint64_t j = 0; j < combinations; ++j) {
           if (!eligible(j, p)) continue;
           PrepareCombination(j);
@@ -316,7 +306,7 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
         p = Advance(p, end);
         continue;
       }
-      useOwnPostalCode(i);
+      MatchEntryPostalCode(i);
       for (std::uint64_t j = 0; j < combinations; ++j) {
         if (!eligible(j, p)) continue;
         PrepareCombination(j);
@@ -524,8 +514,22 @@ bool CountryProcessor::IsCombinationUsable(std::uint64_t j) const {
   return true;
 }
 
+void CountryProcessor::MatchEntryPostalCode(std::uint64_t i) {
+  const std::uint32_t primary = i < m_primaryIds.Count() ? IdValue(m_primaryIds[i]) : 0u;
+  const std::int32_t matched = m_matchState.m_emPostalCode.m_i32Index;
+  if (primary == 0 || primary == static_cast<std::uint32_t>(matched)) return;
+  // Only an id of the postal-code table names a code; a record that gives
+  // its sub-entries other ids keeps the working match.
+  if (!HasReferenceTables() ||
+      primary > m_referenceFile->View<LookupSlot>(15).GetNumberOfElements()) {
+    return;
+  }
+  MatchElementAgainstReference(primary);
+}
+
 void CountryProcessor::EvaluateCombinationWithoutText(ProcessorSnapshot& snapshot, std::uint64_t i,
                                                       std::uint64_t j) {
+  MatchEntryPostalCode(i);
   PrepareCombination(j);
   for (ElementResult& r : m_matchState.m_aResults) {
     r.m_i32Score = 0;

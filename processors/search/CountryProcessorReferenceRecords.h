@@ -37,6 +37,14 @@
   // Combination j has candidates and, beside a firmly matched street with
   // candidates, shares one with it.
   bool IsCombinationUsable(std::uint64_t j) const;
+  // Sub-entry i is recorded with its own postal code: when it belongs to
+  // another postal code than the working match's (or none was matched,
+  // the input's code being unknown or missing), that code is matched
+  // against the input in its place, so that the recorded state carries the
+  // street's code and a contradicting or missing input code is corrected or
+  // completed. The code stays the working match for what follows, as any
+  // matched code does. A sub-entry without a postal code changes nothing.
+  void MatchEntryPostalCode(std::uint64_t i);
   // The text-free evaluation of combination j of sub-entry i: an input
   // number scores 600,000 when both its bounds have fewer than 7 digits,
   // else 250,000; then classified and recorded.

@@ -110,6 +110,46 @@ TEST_F(FrenchProcessorApiTest, UnknownStreetIsUnverified) {
   }
 }
 
+// A verified street brings its own postal code and commune: a code of
+// another part of the commune, or one no commune holds, is corrected, and
+// a missing code or commune is completed.
+TEST_F(FrenchProcessorApiTest, TheStreetDecidesPostalCodeAndCommune) {
+  struct Case {
+    const char* line;
+    const char* statuses;  // the first letters allowed
+  };
+  const Case cases[] = {
+      {"10 RUE DE LA PAIX, 75008 PARIS, FRANCE", "C"},
+      {"10 RUE DE LA PAIX, 75004 PARIS, FRANCE", "C"},
+      {"10 RUE DE LA PAIX, PARIS, FRANCE", "VC"},
+      {"10 RUE DE LA PAIX, 75002, FRANCE", "VC"},
+  };
+  for (const Case& c : cases) {
+    Process(c.line, "BATCH");
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << c.line << ": " << summary;
+    const std::string verdict = Result("ProcessStatus");
+    EXPECT_TRUE(!verdict.empty() && std::string(c.statuses).find(verdict[0]) != std::string::npos)
+        << c.line << ": " << summary;
+    EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << c.line;
+    EXPECT_EQ(Element("PostalCode"), "75002") << c.line;
+    EXPECT_EQ(Element("Locality"), "PARIS") << c.line;
+  }
+}
+
+// A street name misspelt in a vowel is found through its consonant key
+// and corrected.
+TEST_F(FrenchProcessorApiTest, AStreetMisspeltInAVowelIsCorrected) {
+  for (const char* line : {"10 RUE DE LA PEIX, 75002 PARIS, FRANCE", "10 RUE DE LA PAX, 75002 PARIS, FRANCE"}) {
+    Process(line, "BATCH");
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << line << ": " << summary;
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "C") << line << ": " << summary;
+    EXPECT_EQ(Element("Street"), "RUE DE LA PAIX") << line;
+    EXPECT_EQ(Element("PostalCode"), "75002") << line;
+  }
+}
+
 // "PARIS CEDEX": the CEDEX word leaves the locality term, so the street of
 // 75002 PARIS is found, and the result's locality is the town's name.
 TEST_F(FrenchProcessorApiTest, CedexLocalityFindsTheStreet) {

@@ -25,21 +25,37 @@ TEST(GermanKeyForms, FormsOfOrdinarySpellings) {
   struct Case {
     const char* name;
     std::vector<std::string> scoped;
+    std::vector<std::string> postalScoped;
     std::vector<std::string> edges;
   };
+  // After the compact, spelt, consonant and stem keys: the stem as spelt
+  // and the abbreviated name (of a name ending in "stra\xDF" "e"). Under
+  // the postal codes only, the edge keys of the significant word as the
+  // search forms them (first two letters, last three, middle five; umlauts
+  // spelt out and as their base letter).
   const Case cases[] = {
-      {"Torstra\xDF" "e", {"TORSTRASE", "TORSTRASSE", "TRSTRS", "TOR"}, {"TO_L", "ASE_R"}},
-      {"Chausseestra\xDF" "e", {"CHAUSESTRASE", "CHAUSSEESTRASSE", "CHSTRS", "CHAUSE"}, {"CH_L", "ASE_R"}},
+      {"Torstra\xDF" "e", {"TORSTRASE", "TORSTRASSE", "TRSTRS", "TOR", "TORSTR", "TRSTR"},
+       {"TO_L", "TOR_R"}, {"TO_L", "ASE_R"}},
+      {"Chausseestra\xDF" "e",
+       {"CHAUSESTRASE", "CHAUSSEESTRASSE", "CHSTRS", "CHAUSE", "CHAUSSEE", "CHAUSESTR", "CHSTR"},
+       {"CH_L", "SEE_R", "HAUSS_M"}, {"CH_L", "ASE_R"}},
       // No fused type: no stem; the consonant key keeps the first letter.
-      {"Unter den Linden", {"UNTERDENLINDEN", "UNTRDNLNDN"}, {"UN_L", "DEN_R"}},
-      {"Sendlinger Stra\xDF" "e", {"SENDLINGERSTRASE", "SENDLINGERSTRASSE", "SNDLNGRSTRS", "SENDLINGER"},
-       {"SE_L", "ASE_R"}},
+      {"Unter den Linden", {"UNTERDENLINDEN", "UNTRDNLNDN"}, {"UN_L", "TER_R", "UNTER_M"},
+       {"UN_L", "DEN_R"}},
+      {"Sendlinger Stra\xDF" "e",
+       {"SENDLINGERSTRASE", "SENDLINGERSTRASSE", "SNDLNGRSTRS", "SENDLINGER", "SENDLINGERSTR",
+        "SNDLNGRSTR"},
+       {"SE_L", "GER_R", "NDLIN_M"}, {"SE_L", "ASE_R"}},
+      // A fused ALLEE is cut for the edge keys; the umlaut gives two middles.
+      {"K\xF6nigsallee", {"KOENIGSALE", "KOENIGSALLEE", "KNGSL"}, {"KO_L", "IGS_R", "OENIG_M", "KONIG_M"},
+       {"KO_L", "ALE_R"}},
       // A stem under three letters is left out.
-      {"Amstr.", {"AMSTR"}, {"AM_L", "STR_R"}},
+      {"Amstr.", {"AMSTR"}, {"AM_L"}, {"AM_L", "STR_R"}},
   };
   for (const Case& c : cases) {
     const Testing::GermanKeyForms forms = Testing::GermanNameKeyForms(c.name);
     EXPECT_EQ(forms.scoped, c.scoped) << c.name;
+    EXPECT_EQ(forms.postalScoped, c.postalScoped) << c.name;
     EXPECT_EQ(forms.edges, c.edges) << c.name;
   }
 }

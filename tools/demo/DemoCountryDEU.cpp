@@ -39,6 +39,9 @@ std::vector<DemoFile> BuildGermanDemoFiles(const std::vector<std::string>& input
   const std::vector<DemoRow> localityRows = ReadDemoRows(localityPath);
   const std::vector<DemoRow> streetRows = ReadDemoRows(streetPath);
   GermanDemoReference files;
+  // The demonstration file is small: it carries the edge keys that find a
+  // name misspelt in a consonant.
+  files.WriteEdgeKeys(true);
   std::map<std::string, std::size_t> localities;  // Latin-1 name -> index
   for (const DemoRow& row : localityRows) {
     const std::vector<std::string>& f = row.fields;

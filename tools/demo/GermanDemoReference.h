@@ -63,6 +63,11 @@ class GermanDemoReference {
     if (completion) m_completion.AddStreetIn(fc, name, postalCode, numbers);
   }
 
+  // Whether the batch file carries the edge keys that find a street name
+  // misspelt in a consonant (off by default: a national-size file would pay
+  // for them on every address whose postal code matched).
+  void WriteEdgeKeys(bool on) { m_batch.WriteEdgeKeys(on); }
+
   // The files' bytes (laid out on the first call).
   Testing::ByteVector& BuildBatch() { return m_batch.Build(); }
   Testing::ByteVector& BuildCompletion() { return m_completion.Build(); }

@@ -34,12 +34,14 @@ struct Address {
 };
 
 // The fixture's streets written correctly, misspelt, without postal code,
-// and a street the file does not hold.
-enum AddressIndex { kExact, kMisspelt, kNoPostalCode, kUnknown, kAddressCount };
+// without postal code and with a house number outside every range, and a
+// street the file does not hold.
+enum AddressIndex { kExact, kMisspelt, kNoPostalCode, kNumberOutside, kUnknown, kAddressCount };
 constexpr Address kAddresses[kAddressCount] = {
     {"Chausseestra\xDF" "e", "10", "10115", "Berlin"},
     {"Chauseestra\xDF" "e", "10", "10115", "Berlin"},
     {"Invalidenstra\xDF" "e", "20", nullptr, "Berlin"},
+    {"Invalidenstra\xDF" "e", "200", nullptr, "Berlin"},
     {"Torstra\xDF" "e", "5", "10119", "Berlin"},
 };
 
@@ -89,9 +91,8 @@ const Slots kEveryRun = {3, 4, 5, 19, 23, 26, 27, 31, 32, 33, 37, 56, 119, 130, 
 const Slots kEverySearch = {46, 47, 48, 62, 122};
 // A run that builds a result record from a reference match: the locality
 // review of the level-conflict step, the area terms' country step, the
-// conflict step's first question and last step, the ranking's veto,
-// duplicate test, pair decision and rejection, the rating's rival veto and
-// adjustment, the steps over the saved states before the results are
+// conflict step's first question and last step, the ranking's veto, the
+// steps over the saved states before the results are
 // picked (duplicate street states, the country's step and its finishing,
 // each live state's adjustment), the match acceptance, the country rule of
 // the quality-code confirmation, the country's fill of each slot text,
@@ -101,10 +102,16 @@ const Slots kEverySearch = {46, 47, 48, 62, 122};
 // element results (the country's form of their texts, its step before the
 // delivery-service numbers and its last step), correction pass, element
 // writers, building review and address-type letter.
-const Slots kResultRecord = {18,  20,  21,  22,  24,  29,  34,  40,  51,  55,  69,  72,  73,
-                             80,  81,  94,  98,  99,  103, 104, 105, 107, 108, 109, 111, 112,
-                             114, 123, 124, 125, 127, 131, 132, 133, 137, 139, 145, 150, 151,
-                             152, 153, 154, 155, 156, 157, 158};
+const Slots kResultRecord = {18,  20,  21,  22,  24,  29,  34,  40,  51,  55,  69,  72,
+                             73,  80,  81,  94,  98,  99,  105, 108, 109, 114, 123, 124,
+                             125, 127, 131, 132, 133, 137, 139, 145, 150, 151, 152, 153,
+                             154, 155, 156, 157, 158};
+// A run whose reference reading keeps rival states (the postal code's other
+// street, the misspelt street's neighbours) ranks them: the ranking's
+// duplicate test, pair decision and rejection, the rating's rival veto and
+// adjustment. The street found without its postal code takes the code of
+// its sub-entry and keeps one state.
+const Slots kRivalRanking = {103, 104, 107, 111, 112};
 // Per address, what its reading adds: with a postal code the full key
 // search asks before each main set, and the key search asks for the
 // country's group of a word nothing was found for; a postal code of the
@@ -114,11 +121,13 @@ const Slots kResultRecord = {18,  20,  21,  22,  24,  29,  34,  40,  51,  55,  6
 // its pair score (term row, house numbers, street-name penalty), and its
 // full key search, with a final candidate, asks whether to go on and
 // whether to stop after the scope pass; without
-// postal code the reference fields and lines are asked; the unknown street
+// postal code the reference fields are asked, and the reference lines when
+// the house number lies outside every range (the fallback pass); the unknown street
 // resets its locality matches, asks for the rescue search and ends in the
 // fallback result with its status-code and match-state steps.
 const Slots kAddressSlots[kAddressCount] = {{54, 64, 106, 113, 136},
                                             {54, 57, 58, 64, 71, 83, 92, 106, 113, 136},
+                                            {96},
                                             {96, 97},
                                             {16, 17, 25, 28, 49, 61}};
 
@@ -156,8 +165,11 @@ TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
       }
       EXPECT_EQ(Missing(p, kEverySearch), "");
       EXPECT_EQ(Missing(p, kAddressSlots[a]), "");
-      if (a != kUnknown) {
+      if (a == kExact || a == kMisspelt || a == kNoPostalCode) {
         EXPECT_EQ(Missing(p, kResultRecord), "");
+      }
+      if (a == kExact || a == kMisspelt) {
+        EXPECT_EQ(Missing(p, kRivalRanking), "");
       }
     }
   }

@@ -25,6 +25,7 @@ class GermanResultApiTest : public Testing::EngineFixture {
  protected:
   void SetUp() override {
     Testing::GermanReferenceWriter w;
+    w.WriteEdgeKeys(true);
     const std::size_t berlin = w.AddLocality("Berlin", "Berlin");
     const std::size_t munich = w.AddLocality("M\xFCnchen", "Bayern");
     w.AddStreet(berlin, "Torstra\xDF" "e", "10119", "1-230");
@@ -69,8 +70,11 @@ TEST_F(GermanResultApiTest, AStreetFoundThroughItsLocalityBringsItsPostalCode) {
       {"Torstraße 5", "Berlin", "10119"},
       {"Linienstraße 40", "Berlin", "10119"},
       {"Chausseestraße 10", "Berlin", "10115"},
-      // Two codes: the house number picks the sub-entry.
+      // Two codes: the house number picks the sub-entry, an even number of
+      // the part 1-49 as well as an odd one.
       {"Friedrichstraße 100", "Berlin", "10117"},
+      {"Friedrichstraße 20", "Berlin", "10969"},
+      {"Friedrichstraße 21", "Berlin", "10969"},
       // The same name in another town takes that town's code.
       {"Torstraße 5", "München", "80335"},
       {"Leopoldstraße 50", "München", "80802"},
@@ -105,6 +109,10 @@ TEST_F(GermanResultApiTest, APostalCodeTheStreetContradictsIsCorrected) {
       {"Torstraße 5", "10115 Berlin", "10119"},
       {"Linienstraße 40", "10117 Berlin", "10119"},
       {"Leopoldstraße 50", "80335 München", "80802"},
+      // Codes no locality holds (two digits swapped): the street's own code
+      // replaces them all the same.
+      {"Torstraße 5", "10191 Berlin", "10119"},
+      {"Leopoldstraße 50", "80820 München", "80802"},
   };
   for (const char* mode : {"BATCH", "INTERACTIVE"}) {
     for (const Case& c : cases) {
@@ -118,6 +126,42 @@ TEST_F(GermanResultApiTest, APostalCodeTheStreetContradictsIsCorrected) {
   Process("BATCH", {"Chausseestraße 10", "10115 Berlin", "Deutschland"});
   EXPECT_EQ(Element("PostalCode"), "10115");
   EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "V");
+}
+
+TEST_F(GermanResultApiTest, AStreetOneLetterOffOrAbbreviatedIsFound) {
+  struct Case {
+    const char* street;
+    const char* lastLine;
+    const char* wanted;
+    const char* statuses;  // the first letters allowed
+  };
+  const Case cases[] = {
+      // A consonant missing: only the edge keys of the name find these.
+      {"Leopolstraße 50", "80802 München", "Leopoldstraße", "C"},
+      {"Torsraße 5", "10119 Berlin", "Torstraße", "C"},
+      {"Linientraße 40", "10119 Berlin", "Linienstraße", "C"},
+      // The street type abbreviated after a name with doubled letters.
+      {"Chausseestr. 10", "10115 Berlin", "Chausseestraße", "VC"},
+      {"Friedrichstr. 100", "10117 Berlin", "Friedrichstraße", "VC"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.street) + ", " + c.lastLine;
+    Process("BATCH", {c.street, c.lastLine, "Deutschland"});
+    EXPECT_EQ(Element("Street"), c.wanted) << label;
+    const std::string status = Result("ProcessStatus");
+    EXPECT_TRUE(!status.empty() && std::string(c.statuses).find(status[0]) != std::string::npos)
+        << label << " " << status;
+  }
+}
+
+TEST_F(GermanResultApiTest, AStreetTheFileDoesNotHoldIsNotReplacedByAnother) {
+  // "Linsenweg" shares its edge key LI_L with Linienstraße, whose name it
+  // does not match: the street stays the input's, unverified.
+  for (const char* lastLine : {"10119 Berlin", "Berlin"}) {
+    Process("BATCH", {"Linsenweg 3", lastLine, "Deutschland"});
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << lastLine;
+    EXPECT_EQ(Element("Street"), "Linsenweg") << lastLine;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // streets keyed under their postal code and their commune's scope in the
 // forms the French street search looks up: the whole name and the name
 // without its street type, letters and digits only, runs of one letter
-// written once ("RUE DE LA PAIX": "RUEDELAPAIX", "DELAPAIX"). No house
+// written once ("RUE DE LA PAIX": "RUEDELAPAIX", "DELAPAIX"), and the name's
+// consonant key ("DLPX", which a name misspelt in a vowel shares). No house
 // numbers: French reference data holds none (the input's number is
 // accepted). The header leaves the accepted parts empty.
 //
@@ -59,6 +60,19 @@ inline std::string FrenchSearchKey(const std::string& latin1) {
     key += static_cast<char>(c);
   }
   return key;
+}
+
+// The first letter of a search key and its consonants, runs written once
+// ("DERIVOLI": "DRVL"), the form the street search also looks a name up in.
+inline std::string FrenchConsonantKey(const std::string& key) {
+  std::string consonants;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const char c = key[i];
+    const bool vowel = c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
+    if (i != 0 && vowel) continue;
+    if (consonants.empty() || consonants.back() != c) consonants += c;
+  }
+  return consonants;
 }
 
 inline void SetFrenchSettings(ReferenceDataWriter& w) {
@@ -117,10 +131,15 @@ inline ReferenceDataWriter FrenchReference(
   }
   for (const FrenchStreet& s : streets) {
     const std::string text = s.type + " " + s.name;
-    const std::uint32_t street = w.AddLookupString(0, "__" + text + "__\xA4S101");
+    // The street's values name its commune, as a street of a national
+    // file does, so that a result found through the postal code alone
+    // carries the commune.
+    const std::uint32_t street =
+        w.AddLookupString(0, "__" + text + "__|_" + s.commune + "__\xA4S101|L11111");
     const std::uint32_t record =
         w.AddReferenceRecord({postalIds[s.postalCode]}, {localityIds[s.commune]}, "|");
-    for (const std::string& k : {FrenchSearchKey(text), FrenchSearchKey(s.name)}) {
+    const std::string nameKey = FrenchSearchKey(s.name);
+    for (const std::string& k : {FrenchSearchKey(text), nameKey, FrenchConsonantKey(nameKey)}) {
       key("#" + s.postalCode + "_" + k, street, record);
       key(std::to_string(scopes[s.commune]) + "_" + k, street, record);
     }

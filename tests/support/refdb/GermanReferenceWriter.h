@@ -123,8 +123,60 @@ inline std::string GermanStreetStem(const std::string& compact) {
   return std::string();
 }
 
+// The German street types that a name may carry fused to its end, in the
+// order the search cuts them off (the first that ends the word wins, and
+// at least two letters stay).
+inline std::string GermanCutStreetType(const std::string& word) {
+  static const char* const kTypes[] = {
+      "STRASSE", "WEG",     "GASSE",    "STR",  "PLATZ",  "RING", "STRA", "STRAS", "STRASS",
+      "STRABE",  "STRASE",  "ALLEE",    "BAHNHOF", "BHF", "BULEVARD", "CHAUSS", "CHAUSSEE",
+      "DAMM",    "GASE",    "GRABEN",   "GATE", "GATA",   "PARK", "PROM", "PROMENADE",
+      "TAL",     "BERG"};
+  for (const char* type : kTypes) {
+    const std::string t(type);
+    if (word.size() >= t.size() + 2 && word.compare(word.size() - t.size(), t.size(), t) == 0) {
+      return word.substr(0, word.size() - t.size());
+    }
+  }
+  return word;
+}
+
+// The word of a name that carries it (the first that is not a street type
+// on its own), upper case, letters only, umlauts spelt out (`spelt`) or
+// written as their base letter, with a fused street type cut off once and
+// twice ("M\xF6nckebergstra\xDF" "e": "MOENCKEBERG", "MOENCKE").
+inline std::vector<std::string> GermanSignificantWords(const std::string& latin1, bool spelt) {
+  std::vector<std::string> words(1);
+  for (const char ch : latin1) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    std::string& w = words.back();
+    if (c == ' ' || c == '-') {
+      if (!w.empty()) words.emplace_back();
+    } else if (c == 0xDF) {
+      w += "SS";
+    } else if (c == 0xC4 || c == 0xE4) {
+      w += spelt ? "AE" : "A";
+    } else if (c == 0xD6 || c == 0xF6) {
+      w += spelt ? "OE" : "O";
+    } else if (c == 0xDC || c == 0xFC) {
+      w += spelt ? "UE" : "U";
+    } else if (c >= 'a' && c <= 'z') {
+      w += static_cast<char>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+      w += static_cast<char>(c);
+    }
+  }
+  for (const std::string& w : words) {
+    if (w.empty() || GermanCutStreetType("XX" + w) == "XX") continue;
+    const std::string once = GermanCutStreetType(w);
+    return {once, GermanCutStreetType(once)};
+  }
+  return {};
+}
+
 struct GermanKeyForms {
   std::vector<std::string> scoped;  // keyed under a postal code or a locality scope
+  std::vector<std::string> postalScoped;  // keyed under a postal code only
   std::vector<std::string> edges;   // keyed without scope
 };
 
@@ -145,6 +197,37 @@ inline GermanKeyForms GermanNameKeyForms(const std::string& latin1) {
   add(GermanSpeltKey(latin1));
   add(GermanConsonantKey(compact));
   add(GermanStreetStem(compact));
+  // The stem as spelt, letters doubled ("IMMERMANN", "CHAUSSEE"), and the
+  // abbreviated name ("Immermannstr.": "IMERMANSTR", "IMRMNSTR").
+  const std::string spelt = GermanSpeltKey(latin1);
+  if (spelt.size() > 7 && spelt.compare(spelt.size() - 7, 7, "STRASSE") == 0) {
+    add(spelt.substr(0, spelt.size() - 7));
+    const std::string shortened = GermanStreetKey(spelt.substr(0, spelt.size() - 4));
+    add(shortened);
+    add(GermanConsonantKey(shortened));
+  }
+  // The edge keys of the name's significant word as the search forms them
+  // under a scope: its first two letters + "_L", its last three + "_R",
+  // its middle five + "_M"; they find a name misspelt in its other part.
+  // They are keyed under the street's postal codes only (under a large
+  // town's scope one of them would list hundreds of streets), and only by
+  // a writer that asks for them (WriteEdgeKeys): the search reads the
+  // groups of these keys for every address whose postal code it matched,
+  // which makes BATCH on a national-size file about a third slower.
+  auto addEdge = [&forms](const std::string& key) {
+    for (const std::string& k : forms.postalScoped) {
+      if (k == key) return;
+    }
+    forms.postalScoped.push_back(key);
+  };
+  for (const bool umlautsSpelt : {true, false}) {
+    for (const std::string& word : GermanSignificantWords(latin1, umlautsSpelt)) {
+      if (word.size() < 2) continue;
+      addEdge(word.substr(0, 2) + "_L");
+      if (word.size() >= 3) addEdge(word.substr(word.size() - 3) + "_R");
+      if (word.size() > 4) addEdge(word.substr((word.size() + 1) / 2 - 3, 5) + "_M");
+    }
+  }
   if (compact.size() >= 2) forms.edges.push_back(compact.substr(0, 2) + "_L");
   if (compact.size() >= 3) forms.edges.push_back(compact.substr(compact.size() - 3) + "_R");
   return forms;
@@ -193,15 +276,37 @@ class GermanReferenceWriter {
 
   // A street of a locality in a postal code with its house numbers
   // ("1-130"); a street given again with another postal code of the same
-  // locality gets another sub-entry of its reference record.
+  // locality gets another sub-entry of its reference record. A range
+  // FIRST-LAST holds every number from FIRST to LAST, on both sides of the
+  // street: it is written "FIRST~LAST", since in the file's notation a '-'
+  // between two odd (or two even) bounds holds only the numbers of that
+  // side ("1-49": 1, 3, ..., 49). Any other text is written as given.
   void AddStreet(std::size_t locality, const std::string& street, const std::string& postalCode,
                  const std::string& numbers) {
     StreetEntry& s = m_streets[{locality, street}];
     if (s.codes.empty()) m_streetOrder.push_back({locality, street});
     s.codes.push_back(postalCode);
-    s.numbers.push_back(numbers);
+    s.numbers.push_back(BothSides(numbers));
     PostalId(postalCode, locality);
   }
+
+  // "FIRST-LAST" (digits only) as "FIRST~LAST"; any other text unchanged.
+  static std::string BothSides(const std::string& numbers) {
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == numbers.size() ||
+        numbers.find_first_not_of("0123456789-") != std::string::npos ||
+        numbers.find('-', dash + 1) != std::string::npos) {
+      return numbers;
+    }
+    std::string range = numbers;
+    range[dash] = '~';
+    return range;
+  }
+
+  // The edge keys of each street under its postal codes (off unless asked
+  // for; see GermanNameKeyForms): a name misspelt in a consonant is found
+  // through them. Call before Build.
+  void WriteEdgeKeys(bool on) { m_edgeKeys = on; }
 
   const Locality& GetLocality(std::size_t i) const { return m_localities.at(i); }
   std::size_t LocalityCount() const { return m_localities.size(); }
@@ -277,6 +382,10 @@ class GermanReferenceWriter {
         for (const std::string& code : codes) streetKeys["#" + code + "_" + form].push_back({street, record});
         streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
       }
+      for (const std::string& form : forms.postalScoped) {
+        if (!m_edgeKeys) break;
+        for (const std::string& code : codes) streetKeys["#" + code + "_" + form].push_back({street, record});
+      }
       for (const std::string& edge : forms.edges) streetKeys[edge].push_back({street, record});
       for (const std::string& code : codes) {
         sets[key.first][m_postalCodes.at(code).lookupId].push_back({street, record});
@@ -326,6 +435,7 @@ class GermanReferenceWriter {
   std::map<std::string, PostalCode> m_postalCodes;
   std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> m_localityKeys;
   bool m_finished = false;
+  bool m_edgeKeys = false;
 };
 
 }  // namespace QV::Testing
