@@ -70,6 +70,10 @@ inline void SetFrenchSettings(ReferenceDataWriter& w) {
   // ordinary country's (locality, province, postal code).
   w.settings.matchOptionFlags = kScoreChecksEveryElement;
   w.settings.elementOptions = 0x000F;
+  // Every French postal code has five digits: an input code of four (its
+  // leading zero dropped) is searched in its five-digit form too.
+  w.settings.shortestPostalCode = 5;
+  w.settings.longestPostalCode = 5;
   // The candidate rules (the country rules among them) run.
   w.settings.candidateRules = 1;
 }
