@@ -19,10 +19,12 @@ using Testing::Extended;
 
 class FrenchProcessorApiTest : public Testing::EngineFixture {
  protected:
-  void SetUp() override {
+  void SetUp() override { Open(Testing::FrenchReference()); }
+  // The engine on `file`, opened as the French batch reference.
+  void Open(Testing::ReferenceDataWriter file) {
     QV_ReleaseAllAddressObjects();
     QV_DeInitialize();
-    const std::string path = Testing::FrenchReference().Write(temp, "FRA5BI.MD");
+    const std::string path = file.Write(temp, "FRA5BI.MD");
     const std::string dir = path.substr(0, path.size() - std::string("FRA5BI.MD").size());
     const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"FRA\" "
                                "Type=\"BATCH_INTERACTIVE\" Path=\"" + dir + "\"/></SetConfig>";
@@ -133,6 +135,24 @@ TEST_F(FrenchProcessorApiTest, RepetitionSuffixInFrontOfTheStreetName) {
   // The suffix follows the number, in its short form.
   EXPECT_EQ(Element("Number"), "12 B") << summary;
   EXPECT_EQ(Element("Locality"), "ANTONY") << summary;
+}
+
+// A postal code written without its leading zero, as a spreadsheet leaves
+// it: every French code has five digits, so "6000" is searched as "06000",
+// the street is found under it and the result carries the full code.
+TEST_F(FrenchProcessorApiTest, PostalCodeWithoutItsLeadingZeroIsFound) {
+  Open(Testing::FrenchReference({{"NICE", "06000", "001", ""}, {"PARIS", "75002", "001", ""}},
+                                {{"AVENUE", "JEAN MEDECIN", "06000", "NICE"}}));
+  for (const char* code : {"6000", "06000"}) {
+    const std::string line = std::string("10 AVENUE JEAN MEDECIN, ") + code + " NICE, FRANCE";
+    Process(line.c_str(), "BATCH");
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << summary;
+    EXPECT_EQ(Element("PostalCode"), "06000") << code << ": " << summary;
+    EXPECT_EQ(Element("Street"), "AVENUE JEAN MEDECIN") << summary;
+    EXPECT_EQ(Element("Locality"), "NICE") << summary;
+    EXPECT_EQ(Data("AddressType"), "S") << summary;
+  }
 }
 
 }  // namespace
