@@ -1,6 +1,7 @@
 // French addresses through the C interface on a small French reference
-// file: the repetition suffix, a misspelt locality, an unknown street and a
-// CEDEX locality.
+// file: the repetition suffix, a misspelt locality, an unknown street in a
+// known commune, a CEDEX locality and a postal code without its leading
+// zero.
 
 #include <gtest/gtest.h>
 
@@ -101,14 +102,21 @@ TEST_F(FrenchProcessorApiTest, MisspeltLocalityIsCorrected) {
   EXPECT_EQ(Data("AddressType"), "S") << summary;
 }
 
-// A street the reference does not hold: not verified, AddressType "U".
+// A street the reference does not hold, in a commune and postal code it
+// does: the street stays unverified (no street position holds a code, so
+// the verdict's digit is 2) while the commune and its code are verified.
 TEST_F(FrenchProcessorApiTest, UnknownStreetIsUnverified) {
   for (const char* mode : {"CERTIFIED", "BATCH"}) {
     Process("10 RUE INCONNUE, 75002 PARIS, FRANCE", mode);
     EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
     ASSERT_EQ(count, 1u) << summary;
-    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
-    EXPECT_EQ(Data("AddressType"), "U") << summary;
+    EXPECT_EQ(Result("ProcessStatus"), "V2") << mode << " " << summary;
+    EXPECT_EQ(Element("Street"), "RUE INCONNUE") << summary;
+    EXPECT_EQ(Element("Locality"), "PARIS") << summary;
+    EXPECT_EQ(Element("PostalCode"), "75002") << summary;
+    const std::string result = Data("ElementResultStatus");
+    ASSERT_EQ(result.size(), 20u) << summary;
+    EXPECT_EQ(result.substr(6, 2), "00") << summary;
   }
 }
 

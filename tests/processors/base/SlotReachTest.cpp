@@ -90,8 +90,8 @@ const Slots kEverySearch = {46, 47, 48, 62, 122};
 // A run that builds a result record from a reference match: the locality
 // review of the level-conflict step, the area terms' country step, the
 // conflict step's first question and last step, the ranking's veto,
-// duplicate test, pair decision and rejection, the rating's rival veto and
-// adjustment, the steps over the saved states before the results are
+// duplicate test, pair decision and rejection, the steps over the saved
+// states before the results are
 // picked (duplicate street states, the country's step and its finishing,
 // each live state's adjustment), the match acceptance, the country rule of
 // the quality-code confirmation, the country's fill of each slot text,
@@ -102,23 +102,22 @@ const Slots kEverySearch = {46, 47, 48, 62, 122};
 // delivery-service numbers and its last step), correction pass, element
 // writers, building review and address-type letter.
 const Slots kResultRecord = {18,  20,  21,  22,  24,  29,  34,  40,  51,  55,  69,  72,  73,
-                             80,  81,  94,  98,  99,  103, 104, 105, 107, 108, 109, 111, 112,
-                             114, 123, 124, 125, 127, 131, 132, 133, 137, 139, 145, 150, 151,
-                             152, 153, 154, 155, 156, 157, 158};
+                             80,  81,  94,  98,  99,  103, 104, 105, 107, 108, 109, 114, 123,
+                             124, 125, 127, 131, 132, 133, 137, 139, 145, 150, 151, 152, 153,
+                             154, 155, 156, 157, 158};
 // Per address, what its reading adds: with a postal code the full key
 // search asks before each main set, and the key search asks for the
 // country's group of a word nothing was found for; a postal code of the
 // record is written through its country step, its match is ranked through
-// the country's score window, and the rating of the postal code's other
-// streets asks the street-difference slot; the misspelt street is linked by
+// the country's score window; the misspelt street is linked by
 // its pair score (term row, house numbers, street-name penalty), and its
 // full key search, with a final candidate, asks whether to go on and
 // whether to stop after the scope pass; without
 // postal code the reference fields and lines are asked; the unknown street
 // resets its locality matches, asks for the rescue search and ends in the
 // fallback result with its status-code and match-state steps.
-const Slots kAddressSlots[kAddressCount] = {{54, 64, 106, 113, 136},
-                                            {54, 57, 58, 64, 71, 83, 92, 106, 113, 136},
+const Slots kAddressSlots[kAddressCount] = {{54, 64, 106, 136},
+                                            {54, 57, 58, 64, 71, 83, 92, 106, 136},
                                             {96, 97},
                                             {16, 17, 25, 28, 49, 61}};
 
