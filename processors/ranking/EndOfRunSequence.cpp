@@ -279,8 +279,8 @@ void CountryProcessor::FinishRun() {
   // elements, whose locality and postal code the reference confirms, is
   // an address verified at the locality level: its result is built from
   // the reference's area values (the input's street stays as written).
-  if (score < m_i32AcceptScore && (mode == kProcessCertified || mode == kProcessBatch) &&
-      IsLocalityLevelState(B)) {
+  // Completion keeps its own selection of states.
+  if (score < m_i32AcceptScore && mode != kProcessFastCompletion && IsLocalityLevelState(B)) {
     SetResultLevel(std::max(code, IsAreaAsWritten(B) ? 0 : 1));
     FinishWithState(b);
     return;
@@ -457,7 +457,9 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // reference pair of the postal code.
   if (postalGiven && !postalGood) return false;
   if (localityGiven) return localityGood;
-  return postalGiven && locality.m_i32Index >= 0;
+  // Without a locality the postal code must name one: a code of several
+  // localities leaves a state for each.
+  return postalGiven && locality.m_i32Index >= 0 && m_ui64LiveStates == 1;
 }
 
 bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {

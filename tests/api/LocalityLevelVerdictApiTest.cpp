@@ -64,7 +64,9 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   StartWithFile("FRA", Testing::FrenchReference(
                            {{"ANTONY", "92160", "001", ""},
                             {"PARIS", "75002", "001", ""},
-                            {"CANNES", "06400", "001", ""}},
+                            {"CANNES", "06400", "001", ""},
+                            {"AUXON", "70000", "001", ""},
+                            {"VESOUL", "70000", "001", ""}},
                            {{"RUE", "DES LILAS", "92160", "ANTONY"}})
                            .Build());
   const Case cases[] = {
@@ -74,6 +76,13 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
       {{"1 RUE DES ECOLES", "6400 CANNES"}, "C2", "CANNES", "06400"},
   };
   for (const Case& c : cases) Check("FRA", c);
+  // A code of two communes without a commune names no locality: the
+  // address is not verified, and no commune is chosen for it.
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("FRA", {"3 GRANDE RUE", "70000"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Element("Locality"), "") << summary;
 }
 
 }  // namespace
