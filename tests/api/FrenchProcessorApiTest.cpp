@@ -163,5 +163,21 @@ TEST_F(FrenchProcessorApiTest, PostalCodeWithoutItsLeadingZeroIsFound) {
   }
 }
 
+// A commune given alone whose place-only search finds it as a single
+// entry: the entry is an area, not a postal code, and the run ends with
+// status 0 instead of a failed assertion (the commune's lookup id lies past
+// the file's few postal codes).
+TEST_F(FrenchProcessorApiTest, CommuneAloneIsProcessed) {
+  std::vector<Testing::FrenchCommune> communes;
+  for (const char* name : {"AUBE", "BRIE", "CERGY", "DOLE", "EVRY", "FOIX", "GAP", "HYERES"}) {
+    communes.push_back({name, "92160", "001", ""});
+  }
+  Open(Testing::FrenchReference(communes, {}));
+  Process("HYERES, FRANCE", "BATCH");
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Element("Locality"), "HYERES") << summary;
+}
+
 }  // namespace
 }  // namespace QV
