@@ -205,7 +205,7 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
   } else if (m_country == Country::kIND && used != kModeFastCompletion) {
     status = CreateAndRunProcessor(scratch, manager, cache);
   } else {
-    if (general) {
+    if (general || ParsesFastCompletionLines(p, m_inputRecord)) {
       status = ParseInput(m_parseCandidates, used == kModeCertified, manager);
     } else if (m_inputRecord.GetAddressCompleteCount() != 0 &&
                m_inputRecord.GetFormattedAddressLineCount() != 0) {

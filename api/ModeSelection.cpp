@@ -98,6 +98,17 @@ bool UseGeneralParser(const Parameters& parameters, const AddressRecord& in) {
   return false;
 }
 
+bool ParsesFastCompletionLines(const Parameters& parameters, const AddressRecord& in) {
+  if (parameters.Result.ModeUsed != kModeFastCompletion || in.GetAddressCompleteCount() != 0) return false;
+  for (std::uint64_t i = 0; i < in.GetDeliveryAddressLineCount() && i < 6; ++i) {
+    if (IsWrittenLine(in.GetDeliveryAddressLineElementList(i, 0).JoinText())) return true;
+  }
+  for (std::uint64_t i = 0; i < in.GetFormattedAddressLineCount() && i < 19; ++i) {
+    if (IsWrittenLine(in.GetFormattedAddressLineElementList(i, 0).JoinText())) return true;
+  }
+  return false;
+}
+
 bool HasCompleteAndOtherInput(const AddressRecord& in) {
   if (in.GetAddressCompleteCount() == 0) return false;
   return in.GetRecipientLineCount() != 0 || in.GetDeliveryAddressLineCount() != 0 ||

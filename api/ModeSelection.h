@@ -36,6 +36,12 @@ bool UseGeneralParser(const Parameters& parameters, const AddressRecord& input);
 // Whether an AddressComplete came together with other address input.
 bool HasCompleteAndOtherInput(const AddressRecord& input);
 
+// Whether FASTCOMPLETION input given as address lines (a written delivery
+// or formatted address line, no complete-address text) is parsed by the
+// general parser, so that its lines are completed as their elements would
+// be; element input and a complete-address text keep their own paths.
+bool ParsesFastCompletionLines(const Parameters& parameters, const AddressRecord& input);
+
 }  // namespace QV
 
 #endif  // QV_API_MODESELECTION_H

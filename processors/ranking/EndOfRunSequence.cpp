@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "processors/terms/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -23,6 +24,28 @@ constexpr std::int32_t kPerfect = 1000000;
 constexpr std::int32_t kLatePenaltyLimits[2][4] = {{700000, 700000, 610000, 410000},
                                                    {350000, 350000, 0, 350000}};
 constexpr std::int32_t kConfirmPostalLimit[2] = {700000, 900000};
+
+// Two digit texts that differ at most in their leading zeros ("6400" and
+// "06400"); a text with anything but digits is never such a pair.
+bool SameWithoutLeadingZeros(const UniString& a, const UniString& b) {
+  const auto digits = [](const UniString& t, std::uint32_t& from) {
+    const std::uint32_t n = t.GetUnitLength();
+    from = 0;
+    while (from < n && t.GetUnits()[from] == u'0') ++from;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      if (t.GetUnits()[i] < u'0' || t.GetUnits()[i] > u'9') return false;
+    }
+    return n != 0;
+  };
+  std::uint32_t fa = 0, fb = 0;
+  if (!digits(a, fa) || !digits(b, fb)) return false;
+  const std::uint32_t la = a.GetUnitLength() - fa, lb = b.GetUnitLength() - fb;
+  if (la != lb) return false;
+  for (std::uint32_t i = 0; i < la; ++i) {
+    if (a.GetUnits()[fa + i] != b.GetUnits()[fb + i]) return false;
+  }
+  return true;
+}
 
 const ElementMatch& Row0(const MatchState& s, std::int64_t kind, const ElementMatch& none) {
   const ElementMatch* m = s.MatchAt(0, kind);
@@ -252,6 +275,16 @@ void CountryProcessor::FinishRun() {
 
   enum class Next { kSettle, kConfirm, kBuild, kRejectWithDigits, kResetAndReject, kDone };
   Next next = Next::kSettle;
+  // A best state below the acceptance only for want of its street-side
+  // elements, whose locality and postal code the reference confirms, is
+  // an address verified at the locality level: its result is built from
+  // the reference's area values (the input's street stays as written).
+  // Completion keeps its own selection of states.
+  if (score < m_i32AcceptScore && mode != kProcessFastCompletion && IsLocalityLevelState(B)) {
+    SetResultLevel(std::max(code, IsAreaAsWritten(B) ? 0 : 1));
+    FinishWithState(b);
+    return;
+  }
   // 16-17: the outcome.
   if (score < m_i32AcceptScore) {
     if (score >= 650000) {
@@ -402,6 +435,43 @@ void CountryProcessor::FinishRun() {
     default:
       return;
   }
+}
+
+bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
+  const ElementMatch none(m_pAllocator);
+  for (const std::int64_t group : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
+                                   std::int64_t{kTermBuilding}, std::int64_t{kTermOrganization}}) {
+    if (Row0(state, group, none).m_i32Kind > 2) return false;
+  }
+  const ElementMatch& locality = Row0(state, kTermLocality, none);
+  const ElementMatch& postal = state.m_emPostalCode;
+  const bool localityGood = locality.m_i32Index >= 0 && locality.m_i32Quality >= 7 &&
+                            locality.m_i32Quality != 8 && locality.m_i32Score >= 860000;
+  const bool postalGiven = m_inputTermRows[kLookupTermRow].Count() != 0;
+  // The reference's code, or the input's code written without the leading
+  // zeros of the reference's.
+  const bool postalGood =
+      postal.m_i32Index >= 0 &&
+      (postal.m_i32Kind == 6 ||
+       (postalGiven && SameWithoutLeadingZeros(postal.m_usText, TermText(m_inputTermRows[kLookupTermRow][0]))));
+  const bool localityGiven = m_inputTermRows[kTermLocality].Count() != 0;
+  // The postal code, when given, is the reference's own; the locality,
+  // when given, matched well; a locality the input lacks comes from the
+  // reference pair of the postal code.
+  if (postalGiven && !postalGood) return false;
+  if (localityGiven) return localityGood;
+  // Without a locality the postal code must name one: a code of several
+  // localities leaves a state for each.
+  return postalGiven && locality.m_i32Index >= 0 && m_ui64LiveStates == 1;
+}
+
+bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
+  const ElementMatch none(m_pAllocator);
+  const ElementMatch& locality = Row0(state, kTermLocality, none);
+  const bool postalGiven = m_inputTermRows[kLookupTermRow].Count() != 0;
+  const bool localityGiven = m_inputTermRows[kTermLocality].Count() != 0;
+  return postalGiven && localityGiven && locality.m_i32Kind == 6 &&
+         state.m_emPostalCode.m_i32Kind == 6;
 }
 
 void CountryProcessor::FinishWithState(std::uint64_t b) {

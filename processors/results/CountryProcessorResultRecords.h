@@ -201,6 +201,12 @@
   // accepted states (nothing without a saved state).
   void FinishRun();
   void FinishWithState(std::uint64_t state);
+  // A state whose street-side elements found nothing in the reference while
+  // its locality and postal code did (the postal code exact, or the
+  // locality a good match): the address is verified at the locality level.
+  bool IsLocalityLevelState(const MatchState& state) const;
+  // Such a state's locality and postal code were both given and both exact.
+  bool IsAreaAsWritten(const MatchState& state) const;
   void SettleStreetStatusDigit(const ElementMatch& street);
   void SettleRejectedOutcome(const MatchState& state);
   void WriteStatusDigits(const MatchState& state);

@@ -190,6 +190,9 @@
   bool KeepScopeMatch(std::uint64_t secondIds, std::uint64_t n);
   static std::uint64_t DistinctSecondIds(const ScopeIdSet& set);
   void ReadSetDirect(const ScopeSetView& view, std::int32_t threshold);
+  // The area entry `lookupId` just matched (its lookup text read by the
+  // area matching) becomes the current reference, without a record.
+  void TakeAreaAsReference(std::uint32_t lookupId);
   // The search tokens of a term text (TermTextTokens.cpp).
   void TokenizeTermText(const UniString& text);
   std::uint8_t m_bDirectReads = 0;
@@ -237,9 +240,13 @@
   // The word-index record of a key text (at most the key length) with its
   // entry values; 0 when the tables hold none.
   std::uint32_t FindKeyEntry(const UniString& text, WordEntryValues& entry);
-  // The entries main set `set` holds under one postal-code entry.
+  // The entries main set `set` holds under one postal-code entry: the
+  // areas (lookup ids) the first list of the entry's id record names.
   void CollectPostalEntries(const WordHit& set, std::uint32_t postalEntry,
                             ZBRL::GrowableBuffer<std::uint32_t>& out) const;
+  // The areas of every postal-code entry of main set `set`, read directly
+  // (ReadSetDirect) under the postal-code match the set's pass left.
+  void ReadMainSetAreas(std::uint64_t set, std::int32_t threshold);
   // The localities that share the current postal code with the matched
   // locality (found as a key, paired with `scopeId`) become scopes of the
   // group store; with `nearExact` also their locality scopes.

@@ -15,6 +15,8 @@ namespace QV {
 namespace {
 
 constexpr std::int32_t kNearExact = 989999;
+// The most areas one postal code's id record is read for.
+constexpr std::uint32_t kMaxPostalAreas = 500;
 
 }  // namespace
 
@@ -30,14 +32,47 @@ std::uint32_t CountryProcessor::FindKeyEntry(const UniString& text, WordEntryVal
   return record;
 }
 
+// The id record a postal-code entry is linked to names, in its first list,
+// the areas that postal code serves (its second and third lists are the
+// pairs of its pair group). A linked number that names no id record of the
+// file holds no entries.
 void CountryProcessor::CollectPostalEntries(const WordHit& set, std::uint32_t postalEntry,
                                             ZBRL::GrowableBuffer<std::uint32_t>& out) const {
   out.Clear();
+  if (!HasReferenceTables()) return;
+  const auto records = m_referenceTables.file->View<RecordBytes<16>>(19);
+  RangeBuffer<StoredId> areas(m_pAllocator, 1);
   for (std::uint64_t i = 0; i < set.PairCount(); ++i) {
     if (set.Id(i) != postalEntry) continue;
-    const std::uint32_t e = set.SubId(i);
-    out.Append(&e);
+    const std::uint32_t linked = set.SubId(i);
+    if (linked < records.GetStartIndex() || linked - records.GetStartIndex() >= records.GetNumberOfElements()) {
+      continue;
+    }
+    const IdRecord record = m_referenceTables.ReadIdRecord(linked);
+    if (record.count == 0 || record.count > kMaxPostalAreas) continue;
+    m_referenceTables.ReadIdList1(record, areas);
+    for (std::uint64_t k = 0; k < areas.Count(); ++k) {
+      const std::uint32_t area = IdValue(areas[k]);
+      if (area != 0) out.Append(&area);
+    }
   }
+}
+
+void CountryProcessor::ReadMainSetAreas(std::uint64_t set, std::int32_t threshold) {
+  const WordHit& hit = m_candidateSets.PostalCodeHits()[set];
+  ZBRL::GrowableBuffer<std::uint32_t> areas(m_pAllocator, 1);
+  ZBRL::GrowableBuffer<std::uint32_t> all(m_pAllocator, 1);
+  for (std::uint64_t a = 0; a < hit.PairCount(); ++a) {
+    if (a > 0 && hit.Id(a) == hit.Id(a - 1)) continue;
+    CollectPostalEntries(hit, hit.Id(a), areas);
+    for (std::uint64_t k = 0; k < areas.Count(); ++k) all.Append(&areas[k]);
+  }
+  ScopeSetView view = EntryView(hit);
+  view.entryIds = all.Items();
+  view.secondIds = all.Items();
+  view.bigEndian = false;
+  view.entries = all.Count();
+  ReadSetDirect(view, threshold);
 }
 
 void CountryProcessor::AddScopesOfLocalityKey(std::uint32_t scopeId, std::uint32_t count,
@@ -97,7 +132,7 @@ void CountryProcessor::ReadCandidateSetIds(bool firstCycle) {
       const std::int32_t postalScore = m_matchState.m_emPostalCode.m_i32Score;
       CollectPostalEntries(set, p, entries);
       if (entries.Count() == 0 || entries.Count() > limit) continue;
-      for (std::uint64_t i = 0; i < entries.Count() && i < set.collected.Count(); ++i) {
+      for (std::uint64_t i = 0; i < entries.Count(); ++i) {
         const std::uint32_t e = entries[i];
         if (i > 0 && entries[i - 1] == e) continue;
         if (!MatchSearchTerms(e, false)) continue;
@@ -129,8 +164,7 @@ void CountryProcessor::ReadCandidateSetIds(bool firstCycle) {
         const bool good = m_matchState.m_emPostalCode.m_i32Score > kNearExact ||
                           (locality != nullptr && locality->m_i32Score > 859999);
         if (firstCycle || wide || (!gbr && (postalScore > kNearExact || good))) {
-          AddScopesOfLocalityKey(set.collected[i], static_cast<std::uint32_t>(entries.Count()),
-                                 postalScore > kNearExact);
+          AddScopesOfLocalityKey(e, static_cast<std::uint32_t>(entries.Count()), postalScore > kNearExact);
         }
         ExpandReferenceGroups(500, true, true);
         if (m_bStopSearch != 0 || (m_bReadAccepted != 0 && !HasNoConfirmedCandidate(false))) return;

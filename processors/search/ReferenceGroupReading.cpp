@@ -48,9 +48,15 @@ bool CountryProcessor::ShouldStopGroupRead(std::uint64_t i, std::uint64_t count)
 }
 
 void CountryProcessor::ReadCurrentGroup(bool listReady) {
+  if (!listReady) m_currentGroupIds.Load(*m_pGroupStore);
+  // A group of a single reference entry is read as the candidate-set
+  // matching reads one: the working state carries the single-entry mark
+  // while its pairs are matched (the street linking of a term without a
+  // house number relies on it), and gets its own mark back afterwards.
+  const std::uint8_t special = m_matchState.m_bTail2;
+  m_matchState.m_bTail2 = m_currentGroupIds.idCount == 1 ? 1 : 0;
   ProcessorSnapshot snapshot(m_pAllocator);
   SaveSnapshot(snapshot);
-  if (!listReady) m_currentGroupIds.Load(*m_pGroupStore);
   SetCurrentPair(0, 0);
   // The lists hold what was loaded, whatever the count says.
   std::uint64_t count = m_currentGroupIds.idCount;
@@ -86,6 +92,7 @@ void CountryProcessor::ReadCurrentGroup(bool listReady) {
     TryCompassKeys();
   }
   RestoreSnapshot(snapshot);
+  m_matchState.m_bTail2 = special;
 }
 
 void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRecords,

@@ -194,6 +194,17 @@ bool CountryProcessor::KeepScopeMatch(std::uint64_t secondIds, std::uint64_t n) 
   return false;
 }
 
+// An area entry read on its own is the reference of the state it makes:
+// its values and codes (the locality and province it names) are what the
+// result takes, not the text of a record read before it.
+void CountryProcessor::TakeAreaAsReference(std::uint32_t lookupId) {
+  if (m_usLocalityLookupText.IsEmpty()) return;
+  m_usReferenceText.AssignOrClear(m_usLocalityLookupText);
+  m_usSubEntryText.AssignOrClear(UniString());
+  m_ui32LookupId = lookupId;
+  m_ui32RecordIndex = 0xFFFFFFFFu;
+}
+
 void CountryProcessor::ReadSetDirect(const ScopeSetView& view, std::int32_t threshold) {
   m_bDirectReads = 1;
   ResetCandidateMatches(true);
@@ -212,6 +223,7 @@ void CountryProcessor::ReadSetDirect(const ScopeSetView& view, std::int32_t thre
     }
     m_ui32CurrentScopeId = view.SecondId(i);
     ClearReferenceIdLists();
+    TakeAreaAsReference(d);
     AddCurrentCandidate();
     MarkAreaTermLevels();
     if (m_bStopSearch != 0 || m_bLocalityComplete != 0 || IsSearchFinished() || IsSearchBudgetSpent()) {

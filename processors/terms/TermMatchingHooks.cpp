@@ -97,11 +97,15 @@ void CountryProcessor::SettleAreaMatchOrigins() {
   }
 }
 
-// Postal-code texts are single-byte text whatever the data declares.
+// Postal-code texts are single-byte text whatever the data declares. An id
+// past the postal-code table names no postal code (the place-only step
+// hands over the id of an area entry, which need not be one) and gives no
+// text.
 bool CountryProcessor::ReadPostalCodeText(std::uint32_t lookupId, UniString& text) {
   if (!HasReferenceTables()) return false;
-  text = ReadLookupString(m_pAllocator, m_referenceTables.cache,
-                          m_referenceFile->View<LookupSlot>(15),
+  const ArrayView<LookupSlot> slots = m_referenceFile->View<LookupSlot>(15);
+  if (lookupId > slots.GetNumberOfElements()) return false;
+  text = ReadLookupString(m_pAllocator, m_referenceTables.cache, slots,
                           m_referenceFile->View<std::uint8_t>(10), lookupId, kCharsetLatin1);
   return true;
 }

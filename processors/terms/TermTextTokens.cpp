@@ -38,10 +38,11 @@ void CountryProcessor::TokenizeTermText(const UniString& text) {
 
 // A main set's entries are read directly and each kept match becomes a
 // candidate state; the wide read keeps matches whose locality reaches
-// 610,000 instead of 710,000.
+// 610,000 instead of 710,000. The entries are the areas its postal-code
+// entries serve, not the postal-code entries themselves.
 void CountryProcessor::ReadMainSetEntries(std::uint64_t set, bool wide) {
   if (set >= MainSetCount()) return;
-  ReadCandidateSetDirect(m_candidateSets.PostalCodeHits()[set], wide ? 610000 : 710000);
+  ReadMainSetAreas(set, wide ? 610000 : 710000);
 }
 
 }  // namespace QV

@@ -175,22 +175,23 @@ TEST_F(BatchResultApiTest, RejectedStatesStillLeaveAStatusedResult) {
 }
 
 // A street the reference does not hold, beside a postal code and locality
-// it does: the unmatched street weighs in the score, so the address is only
-// to be confirmed, and its result still carries its statuses (the area
-// found, the street and number not).
+// it does: the address is verified at the locality level only. The postal
+// code and locality are confirmed, the street and number are not, and the
+// verdict's digit 2 says that no street position holds a code (mailability
+// 3 for a V with that doubt).
 TEST_F(BatchResultApiTest, StreetMissingFromTheReferenceIsNotVerified) {
   Process({"Hauptstraße 1", "10115 Berlin", "Deutschland"});
   EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
   ASSERT_EQ(count, 1u) << summary;
   EXPECT_EQ(Element("Street"), "Hauptstraße");
-  EXPECT_EQ(Result("ProcessStatus"), "I4") << summary;
-  EXPECT_EQ(Data("MailabilityScore"), "2") << summary;
-  EXPECT_EQ(Data("ResultPercentage"), "0.00") << summary;
+  EXPECT_EQ(Result("ProcessStatus"), "V2") << summary;
+  EXPECT_EQ(Data("MailabilityScore"), "3") << summary;
   const std::string resultStatus = Data("ElementResultStatus");
   const std::string inputStatus = Data("ElementInputStatus");
   ASSERT_EQ(resultStatus.size(), 20u) << summary;
   ASSERT_EQ(inputStatus.size(), 20u) << summary;
-  EXPECT_EQ(resultStatus.substr(0, 18), std::string(18, '0')) << summary;
+  EXPECT_EQ(resultStatus.substr(0, 4), "F0F0") << summary;
+  EXPECT_EQ(resultStatus.substr(6, 12), std::string(12, '0')) << summary;
   EXPECT_EQ(inputStatus.substr(0, 3), "606") << summary;
   EXPECT_EQ(inputStatus[6], '0') << summary;
 }
@@ -215,11 +216,14 @@ TEST_F(BatchResultApiTest, LocalityDigitOfWeakResults) {
     const char* street;
     const char* lastLine;
     char locality;
+    const char* extended;
   };
-  for (const Case& c : {Case{"Hauptstraße 1", "99998 Nirgendwo", '3'},
-                        Case{"Hauptstraße 1", "99998 Berlin", '4'},
-                        Case{"Hauptstraße 1", "10115", '0'},
-                        Case{"Chausseestraße 10", "10115 Berlin", '0'}}) {
+  // The verified street carries the mark 10 of a street state that won its
+  // pair decision against the locality-level state of the same postal code.
+  for (const Case& c : {Case{"Hauptstraße 1", "99998 Nirgendwo", '3', "00000000000000000000"},
+                        Case{"Hauptstraße 1", "99998 Berlin", '4', "00000000000000000000"},
+                        Case{"Hauptstraße 1", "10115", '0', "00000000000000000000"},
+                        Case{"Chausseestraße 10", "10115 Berlin", '0', "000000A0000000000000"}}) {
     SCOPED_TRACE(std::string(c.street) + ", " + c.lastLine);
     ASSERT_EQ(QV_ClearData(ao), 0);
     Process({c.street, c.lastLine, "Deutschland"});
@@ -228,7 +232,7 @@ TEST_F(BatchResultApiTest, LocalityDigitOfWeakResults) {
     const std::string codes = Data("AddressResolutionCode");
     ASSERT_EQ(codes.size(), 20u);
     EXPECT_EQ(codes[2], c.locality);
-    EXPECT_EQ(Data("ExtElementStatus"), std::string(20, '0'));
+    EXPECT_EQ(Data("ExtElementStatus"), c.extended);
   }
 }
 

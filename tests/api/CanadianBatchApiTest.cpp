@@ -38,6 +38,24 @@ TEST_F(CanadianBatchApiTest, LocalityWithItsPostalCodeIsCorrectedAtTheAreaLevel)
   EXPECT_EQ(Element("PostalCode"), "M5V 2T6");
 }
 
+// A street address whose postal code lists one street segment: the group
+// read of that code is a single reference entry, so the input street with
+// its house number is scored against the segment (whose term carries no
+// number) instead of being passed over; its input status digit is then a
+// match kind of a linked street, not the unmatched 2 of the input.
+TEST_F(CanadianBatchApiTest, StreetOfTheSingleSegmentOfItsPostalCodeIsScored) {
+  StartWithFile("CAN", Testing::CanadianReference().Build());
+  ProcessLines("CAN", {"100 KING ST W", "TORONTO ON M5V 2T6"});
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  const std::string input = Data("ElementInputStatus");
+  ASSERT_EQ(input.size(), 20u) << summary;
+  EXPECT_GE(input[6], '4') << input << " " << summary;
+  EXPECT_EQ(input.substr(0, 4), "6060") << summary;
+  EXPECT_EQ(Element("Locality"), "TORONTO");
+  EXPECT_EQ(Element("PostalCode"), "M5V 2T6");
+}
+
 // The delivery-service items of the first result, in order.
 std::vector<std::string> DeliveryItems(QV_HANDLE ao) {
   std::vector<std::string> items;

@@ -1,9 +1,11 @@
 // FASTCOMPLETION through the C interface over a German completion file:
-// typed elements are completed from the reference streets without parsing.
+// typed elements are completed from the reference streets without parsing;
+// address lines are parsed into their elements first and completed alike.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Quorvat5.h"
 #include "support/EngineFixture.h"
@@ -38,6 +40,19 @@ class FastCompletionApiTest : public Testing::EngineFixture {
                                  {"Locality", "Berlin"}, {"Country", "Deutschland"}};
     for (const auto& [name, value] : elements) {
       EXPECT_EQ(QV_SetInputAddressElement(ao, name, 1, nullptr, value), 0) << name;
+    }
+    return QV_Process(ao);
+  }
+  // The same request with the address given as formatted address lines.
+  QV_STATUS ProcessLines(const std::vector<const char*>& lines) {
+    EXPECT_EQ(QV_ClearData(ao), 0);
+    const char* xml =
+        "<Parameters><Process Mode=\"FASTCOMPLETION\"/><Input Encoding=\"UTF-8\" "
+        "DefaultCountryISO3=\"DEU\"/><Result Encoding=\"UTF-8\" MaxResultCount=\"5\"/></Parameters>";
+    EXPECT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
+    std::uint32_t i = 1;
+    for (const char* line : lines) {
+      EXPECT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", i++, line), 0) << line;
     }
     return QV_Process(ao);
   }
@@ -83,6 +98,29 @@ TEST_F(FastCompletionApiTest, CutShortStreetIsCompleted) {
   EXPECT_EQ(Element(1, "Locality"), "Berlin");
   // A strong state was selected and no digit of its status shows doubt.
   EXPECT_EQ(Result("ProcessStatus"), "Q3");
+}
+
+// Address lines, one or several, complete as the same text typed as
+// elements does: the lines are parsed into street, postal code and
+// locality before the completion search (a lone line is a street).
+TEST_F(FastCompletionApiTest, AddressLinesCompleteAsElementsDo) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Chaussee", "10115 Berlin"},
+      {"Chaus", "Berlin"},
+      {"Chaus"},
+  };
+  for (const std::vector<const char*>& lines : inputs) {
+    const std::string label = std::string(lines[0]) + (lines.size() > 1 ? std::string(" / ") + lines[1] : "");
+    ASSERT_EQ(ProcessLines(lines), 0) << label << " " << Extended(ao);
+    EXPECT_EQ(Result("ModeUsed"), "FASTCOMPLETION") << label;
+    ASSERT_GE(Count(), 1u) << label;
+    EXPECT_EQ(Element(1, "Street"), "Chausseestra\xC3\x9F" "e") << label;
+    if (lines.size() > 1) {
+      EXPECT_EQ(Element(1, "Locality"), "Berlin") << label;
+    }
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "Q") << label;
+    EXPECT_NE(Result("ProcessStatus"), "Q0") << label;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // French addresses through the C interface on a small French reference
-// file: the repetition suffix, a misspelt locality, an unknown street and a
-// CEDEX locality.
+// file: the repetition suffix, a misspelt locality, an unknown street in a
+// known commune, a CEDEX locality and a postal code without its leading
+// zero.
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,12 @@ using Testing::Extended;
 
 class FrenchProcessorApiTest : public Testing::EngineFixture {
  protected:
-  void SetUp() override {
+  void SetUp() override { Open(Testing::FrenchReference()); }
+  // The engine on `file`, opened as the French batch reference.
+  void Open(Testing::ReferenceDataWriter file) {
     QV_ReleaseAllAddressObjects();
     QV_DeInitialize();
-    const std::string path = Testing::FrenchReference().Write(temp, "FRA5BI.MD");
+    const std::string path = file.Write(temp, "FRA5BI.MD");
     const std::string dir = path.substr(0, path.size() - std::string("FRA5BI.MD").size());
     const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"FRA\" "
                                "Type=\"BATCH_INTERACTIVE\" Path=\"" + dir + "\"/></SetConfig>";
@@ -99,14 +102,21 @@ TEST_F(FrenchProcessorApiTest, MisspeltLocalityIsCorrected) {
   EXPECT_EQ(Data("AddressType"), "S") << summary;
 }
 
-// A street the reference does not hold: not verified, AddressType "U".
+// A street the reference does not hold, in a commune and postal code it
+// does: the street stays unverified (no street position holds a code, so
+// the verdict's digit is 2) while the commune and its code are verified.
 TEST_F(FrenchProcessorApiTest, UnknownStreetIsUnverified) {
   for (const char* mode : {"CERTIFIED", "BATCH"}) {
     Process("10 RUE INCONNUE, 75002 PARIS, FRANCE", mode);
     EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
     ASSERT_EQ(count, 1u) << summary;
-    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
-    EXPECT_EQ(Data("AddressType"), "U") << summary;
+    EXPECT_EQ(Result("ProcessStatus"), "V2") << mode << " " << summary;
+    EXPECT_EQ(Element("Street"), "RUE INCONNUE") << summary;
+    EXPECT_EQ(Element("Locality"), "PARIS") << summary;
+    EXPECT_EQ(Element("PostalCode"), "75002") << summary;
+    const std::string result = Data("ElementResultStatus");
+    ASSERT_EQ(result.size(), 20u) << summary;
+    EXPECT_EQ(result.substr(6, 2), "00") << summary;
   }
 }
 
@@ -173,6 +183,40 @@ TEST_F(FrenchProcessorApiTest, RepetitionSuffixInFrontOfTheStreetName) {
   // The suffix follows the number, in its short form.
   EXPECT_EQ(Element("Number"), "12 B") << summary;
   EXPECT_EQ(Element("Locality"), "ANTONY") << summary;
+}
+
+// A postal code written without its leading zero, as a spreadsheet leaves
+// it: every French code has five digits, so "6000" is searched as "06000",
+// the street is found under it and the result carries the full code.
+TEST_F(FrenchProcessorApiTest, PostalCodeWithoutItsLeadingZeroIsFound) {
+  Open(Testing::FrenchReference({{"NICE", "06000", "001", ""}, {"PARIS", "75002", "001", ""}},
+                                {{"AVENUE", "JEAN MEDECIN", "06000", "NICE"}}));
+  for (const char* code : {"6000", "06000"}) {
+    const std::string line = std::string("10 AVENUE JEAN MEDECIN, ") + code + " NICE, FRANCE";
+    Process(line.c_str(), "BATCH");
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << summary;
+    EXPECT_EQ(Element("PostalCode"), "06000") << code << ": " << summary;
+    EXPECT_EQ(Element("Street"), "AVENUE JEAN MEDECIN") << summary;
+    EXPECT_EQ(Element("Locality"), "NICE") << summary;
+    EXPECT_EQ(Data("AddressType"), "S") << summary;
+  }
+}
+
+// A commune given alone whose place-only search finds it as a single
+// entry: the entry is an area, not a postal code, and the run ends with
+// status 0 instead of a failed assertion (the commune's lookup id lies past
+// the file's few postal codes).
+TEST_F(FrenchProcessorApiTest, CommuneAloneIsProcessed) {
+  std::vector<Testing::FrenchCommune> communes;
+  for (const char* name : {"AUBE", "BRIE", "CERGY", "DOLE", "EVRY", "FOIX", "GAP", "HYERES"}) {
+    communes.push_back({name, "92160", "001", ""});
+  }
+  Open(Testing::FrenchReference(communes, {}));
+  Process("HYERES, FRANCE", "BATCH");
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Element("Locality"), "HYERES") << summary;
 }
 
 }  // namespace

@@ -143,9 +143,9 @@ const std::vector<Case>& Cases() {
     unit.subBuildingNumber = "3";
     return std::vector<Case>{
         // German input the Berlin runs lack. A post box: the delivery-service
-        // term's route words and number text; the run ends without a
-        // confirmed result (the weak-best question, slot 0 prepared).
-        {"DEU post box", Country::kDEU, kProcessBatch, File::kBerlin, box, {6, 12, 128, 147}},
+        // term's route words and number text; the box is not in the file, so
+        // the run ends verified at the locality level.
+        {"DEU post box", Country::kDEU, kProcessBatch, File::kBerlin, box, {6, 12}},
         // A building, a sub-building and an organisation: the sub-building
         // marking and its level in the level-conflict step.
         {"DEU building parts", Country::kDEU, kProcessBatch, File::kBerlin, parts, {7, 41}},
@@ -240,8 +240,8 @@ const Unreached kUnreached[] = {
     {89, "suite keyword step: no step algorithm"},
     {91, "never called by a base step (Canadian only)"},
     {93, "a reference entry whose street match comes from another parse candidate than the combination's, with a house number"},
-    {95, "a reference record read without street, building or delivery-service terms and with a lookup text"},
     {102, "the coverage check of the results asks it for a second house-number result (element result 1) of a match kind other than 0 and 3 that no counted match holds, whose covering term carries no number; no run here leaves such a result"},
+    {113, "the rating of two states past different streets (Canadian only): no German run here rates a street state against a rival of another street"},
     {115, "element assignment: no step places it"},
     {116, "element corrections: no step places it"},
     {135, "asked only when the result script wants the country's own form (a Japanese run outside DATABASE, POSTAL_ADMIN_PREF and PRESERVE_INPUT, or ADMIN_ALT); no run here sets such a script"},

@@ -116,8 +116,7 @@ const Slots kRivalRanking = {103, 104, 107, 111, 112};
 // search asks before each main set, and the key search asks for the
 // country's group of a word nothing was found for; a postal code of the
 // record is written through its country step, its match is ranked through
-// the country's score window, and the rating of the postal code's other
-// streets asks the street-difference slot; the misspelt street is linked by
+// the country's score window; the misspelt street is linked by
 // its pair score (term row, house numbers, street-name penalty), and its
 // full key search, with a final candidate, asks whether to go on and
 // whether to stop after the scope pass; without

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/processors/search/ReferenceSearchTestSupport.h"
 #include "processors/search/JapaneseSearchEnd.h"
 
@@ -126,22 +128,26 @@ TEST_F(FullKeySearchTest, NoMainOrSideSetReadsNothing) {
   EXPECT_EQ(p.m_ui32SearchEffort, 0u);
 }
 
-// A postal-code entry whose entries exceed row 1 of the limit table (100
-// under NARROW) is not read at all; with 100 every entry is matched once
-// (4 per locality text read). A main set without scope ids stays unread.
+// A postal-code entry whose entries (the areas of its id record) exceed row
+// 1 of the limit table (100 under NARROW) is not read at all; with 100
+// every entry is matched once (4 per locality text read). A main set
+// without scope ids stays unread.
 TEST_F(FullKeySearchTest, DirectReadsStayWithinTheEntryLimit) {
   process.OptimizationLevel = kNarrow;
   for (const std::uint32_t n : {100u, 101u}) {
+    // Postal entry 7's id record names n areas.
+    std::vector<std::uint32_t> areas;
+    for (std::uint32_t i = 0; i < n; ++i) areas.push_back(1 + i % kStreets);
+    const std::uint32_t record = writer.AddIdRecord(areas, {}, {});
     FullProbe& p = Full();
     WordHit& set = p.m_candidateSets.PostalCodeHits().AppendNew();
-    for (std::uint32_t i = 0; i < n; ++i) {
-      set.ids.Append(StoredIdOf(7));
-      set.subIds.Append(StoredIdOf(1 + i % kStreets));
-      set.collected.Append(&i);
-    }
+    set.ids.Append(StoredIdOf(7));
+    set.subIds.Append(StoredIdOf(record));
+    const std::uint32_t scope = 0;
+    set.collected.Append(&scope);
     WordHit& unscoped = p.m_candidateSets.PostalCodeHits().AppendNew();
     unscoped.ids.Append(StoredIdOf(8));
-    unscoped.subIds.Append(StoredIdOf(1));
+    unscoped.subIds.Append(StoredIdOf(record));
     p.ReadCandidateSetIds(false);
     EXPECT_EQ(p.m_ui32SearchEffort, n == 100 ? 4u * 100 : 0u) << n;
     EXPECT_EQ(set.info.marks[kMarkMatched], 1) << n;

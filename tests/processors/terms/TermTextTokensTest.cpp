@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/processors/search/ReferenceSearchTestSupport.h"
@@ -112,14 +113,19 @@ TEST_F(TermTextTokensTest, RowTermsGiveTheTokensOfEveryText) {
   }
 }
 
-// A main set's entries are matched once each (4 per record read); a second
-// read and a set past the list read nothing.
+// A main set's entries, the areas its postal entries' id records name, are
+// matched once each (4 per record read); a second read and a set past the
+// list read nothing.
 TEST_F(TermTextTokensTest, MainSetEntriesAreReadOnce) {
+  // Postal entry 1 serves areas 1 and 2 (its id record's first list),
+  // postal entry 2 area 3; entry 1 is listed twice.
+  const std::uint32_t first = writer.AddIdRecord({1, 2}, {}, {});
+  const std::uint32_t second = writer.AddIdRecord({3}, {}, {});
   TokenProbe& p = Tokens(Country::kDEU);
   WordHit& set = p.m_candidateSets.PostalCodeHits().AppendNew();
-  for (std::uint32_t id : {1u, 1u, 2u, 3u}) {
+  for (const auto& [id, record] : {std::pair{1u, first}, std::pair{1u, first}, std::pair{2u, second}}) {
     set.ids.Append(StoredIdOf(id));
-    set.subIds.Append(StoredIdOf(9));
+    set.subIds.Append(StoredIdOf(record));
   }
   p.ReadMainSetEntries(1, false);
   EXPECT_EQ(p.m_ui32SearchEffort, 0u);

@@ -17,6 +17,7 @@
 #ifndef QV_TESTS_SUPPORT_REFDB_FRENCHREFERENCE_H
 #define QV_TESTS_SUPPORT_REFDB_FRENCHREFERENCE_H
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -84,6 +85,10 @@ inline void SetFrenchSettings(ReferenceDataWriter& w) {
   // ordinary country's (locality, province, postal code).
   w.settings.matchOptionFlags = kScoreChecksEveryElement;
   w.settings.elementOptions = 0x000F;
+  // Every French postal code has five digits: an input code of four (its
+  // leading zero dropped) is searched in its five-digit form too.
+  w.settings.shortestPostalCode = 5;
+  w.settings.longestPostalCode = 5;
   // The candidate rules (the country rules among them) run.
   w.settings.candidateRules = 1;
 }
@@ -101,6 +106,7 @@ inline ReferenceDataWriter FrenchReference(
   std::map<std::string, std::uint32_t> localityIds;
   std::map<std::string, std::uint32_t> postalIds;
   std::map<std::string, std::uint32_t> scopes;
+  std::map<std::string, std::vector<std::uint32_t>> postalCommunes;
   std::uint32_t scope = 100;
   // Keys shared by several names (a commune's own name that is another's
   // routing name) hold every id once.
@@ -124,10 +130,24 @@ inline ReferenceDataWriter FrenchReference(
       key(FrenchSearchKey(c.alternative), localityIds[c.name], scopes[c.name]);
     }
     if (postalIds.count(c.postalCode) == 0) {
-      const std::uint32_t postal = w.AddLookupString(2, c.postalCode + "\xA4" + c.flagCode);
-      postalIds[c.postalCode] = postal;
-      w.AddKey(1, c.postalCode, {postal}, {0});
+      postalIds[c.postalCode] = w.AddLookupString(2, c.postalCode + "\xA4" + c.flagCode);
     }
+    std::vector<std::uint32_t>& served = postalCommunes[c.postalCode];
+    if (std::find(served.begin(), served.end(), localityIds[c.name]) == served.end()) {
+      served.push_back(localityIds[c.name]);
+    }
+  }
+  // The postal-code index links each code to an id record of the communes
+  // it serves: its first list names them (the areas the code holds), its
+  // second and third pair each with an area record of the code in that
+  // commune (no street), the pairs the code's pair group reads.
+  for (auto& [code, served] : postalCommunes) {
+    std::sort(served.begin(), served.end());
+    std::vector<std::uint32_t> areas;
+    for (const std::uint32_t id : served) {
+      areas.push_back(w.AddReferenceRecord({postalIds[code]}, {id}, "|"));
+    }
+    w.AddKey(1, code, {postalIds[code]}, {w.AddIdRecord(served, served, areas)});
   }
   for (const FrenchStreet& s : streets) {
     const std::string text = s.type + " " + s.name;

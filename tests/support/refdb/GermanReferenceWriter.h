@@ -32,7 +32,9 @@
 //   three parts, "_" between them, the last two empty; then its flags);
 // - postal-code index: "10115" names the postal code's lookup id, linked to
 //   an id record whose first list holds the lookup ids of its localities
-//   and whose second their scopes;
+//   and whose second and third pair each with an area record of the code
+//   in that locality (primary id the code, secondary the locality, no
+//   street);
 // - reference records: one per street and locality, one sub-entry per
 //   postal code of the street (primary id the postal code, secondary the
 //   locality) with its house-number range;
@@ -409,13 +411,17 @@ class GermanReferenceWriter {
       }
       data.AddKey(1, std::to_string(id) + "#", postalIds, idRecords);
     }
+    // Each postal code's id record: its first list names the localities it
+    // serves, its second and third pair each with an area record of the
+    // code in that locality (no street), the pairs its pair group reads.
     for (const auto& [code, p] : m_postalCodes) {
-      std::vector<std::uint32_t> ids, scopes;
+      std::vector<std::uint32_t> ids, areas;
       for (std::size_t l : p.localities) {
-        ids.push_back(m_localities.at(l).lookupId);
-        scopes.push_back(m_localities.at(l).scope);
+        const std::uint32_t id = m_localities.at(l).lookupId;
+        ids.push_back(id);
+        areas.push_back(data.AddReferenceRecord({p.lookupId}, {id}, "|"));
       }
-      const std::uint32_t record = data.AddIdRecord(ids, scopes, {});
+      const std::uint32_t record = data.AddIdRecord(ids, ids, areas);
       data.AddKey(1, code, {p.lookupId}, {record});
     }
   }

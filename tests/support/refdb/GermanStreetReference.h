@@ -107,7 +107,10 @@ inline ReferenceDataWriter GermanStreetReference(bool withType99 = false,
   // Two sub-entries: alternatives around a gap, and the gap as a "~" range.
   ids.invalidenNumbers =
       w.AddReferenceRecord({postal, postal}, {ids.locality, ids.locality}, "1-11;17-160|12~16|");
-  w.AddKey(1, "10115", {postal}, {0});
+  // The postal code's id record names Berlin, the area it serves, and pairs
+  // it with an area record of the code in Berlin (no street).
+  const std::uint32_t area = w.AddReferenceRecord({postal}, {ids.locality}, "|");
+  w.AddKey(1, "10115", {postal}, {w.AddIdRecord({ids.locality}, {ids.locality}, {area})});
   AddStreetKeys(w, "10115", "CHAUSESTRASE", ids.chaussee, ids.chausseeNumbers);
   AddStreetKeys(w, "10115", "INVALIDENSTRASE", ids.invaliden, ids.invalidenNumbers);
   if (idsOut != nullptr) *idsOut = ids;

@@ -1,0 +1,89 @@
+// An address whose street the reference does not hold, in a locality and
+// postal code it does: the run verifies it at the locality level. The
+// result takes the reference's locality and postal code (a misspelt
+// locality corrected, a missing one completed from the postal code, a code
+// written without its leading zero in full), the street stays as written,
+// and the verdict is V2 when locality and code were right as given, C2
+// when one of them was corrected: the "2" says that no street position
+// holds a verified code.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/CountryFileBatchFixture.h"
+#include "support/refdb/FrenchReference.h"
+#include "support/refdb/GermanReferenceWriter.h"
+
+namespace QV {
+namespace {
+
+using Testing::Extended;
+
+struct Case {
+  std::vector<const char*> lines;
+  const char* status;
+  const char* locality;
+  const char* postalCode;
+};
+
+class LocalityLevelVerdictApiTest : public Testing::CountryFileBatchFixture {
+ protected:
+  void Check(const char* iso3, const Case& c) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines(iso3, c.lines);
+    const std::string label = std::string(c.lines[0]) + ", " + c.lines[1];
+    EXPECT_EQ(status, 0) << label << " " << Extended(ao);
+    ASSERT_EQ(count, 1u) << label << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), c.status) << label << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << label << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), c.postalCode) << label << " " << summary;
+    // The street is the input's, and no street position is verified.
+    EXPECT_EQ(Element("Street").empty(), false) << label << " " << summary;
+    const std::string result = Data("ElementResultStatus");
+    ASSERT_EQ(result.size(), 20u) << label;
+    EXPECT_EQ(result.substr(6, 2), "00") << label << " " << result;
+  }
+};
+
+TEST_F(LocalityLevelVerdictApiTest, GermanLocalityUnderAnUnknownStreet) {
+  Testing::GermanReferenceWriter w;
+  const std::size_t berlin = w.AddLocality("Berlin", "Berlin");
+  w.AddStreet(berlin, "Torstra\xDF" "e", "10119", "1-230");
+  w.AddStreet(berlin, "Chausseestra\xDF" "e", "10115", "1-130");
+  StartWithFile("DEU", w.Build());
+  const Case cases[] = {
+      {{"Unbekanntestra\xC3\x9F" "e 3", "10119 Berlin"}, "V2", "Berlin", "10119"},
+      {{"Unbekanntestra\xC3\x9F" "e 3", "10119 Berlinn"}, "C2", "Berlin", "10119"},
+  };
+  for (const Case& c : cases) Check("DEU", c);
+}
+
+TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
+  StartWithFile("FRA", Testing::FrenchReference(
+                           {{"ANTONY", "92160", "001", ""},
+                            {"PARIS", "75002", "001", ""},
+                            {"CANNES", "06400", "001", ""},
+                            {"AUXON", "70000", "001", ""},
+                            {"VESOUL", "70000", "001", ""}},
+                           {{"RUE", "DES LILAS", "92160", "ANTONY"}})
+                           .Build());
+  const Case cases[] = {
+      {{"10 RUE INCONNUE", "92160 ANTONY"}, "V2", "ANTONY", "92160"},
+      {{"10 RUE INCONNUE", "92160 ANTONI"}, "C2", "ANTONY", "92160"},
+      {{"10 RUE INCONNUE", "92160"}, "C2", "ANTONY", "92160"},
+      {{"1 RUE DES ECOLES", "6400 CANNES"}, "C2", "CANNES", "06400"},
+  };
+  for (const Case& c : cases) Check("FRA", c);
+  // A code of two communes without a commune names no locality: the
+  // address is not verified, and no commune is chosen for it.
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("FRA", {"3 GRANDE RUE", "70000"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Element("Locality"), "") << summary;
+}
+
+}  // namespace
+}  // namespace QV
