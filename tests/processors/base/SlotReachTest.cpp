@@ -108,15 +108,13 @@ const Slots kResultRecord = {18,  20,  21,  22,  24,  29,  34,  40,  51,  55,  6
                              154, 155, 156, 157, 158};
 // A run whose reference reading keeps rival states (the postal code's other
 // street, the misspelt street's neighbours) ranks them: the ranking's
-// duplicate test, pair decision and rejection, the rating's rival veto and
-// adjustment. The street found without its postal code takes the code of
-// its sub-entry and keeps one state.
-const Slots kRivalRanking = {103, 104, 107, 111, 112};
+// duplicate test, pair decision and rejection. The street found without its
+// postal code takes the code of its sub-entry and keeps one state.
+const Slots kRivalRanking = {103, 104, 107};
 // Per address, what its reading adds: with a postal code the full key
 // search asks before each main set, and the key search asks for the
 // country's group of a word nothing was found for; a postal code of the
-// record is written through its country step, its match is ranked through
-// the country's score window; the misspelt street is linked by
+// record is written through its country step; the misspelt street is linked by
 // its pair score (term row, house numbers, street-name penalty), and its
 // full key search, with a final candidate, asks whether to go on and
 // whether to stop after the scope pass; without
@@ -124,8 +122,8 @@ const Slots kRivalRanking = {103, 104, 107, 111, 112};
 // the house number lies outside every range (the fallback pass); the unknown street
 // resets its locality matches, asks for the rescue search and ends in the
 // fallback result with its status-code and match-state steps.
-const Slots kAddressSlots[kAddressCount] = {{54, 64, 106, 113, 136},
-                                            {54, 57, 58, 64, 71, 83, 92, 106, 113, 136},
+const Slots kAddressSlots[kAddressCount] = {{54, 64, 106, 136},
+                                            {54, 57, 58, 64, 71, 83, 92, 106, 136},
                                             {96},
                                             {96, 97},
                                             {16, 17, 25, 28, 49, 61}};
