@@ -783,6 +783,37 @@ def one_line_records():
     return out
 
 
+# Australian suburbs that the place lists hold as sections of a city, after a
+# street line: (street, number, postal code, suburb, state).
+AUS_SUBURBS = [
+    ("Oxford Street", "52", "2021", "Paddington", "NSW"),
+    ("Northbourne Ave", "10", "2612", "Braddon", "ACT"),
+    ("Smith St", "50", "3066", "Collingwood", "VIC"),
+    ("High St", "100", "6160", "Fremantle", "WA"),
+    ("Pittwater Road", "40", "2095", "Manly", "NSW"),
+    ("Grey St", "100", "4101", "South Brisbane", "QLD"),
+    ("Campbell Parade", "120", "2026", "Bondi Beach", "NSW"),
+]
+
+
+def aus_suburb_records():
+    out = ["# Australian suburbs known as sections of a city: in Australia the suburb is the",
+           "# locality of the address; the line was lost whole after a street line and the",
+           "# suburb read as a dependent locality (a mend, not the Parts' answer)"]
+    for street, number, postal, suburb, state in AUS_SUBURBS:
+        dline = f"{number} {street}"
+        base = ["Country=AUS", f"Province={state}", f"Locality={suburb}"]
+        tail = [f"Street={street}", f"Number={number}"]
+        with_code = "\t".join(base + [f"PostalCode={postal}"] + tail)
+        rows = [
+            (f"L@AUS\t{dline}\t{suburb} {state} {postal}", with_code),
+            (f"C@AUS\tCOMMA\t{dline}, {suburb}, {state} {postal}", with_code),
+            (f"L@AUS\t{dline}\t{suburb} {state}", "\t".join(base + tail)),
+        ]
+        out += [f"{r}\t=>\t{w}" for r, w in rows]
+    return out
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default = os.path.join(here, "..", "tests", "quality", "parse", "addresses.tsv")
@@ -793,7 +824,7 @@ def main():
             "# tools/parse_quality.cpp. Shares right are recorded in recorded_shares.tsv."]
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
-        f.write("\n".join(head + records() + us_records() + one_line_records() + cjk_records()) + "\n")
+        f.write("\n".join(head + records() + us_records() + aus_suburb_records() + one_line_records() + cjk_records()) + "\n")
 
 
 if __name__ == "__main__":
