@@ -624,7 +624,11 @@ US_UNITS = ["Apt 4B", "Ste 200", "Unit 5", "# 310"]
 
 
 def us_records():
-    out = ["# United States addresses as people and forms write them"]
+    out = ["# United States addresses as people and forms write them",
+           "# Mends: a city line above a state name of several words and the ZIP code is",
+           "# the city (Sioux Falls, South Dakota 57104); District of Columbia is read as",
+           "# the state in the last line; a one-line street without a street type ends",
+           "# before the known place of the last line (400 Broadway Bismarck ND 58501)"]
     for i, (number, pre, street, post, city, st, name, zipc) in enumerate(US_ADDRESSES):
         full = " ".join(x for x in (pre, street, post) if x)
         dline = f"{number} {full}"
@@ -779,7 +783,10 @@ def one_line_text(iso3, street, number, postal, locality, province):
 
 def one_line_records():
     out = ["# One-line addresses without commas (one web-form field): the delivery part",
-           "# and the last line are told apart as their comma form tells them"]
+           "# and the last line are told apart as their comma form tells them; a mend: a",
+           "# street without a street type (5 Broadway Palmerston North 4414) ends before the",
+           "# known place of the last line, and a second street type opens a known place",
+           "# (Water Street St. John's NL)"]
     for iso3, addresses in ONE_LINE.items():
         for street, number, postal, locality, province in addresses:
             text = one_line_text(iso3, street, number, postal, locality, province)

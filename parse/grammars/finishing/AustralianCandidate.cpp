@@ -337,7 +337,7 @@ void SecondStreetAsLocality(ParseResult& r) {
   }
 }
 
-// 17. A suburb is the locality of an Australian address: the place lists
+// A suburb is the locality of an Australian address: the place lists
 // know many suburbs as sections of a city, which the parse reads as a
 // dependent locality. Alone, such a locality is the locality.
 void SuburbAsLocality(ParseResult& r) {
