@@ -393,6 +393,11 @@ AWKWARD = [
      "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
     ("E\tStreet=Rua Augusta 100\tCountry=PRT", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
     ("L@PRT\tRua Augusta 100", "Country=PRT\tStreet=Rua Augusta\tNumber=100"),
+    ("# A mend: a country word inside a street line of the default country is part of the",
+     "# street's name (Cuba of Cuba Street was read as the country Cuba)"),
+    ("L@NZL\t50 Cuba Street", "Country=NZL\tStreet=Cuba Street\tNumber=50"),
+    ("L@NZL\t50 Cuba Street\tWellington 6011",
+     "Country=NZL\tLocality=Wellington\tPostalCode=6011\tStreet=Cuba Street\tNumber=50"),
     ("# An e-mail address on a line of its own: the residue rule reads only names of three",
      "# or more labels, so no grammar reads it and the line-hint inference gives the unread"),
     ("# first line the recipient hints: it is the organisation, its case kept as written",
@@ -619,7 +624,11 @@ US_UNITS = ["Apt 4B", "Ste 200", "Unit 5", "# 310"]
 
 
 def us_records():
-    out = ["# United States addresses as people and forms write them"]
+    out = ["# United States addresses as people and forms write them",
+           "# Mends: a city line above a state name of several words and the ZIP code is",
+           "# the city (Sioux Falls, South Dakota 57104); District of Columbia is read as",
+           "# the state in the last line; a one-line street without a street type ends",
+           "# before the known place of the last line (400 Broadway Bismarck ND 58501)"]
     for i, (number, pre, street, post, city, st, name, zipc) in enumerate(US_ADDRESSES):
         full = " ".join(x for x in (pre, street, post) if x)
         dline = f"{number} {full}"
@@ -774,12 +783,46 @@ def one_line_text(iso3, street, number, postal, locality, province):
 
 def one_line_records():
     out = ["# One-line addresses without commas (one web-form field): the delivery part",
-           "# and the last line are told apart as their comma form tells them"]
+           "# and the last line are told apart as their comma form tells them; a mend: a",
+           "# street without a street type (5 Broadway Palmerston North 4414) ends before the",
+           "# known place of the last line, and a second street type opens a known place",
+           "# (Water Street St. John's NL)"]
     for iso3, addresses in ONE_LINE.items():
         for street, number, postal, locality, province in addresses:
             text = one_line_text(iso3, street, number, postal, locality, province)
             want = expected(iso3, street, number, postal, locality, province, "")
             out.append(f"L@{iso3}\t{text}\t=>\t{want}")
+    return out
+
+
+# Australian suburbs that the place lists hold as sections of a city, after a
+# street line: (street, number, postal code, suburb, state).
+AUS_SUBURBS = [
+    ("Oxford Street", "52", "2021", "Paddington", "NSW"),
+    ("Northbourne Ave", "10", "2612", "Braddon", "ACT"),
+    ("Smith St", "50", "3066", "Collingwood", "VIC"),
+    ("High St", "100", "6160", "Fremantle", "WA"),
+    ("Pittwater Road", "40", "2095", "Manly", "NSW"),
+    ("Grey St", "100", "4101", "South Brisbane", "QLD"),
+    ("Campbell Parade", "120", "2026", "Bondi Beach", "NSW"),
+]
+
+
+def aus_suburb_records():
+    out = ["# Australian suburbs known as sections of a city: in Australia the suburb is the",
+           "# locality of the address; the line was lost whole after a street line and the",
+           "# suburb read as a dependent locality (a mend, not the Parts' answer)"]
+    for street, number, postal, suburb, state in AUS_SUBURBS:
+        dline = f"{number} {street}"
+        base = ["Country=AUS", f"Province={state}", f"Locality={suburb}"]
+        tail = [f"Street={street}", f"Number={number}"]
+        with_code = "\t".join(base + [f"PostalCode={postal}"] + tail)
+        rows = [
+            (f"L@AUS\t{dline}\t{suburb} {state} {postal}", with_code),
+            (f"C@AUS\tCOMMA\t{dline}, {suburb}, {state} {postal}", with_code),
+            (f"L@AUS\t{dline}\t{suburb} {state}", "\t".join(base + tail)),
+        ]
+        out += [f"{r}\t=>\t{w}" for r, w in rows]
     return out
 
 
@@ -793,7 +836,7 @@ def main():
             "# tools/parse_quality.cpp. Shares right are recorded in recorded_shares.tsv."]
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
-        f.write("\n".join(head + records() + us_records() + one_line_records() + cjk_records()) + "\n")
+        f.write("\n".join(head + records() + us_records() + aus_suburb_records() + one_line_records() + cjk_records()) + "\n")
 
 
 if __name__ == "__main__":

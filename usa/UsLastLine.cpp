@@ -238,6 +238,21 @@ bool UsLookupContext::TakeStateFromEnd(ParseString& line, CassProcessor& p) cons
     dropBoth();
     return true;
   }
+  if (!strict && UpperEquals(l2, "OF")) {
+    // A state name of three words ("DISTRICT OF COLUMBIA"), which the
+    // word-pair scans below cannot reach.
+    ParseString l3(allocator), l2b(allocator), l1b(allocator);
+    line.SplitFromBack(kSeparators, &l3, &l2b, &l1b, nullptr);
+    const std::string three = std::string(View(l3)) + Joined(l2, l1, "");
+    const StateAnswer whole = LookUp(*this, three);
+    if (!l3.IsEmpty() && whole.kind == 2 &&
+        SetPairIfEmpty(state, code, std::string(View(l3)) + " " + Joined(l2, l1, " "),
+                       View(whole.code))) {
+      dropBoth();
+      line.DropBack(static_cast<std::uint32_t>(l3.GetLength()));
+      return true;
+    }
+  }
   StateAnswer r = LookUp(*this, View(l1));
   if ((UpperEquals(l1, "VIRGINIA") && (UpperEquals(l2, "W") || UpperEquals(l2, "WEST"))) ||
       r.kind == 3) {

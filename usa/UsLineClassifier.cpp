@@ -6,6 +6,7 @@
 
 #include "usa/AddressLineScreening.h"
 #include "usa/CassProcessor.h"
+#include "usa/StateNameLookup.h"
 #include "usa/UsKeywordSearch.h"
 #include "usa/UsKeywordSets.h"
 #include "usa/UsLineParser.h"
@@ -79,6 +80,23 @@ class Classifier {
   bool Contact(const ByteString& s) const {
     ByteString copy = Copy(s);
     return IsAttentionText(copy, p_);
+  }
+  // "SOUTH DAKOTA 57104", "DISTRICT OF COLUMBIA 20500": the words before
+  // the ZIP code name a state of more than one word.
+  bool StateBeforeZip(const ByteString& s) const {
+    if (s.CountWords() < 3) return false;
+    ByteString last = Copy(s);
+    last.KeepLastWord();
+    if (!ZipLike(last)) return false;
+    ByteString state = Copy(s);
+    state.DropLastWord();
+    state.Trim();
+    if (State(state)) return true;
+    // The state-line test refuses names of three words; before a ZIP code
+    // such a name is the state.
+    if (state.CountWords() != 3) return false;
+    StateMatch match;
+    return LookupStateName(state, match, c_.tables) == 0 && match.type == 2;
   }
   bool LastLineText(const ByteString& s) const {
     ByteString copy = Copy(s);
@@ -239,7 +257,8 @@ bool Classifier::ReadBottom() {
       Consume();
       k_ = false;
     } else if (!k_ && in_.LastLine.IsEmpty() && LastLineText(L())) {
-      if (n_ >= 3 && LettersOnly(lines_[n_ - 1]) && State(UsText::FirstWordOf(L()))) {
+      if (n_ >= 3 && LettersOnly(lines_[n_ - 1]) &&
+          (State(UsText::FirstWordOf(L())) || StateBeforeZip(L()))) {
         Join(in_.LastLine, lines_[n_ - 1], L());
         Consume();
         Consume();

@@ -16,6 +16,7 @@
 #include "words/CountryNameMemo.h"
 #include "words/CountryRecognition.h"
 #include "words/DefaultCountryLines.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 
@@ -369,6 +370,33 @@ bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& r
       if (!OnlyBlanks(piece)) return IsDefaultCountryLastLine(m_allocator, piece, defaultCountry);
       end = start > 0 ? start - 1 : 0;
     }
+  }
+  return false;
+}
+
+bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord& record,
+                                                            std::int32_t line,
+                                                            std::int32_t defaultCountry) {
+  if (line < 1 || static_cast<std::uint64_t>(line) > record.GetFormattedAddressLineCount())
+    return false;
+  UniString text =
+      record.GetFormattedAddressLineElementList(static_cast<std::uint64_t>(line - 1), 0)
+          .JoinText();
+  text.RemoveCodePoint(u'\r');
+  text.RemoveCodePoint(u'\n');
+  if (IsLoneStreetLine(text, defaultCountry)) return true;
+  const bool onePiece = m_delimiter.IsEmpty() || m_delimiter.EqualsAscii("\r\n");
+  if (onePiece) return false;
+  const char16_t split = m_delimiter.GetUnits()[0];
+  const char16_t* units = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  for (std::uint32_t start = 0; start < n;) {
+    std::uint32_t end = start;
+    while (end < n && units[end] != split) ++end;
+    const UniString piece =
+        UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, units + start, end - start);
+    if (IsLoneStreetLine(piece, defaultCountry)) return true;
+    start = end + 1;
   }
   return false;
 }

@@ -166,6 +166,13 @@ class CountryRecognitionResult {
   // (words/DefaultCountryLines.h): a country the lines name then yields to
   // the default. False without formatted lines.
   bool IsLastLineOfDefaultCountry(const AddressRecord& record, std::int32_t defaultCountry);
+  // True when formatted line `line` (from 1), or one of its pieces at the
+  // line delimiter, is a street line of `defaultCountry` alone (a house
+  // number and street words with a street type, words/OneLineAddresses.h):
+  // a country word there is part of the street's name ("50 Cuba Street").
+  // False for a line the record does not have.
+  bool IsStreetLineOfDefaultCountry(const AddressRecord& record, std::int32_t line,
+                                    std::int32_t defaultCountry);
 
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
   const AddressRecord* GetRecord() const { return m_record; }

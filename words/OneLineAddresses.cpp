@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/KeywordTables.h"
 #include "text/constants/CountryIndex.h"
 #include "words/DefaultCountryLines.h"
 
@@ -119,8 +120,67 @@ std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t e
   return d;
 }
 
-bool CutBeforeLastLine(const LineWords& words, std::int32_t country, ZBRL::Allocator* allocator,
-                       std::uint32_t& cut) {
+// The ISO3 code of the built-in place keys of the countries whose last line
+// is "locality [province] postal code"; null for any other.
+const char* PlaceKeyCountry(std::int32_t country) {
+  switch (country) {
+    case Country::kUSA: return "USA";
+    case Country::kCAN: return "CAN";
+    case Country::kAUS: return "AUS";
+    case Country::kNZL: return "NZL";
+    case Country::kGBR: return "GBR";
+    default: return nullptr;
+  }
+}
+
+// True when words [begin, end) of the line, as written, name a locality of
+// `country` that the built-in place lists know (level 1).
+bool IsKnownPlace(ZBRL::Allocator* allocator, const UniString& line, const LineWords& words,
+                  std::size_t begin, std::size_t end, std::int32_t country) {
+  const char* iso3 = PlaceKeyCountry(country);
+  if (iso3 == nullptr || begin >= end) return false;
+  const std::uint32_t from = words.starts[begin];
+  const std::uint32_t to = words.starts[end - 1] +
+                           static_cast<std::uint32_t>(words.upper[end - 1].size());
+  UniString key = UniString::ConstructFromUnitsCountedWithAllocator(
+      allocator, line.GetUnits() + from, to - from);
+  key.ToUpper();
+  // As written, then without full stops and apostrophes ("St. John's" is
+  // listed as "St Johns" too).
+  UniString bare(key);
+  bare.RemoveCodePoint(u'.');
+  bare.RemoveCodePoint(u'\'');
+  bare.RemoveCodePoint(u'\u2019');
+  key.AppendAscii(iso3);
+  bare.AppendAscii(iso3);
+  return LookupKeywordTable(key, 4, true) != 0 || LookupKeywordTable(bare, 4, true) != 0;
+}
+
+// The most words a locality of a one-line address is looked up with.
+constexpr std::size_t kMostPlaceWords = 4;
+
+// A delivery part without a street type ("400 Broadway", "20 N Last Chance
+// Gulch"): the start of the longest run of words before `end` that names a
+// known place of the country, with a house number and a name word before
+// it; 0 when there is none.
+std::size_t KnownPlaceStart(ZBRL::Allocator* allocator, const UniString& line,
+                            const LineWords& words, std::size_t end, std::int32_t country) {
+  const std::vector<std::u16string_view>& w = words.views;
+  if (end < 3 || !HasDigit(w[0])) return 0;
+  // The number, a directional, then at least one word of the name.
+  const std::size_t least = InList(kDirectionals, w[1]) ? 3 : 2;
+  for (std::size_t d = end > kMostPlaceWords ? end - kMostPlaceWords : 1; d < end; ++d) {
+    if (d < least) continue;
+    bool digits = false;
+    for (std::size_t i = d; i < end; ++i) digits = digits || HasDigit(w[i]);
+    if (digits) continue;
+    if (IsKnownPlace(allocator, line, words, d, end, country)) return d;
+  }
+  return 0;
+}
+
+bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32_t country,
+                       ZBRL::Allocator* allocator, std::uint32_t& cut) {
   const std::vector<std::u16string_view>& w = words.views;
   std::size_t end = w.size();
   const std::size_t postal = PostalCodeWordsAtEnd(allocator, w, end, country);
@@ -135,6 +195,13 @@ bool CutBeforeLastLine(const LineWords& words, std::int32_t country, ZBRL::Alloc
     end += province;
     d = DeliveryEnd(w, end, country);
   }
+  // A street type followed by another: the second may open the locality
+  // ("Water Street St. John's"), when the words from it name a known place.
+  if (d >= 3 && d < end && InList(kStreetTypes, w[d - 1]) && InList(kStreetTypes, w[d - 2]) &&
+      IsKnownPlace(allocator, line, words, d - 1, end, country)) {
+    --d;
+  }
+  if (d == 0 && postal != 0) d = KnownPlaceStart(allocator, line, words, end, country);
   if (d == 0 || d >= end) return false;
   for (std::size_t i = d; i < end; ++i)
     if (HasDigit(w[i])) return false;
@@ -245,7 +312,7 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   }
   const LineWords words = Split(line);
   if (words.views.size() < 3) return false;
-  return lastLineFirst ? CutBeforeLastLine(words, country, allocator, cut)
+  return lastLineFirst ? CutBeforeLastLine(line, words, country, allocator, cut)
                        : CutBeforePostalCode(words, country, cut);
 }
 

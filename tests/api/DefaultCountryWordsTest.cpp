@@ -2,7 +2,8 @@
 // that is also a country code ("IL", "MA", "CO"), a state named like a
 // country ("Rhode Island"), a locality named like one ("Salvador") yields to
 // the default when the line is written the way the default country writes
-// it; a country named in its own right still wins.
+// it; so does a country word inside a street line of the default ("50 Cuba
+// Street"); a country named in its own right still wins.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,13 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"AUS", {"12 Smith St", "Darwin", "NT"}, "AUS", "NT"},
       {"ITA", {"Via dei Calzaiuoli 30", "50122 Firenze FI"}, "ITA", "FI"},
       {"ITA", {"Corso Italia 5", "22100 Como CO"}, "ITA", "CO"},
+      // A country word inside a street line of the default country is part
+      // of the street's name; the country named on a line of its own wins.
+      {"NZL", {"50 Cuba Street", "Wellington 6011"}, "NZL", nullptr},
+      {"NZL", {"50 Cuba Street"}, "NZL", nullptr},
+      {"AUS", {"12 Canada Street"}, "AUS", nullptr},
+      {"NZL", {"50 Cuba Street", "Cuba"}, "CUB", nullptr},
+      {"NZL", {"Cuba"}, "CUB", nullptr},
   };
   for (const auto& c : cases) {
     std::string trace = c.defaultCountry;

@@ -37,6 +37,12 @@ TEST_F(OneLineParseTest, OneLineAsItsCommaForm) {
        "APT 12"},
       {"USA", "12 Elm St, Boston MA 02108", "ELM ST", "12", "02108", "BOSTON", "MA", ""},
       {"AUS", "12 George St Sydney NSW 2000", "GEORGE ST", "12", "2000", "SYDNEY", "NSW", ""},
+      // No street type: the locality is the known place before the last line.
+      {"USA", "400 Broadway Bismarck ND 58501", "BROADWAY", "400", "58501", "BISMARCK", "ND", ""},
+      {"USA", "20 N Last Chance Gulch Helena MT 59601", "N LAST CHANCE GULCH", "20", "59601",
+       "HELENA", "MT", ""},
+      {"CAN", "180 Water Street St. John's NL A1C 1A9", "WATER STREET", "180", "A1C 1A9",
+       "ST. JOHN'S", "NL", ""},
       {"ESP", "Calle Mayor 5 28013 Madrid", "CALLE MAYOR", "5", "28013", "MADRID", "", ""},
       {"NZL", "310 Riccarton Road", "RICCARTON ROAD", "310", "", "", "", ""},
       {"PRT", "Rua Augusta 100", "RUA AUGUSTA", "100", "", "", "", ""},
@@ -55,6 +61,32 @@ TEST_F(OneLineParseTest, OneLineAsItsCommaForm) {
     EXPECT_EQ(upper(Element("Locality")), c.locality);
     EXPECT_EQ(Element("Province"), c.province);
     EXPECT_EQ(Element("SubBuilding"), c.sub);
+  }
+}
+
+// A city line above a line of a state name of several words and the ZIP
+// code is the state's city ("Sioux Falls" was read as a building), and a
+// state name of three words is the state, not the city (Washington was read
+// as the state WA).
+TEST_F(OneLineParseTest, StateNamesOfSeveralWords) {
+  const struct {
+    std::vector<const char*> lines;
+    const char *locality, *province, *postal;
+  } cases[] = {
+      {{"101 N Phillips Ave", "Sioux Falls", "South Dakota 57104"}, "SIOUX FALLS", "SD", "57104"},
+      {{"1600 Pennsylvania Ave NW", "Washington", "District of Columbia 20500"}, "WASHINGTON",
+       "DC", "20500"},
+      {{"1600 Pennsylvania Ave NW", "Washington District of Columbia 20500"}, "WASHINGTON", "DC",
+       "20500"},
+      {{"12 Main St", "Isle of Palms SC 29451"}, "ISLE OF PALMS", "SC", "29451"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lines.front()) + " / " + c.lines.back());
+    ParseInput("DefaultCountryISO3=\"USA\"", c.lines);
+    EXPECT_EQ(Element("Locality"), c.locality);
+    EXPECT_EQ(Element("Province"), c.province);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+    EXPECT_EQ(Element("Building"), "");
   }
 }
 

@@ -38,9 +38,19 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},
       {u"Via del Corso 12 00186 Roma RM", Country::kITA, u"00186 Roma RM"},
       {u"Kalverstraat 92 1012 PH Amsterdam", Country::kNLD, u"1012 PH Amsterdam"},
-      // No last line, or no street type to end the delivery part.
+      // No street type: the last line starts at the longest known place.
+      {u"400 Broadway Bismarck ND 58501", Country::kUSA, u"Bismarck ND 58501"},
+      {u"20 N Last Chance Gulch Helena MT 59601", Country::kUSA, u"Helena MT 59601"},
+      {u"5 Broadway Palmerston North 4414", Country::kNZL, u"Palmerston North 4414"},
+      // A second street type opens the locality only when a known place
+      // starts with it.
+      {u"180 Water Street St. John's NL A1C 1A9", Country::kCAN, u"St. John's NL A1C 1A9"},
+      {u"12 Court St Boston MA 02108", Country::kUSA, u"Boston MA 02108"},
+      // No last line, or no street type and no known place to end the
+      // delivery part.
       {u"350 Fifth Avenue", Country::kUSA, u""},
-      {u"400 Broadway Bismarck ND 58501", Country::kUSA, u""},
+      {u"400 Broadway Xyzzy ND 58501", Country::kUSA, u""},
+      {u"400 Broadway Bismarck", Country::kUSA, u""},
       {u"12 Main St 4 NY 10118", Country::kUSA, u""},
       {u"Hauptstraße 5 69117", Country::kDEU, u""},
       {u"Hauptstraße 5 69117 Heidelberg", Country::kBEL, u""},

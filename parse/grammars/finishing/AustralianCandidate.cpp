@@ -337,6 +337,14 @@ void SecondStreetAsLocality(ParseResult& r) {
   }
 }
 
+// A suburb is the locality of an Australian address: the place lists
+// know many suburbs as sections of a city, which the parse reads as a
+// dependent locality. Alone, such a locality is the locality.
+void SuburbAsLocality(ParseResult& r) {
+  if (r.LocalityList.Count() != 1 || r.LocalityList[0].Level != 2) return;
+  r.LocalityList[0].Level = 1;
+}
+
 }  // namespace
 
 bool CheckAustralianCandidate(ParseResult& r) {
@@ -355,6 +363,7 @@ bool CheckAustralianCandidate(ParseResult& r) {
   PostBoxLineResidue(r);
   StBuilding(r);
   SecondStreetAsLocality(r);
+  SuburbAsLocality(r);
   return true;
 }
 

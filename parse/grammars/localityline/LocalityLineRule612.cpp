@@ -50,6 +50,21 @@ bool BuildLine612(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gr
   TakeGrammarPrefix(rest, locality, LocalityGrammar, kLineBothPasses);
   TakeGrammarPrefix(rest, province, ProvinceGrammar, kLineBothPasses);
   TakeGrammarPrefix(rest, code, PostalCodeGrammar, kLineFirstPass);
+  if (locality.HasNoUnits() || province.HasNoUnits() || code.HasNoUnits()) {
+    // The build runs only the locality rules the passes recorded, and a
+    // suburb read as a dependent locality ("PADDINGTON NSW 2021") may be
+    // taken by none of them: the line, which the recognition took as a
+    // whole, would go to the country slot and be lost. It is cut from the
+    // end instead, the country, the postal code and the state, and the
+    // words before them are the locality.
+    rest = line;
+    TextSegment country;
+    TakeGrammarSuffix(rest, country, CountryGrammar, kLineFirstPass);
+    TakeGrammarSuffix(rest, code, PostalCodeGrammar, kLineFirstPass);
+    TakeGrammarSuffix(rest, province, ProvinceGrammar, kLineBothPasses);
+    locality = rest;
+    rest = country;
+  }
   SetLineSlot(v, kLinePostalCode, code);
   SetLineSlot(v, kLineProvince1, province);
   v.Trailing[kProvinceLevelsWord] = 1;
