@@ -120,6 +120,9 @@ class MatchContext {
   void SetSpareFlag2(bool v) { m_spareFlag2 = v; }
 
  private:
+  // Records and reproduces the state a named rule's parse leaves.
+  friend class MatchOutcome;
+
   ZBRL::Allocator* m_allocator;
   const UniString* m_text;
   RuleMemo* m_memo;
