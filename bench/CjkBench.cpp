@@ -130,6 +130,32 @@ void BM_ProcessorOfCountry(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessorOfCountry)->Arg(110)->Arg(93)->Unit(benchmark::kMicrosecond);
 
+// The same beside a processor of the country that stays alive, as a host's
+// further address objects are made: the grammar classes' shared rule stacks
+// exist already.
+void BM_ProcessorOfCountryBesideAnother(benchmark::State& state) {
+  const auto country = static_cast<std::int32_t>(state.range(0));
+  ContextHeap parts;
+  ContextHeap region;
+  QV::CjkProcessor first;
+  QV::CjkProcessor::Construct(first, &parts, &region, country);
+  const std::uint64_t baseline = parts.live + region.live;
+  std::uint64_t bytes = 0;
+  std::uint64_t blocks = 0;
+  for (auto _ : state) {
+    QV::CjkProcessor block;
+    const std::uint64_t before = parts.blocks + region.blocks;
+    QV::CjkProcessor::Construct(block, &parts, &region, country);
+    bytes = parts.live + region.live - baseline;
+    blocks = parts.blocks + region.blocks - before;
+    QV::CjkProcessor::Destruct(block);
+  }
+  QV::CjkProcessor::Destruct(first);
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["allocs"] = static_cast<double>(blocks);
+}
+BENCHMARK(BM_ProcessorOfCountryBesideAnother)->Arg(110)->Arg(93)->Unit(benchmark::kMicrosecond);
+
 void BM_JapaneseAddress(benchmark::State& state) {
   ContextHeap parts;
   ContextHeap region;

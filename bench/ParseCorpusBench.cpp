@@ -7,6 +7,7 @@
 // blocks per address ("allocs", every malloc of the cycle), the 99th
 // percentile and the slowest QV_Process in microseconds, and the slowest
 // address's corpus line as the label.
+// BM_ParseJapanese: six Japanese addresses in turn (see there).
 // BM_ParseCorpusPass: one pass over the corpus, for instruction counts.
 // BM_ParseCorpusThreads: 1, 4 and 16 threads on 1, 4 and 16 address objects
 // (thread t takes object t mod objects; a host serialises the cycles of one
@@ -135,6 +136,46 @@ void BM_ParseCorpus(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseCorpus)->MinTime(2.0);
+
+// BM_ParseJapanese: Japanese addresses in PARSE through the C interface, one
+// host cycle per iteration on one object, in turn: one line with and without
+// the default country JPN, with 〒 and full-width digits, the lines of an
+// envelope, and a romanised one.
+void BM_ParseJapanese(benchmark::State& state) {
+  Setup& s = Shared();
+  if (!s.ok) {
+    state.SkipWithError("no corpus or no engine");
+    return;
+  }
+  static const char* const kRecords[] = {
+      "L\t東京都千代田区丸の内1-9-1",
+      "L@JPN\t東京都千代田区丸の内１－９－１",
+      "L\t日本 〒100-0005 東京都千代田区丸の内1-9-1",
+      "L@JPN\t大阪府大阪市北区梅田3-1-1",
+      "L@JPN\t〒150-0001\t東京都渋谷区神宮前6丁目12番18号\t日本",
+      "L@JPN\t1-9-1 Marunouchi, Chiyoda-ku, Tokyo 100-0005"};
+  std::vector<qv_corpus::Address> addresses;
+  for (const char* record : kRecords) {
+    qv_corpus::Address a;
+    std::string error;
+    if (!qv_corpus::ParseRecord(record, "", a, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    addresses.push_back(a);
+  }
+  Object& o = s.objects[1];
+  std::size_t next = 0;
+  for (auto _ : state) {
+    if (!Cycle(o, addresses[next])) {
+      state.SkipWithError("a call failed");
+      return;
+    }
+    next = next + 1 == addresses.size() ? 0 : next + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseJapanese)->Unit(benchmark::kMicrosecond);
 
 // One pass over the whole corpus per iteration (items: addresses), for
 // instruction counts under callgrind that do not depend on where a timed run

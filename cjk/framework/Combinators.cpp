@@ -19,9 +19,30 @@ std::int32_t MatchedChars(const MatchContext& context) {
   return static_cast<std::int32_t>(context.GetMatchedText().GetCharLength());
 }
 
-// A snapshot of the context on its own allocator.
+// A snapshot of the context on its own allocator, with only the count of
+// its tokens: what a branch does to the tokens is append, so a restore
+// drops what was appended after the snapshot.
 struct Snapshot {
-  explicit Snapshot(const MatchContext& context) : state(context.GetAllocator(), context) {}
+  explicit Snapshot(const MatchContext& context)
+      : state(context.GetAllocator(), context, MatchContext::WithoutTokens{}),
+        tokens(context.GetTokenList().Count()) {}
+  // Takes the context's state as it is now.
+  void Take(const MatchContext& context) {
+    state.AssignState(context);
+    tokens = context.GetTokenList().Count();
+  }
+  void RestoreInto(MatchContext& context) const {
+    context.AssignState(state);
+    context.KeepTokens(tokens);
+  }
+  MatchContext state;
+  std::uint64_t tokens;
+};
+
+// A snapshot with the tokens themselves: the one a restore to an earlier
+// snapshot may have dropped tokens of.
+struct FullSnapshot {
+  explicit FullSnapshot(const MatchContext& context) : state(context.GetAllocator(), context) {}
   MatchContext state;
 };
 
@@ -60,7 +81,7 @@ bool AndMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
   if (!m_left.node->Parse(context) || !m_right.node->Parse(context)) {
-    context.Assign(s.state);
+    s.RestoreInto(context);
     return false;
   }
   return true;
@@ -71,12 +92,12 @@ bool OrMatch::Parse(MatchContext& context) const {
   const Snapshot s(context);
   if (m_left.node->Parse(context)) {
     const Snapshot t(context);
-    if (!m_right.node->Parse(context)) context.Assign(t.state);
+    if (!m_right.node->Parse(context)) t.RestoreInto(context);
     return true;
   }
-  context.Assign(s.state);
+  s.RestoreInto(context);
   if (m_right.node->Parse(context)) return true;
-  context.Assign(s.state);
+  s.RestoreInto(context);
   return false;
 }
 
@@ -84,9 +105,9 @@ bool ExOrMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
   if (m_left.node->Parse(context)) return true;
-  context.Assign(s.state);
+  s.RestoreInto(context);
   if (m_right.node->Parse(context)) return true;
-  context.Assign(s.state);
+  s.RestoreInto(context);
   return false;
 }
 
@@ -94,15 +115,15 @@ bool DiffMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
   if (!m_left.node->Parse(context)) return false;
-  const Snapshot l(context);
-  context.Assign(s.state);
+  const FullSnapshot l(context);
+  s.RestoreInto(context);
   // Both matches extend the same matched text from the same place, so the
   // text lengths compare the two matches.
   if (!m_right.node->Parse(context) || MatchedChars(context) < MatchedChars(l.state)) {
     context.Assign(l.state);
     return true;
   }
-  context.Assign(s.state);
+  s.RestoreInto(context);
   return false;
 }
 
@@ -110,11 +131,11 @@ bool NotMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
   if (m_operand.node->Parse(context)) {
-    context.Assign(s.state);
+    s.RestoreInto(context);
     context.SetFailed(true);
     return false;
   }
-  context.Assign(s.state);
+  s.RestoreInto(context);
   const std::int32_t p = context.GetPosition();
   if (p >= 0 && p < InputLength(context)) {
     UniString character;
@@ -131,7 +152,7 @@ bool OptMatch::Parse(MatchContext& context) const {
   const Snapshot s(context);
   if (!m_operand.node->Parse(context)) {
     context.ClearFailed();
-    context.Assign(s.state);
+    s.RestoreInto(context);
   }
   return true;
 }
@@ -140,7 +161,7 @@ bool LookaheadMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
   const bool matched = m_operand.node->Parse(context);
-  context.Assign(s.state);
+  s.RestoreInto(context);
   if (!matched) {
     context.SetPosition(context.GetPosition() + 1);
     context.SetFailed(true);
@@ -156,7 +177,7 @@ bool SkipMatch::Parse(MatchContext& context) const {
   const std::int32_t position = context.GetPosition();
   const std::int32_t matchedLength = context.GetMatchInfo().matchedLength;
   const std::int32_t itemCount = context.GetMatchInfo().itemCount;
-  context.Assign(s.state);
+  s.RestoreInto(context);
   if (!matched) {
     context.SetPosition(context.GetPosition() + 1);
     context.SetFailed(true);
@@ -176,11 +197,11 @@ bool RepeatMatch::Parse(MatchContext& context) const {
   for (;;) {
     const std::int32_t before = context.GetPosition();
     if (!m_operand.node->Parse(context)) break;
-    s.state.Assign(context);
+    s.Take(context);
     matched = true;
     if (context.GetPosition() == before) break;
   }
-  context.Assign(s.state);
+  s.RestoreInto(context);
   if (matched) {
     context.ClearFailed();
     return true;
@@ -195,7 +216,7 @@ bool RepeatMatch::ParseUntilFirstMatch(MatchContext& context) const {
   // The position rises by at least one per attempt, so the search ends.
   for (;;) {
     if (context.GetPosition() >= InputLength(context)) {
-      context.Assign(s.state);
+      s.RestoreInto(context);
       context.SetFailed(true);
       return false;
     }

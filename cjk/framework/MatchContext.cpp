@@ -2,6 +2,7 @@
 
 #include "cjk/framework/MatchContext.h"
 
+#include "base/Exceptions.h"
 #include "cjk/framework/RuleMemo.h"
 
 namespace QV {
@@ -38,7 +39,38 @@ MatchContext::MatchContext(ZBRL::Allocator* allocator, const MatchContext& other
       m_entries(allocator, other.m_entries),
       m_sharedArray(other.m_sharedArray.Share()) {}
 
+MatchContext::MatchContext(ZBRL::Allocator* allocator, const MatchContext& other, WithoutTokens)
+    : m_allocator(allocator),
+      m_text(other.m_text),
+      m_memo(other.m_memo),
+      m_savedContexts(other.m_savedContexts),
+      m_matched(other.m_matched),
+      m_tokenClass(other.m_tokenClass),
+      m_position(other.m_position),
+      m_mark(other.m_mark),
+      m_storedLength(other.m_storedLength),
+      m_failed(other.m_failed),
+      m_stored(other.m_stored),
+      m_spareValue1(other.m_spareValue1),
+      m_spareValue2(other.m_spareValue2),
+      m_spareFlag1(other.m_spareFlag1),
+      m_spareFlag2(other.m_spareFlag2),
+      m_info(other.m_info),
+      m_entries(allocator),
+      m_sharedArray(other.m_sharedArray.Share()) {}
+
 void MatchContext::Assign(const MatchContext& other) {
+  if (&other == this) return;
+  AssignState(other);
+  m_entries.Assign(other.m_entries);
+}
+
+void MatchContext::KeepTokens(std::uint64_t n) {
+  if (n > m_entries.Count()) throw ZBRL::Exception::AssertException("kept tokens <= tokens");
+  m_entries.KeepFirst(n);
+}
+
+void MatchContext::AssignState(const MatchContext& other) {
   if (&other == this) return;
   m_matched = other.m_matched;
   m_savedContexts = other.m_savedContexts;
@@ -53,7 +85,6 @@ void MatchContext::Assign(const MatchContext& other) {
   m_failed = other.m_failed;
   m_stored = other.m_stored;
   m_info = other.m_info;
-  m_entries.Assign(other.m_entries);
   SetSharedArray(other.m_sharedArray);
 }
 

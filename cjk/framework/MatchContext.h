@@ -6,9 +6,11 @@
 // and its match attributes (MatchInfo), and the tokens produced so far.
 // Neither the text nor the memo is owned.
 //
-// Combinators take snapshots (the copy constructor) before a branch and
-// restore them (Assign) when it fails; a snapshot shares the produced tokens,
-// so a token stored after it is released again by the restore.
+// Combinators take snapshots before a branch and restore them when it
+// fails. A full snapshot (the copy constructor, Assign) shares the produced
+// tokens, so a token stored after it is released again by the restore; the
+// combinators' own snapshots keep only the token count (WithoutTokens,
+// AssignState, KeepTokens), since a branch only appends tokens.
 //
 // Token output: an AssignResult rule calls AssignTokenClass, which stores the
 // pending text as a token of the current class and starts a new token:
@@ -50,12 +52,23 @@ class MatchContext {
   explicit MatchContext(ZBRL::Allocator* allocator = nullptr);
   // A snapshot of `other` on `allocator`.
   MatchContext(ZBRL::Allocator* allocator, const MatchContext& other);
+  // A snapshot of `other` without its tokens (an empty token list): with
+  // the token count it is the combinators' snapshot, restored by
+  // AssignState and KeepTokens.
+  struct WithoutTokens {};
+  MatchContext(ZBRL::Allocator* allocator, const MatchContext& other, WithoutTokens);
   MatchContext(const MatchContext&) = delete;
   MatchContext& operator=(const MatchContext&) = delete;
   ~MatchContext() { m_sharedArray.Release(); }
 
   // Restores this context from a snapshot; text, memo and allocator stay.
   void Assign(const MatchContext& other);
+  // As Assign, the tokens left alone.
+  void AssignState(const MatchContext& other);
+  // Keeps the first n tokens. Rules only ever append tokens, so a context
+  // holds at least the tokens it held when a snapshot of it was taken; a
+  // count above the tokens held throws AssertException.
+  void KeepTokens(std::uint64_t n);
   // Starts a new parse at `position`: matched text, class, stored length,
   // flags, match attributes and tokens cleared; mark and shared array kept.
   void Reset(std::int32_t position);
@@ -120,6 +133,9 @@ class MatchContext {
   void SetSpareFlag2(bool v) { m_spareFlag2 = v; }
 
  private:
+  // Records and reproduces the state a named rule's parse leaves.
+  friend class MatchOutcome;
+
   ZBRL::Allocator* m_allocator;
   const UniString* m_text;
   RuleMemo* m_memo;

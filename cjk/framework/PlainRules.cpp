@@ -5,6 +5,7 @@
 #include <new>
 
 #include "cjk/framework/MatchContext.h"
+#include "cjk/framework/MatchOutcome.h"
 #include "cjk/framework/RuleMemo.h"
 
 namespace QV {
@@ -61,7 +62,24 @@ bool NamedRule::Parse(MatchContext& context) const {
       context.SetFailed(true);
       return false;
     }
-    return m_handle.node->Parse(context);
+    if (entry->replay != nullptr) {
+      if (!entry->replay->StartsFrom(context)) return m_handle.node->Parse(context);
+      entry->replay->ApplyTo(context);
+      return true;
+    }
+    // A success parsed again. The first parse may differ from this one: a
+    // rule that failed there by parsing leaves the context otherwise than
+    // one that fails here from the memo. When this parse records nothing
+    // new, every rule it reaches answers from entries that never change, so
+    // any later parse from the same state does exactly what it did: keep
+    // its outcome for those.
+    const std::uint64_t entriesBefore = memo->GetEntryCount();
+    const MatchOutcome::Start start(memo->GetAllocator(), context);
+    if (!m_handle.node->Parse(context)) return false;
+    if (memo->GetEntryCount() == entriesBefore) {
+      memo->AttachOutcome(id, p, MatchOutcome::Make(memo->GetAllocator(), start, context));
+    }
+    return true;
   }
   if (!m_handle.node->Parse(context)) {
     memo->Record(id, p, RuleMemoValue{false, p});

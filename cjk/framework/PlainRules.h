@@ -1,6 +1,6 @@
 // The plain rule classes: NullRule (id 0, always matches, never visited),
 // NopRule (always matches) and NamedRule (a non-terminal standing for the
-// expression assigned to it, with a memo of where it failed).
+// expression assigned to it, with a memo of where it failed and succeeded).
 //
 // A NamedRule refers to a NopRule until something is assigned to it. Its
 // expression is cloned when assigned and copied deeply with the rule; every
@@ -71,8 +71,10 @@ class NamedRule : public Rule {
   Rule& AssignHandle(const RuleHandle& handle) override;
   // Parses the expression, consulting the context's memo: a failure recorded
   // for (id, position) fails again at once without parsing; a success is
-  // parsed again so that its effects on the context happen again. Id 0 parses
-  // without the memo.
+  // parsed again so that its effects on the context happen again, unless a
+  // later parse there recorded its outcome (MatchOutcome) and the context is
+  // in the state that parse began from: then the outcome is applied instead,
+  // with the same effects. Id 0 parses without the memo.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
   const Rule* GetLeft() const override { return m_handle.node; }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "base/Exceptions.h"
+#include "cjk/framework/MatchOutcome.h"
 
 namespace QV {
 
@@ -78,10 +79,14 @@ RuleMemoTable::~RuleMemoTable() {
 }
 
 const RuleMemoEntry* RuleMemoTable::Find(std::uint32_t ruleId, std::int32_t position) const {
+  return Lookup(ruleId, position);
+}
+
+RuleMemoEntry* RuleMemoTable::Lookup(std::uint32_t ruleId, std::int32_t position) const {
   const std::uint32_t hash = RuleMemoHash(ruleId, position);
   std::uint32_t slot = hash & m_mask;
   while (true) {
-    const RuleMemoEntry* e = m_slots[slot];
+    RuleMemoEntry* e = m_slots[slot];
     if (e == nullptr || !e->inUse) return nullptr;
     if (e->hash == hash && e->ruleId == ruleId && e->position == position) return e;
     if (e->next == 0) return nullptr;
@@ -101,7 +106,7 @@ RuleMemoValue RuleMemoTable::Insert(std::uint32_t ruleId, std::int32_t position,
   if (bucket > m_mask) throw ZBRL::Exception::AssertException("bucket <= mask");
   auto make = [&] {
     auto* e = static_cast<RuleMemoEntry*>(ZBRL::Allocate(m_allocator, sizeof(RuleMemoEntry)));
-    *e = RuleMemoEntry{ruleId, position, value, true, hash, 0};
+    *e = RuleMemoEntry{ruleId, position, value, true, hash, 0, nullptr};
     return e;
   };
   RuleMemoEntry* e = m_slots[bucket];
@@ -211,6 +216,11 @@ void RuleMemo::Grow() {
 }
 
 void RuleMemo::Clear() {
+  while (m_outcomes != nullptr) {
+    MatchOutcome* next = m_outcomes->next;
+    MatchOutcome::Destroy(m_outcomes);
+    m_outcomes = next;
+  }
   if (m_table != nullptr) DeleteTable(m_table);
   m_table = nullptr;
   m_growthExponent = m_initialExponent;
@@ -224,6 +234,20 @@ RuleMemoValue RuleMemo::Record(std::uint32_t ruleId, std::int32_t position,
                                RuleMemoValue value) {
   Grow();
   return m_table->FindOrInsert(ruleId, position, value);
+}
+
+bool RuleMemo::AttachOutcome(std::uint32_t ruleId, std::int32_t position,
+                             MatchOutcome* outcome) {
+  if (outcome == nullptr) return false;
+  RuleMemoEntry* entry = m_table != nullptr ? m_table->Lookup(ruleId, position) : nullptr;
+  if (entry == nullptr || entry->replay != nullptr) {
+    MatchOutcome::Destroy(outcome);
+    return false;
+  }
+  outcome->next = m_outcomes;
+  m_outcomes = outcome;
+  entry->replay = outcome;
+  return true;
 }
 
 RuleMemo& GetSharedRuleMemo() {

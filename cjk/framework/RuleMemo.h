@@ -1,11 +1,14 @@
 // RuleMemo: what named rules did at which positions of one text, so that a
-// named rule that failed at a position fails there again at once.
+// named rule that failed at a position fails there again at once, and one
+// that succeeded there may take its recorded outcome (MatchOutcome) instead
+// of parsing again.
 //
 // Entries are keyed by (rule id, position) and hashed with RuleMemoHash into a
 // chained table whose buckets and overflow entries share one slot array.
 // Grow() is called before every insertion: it makes the first table and moves
 // the entries into a larger one before the slots run out. An existing
-// entry's outcome is never overwritten.
+// entry's outcome is never overwritten. An entry may be given one
+// MatchOutcome (AttachOutcome), which the memo owns from then on.
 //
 // The owner clears the memo before it parses a new text, so that entries
 // never outlive the text whose positions they name.
@@ -26,6 +29,8 @@
 
 namespace QV {
 
+class MatchOutcome;
+
 // The hash of a memo key: Bob Jenkins' 96-bit mix of (rule id, position,
 // 0x9E3779B9), then Thomas Wang's 32-bit integer hash of the third word.
 std::uint32_t RuleMemoHash(std::uint32_t ruleId, std::int32_t position);
@@ -42,6 +47,7 @@ struct RuleMemoEntry {
   bool inUse;
   std::uint32_t hash;
   std::uint32_t next;  // slot of the next entry of the chain; 0 ends it
+  const MatchOutcome* replay = nullptr;  // a success to take over, owned by the memo
 };
 
 class RuleMemoTable {
@@ -74,6 +80,8 @@ class RuleMemoTable {
  private:
   friend class RuleMemo;
 
+  // The entry with the key, or null, for the memo to change.
+  RuleMemoEntry* Lookup(std::uint32_t ruleId, std::int32_t position) const;
   // Places an entry taken from another table (stored hash, new mask): into
   // its bucket when free, else after the bucket's chain in the next overflow
   // slot. False when no overflow slot is left.
@@ -107,16 +115,25 @@ class RuleMemo {
   // Makes the first table, or moves every entry into a larger one when the
   // slots are used up; otherwise does nothing.
   void Grow();
-  // Frees every entry and the table; the growth exponent returns to the
-  // initial exponent.
+  // Frees every entry, every outcome and the table; the growth exponent
+  // returns to the initial exponent.
   void Clear();
 
   // The entry with the key, or null (also when there is no table).
   const RuleMemoEntry* Find(std::uint32_t ruleId, std::int32_t position) const;
   // Grows, then inserts the key unless it is there; returns the held value.
   RuleMemoValue Record(std::uint32_t ruleId, std::int32_t position, RuleMemoValue value);
+  // Gives the entry with the key `outcome` unless it has one; the memo owns
+  // `outcome` in every case (destroyed here when it is not attached). False
+  // when it was not attached (no such entry, or one with an outcome).
+  bool AttachOutcome(std::uint32_t ruleId, std::int32_t position, MatchOutcome* outcome);
+  // Entries recorded since the last Clear.
+  std::uint64_t GetEntryCount() const {
+    return m_table != nullptr ? m_table->GetEntryCount() : 0;
+  }
 
   const RuleMemoTable* GetTable() const { return m_table; }
+  ZBRL::Allocator* GetAllocator() const { return m_allocator; }
   std::uint64_t GetGrowthExponent() const { return m_growthExponent; }
 
  private:
@@ -126,6 +143,7 @@ class RuleMemo {
   ZBRL::Allocator* m_allocator;
   ZBRL::Allocator* m_tableAllocator;
   RuleMemoTable* m_table = nullptr;
+  MatchOutcome* m_outcomes = nullptr;  // every attached outcome, newest first
   std::uint64_t m_growthExponent;
   std::uint64_t m_initialExponent;
 };

@@ -54,4 +54,8 @@ void TokenEntryList::Clear() {
   while (Count() > 0) RemoveLast();
 }
 
+void TokenEntryList::KeepFirst(std::uint64_t n) {
+  while (Count() > n) RemoveLast();
+}
+
 }  // namespace QV

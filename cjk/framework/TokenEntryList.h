@@ -37,6 +37,8 @@ class TokenEntryList {
   void Assign(const TokenEntryList& other);
   // Frees every entry from the last to the first; the array stays.
   void Clear();
+  // Frees the entries after the first n (none when n >= Count()).
+  void KeepFirst(std::uint64_t n);
 
   std::uint64_t Count() const { return m_items.Count(); }
   const TokenEntry& At(std::uint64_t i) const { return *m_items[i]; }

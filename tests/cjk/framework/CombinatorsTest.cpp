@@ -7,6 +7,7 @@
 
 #include "cjk/framework/Combinators.h"
 #include "cjk/framework/MatchContext.h"
+#include "cjk/framework/OutputRules.h"
 #include "cjk/framework/PlainRules.h"
 #include "cjk/framework/RuleMemo.h"
 #include "support/MatchTestSupport.h"
@@ -171,6 +172,41 @@ TEST_F(CombinatorsTest, RestoresKeepTextMatchedBefore) {
   EXPECT_EQ(missed.position, 1);
   EXPECT_EQ(missed.matched, "X");
   EXPECT_TRUE(missed.failed);
+}
+
+TEST_F(CombinatorsTest, RestoresDropTheTokensABranchStoredAndADifferenceKeepsItsLeft) {
+  // "A" stored as a token of class 5; a token of class 6 begun.
+  AssignResult begin5(&heap, 5, false);
+  AssignResult begin6(&heap, 6, false);
+  AndMatch startA(&heap, begin5, a);
+  AndMatch tokenA(&heap, startA, begin6);
+  AndMatch tokenAThenC(&heap, tokenA, c);
+  AndMatch tokenAThenB(&heap, tokenA, b);
+  OptMatch maybeTokenAThenC(&heap, tokenAThenC);
+  DiffMatch tokenABButNotC(&heap, tokenAThenB, c);
+  RepeatMatch tokensA(&heap, tokenA, false);
+
+  // The tokens a parse leaves, pending text last, as "class:text".
+  const auto tokens = [this](const Rule& rule, const char* text) {
+    const UniString input = Str(text);
+    MatchContext context(&heap, &input, &memo);
+    rule.Parse(context);
+    std::vector<std::string> out;
+    const TokenEntryList& list = context.TakeTokens();
+    for (std::uint64_t i = 0; i < list.Count(); ++i) {
+      out.push_back(std::to_string(list.At(i).token.token->GetTokenClass()) + ":" +
+                    Ascii(list.At(i).text));
+    }
+    return out;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(tokens(tokenAThenB, "AB"), (V{"5:A", "6:B"}));
+  EXPECT_EQ(tokens(tokenAThenC, "AB"), V{});  // the failed sequence drops "A"
+  EXPECT_EQ(tokens(maybeTokenAThenC, "AB"), V{});
+  // The right side fails after the left was restored away: the left's
+  // tokens come back.
+  EXPECT_EQ(tokens(tokenABButNotC, "AB"), (V{"5:A", "6:B"}));
+  EXPECT_EQ(tokens(tokensA, "AAB"), (V{"5:A", "5:A"}));
 }
 
 TEST_F(CombinatorsTest, MaxWordUntilTakesUpToTheStopWithinTheLimit) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "base/Exceptions.h"
@@ -225,6 +226,146 @@ TEST_F(RuleTest, SuccessIsParsedAgain) {
   const RuleMemoEntry* entry = memo.Find(named.GetId(), 4);
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->value.outcome);
+}
+
+// A rule that stores "AB" as a token of class 5, leaves "C" pending under
+// class 6 and moves two characters on; on the parse numbered `nestedOnCall`
+// it first parses `nested` one character further on, a key the memo has not
+// seen, as a parse that takes another path would.
+class TokenRule : public Rule {
+ public:
+  TokenRule(int* calls, const Rule* nested, int nestedOnCall)
+      : Rule(NextId()), m_calls(calls), m_nested(nested), m_nestedOnCall(nestedOnCall) {}
+  TokenRule(const TokenRule& other)
+      : Rule(other.GetId()),
+        m_calls(other.m_calls),
+        m_nested(other.m_nested),
+        m_nestedOnCall(other.m_nestedOnCall) {}
+  std::uint64_t GetSize() const override { return sizeof(TokenRule); }
+  Rule* CloneInto(void* storage) const override {
+    return storage != nullptr ? new (storage) TokenRule(*this) : nullptr;
+  }
+  bool Parse(MatchContext& context) const override {
+    if (context.HasFailed()) return false;
+    if (++*m_calls == m_nestedOnCall) {
+      MatchContext probe(context.GetAllocator(), context);
+      probe.SetPosition(context.GetPosition() + 1);
+      m_nested->Parse(probe);
+    }
+    context.AssignTokenClass(5, false);
+    context.AppendMatchedText(MatchTesting::Str("AB"));
+    context.AssignTokenClass(6, false);
+    context.AppendMatchedText(MatchTesting::Str("C"));
+    context.GetMatchInfo().SetItemCount(context.GetMatchInfo().itemCount + 1);
+    context.SetSpareValue1(context.GetSpareValue1() + 3);
+    context.SetPosition(context.GetPosition() + 2);
+    return true;
+  }
+  void Accept(RuleVisitor& visitor) const override { visitor.Visit(*this); }
+
+ private:
+  int* m_calls;
+  const Rule* m_nested;
+  int m_nestedOnCall;
+};
+
+std::string Ascii(const UniString& text) {
+  std::string s;
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    s.push_back(static_cast<char>(text.GetUnits()[i]));
+  }
+  return s;
+}
+
+// What a parse left in a context, to compare one parse with another.
+struct Left {
+  explicit Left(MatchContext& context) {
+    position = context.GetPosition();
+    tokenClass = context.GetTokenClass();
+    spare = context.GetSpareValue1();
+    items = context.GetMatchInfo().itemCount;
+    pending = context.CopyMatchedText();
+    const TokenEntryList& tokens = context.TakeTokens();
+    for (std::uint64_t i = 0; i < tokens.Count(); ++i) {
+      const CjkToken& t = *tokens.At(i).token.token;
+      stored.push_back({t.GetTokenClass(), t.GetMatchInfo().length, t.GetMatchInfo().tokenStart,
+                        Ascii(tokens.At(i).text)});
+    }
+  }
+  struct Stored {
+    std::int32_t tokenClass, length, start;
+    std::string text;
+    bool operator==(const Stored&) const = default;
+  };
+  std::int32_t position, tokenClass, spare, items;
+  UniString pending;
+  std::vector<Stored> stored;
+};
+
+TEST_F(RuleTest, ASuccessParsedAgainFromTheSameStateIsTakenOverFromTheMemo) {
+  int calls = 0;
+  NamedRule named(&heap, "Named");
+  named.AssignRule(TokenRule(&calls, nullptr, 0));
+  std::vector<Left> results;
+  for (int round = 1; round <= 4; ++round) {
+    MatchContext context(&heap, nullptr, &memo);
+    context.SetPosition(4);
+    context.SetSpareValue1(10);
+    ASSERT_TRUE(named.Parse(context));
+    results.emplace_back(context);
+  }
+  // The first parse records the success, the second its outcome; the later
+  // ones take it and leave the context as a parse does.
+  EXPECT_EQ(calls, 2);
+  for (const Left& r : results) {
+    EXPECT_EQ(r.position, 6);
+    EXPECT_EQ(r.tokenClass, 6);
+    EXPECT_EQ(r.spare, 13);
+    EXPECT_EQ(r.items, 1);
+    EXPECT_EQ(Ascii(r.pending), "C");
+    EXPECT_EQ(r.stored, results[0].stored);
+  }
+  ASSERT_EQ(results[3].stored.size(), 2u);  // "AB", then the pending "C"
+  EXPECT_EQ(results[3].stored[0], (Left::Stored{5, 2, 4, "AB"}));
+  EXPECT_EQ(results[3].stored[1], (Left::Stored{6, 1, 4, "C"}));
+
+  // From another state (another spare value, text already pending) the rule
+  // is parsed.
+  MatchContext other(&heap, nullptr, &memo);
+  other.SetPosition(4);
+  other.SetSpareValue1(20);
+  EXPECT_TRUE(named.Parse(other));
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(other.GetSpareValue1(), 23);
+  MatchContext pending(&heap, nullptr, &memo);
+  pending.SetPosition(4);
+  pending.SetSpareValue1(10);
+  pending.AppendMatchedText(MatchTesting::Str("X"));
+  EXPECT_TRUE(named.Parse(pending));
+  EXPECT_EQ(calls, 4);
+  const Left fromPending(pending);
+  ASSERT_EQ(fromPending.stored.size(), 3u);  // "X" stored before "AB"
+  EXPECT_EQ(fromPending.stored[0].text, "X");
+}
+
+TEST_F(RuleTest, AParseAgainThatReachesNewMemoKeysIsNotTakenOver) {
+  int calls = 0;
+  int nestedCalls = 0;
+  NamedRule nested(&heap, "Nested");
+  nested.AssignRule(ProbeRule(&nestedCalls, -1));
+  NamedRule named(&heap, "Named");
+  // The second parse reaches a key of its own: its outcome may differ from
+  // a parse that finds that key recorded, so the third is parsed as well and
+  // only the fourth takes the third's outcome.
+  named.AssignRule(TokenRule(&calls, &nested, 2));
+  for (int round = 1; round <= 4; ++round) {
+    MatchContext context(&heap, nullptr, &memo);
+    context.SetPosition(4);
+    ASSERT_TRUE(named.Parse(context));
+    EXPECT_EQ(context.GetPosition(), 6);
+  }
+  EXPECT_EQ(nestedCalls, 1);
+  EXPECT_EQ(calls, 3);
 }
 
 TEST_F(RuleTest, MemoGrowsWithoutLosingEntriesAndClears) {
