@@ -34,8 +34,9 @@ std::int32_t CyrillicPassForCountry(std::int32_t country) {
 
 namespace {
 
-// Full-width digits (U+FF10-U+FF19) become ASCII digits in place, so that no
-// reading pass takes "３" for the word "san"; the unit count stays.
+// Full-width digits become ASCII digits in place. They carry the kana bit, so
+// left as they are they would send a Chinese text through the Japanese
+// readings ("北京３号" read as PEKIN); the unit count stays.
 void FoldFullWidthDigits(UniString& text) {
   std::uint32_t* lengthField = nullptr;
   char16_t* units = text.GetBufferAndLengthField(&lengthField);

@@ -54,9 +54,26 @@ void Finish(UniString& text, bool trim) {
   if (trim) Trim(text);
 }
 
+// Full-width digits become ASCII digits in place: a digit of an address is a
+// number, never the word the dictionary reads for it (３ is not サン).
+void FoldFullWidthDigits(UniString& text) {
+  std::uint32_t* lengthField = nullptr;
+  char16_t* units = text.GetBufferAndLengthField(&lengthField);
+  const std::uint32_t n = *lengthField;
+  bool changed = false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (units[i] >= 0xFF10 && units[i] <= 0xFF19) {
+      units[i] = static_cast<char16_t>(units[i] - 0xFF10 + u'0');
+      changed = true;
+    }
+  }
+  if (changed) text.RecomputeLengthsAndFlags();
+}
+
 }  // namespace
 
 int JapaneseToKatakanaSpaced(UniString& text, bool spaced) {
+  if (text.GetClassFlags() & CC_NON_LATIN1) FoldFullWidthDigits(text);
   if (text.GetClassFlags() & CC_KANA) {
     UniString folded = ConvertToFullWidthKatakana(text.GetAllocator(), text);
     text = std::move(folded);

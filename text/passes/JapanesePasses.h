@@ -16,7 +16,7 @@
 // characters: A from the current position, B right after A's word (or on its
 // last character, when the two readings may share it). Characters no word
 // covers stay as they are, a single ideograph that is no word comes back in
-// romaji.
+// romaji. Full-width digits are read as the ASCII digits they are.
 //
 // Thread-safety: read-only tables; each call touches only its string.
 

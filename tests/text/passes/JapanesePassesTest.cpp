@@ -66,6 +66,9 @@ TEST(JapaneseReaders, WordsAndFallbacks) {
   const Case cases[] = {
       {u"札幌市中央区", u"サッポロシチュウオウク"},
       {u"一丁目", u"01チョウメ"},
+      // Full-width digits are digits, not the words read for them.
+      {u"銀座３丁目", u"ギンザ3チョウメ"},
+      {u"１２３", u"123"},
       {u"東京都東京都", u"トウキョウトトウキョウト"},
       {u"ABC", u"ABC"},          // no word: the characters stay
       {u"\u9F98", u"TOU"},       // a single ideograph without a word: its romaji
