@@ -7,11 +7,13 @@ namespace QV::Demo {
 
 std::vector<DemoFile> BuildGermanDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inputs);
 
 const std::vector<DemoCountry>& DemoCountries() {
   static const std::vector<DemoCountry> kCountries = {
       {"DEU", "german_localities.tsv german_streets.tsv", 2, &BuildGermanDemoFiles},
       {"FRA", "fra_postal_codes.tsv french_streets.tsv", 2, &BuildFrenchDemoFiles},
+      {"JPN", "jpn_postal_codes.tsv jpn_blocks.tsv", 2, &BuildJapaneseDemoFiles},
   };
   return kCountries;
 }
