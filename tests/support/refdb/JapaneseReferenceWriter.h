@@ -61,13 +61,15 @@ class JapaneseReferenceWriter {
   }
   // The key of a Japanese name (UTF-8) as the processor and the checker
   // form it: its reading in romaji (the Japanese reader, then pass 0 for
-  // Japan, long vowels without macrons), hyphens dropped, upper case.
+  // Japan, long vowels without macrons), hyphens and blanks dropped, upper
+  // case.
   // With `compact`, the compact key the look-up tries second (filter 11).
   static UniString JapaneseNameKey(const std::string& utf8, bool compact = false) {
     UniString k = UniString::ConstructFromText(utf8.c_str(), 4);
     k.ApplyConversionPass(10, 0);
     k.ApplyConversionPass(0, Country::kJPN);
     k.RemoveCodePoint(u'-');
+    k.RemoveCodePoint(u' ');
     k.ToUpper();
     if (compact && !k.IsEmpty()) k.ApplyFilterPass(11);
     return k;
