@@ -80,6 +80,13 @@ const char kCodes[] =
     "75001\t75101\tParis 1er Arrondissement\tPARIS\n"
     "21000\t21231\tDijon\tDIJON\n";
 const char kFrenchStreets[] = "# type, name, postal code, routing name\nRUE\tDE RIVOLI\t75001\tPARIS\n";
+const char kJapaneseCodes[] =
+    "postal_code\tprefecture\tmunicipality\ttown_area\tdetail\n"
+    "1000005\t13\t\xE5\x8D\x83\xE4\xBB\xA3\xE7\x94\xB0\xE5\x8C\xBA\t\xE4\xB8\xB8\xE3\x81\xAE\xE5\x86\x85\t\n"  // 千代田区 丸の内
+    "0600001\t1\t\xE6\x9C\xAD\xE5\xB9\x8C\xE5\xB8\x82\xE4\xB8\xAD\xE5\xA4\xAE\xE5\x8C\xBA\t\xE5\x8C\x97\xE4\xB8\x80\xE6\x9D\xA1\xE8\xA5\xBF\t\n";  // 札幌市中央区 北一条西
+const char kJapaneseBlocks[] =
+    "# postal code, municipality, town area, block, banchi, go\n"
+    "1000005\t\xE5\x8D\x83\xE4\xBB\xA3\xE7\x94\xB0\xE5\x8C\xBA\t\xE4\xB8\xB8\xE3\x81\xAE\xE5\x86\x85\t\xE4\xB8\x80\xE4\xB8\x81\xE7\x9B\xAE\t1-12\t1-20\n";  // 一丁目
 
 TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
   struct Case {
@@ -89,6 +96,8 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
   const std::vector<Case> cases = {
       {{"DEU", Input("l.tsv", kLocalities), Input("s.tsv", kStreets)}, {"DEU5BI.MD", "DEU5FC.MD"}},
       {{"FRA", Input("c.tsv", kCodes), Input("f.tsv", kFrenchStreets)}, {"FRA5BI.MD"}},
+      {{"JPN", Input("j.tsv", kJapaneseCodes), Input("b.tsv", kJapaneseBlocks)},
+       {"JPN5BI.MD", "JPN5FC.MD"}},
   };
   for (const Case& c : cases) {
     fs::remove_all(m_out);
@@ -123,6 +132,9 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
   const std::string codesLetters = std::string(kCodes) + "2A000\t2A004\tAjaccio\tAJACCIO\n";
   const std::string unpaired = std::string(kFrenchStreets) + "RUE\tDES ECOLES\t75001\tDIJON\n";
   const std::string noHeader = std::string(kCodes).substr(std::string(kCodes).find('\n') + 1);
+  const std::string jpnShortCode = std::string(kJapaneseCodes) + "100005\t13\tX\tY\t\n";
+  const std::string jpnPrefecture = std::string(kJapaneseCodes) + "1000006\t48\tX\tY\t\n";
+  const std::string jpnUnknownTown = std::string(kJapaneseBlocks) + "1000005\tX\tY\tZ\t1\t\n";
   const std::vector<Case> cases = {
       {"DEU", kLocalities, shortStreet.c_str(), 1, 4},
       {"DEU", kLocalities, badCode.c_str(), 1, 4},
@@ -135,6 +147,9 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
       {"FRA", codesLetters.c_str(), kFrenchStreets, 0, 4},
       {"FRA", noHeader.c_str(), kFrenchStreets, 0, 1},
       {"FRA", kCodes, unpaired.c_str(), 1, 3},
+      {"JPN", jpnShortCode.c_str(), kJapaneseBlocks, 0, 4},
+      {"JPN", jpnPrefecture.c_str(), kJapaneseBlocks, 0, 4},
+      {"JPN", kJapaneseCodes, jpnUnknownTown.c_str(), 1, 3},
   };
   for (const Case& c : cases) {
     const std::string inputs[] = {Input("first.tsv", c.first), Input("second.tsv", c.second)};
@@ -144,6 +159,18 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
     EXPECT_NE(errors.find(where), std::string::npos) << "want " << where << " in: " << errors;
     EXPECT_TRUE(OutputFiles().empty()) << errors;
   }
+}
+
+// A Japanese source row without a postal code or a municipality is left out
+// and counted; the rest of the list is written.
+TEST_F(DemoDatabaseWriter, JapaneseRowsWithoutCodeOrMunicipalityAreCounted) {
+  const std::string codes = std::string(kJapaneseCodes) + "\t13\tX\tY\t\n" + "1000006\t13\t\tY\t\n";
+  std::string errors;
+  EXPECT_EQ(Run({"JPN", Input("j.tsv", codes), Input("b.tsv", kJapaneseBlocks), m_out}, errors), 0)
+      << errors;
+  EXPECT_NE(errors.find("2 rows without a postal code or a municipality left out"), std::string::npos)
+      << errors;
+  EXPECT_EQ(OutputFiles(), (std::set<std::string>{"JPN5BI.MD", "JPN5FC.MD"}));
 }
 
 TEST_F(DemoDatabaseWriter, AFailedRunKeepsTheFilesOfAnEarlierOne) {
