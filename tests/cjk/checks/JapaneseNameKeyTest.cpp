@@ -44,6 +44,19 @@ TEST_F(JapaneseNameKeyTest, WriterKeysAreTheReadingsTheCheckerLooksUp) {
   }
 }
 
+// The forms a user writes for one name (の/ノ, ヶ/ケ/が, kana for kanji)
+// have the key of the form the list writes.
+TEST_F(JapaneseNameKeyTest, WrittenFormsShareTheListsKey) {
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"丸ノ内", "丸の内"},   {"まるのうち", "丸の内"}, {"マルノウチ", "丸の内"},
+      {"霞ヶ関", "霞が関"},   {"霞ケ関", "霞が関"},     {"茅ケ崎", "茅ヶ崎"},
+      {"ぎんざ", "銀座"},      {"宮﨑", "宮崎"},         {"髙崎", "高崎"},
+  };
+  for (const auto& [written, listed] : pairs) {
+    EXPECT_EQ(WriterKey(written, true), WriterKey(listed, true)) << written << " " << listed;
+  }
+}
+
 TEST_F(JapaneseNameKeyTest, NamesOfOneLengthFindOnlyThemselves) {
   const std::vector<std::string> names = {"梅田", "銀座", "上京区", "下京区", "中京区"};
   for (std::size_t i = 0; i < names.size(); ++i) {
