@@ -1101,7 +1101,8 @@ class UniString {
   // passes 2, 9, 34, 7, 10, 13, C, 6, 15, 16, 17 in this order, C being 24
   // for UKR, 26 for MKD, 30 for BGR and 5 otherwise. A pass whose trigger the
   // flags do not meet is skipped. Entry 9 runs passes 10, 9 and 7, entry 34
-  // passes 34, 13, 10 and 7, both then upper-casing; entries 5, 24 and 26 run
+  // passes 34, 13, 10 and 7, both then upper-casing; for JPN entry 7 runs as
+  // entry 9 does (ideographs read as Japanese); entries 5, 24 and 26 run
   // the pass, then pass 1 with the country, upper-case and end the walk; any
   // other entry runs its pass. After an entry that ran, the walk ends when no
   // bit of kScriptPassBits is left. Upper-casing happens only for a non-empty

@@ -87,6 +87,18 @@ void UniString::RomanizeScripts(std::int32_t country) {
   for (const std::int32_t k : walk) {
     if ((m_classFlags & ConversionPassTriggers[k]) == 0) continue;
     switch (k) {
+      case kHanziPinyinPass:
+        // Ideographs of a Japanese address are read as Japanese (東京 is
+        // TOKYO, not DONGJING): the kana entry's passes, upper-cased.
+        if (country == kJPN) {
+          ApplyConversionPass(kJapanesePass, 0);
+          ApplyConversionPass(kKanaPass, 0);
+          ApplyConversionPass(kHanziPinyinPass, 0);
+          UpperCaseRomanized(*this);
+        } else {
+          ApplyConversionPass(k, 0);
+        }
+        break;
       case kKanaPass:
         ApplyConversionPass(kJapanesePass, 0);
         ApplyConversionPass(kKanaPass, 0);

@@ -31,6 +31,11 @@ TEST(IsJapaneseKeyword, PrefectureNamesAfterConversion) {
       {u"トウキョウ", true},
       {u"\uFF84\uFF73\uFF77\uFF6E\uFF73", true},  // ﾄｳｷｮｳ
       {u"とうきょうと", false},
+      // Kanji are read as Japanese, not as pinyin.
+      {u"東京", true},
+      {u"大阪", true},
+      {u"北海道", true},
+      {u"東京都", false},
       {u"", false},
       {u"   ", false},
   };

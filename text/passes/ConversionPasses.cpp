@@ -32,7 +32,29 @@ std::int32_t CyrillicPassForCountry(std::int32_t country) {
   }
 }
 
+namespace {
+
+// Full-width digits become ASCII digits in place. They carry the kana bit, so
+// left as they are they would send a Chinese text through the Japanese
+// readings ("北京３号" read as PEKIN); the unit count stays.
+void FoldFullWidthDigits(UniString& text) {
+  std::uint32_t* lengthField = nullptr;
+  char16_t* units = text.GetBufferAndLengthField(&lengthField);
+  const std::uint32_t n = *lengthField;
+  bool changed = false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (units[i] >= 0xFF10 && units[i] <= 0xFF19) {
+      units[i] = static_cast<char16_t>(units[i] - 0xFF10 + u'0');
+      changed = true;
+    }
+  }
+  if (changed) text.RecomputeLengthsAndFlags();
+}
+
+}  // namespace
+
 int TransliterateToLatin(UniString& text, std::int32_t country) {
+  if ((text.GetClassFlags() & CC_NON_LATIN1) != 0) FoldFullWidthDigits(text);
   if ((text.GetClassFlags() & kScriptPassBits) != 0) text.RomanizeScripts(country);
   text.ApplyConversionPass(kTransliterateLatinToAsciiPass, country);
   return 0;

@@ -140,9 +140,13 @@ extern const std::array<ConversionPass, kConversionPassCount> ConversionPassTabl
 // 30 for BGR, the general scheme 5 for every other value.
 std::int32_t CyrillicPassForCountry(std::int32_t country);
 
-// Pass 0: when the flags hold a bit of kScriptPassBits, the country's walk
-// over the script passes (UniString::RomanizeScripts); then pass 1
-// with the country. Returns 0.
+// Pass 0: full-width digits become ASCII digits (so that they never send
+// Chinese text through the kana entry); then, when the flags hold a bit of
+// kScriptPassBits, the country's walk
+// over the script passes (UniString::RomanizeScripts), which for Japan reads
+// ideographs as Japanese ("東京" gives "TOKYO", never pinyin); then pass 1
+// with the country. The Japanese reader keeps full-width digits as digits:
+// "銀座３丁目" with Japan gives "GINZA3 CHOME". Returns 0.
 int TransliterateToLatin(UniString& text, std::int32_t country);
 
 // Pass 14: pass 12, then pass 13, each through the dispatch (so each only

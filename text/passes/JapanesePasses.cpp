@@ -54,9 +54,55 @@ void Finish(UniString& text, bool trim) {
   if (trim) Trim(text);
 }
 
+// Variant forms of characters that names are written with (宮﨑, 髙崎) and
+// the form the reading dictionary knows, so that both spellings of a name
+// read alike.
+struct VariantForm {
+  char16_t variant;
+  char16_t standard;
+};
+constexpr VariantForm kVariantForms[] = {
+    {0x5D5C, 0x5D0E},  // 嵜 崎
+    {0x5FB7, 0x5FB3},  // 德 徳
+    {0x6801, 0x67F3},  // 栁 柳
+    {0x6FF5, 0x6D5C},  // 濵 浜
+    {0x9089, 0x8FBA},  // 邉 辺
+    {0x908A, 0x8FBA},  // 邊 辺
+    {0x9AD9, 0x9AD8},  // 髙 高
+    {0xFA10, 0x585A},  // 塚 塚
+    {0xFA11, 0x5D0E},  // 﨑 崎
+};
+
+// In place, before reading: full-width digits become ASCII digits (a digit
+// of an address is a number, never the word the dictionary reads for it: ３
+// is not サン), and variant forms their standard form. The unit count stays.
+void FoldForReading(UniString& text) {
+  std::uint32_t* lengthField = nullptr;
+  char16_t* units = text.GetBufferAndLengthField(&lengthField);
+  const std::uint32_t n = *lengthField;
+  bool changed = false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const char16_t u = units[i];
+    if (u >= 0xFF10 && u <= 0xFF19) {
+      units[i] = static_cast<char16_t>(u - 0xFF10 + u'0');
+      changed = true;
+    } else if (u >= 0x5D5C) {
+      for (const VariantForm& form : kVariantForms) {
+        if (u == form.variant) {
+          units[i] = form.standard;
+          changed = true;
+          break;
+        }
+      }
+    }
+  }
+  if (changed) text.RecomputeLengthsAndFlags();
+}
+
 }  // namespace
 
 int JapaneseToKatakanaSpaced(UniString& text, bool spaced) {
+  if (text.GetClassFlags() & CC_NON_LATIN1) FoldForReading(text);
   if (text.GetClassFlags() & CC_KANA) {
     UniString folded = ConvertToFullWidthKatakana(text.GetAllocator(), text);
     text = std::move(folded);

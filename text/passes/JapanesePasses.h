@@ -16,7 +16,8 @@
 // characters: A from the current position, B right after A's word (or on its
 // last character, when the two readings may share it). Characters no word
 // covers stay as they are, a single ideograph that is no word comes back in
-// romaji.
+// romaji. Full-width digits are read as the ASCII digits they are, and a
+// variant form of a character (﨑, 髙) as its standard form (崎, 高).
 //
 // Thread-safety: read-only tables; each call touches only its string.
 

@@ -11,6 +11,7 @@ std::vector<DemoFile> BuildAustralianDemoFiles(const std::vector<std::string>& i
 std::vector<DemoFile> BuildNewZealandDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inputs);
 
 const std::vector<DemoCountry>& DemoCountries() {
   static const std::vector<DemoCountry> kCountries = {
@@ -21,6 +22,7 @@ const std::vector<DemoCountry>& DemoCountries() {
       {"NZL", "nzl_places.tsv nzl_streets.tsv nzl_postal_delivery.tsv", 3, &BuildNewZealandDemoFiles},
       {"USA", "usa_zip_codes.tsv usa_streets.tsv", 2, &BuildUsaDemoFiles},
       {"CAN", "can_fsa.tsv can_streets.tsv", 2, &BuildCanadianDemoFiles},
+      {"JPN", "jpn_postal_codes.tsv jpn_blocks.tsv", 2, &BuildJapaneseDemoFiles},
   };
   return kCountries;
 }

@@ -33,7 +33,8 @@ TEST_F(JpnReferenceCheckerLookupsTest, KeysAreAsciiFormsOfAtMost21Characters) {
     EXPECT_EQ(Units(keys.NormalizeAreaKey(Text(c.text))), c.area);
     EXPECT_EQ(Units(keys.NormalizeKeyForClass(Text(c.text), 99)), c.area);
   }
-  EXPECT_EQ(Units(keys.NormalizeStreetKey(Text(u"３丁目"))), u"SANCHOME");
+  // A full-width digit is a digit, never the word read for it.
+  EXPECT_EQ(Units(keys.NormalizeStreetKey(Text(u"３丁目"))), u"3CHOME");
   EXPECT_EQ(Units(keys.NormalizeKeyForClass(Text(u"100-0001"), 4)), u"1000001");
 }
 

@@ -92,8 +92,9 @@ TEST(TextScanCursorTest, LookupTextsByKind) {
     bool done;
   };
   const std::vector<Case> cases = {
-      {10, u"3", u"３丁目", u"SANCHOME", false},
-      {10, u"三丁目", u"３丁目", u"SANCHOME", false},
+      // The full-width digit of the rewrite stays a digit in the key.
+      {10, u"3", u"３丁目", u"3CHOME", false},
+      {10, u"三丁目", u"３丁目", u"3CHOME", false},
       {8, u"3", u"3", u"3", true},
       {7, u"KITA", u"KITA", u"1_KITA", false},
       {9, u"KITA", u"KITA", u"3_KITA", false},

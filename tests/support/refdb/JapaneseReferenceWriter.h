@@ -13,12 +13,12 @@
 // key index 1 whose one linked id record lists their own ids.
 //
 // Keys are given in the form the processor looks them up in (the caller
-// normalises them the same way); the writer applies what the look-up does
-// on top: lower case raised, blanks removed, at most 21 characters, and a
+// normalises them the same way: the reading of a Japanese name in romaji,
+// see JapaneseNameKey); the writer applies what the look-up does on top:
+// lower case raised, blanks removed, the whole key of index 0 (its level
+// prefix included) cut to 21 characters as IdSet::LoadKind cuts it, and a
 // code point above U+00FF stored as "_" (the key index holds Latin-1
-// bytes). Names that differ only in Japanese script therefore collide:
-// the tests pick names that stay distinct either way. A key given twice
-// keeps the union of its ids.
+// bytes). A key given twice keeps the union of its ids.
 //
 //     QV::Testing::JapaneseReferenceWriter w;
 //     w.AddName(1, key("KYOTOSHI"), {1});
@@ -39,23 +39,40 @@
 
 #include "tests/support/refdb/ReferenceDataWriter.h"
 #include "text/UniString.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV::Testing {
 
 class JapaneseReferenceWriter {
  public:
   // The key index's bytes of a key as the look-up normalises it.
+  // Not cut: the caller cuts the whole key where its look-up does.
   static std::string KeyBytes(const UniString& key) {
     UniString k(key);
     k.ToUpper();
     k.RemoveCodePoint(' ');
     std::string out;
-    const std::uint32_t n = std::min<std::uint32_t>(k.GetCharLength(), 21);
+    const std::uint32_t n = k.GetCharLength();
     for (std::uint32_t i = 0; i < n; ++i) {
       const std::uint32_t cp = k.CodePointAt(static_cast<std::int32_t>(i));
       out.push_back(cp > 0xFF ? '_' : static_cast<char>(cp));
     }
     return out;
+  }
+  // The key of a Japanese name (UTF-8) as the processor and the checker
+  // form it: its reading in romaji (the Japanese reader, then pass 0 for
+  // Japan, long vowels without macrons), hyphens and blanks dropped, upper
+  // case.
+  // With `compact`, the compact key the look-up tries second (filter 11).
+  static UniString JapaneseNameKey(const std::string& utf8, bool compact = false) {
+    UniString k = UniString::ConstructFromText(utf8.c_str(), 4);
+    k.ApplyConversionPass(10, 0);
+    k.ApplyConversionPass(0, Country::kJPN);
+    k.RemoveCodePoint(u'-');
+    k.RemoveCodePoint(u' ');
+    k.ToUpper();
+    if (compact && !k.IsEmpty()) k.ApplyFilterPass(11);
+    return k;
   }
   // A name of `kind` (1-3): "kind_" + key.
   void AddName(int kind, const UniString& key, const std::vector<std::uint32_t>& ids) {
@@ -129,7 +146,12 @@ class JapaneseReferenceWriter {
   }
 
  private:
-  void Add(const std::string& key, const std::vector<std::uint32_t>& ids) { Merge(m_keys[key], ids); }
+  // Index 0 is read through IdSet::LoadKind, which cuts at 21 characters.
+  void Add(std::string key, const std::vector<std::uint32_t>& ids) {
+    if (key.size() > kLookupKeyLength) key.resize(kLookupKeyLength);
+    Merge(m_keys[key], ids);
+  }
+  static constexpr std::size_t kLookupKeyLength = 21;
   static void Merge(std::vector<std::uint32_t>& held, const std::vector<std::uint32_t>& ids) {
     held.insert(held.end(), ids.begin(), ids.end());
     std::sort(held.begin(), held.end());

@@ -116,6 +116,29 @@ TEST(ConversionPassZeroTest, KanaEntryUpperCases) {
   }
 }
 
+// Japanese ideographs are read as Japanese when the country is Japan, and
+// full-width digits stay digits for every country instead of being read as
+// number words.
+TEST(ConversionPassZeroTest, JapaneseReadingsAndFullWidthDigits) {
+  const WalkCase cases[] = {
+      {"JPN", u"東京", u"TOKYO"},
+      {"JPN", u"大阪", u"OSAKA"},
+      {"JPN", u"銀座３丁目", u"GINZA3 CHOME"},
+      {"JPN", u"銀座１－２－３", u"GINZA1-2-3"},
+      {"JPN", u"１２３", u"123"},
+      // Other countries keep the pinyin of the ideographs (entry 7 alone
+      // leaves its case).
+      {"CHN", u"北京", u"beijing"},
+      {"CHN", u"北京３号", u"beijing 3 hao"},
+  };
+  for (const WalkCase& c : cases) {
+    UniString s = Make(c.input);
+    s.ApplyConversionPass(kTransliterateToLatinPass, Country(c.country));
+    EXPECT_EQ(Text(s), c.expected) << c.country << " " << UniStringTesting::Narrow(c.input);
+    EXPECT_TRUE(IsConsistent(s)) << c.country;
+  }
+}
+
 TEST(ConversionPassZeroTest, CountryArgumentZeroWalksTheDefaultEntry) {
   // Pass 5 writes ya as a-circumflex; pass 1 without a country reads it back.
   UniString s = Make(u"\u0441\u043E\u0444\u0438\u044F");

@@ -66,6 +66,12 @@ TEST(JapaneseReaders, WordsAndFallbacks) {
   const Case cases[] = {
       {u"札幌市中央区", u"サッポロシチュウオウク"},
       {u"一丁目", u"01チョウメ"},
+      // Full-width digits are digits, not the words read for them.
+      {u"銀座３丁目", u"ギンザ3チョウメ"},
+      {u"１２３", u"123"},
+      // Variant forms read as their standard forms.
+      {u"宮﨑", u"ミヤザキ"},
+      {u"髙崎", u"タカサキ"},
       {u"東京都東京都", u"トウキョウトトウキョウト"},
       {u"ABC", u"ABC"},          // no word: the characters stay
       {u"\u9F98", u"TOU"},       // a single ideograph without a word: its romaji

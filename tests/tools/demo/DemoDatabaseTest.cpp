@@ -108,6 +108,13 @@ std::set<std::string> UsaFiles() {
   }
   return names;
 }
+const char kJapaneseCodes[] =
+    "postal_code\tprefecture\tmunicipality\ttown_area\tdetail\n"
+    "1000005\t13\t\xE5\x8D\x83\xE4\xBB\xA3\xE7\x94\xB0\xE5\x8C\xBA\t\xE4\xB8\xB8\xE3\x81\xAE\xE5\x86\x85\t\n"  // 千代田区 丸の内
+    "0600001\t1\t\xE6\x9C\xAD\xE5\xB9\x8C\xE5\xB8\x82\xE4\xB8\xAD\xE5\xA4\xAE\xE5\x8C\xBA\t\xE5\x8C\x97\xE4\xB8\x80\xE6\x9D\xA1\xE8\xA5\xBF\t\n";  // 札幌市中央区 北一条西
+const char kJapaneseBlocks[] =
+    "# postal code, municipality, town area, block, banchi, go\n"
+    "1000005\t\xE5\x8D\x83\xE4\xBB\xA3\xE7\x94\xB0\xE5\x8C\xBA\t\xE4\xB8\xB8\xE3\x81\xAE\xE5\x86\x85\t\xE4\xB8\x80\xE4\xB8\x81\xE7\x9B\xAE\t1-12\t1-20\n";  // 一丁目
 
 TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
   struct Case {
@@ -120,6 +127,8 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
       {{"USA", Input("z.tsv", kZipCodes), Input("u.tsv", kUsaStreets)}, UsaFiles()},
       {{"CAN", Input("a.tsv", kFsas), Input("k.tsv", kCanadianStreets)},
        {"CAN5BI.MD", "CAN5C1.MD", "CAN5FC.MD"}},
+      {{"JPN", Input("j.tsv", kJapaneseCodes), Input("b.tsv", kJapaneseBlocks)},
+       {"JPN5BI.MD", "JPN5FC.MD"}},
   };
   for (const Case& c : cases) {
     fs::remove_all(m_out);
@@ -176,6 +185,9 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
   const std::string canStreetType =
       std::string(kCanadianStreets) + "STREET\tTORONTO\tON\tM5V 2T6\t1-99\t\t\tBAY\t\tXYZ\n";
   const std::string canBadFsa = std::string(kFsas) + "5MV\tOntario\tToronto\n";
+  const std::string jpnShortCode = std::string(kJapaneseCodes) + "100005\t13\tX\tY\t\n";
+  const std::string jpnPrefecture = std::string(kJapaneseCodes) + "1000006\t48\tX\tY\t\n";
+  const std::string jpnUnknownTown = std::string(kJapaneseBlocks) + "1000005\tX\tY\tZ\t1\t\n";
   const std::vector<Case> cases = {
       {"DEU", kLocalities, shortStreet.c_str(), 1, 4},
       {"DEU", kLocalities, badCode.c_str(), 1, 4},
@@ -198,6 +210,9 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
       {"CAN", kFsas, canBadCode.c_str(), 1, 4},
       {"CAN", kFsas, canStreetType.c_str(), 1, 4},
       {"CAN", canBadFsa.c_str(), kCanadianStreets, 0, 4},
+      {"JPN", jpnShortCode.c_str(), kJapaneseBlocks, 0, 4},
+      {"JPN", jpnPrefecture.c_str(), kJapaneseBlocks, 0, 4},
+      {"JPN", kJapaneseCodes, jpnUnknownTown.c_str(), 1, 3},
   };
   for (const Case& c : cases) {
     const std::string inputs[] = {Input("first.tsv", c.first), Input("second.tsv", c.second)};
@@ -232,6 +247,18 @@ TEST_F(DemoDatabaseWriter, PublicRowsWithoutTheirFieldsAreLeftOutAndCounted) {
         << errors;
     EXPECT_NE(output.find(c.said), std::string::npos) << output;
   }
+}
+
+// A Japanese source row without a postal code or a municipality is left out
+// and counted; the rest of the list is written.
+TEST_F(DemoDatabaseWriter, JapaneseRowsWithoutCodeOrMunicipalityAreCounted) {
+  const std::string codes = std::string(kJapaneseCodes) + "\t13\tX\tY\t\n" + "1000006\t13\t\tY\t\n";
+  std::string errors;
+  EXPECT_EQ(Run({"JPN", Input("j.tsv", codes), Input("b.tsv", kJapaneseBlocks), m_out}, errors), 0)
+      << errors;
+  EXPECT_NE(errors.find("2 rows without a postal code or a municipality left out"), std::string::npos)
+      << errors;
+  EXPECT_EQ(OutputFiles(), (std::set<std::string>{"JPN5BI.MD", "JPN5FC.MD"}));
 }
 
 TEST_F(DemoDatabaseWriter, AFailedRunKeepsTheFilesOfAnEarlierOne) {
