@@ -26,6 +26,7 @@
 
 #include "base/Allocator.h"
 #include "base/Exceptions.h"
+#include "base/MoveOnAppend.h"
 
 namespace QV {
 
@@ -66,26 +67,14 @@ class RecordArray {
       m_capacity = count;
       return;
     }
-    T* fresh = AllocateBlock(count);
-    std::uint64_t copied = 0;
-    try {
-      for (; copied < m_count; ++copied) new (fresh + copied) T(m_allocator, m_items[copied]);
-    } catch (...) {
-      while (copied != 0) fresh[--copied].~T();
-      m_allocator->Free(fresh, count * sizeof(T));
-      throw;
-    }
-    for (std::uint64_t i = m_count; i != 0; --i) m_items[i - 1].~T();
-    m_allocator->Free(m_items, m_capacity * sizeof(T));
-    m_items = fresh;
-    m_capacity = count;
+    Move(count);
   }
 
   // Appends a copy of `source`, which may be a record of this array.
   T& AppendCopy(const T& source) {
     std::less<const T*> before;
-    if (m_count + 1 > m_capacity && m_items != nullptr && !before(&source, m_items) &&
-        before(&source, m_items + m_count)) {
+    if ((ZBRL::kMoveOnAppend || m_count + 1 > m_capacity) && m_items != nullptr &&
+        !before(&source, m_items) && before(&source, m_items + m_count)) {
       // Growth may move the source: copy it aside first.
       const T aside(m_allocator, source);
       return Emplace(aside);
@@ -129,10 +118,33 @@ class RecordArray {
  private:
   template <typename... Arguments>
   T& Emplace(Arguments&&... arguments) {
-    if (m_count + 1 > m_capacity) Reserve(m_count + 1);
+    if (!ZBRL::kMoveOnAppend || m_items == nullptr) {
+      Reserve(m_count + 1);
+    } else {
+      Move(m_count + 1 > m_capacity ? m_count + 1 : m_capacity);
+    }
     T* record = new (m_items + m_count) T(m_allocator, std::forward<Arguments>(arguments)...);
     ++m_count;
     return *record;
+  }
+
+  // Copies the records, in order, into a new block of `count` (at least
+  // Count()) records, destroys the old ones (last first) and gives their
+  // block back. A copy that fails leaves the array as it was.
+  void Move(std::uint64_t count) {
+    T* fresh = AllocateBlock(count);
+    std::uint64_t copied = 0;
+    try {
+      for (; copied < m_count; ++copied) new (fresh + copied) T(m_allocator, m_items[copied]);
+    } catch (...) {
+      while (copied != 0) fresh[--copied].~T();
+      m_allocator->Free(fresh, count * sizeof(T));
+      throw;
+    }
+    for (std::uint64_t i = m_count; i != 0; --i) m_items[i - 1].~T();
+    m_allocator->Free(m_items, m_capacity * sizeof(T));
+    m_items = fresh;
+    m_capacity = count;
   }
 
   T* AllocateBlock(std::uint64_t count) {
