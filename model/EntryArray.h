@@ -130,7 +130,7 @@ class EntryArrayCore {
       Release();
       m_items = AllocateBlock(m);
       m_capacity = m;
-      for (std::uint64_t i = 0; i < m; ++i) Append(source.m_items[i]);
+      for (std::uint64_t i = 0; i < m; ++i) Place(source.m_items[i]);
       return;
     }
     if (m < m_count) {
@@ -140,7 +140,7 @@ class EntryArrayCore {
     }
     const std::uint64_t n = m_count;
     for (std::uint64_t i = 0; i < n; ++i) m_items[i].AssignFrom(source.m_items[i]);
-    for (std::uint64_t i = n; i < m; ++i) Append(source.m_items[i]);
+    for (std::uint64_t i = n; i < m; ++i) Place(source.m_items[i]);
   }
 
   // Destroys the live entries from the last to the first; the block and
@@ -181,6 +181,13 @@ class EntryArrayCore {
   const E& Last() const { return m_items[m_count - 1]; }
 
  private:
+  // A copy of `source` (not one of this array's entries) in the next place
+  // of a block known to have room; the block stays where it is.
+  void Place(const E& source) {
+    new (m_items + m_count) E(m_allocator, source);
+    ++m_count;
+  }
+
   // Room for one more entry; under the move-on-append switch the entries
   // move to a fresh block even when the block has room.
   void Grow() {
