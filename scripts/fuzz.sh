@@ -136,9 +136,11 @@ wait || true
 for t in "${targets[@]}"; do
   work="$scratch/$t"
   rc=$(cat "$work/status" 2>/dev/null || echo "?")
-  units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1)
-  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$work/log" | tail -1 | sed 's/cov: \([0-9]*\) ft: \([0-9]*\)/cov \1, ft \2/')
-  found=$(cd "$work" && ls crash-* timeout-* leak-* oom-* 2>/dev/null | tr '\n' ' ' | sed 's/ $//')
+  # No match is an empty answer, not a failure of the script.
+  units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1 || true)
+  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$work/log" | tail -1 |
+        sed 's/cov: \([0-9]*\) ft: \([0-9]*\)/cov \1, ft \2/' || true)
+  found=$(cd "$work" && ls crash-* timeout-* leak-* oom-* 2>/dev/null | tr '\n' ' ' | sed 's/ $//' || true)
   if [ -z "$found" ]; then
     if [ "$rc" = 0 ]; then found=none; else found="exit $rc (see $work/log)"; fi
   fi
