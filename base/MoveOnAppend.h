@@ -3,7 +3,10 @@
 //
 // Built with QV_MOVE_ON_APPEND (the CMake option of that name, on in the
 // sanitize preset), every append moves the array's records to a fresh block
-// and frees the old one, as if the array had grown past its block. A
+// and frees the old one, as if the array had grown past its block; growth
+// never resizes a block in place. The one exception is a RecordArray's
+// explicit Reserve, whose contract keeps references valid up to the count
+// reserved: appends within it stay in place. A
 // reference or pointer into the array that a caller keeps across a call
 // that may append then points at freed memory, and AddressSanitizer reports
 // its first use (for blocks from the C heap: HeapManager). Off (the

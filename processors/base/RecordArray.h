@@ -56,24 +56,18 @@ class RecordArray {
   RecordArray& operator=(const RecordArray&) = delete;
 
   // Exact growth to `count` records; nothing when the capacity holds them.
+  // Appends within a capacity reserved here keep the records in place, so
+  // references into the array stay valid up to `count` records (under the
+  // move-on-append switch too).
   void Reserve(std::uint64_t count) {
-    if (count <= m_capacity) return;
-    if (m_items == nullptr) {
-      m_items = AllocateBlock(count);
-      m_capacity = count;
-      return;
-    }
-    if (m_allocator->TryResize(m_items, m_capacity * sizeof(T), count * sizeof(T))) {
-      m_capacity = count;
-      return;
-    }
-    Move(count);
+    m_reserved = true;
+    Grow(count);
   }
 
   // Appends a copy of `source`, which may be a record of this array.
   T& AppendCopy(const T& source) {
     std::less<const T*> before;
-    if ((ZBRL::kMoveOnAppend || m_count + 1 > m_capacity) && m_items != nullptr &&
+    if (WillMove() && m_items != nullptr &&
         !before(&source, m_items) && before(&source, m_items + m_count)) {
       // Growth may move the source: copy it aside first.
       const T aside(m_allocator, source);
@@ -106,6 +100,7 @@ class RecordArray {
     if (m_items != nullptr) m_allocator->Free(m_items, m_capacity * sizeof(T));
     m_items = nullptr;
     m_capacity = 0;
+    m_reserved = false;
   }
 
   std::uint64_t Count() const { return m_count; }
@@ -116,10 +111,31 @@ class RecordArray {
   T* At(std::uint64_t i) { return i < m_count ? m_items + i : nullptr; }
 
  private:
+  void Grow(std::uint64_t count) {
+    if (count <= m_capacity) return;
+    if (m_items == nullptr) {
+      m_items = AllocateBlock(count);
+      m_capacity = count;
+      return;
+    }
+    if (m_allocator->TryResize(m_items, m_capacity * sizeof(T), count * sizeof(T))) {
+      m_capacity = count;
+      return;
+    }
+    Move(count);
+  }
+
+  // Whether the next append moves the records: past the capacity, and under
+  // the move-on-append switch on every append a Reserve does not cover.
+  bool WillMove() const {
+    if (m_count + 1 > m_capacity) return true;
+    return ZBRL::kMoveOnAppend && !m_reserved;
+  }
+
   template <typename... Arguments>
   T& Emplace(Arguments&&... arguments) {
-    if (!ZBRL::kMoveOnAppend || m_items == nullptr) {
-      Reserve(m_count + 1);
+    if (!WillMove() || !ZBRL::kMoveOnAppend || m_items == nullptr) {
+      Grow(m_count + 1);
     } else {
       Move(m_count + 1 > m_capacity ? m_count + 1 : m_capacity);
     }
@@ -159,6 +175,7 @@ class RecordArray {
   T* m_items = nullptr;
   std::uint64_t m_capacity = 0;
   std::uint64_t m_count = 0;
+  bool m_reserved = false;  // a caller's Reserve set the capacity
 };
 
 }  // namespace QV
