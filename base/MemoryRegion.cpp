@@ -4,6 +4,8 @@
 
 #include "base/MemoryRegion.h"
 
+#include "base/MoveOnAppend.h"
+
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -23,13 +25,42 @@ static constexpr std::uint64_t kMaxRequest = kMaxBytes - 15;
 
 static std::uint64_t RoundUp(std::uint64_t size) { return (size + 7) & kSizeMask; }
 
+// Under the move-on-append switch in an AddressSanitizer build, a payload
+// given back is poisoned until it is handed out again, so that a reference
+// kept into a block that was freed (an array moved on an append) is
+// reported at its first use, as it is for blocks of the C heap. Trailers
+// stay readable.
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_REGION_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_REGION_POISONS 1
+#endif
+#endif
+#ifdef QV_REGION_POISONS
+}  // namespace QV::ZBRL
+#include <sanitizer/asan_interface.h>
+namespace QV::ZBRL {
+static void Poison(const unsigned char* at, std::uint64_t bytes) {
+  if (kMoveOnAppend && bytes != 0) ASAN_POISON_MEMORY_REGION(at, bytes);
+}
+static void Unpoison(const unsigned char* at, std::uint64_t bytes) {
+  if (kMoveOnAppend && bytes != 0) ASAN_UNPOISON_MEMORY_REGION(at, bytes);
+}
+#else
+static void Poison(const unsigned char*, std::uint64_t) {}
+static void Unpoison(const unsigned char*, std::uint64_t) {}
+#endif
+
 static std::uint64_t ReadTrailer(const unsigned char* at) {
+  Unpoison(at, 8);
   std::uint64_t value;
   std::memcpy(&value, at, sizeof value);
   return value;
 }
 
 static void WriteTrailer(unsigned char* at, std::uint64_t value) {
+  Unpoison(at, 8);
   std::memcpy(at, &value, sizeof value);
 }
 
@@ -43,7 +74,11 @@ MemoryRegion::MemoryRegion(Allocator* parent, bool ownsBuffer, bool fallBackToPa
       m_top(buffer),
       m_liveBlocks(0),
       m_liveBytes(0),
-      m_bufferSize(capacity) {}
+      m_bufferSize(capacity) {
+  // A buffer used before (a region rebuilt on the same buffer) may hold
+  // poisoned payloads of the earlier region.
+  if (buffer != nullptr) Unpoison(buffer, capacity & kSizeMask);
+}
 
 MemoryRegion MemoryRegion::ConstructFromParent(Allocator* parent, bool fallBackToParent,
                                                std::uint64_t capacity, const char* name) {
@@ -71,6 +106,7 @@ MemoryRegion MemoryRegion::ConstructOnBuffer(void* buffer, std::uint64_t capacit
 }
 
 MemoryRegion::~MemoryRegion() {
+  if (m_base != nullptr) Unpoison(m_base, m_bufferSize & kSizeMask);
   if (!m_ownsBuffer) return;
   // The buffer goes back with the size it was obtained with; the capacity
   // may have moved since through ReserveBudget/IncreaseBudget.
@@ -101,6 +137,7 @@ void* MemoryRegion::Allocate(std::uint64_t size) {
   const std::uint64_t used = static_cast<std::uint64_t>(m_top - m_base);
   if (used <= m_budget && r + kTrailer <= m_budget - used) {
     unsigned char* block = m_top;
+    Unpoison(block, r);
     WriteTrailer(block + r, r);
     m_top = block + r + kTrailer;
     ++m_liveBlocks;
@@ -139,6 +176,7 @@ unsigned char* MemoryRegion::AllocateFromFreed(std::uint64_t r) {
       WriteTrailer(end - kTrailer, r);
       ++m_liveBlocks;
       m_liveBytes += r;
+      Unpoison(end - kTrailer - r, r);
       return end - kTrailer - r;
     }
     end = start;
@@ -164,6 +202,7 @@ void MemoryRegion::Free(void* pointer, std::uint64_t size) {
     return;
   }
   unsigned char* block = m_base + offset;
+  Poison(block, r);
   m_liveBytes -= r;
   if (block + r + kTrailer == m_top) {
     unsigned char* end = block;
@@ -197,6 +236,7 @@ bool MemoryRegion::TryResize(void* pointer, std::uint64_t oldSize, std::uint64_t
   const std::uint64_t below = used - ro;  // bytes of the buffer without this payload
   if (below > m_budget || nr > m_budget - below) return false;
   unsigned char* block = m_base + offset;
+  Unpoison(block, nr);
   m_liveBytes = m_liveBytes - ro + nr;
   WriteTrailer(block + nr, nr);
   m_top = block + nr + kTrailer;

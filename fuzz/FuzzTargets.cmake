@@ -7,6 +7,9 @@
 #     so that a target that stops building or a mended crash that comes back
 #     fails CI.
 file(GLOB QV_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+# The targets that open the demonstration files find them in this build's
+# demo/ folder (the demo_database target writes it).
+set(QV_FUZZ_DEMO_TARGETS CountryValidationFuzz)
 
 if(QV_FUZZ)
   foreach(f ${QV_FUZZ_SOURCES})
@@ -14,6 +17,10 @@ if(QV_FUZZ)
     add_executable(fuzz_${fn} ${f} ${QV_TEST_ENVIRONMENT})
     target_link_libraries(fuzz_${fn} PRIVATE ${QV_AREAS})
     target_link_options(fuzz_${fn} PRIVATE -fsanitize=fuzzer)
+    if(fn IN_LIST QV_FUZZ_DEMO_TARGETS)
+      target_compile_definitions(fuzz_${fn} PRIVATE QV_FUZZ_DEMO_DIR="${CMAKE_CURRENT_BINARY_DIR}/demo")
+      add_dependencies(fuzz_${fn} demo_database)
+    endif()
   endforeach()
 endif()
 
@@ -24,6 +31,10 @@ if(QV_SANITIZE AND QV_BUILD_TESTS)
     get_filename_component(fn ${f} NAME_WE)
     set_source_files_properties(${f} PROPERTIES COMPILE_DEFINITIONS
                                 "LLVMFuzzerTestOneInput=QvFuzz_${fn}")
+    if(fn IN_LIST QV_FUZZ_DEMO_TARGETS)
+      set_property(SOURCE ${f} APPEND PROPERTY COMPILE_DEFINITIONS
+                   "QV_FUZZ_DEMO_DIR=\"${CMAKE_CURRENT_BINARY_DIR}/demo\"")
+    endif()
     string(APPEND declarations
            "extern \"C\" int QvFuzz_${fn}(const std::uint8_t* data, std::size_t size);\n")
     string(APPEND entries "    {\"${fn}\", &QvFuzz_${fn}},\n")
@@ -46,6 +57,7 @@ if(QV_SANITIZE AND QV_BUILD_TESTS)
                              ${QV_FUZZ_SOURCES} ${QV_TEST_ENVIRONMENT})
   target_include_directories(fuzz_replay PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(fuzz_replay PRIVATE ${QV_AREAS})
+  add_dependencies(fuzz_replay demo_database)
 
   foreach(f ${QV_FUZZ_SOURCES})
     get_filename_component(fn ${f} NAME_WE)

@@ -39,6 +39,7 @@
 #include "base/Allocator.h"
 #include "base/Exceptions.h"
 #include "base/GrowthRule.h"
+#include "base/MoveOnAppend.h"
 
 namespace QV {
 
@@ -93,19 +94,7 @@ class EntryArrayCore {
       m_capacity = n;
       return;
     }
-    E* fresh = AllocateBlock(n);
-    std::uint64_t built = 0;
-    try {
-      for (; built < m_count; ++built) new (fresh + built) E(m_allocator, m_items[built]);
-    } catch (...) {
-      while (built > 0) fresh[--built].~E();
-      m_allocator->Free(fresh, n * sizeof(E));
-      throw;
-    }
-    for (std::uint64_t i = m_count; i > 0; --i) m_items[i - 1].~E();
-    m_allocator->Free(m_items, m_capacity * sizeof(E));
-    m_items = fresh;
-    m_capacity = n;
+    Move(n);
   }
 
   // Appends a copy of `source`, which may be one of this array's own live
@@ -115,10 +104,10 @@ class EntryArrayCore {
     std::less<const E*> before;
     if (m_items != nullptr && !before(from, m_items) && before(from, m_items + m_count)) {
       const std::uint64_t index = static_cast<std::uint64_t>(from - m_items);
-      Reserve(m_count + 1);
+      Grow();
       from = m_items + index;
     } else {
-      Reserve(m_count + 1);
+      Grow();
     }
     new (m_items + m_count) E(m_allocator, *from);
     return m_count++;
@@ -126,7 +115,7 @@ class EntryArrayCore {
 
   // Appends an empty entry on the array's allocator; returns its index.
   std::uint64_t AppendEmpty() {
-    Reserve(m_count + 1);
+    Grow();
     new (m_items + m_count) E(m_allocator);
     return m_count++;
   }
@@ -141,7 +130,7 @@ class EntryArrayCore {
       Release();
       m_items = AllocateBlock(m);
       m_capacity = m;
-      for (std::uint64_t i = 0; i < m; ++i) Append(source.m_items[i]);
+      for (std::uint64_t i = 0; i < m; ++i) Place(source.m_items[i]);
       return;
     }
     if (m < m_count) {
@@ -151,7 +140,7 @@ class EntryArrayCore {
     }
     const std::uint64_t n = m_count;
     for (std::uint64_t i = 0; i < n; ++i) m_items[i].AssignFrom(source.m_items[i]);
-    for (std::uint64_t i = n; i < m; ++i) Append(source.m_items[i]);
+    for (std::uint64_t i = n; i < m; ++i) Place(source.m_items[i]);
   }
 
   // Destroys the live entries from the last to the first; the block and
@@ -192,6 +181,44 @@ class EntryArrayCore {
   const E& Last() const { return m_items[m_count - 1]; }
 
  private:
+  // A copy of `source` (not one of this array's entries) in the next place
+  // of a block known to have room; the block stays where it is.
+  void Place(const E& source) {
+    new (m_items + m_count) E(m_allocator, source);
+    ++m_count;
+  }
+
+  // Room for one more entry; under the move-on-append switch the entries
+  // move to a fresh block even when the block has room.
+  void Grow() {
+    if (!ZBRL::kMoveOnAppend) {
+      Reserve(m_count + 1);
+    } else if (m_capacity == 0) {
+      Reserve(1);
+    } else {
+      Move(m_count + 1 > m_capacity ? ZBRL::GrowCapacity(m_growthMode, m_count + 1) : m_capacity);
+    }
+  }
+
+  // Copies the live entries into a new block of n (at least the count)
+  // entries and gives the old block back; a copy that fails leaves the
+  // array as it was.
+  void Move(std::uint64_t n) {
+    E* fresh = AllocateBlock(n);
+    std::uint64_t built = 0;
+    try {
+      for (; built < m_count; ++built) new (fresh + built) E(m_allocator, m_items[built]);
+    } catch (...) {
+      while (built > 0) fresh[--built].~E();
+      m_allocator->Free(fresh, n * sizeof(E));
+      throw;
+    }
+    for (std::uint64_t i = m_count; i > 0; --i) m_items[i - 1].~E();
+    m_allocator->Free(m_items, m_capacity * sizeof(E));
+    m_items = fresh;
+    m_capacity = n;
+  }
+
   std::uint64_t BlockBytes(std::uint64_t n) const {
     if (n > std::numeric_limits<std::uint64_t>::max() / sizeof(E)) {
       throw ZBRL::Exception::OutOfMemoryException(m_allocator->GetName(),

@@ -1,32 +1,70 @@
 #!/usr/bin/env bash
-# Builds one libFuzzer target with the fuzz preset (clang, AddressSanitizer;
-# build/fuzz) and runs it for SECONDS from a scratch folder, as
-# fuzz/README.md describes: new inputs go to the working corpus
-# (QV_FUZZ_WORK, default /tmp/qv-fuzz/TARGET/corpus), the committed seeds of
-# fuzz/corpus/TARGET are read but never written, and crash, timeout, leak
-# and out-of-memory inputs land in the scratch folder.
-# Usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer option ...]
-#   e.g. scripts/fuzz.sh XmlReaderFuzz 600 -jobs=1
-# Environment: QV_FUZZ_JOBS (build parallelism, default 4), QV_FUZZ_WORK.
-# Exit status: libFuzzer's (0 when the time ran out without a finding).
+# Builds libFuzzer targets with the fuzz preset (clang, AddressSanitizer;
+# build/fuzz) and runs them from scratch folders, as fuzz/README.md
+# describes: new inputs go to the working corpus (QV_FUZZ_WORK, default
+# /tmp/qv-fuzz/TARGET/corpus), the committed seeds of fuzz/corpus/TARGET are
+# read but never written, and crash, timeout, leak and out-of-memory inputs
+# land in the scratch folder.
+#
+# Usage:
+#   scripts/fuzz.sh TARGET SECONDS [libFuzzer option ...]
+#       one target, e.g. scripts/fuzz.sh XmlReaderFuzz 600 -jobs=1
+#   scripts/fuzz.sh --all SECONDS [TARGET ...]
+#       a campaign: every target of fuzz/ (or the ones named) for SECONDS
+#       each, QV_FUZZ_PARALLEL (default 4) at a time, one line per target
+#       appended to fuzz/CAMPAIGNS.md: date, commit, seconds, inputs run,
+#       coverage (libFuzzer's cov and ft), findings (the inputs left in the
+#       scratch folder, or the exit status when libFuzzer stopped without
+#       one). Exits 1 when any target found something.
+# Environment: QV_FUZZ_JOBS (build parallelism, default 4), QV_FUZZ_WORK
+# (one target), QV_FUZZ_PARALLEL (campaign), QV_FUZZ_ROOT (campaign scratch
+# root, default /tmp/qv-fuzz).
+# Exit status of a single run: libFuzzer's (0 when the time ran out without
+# a finding).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-if [ $# -lt 2 ]; then
+usage() {
   echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer option ...]" >&2
+  echo "       scripts/fuzz.sh --all SECONDS [TARGET ...]" >&2
   exit 2
+}
+
+[ $# -ge 2 ] || usage
+campaign=0
+if [ "$1" = --all ]; then
+  campaign=1
+  shift
 fi
-target=$1
-seconds=$2
-shift 2
-if [ ! -f "fuzz/$target.cpp" ]; then
-  echo "no fuzz target fuzz/$target.cpp" >&2
-  exit 2
-fi
+seconds=$1
 case "$seconds" in
   ''|*[!0-9]*) echo "SECONDS must be a whole number" >&2; exit 2 ;;
 esac
+
+if [ "$campaign" = 0 ]; then
+  target=$seconds
+  seconds=$2
+  case "$seconds" in
+    ''|*[!0-9]*) echo "SECONDS must be a whole number" >&2; exit 2 ;;
+  esac
+  shift 2
+  targets=("$target")
+else
+  shift
+  if [ $# -gt 0 ]; then
+    targets=("$@")
+  else
+    targets=()
+    for f in fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+  fi
+fi
+for t in "${targets[@]}"; do
+  if [ ! -f "fuzz/$t.cpp" ]; then
+    echo "no fuzz target fuzz/$t.cpp" >&2
+    exit 2
+  fi
+done
 
 . scripts/deps.sh
 QV_PACKAGES+=(clang libclang-rt-14-dev)
@@ -35,13 +73,79 @@ qv_install_deps
 if [ ! -f build/fuzz/build.ninja ]; then
   cmake --preset fuzz >/dev/null
 fi
-cmake --build build/fuzz --target "fuzz_$target" -j "${QV_FUZZ_JOBS:-4}" >/dev/null
+cmake --build build/fuzz -j "${QV_FUZZ_JOBS:-4}" \
+  --target $(printf 'fuzz_%s ' "${targets[@]}") >/dev/null
 
-work=${QV_FUZZ_WORK:-/tmp/qv-fuzz/$target}
-mkdir -p "$work/corpus"
-seeds="$root/fuzz/corpus/$target"
-mkdir -p "$seeds"
-cd "$work"
-exec "$root/build/fuzz/fuzz_$target" "$work/corpus" "$seeds" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
-  -print_final_stats=1 "$@"
+# Runs one target for $2 seconds in scratch folder $3; libFuzzer options
+# follow. Its output goes to $3/log.
+run_target() {
+  local t=$1 secs=$2 work=$3
+  shift 3
+  mkdir -p "$work/corpus"
+  mkdir -p "$root/fuzz/corpus/$t"
+  (cd "$work" && "$root/build/fuzz/fuzz_$t" "$work/corpus" "$root/fuzz/corpus/$t" \
+     -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+     -print_final_stats=1 "$@")
+}
+
+if [ "$campaign" = 0 ]; then
+  work=${QV_FUZZ_WORK:-/tmp/qv-fuzz/$target}
+  run_target "$target" "$seconds" "$work" "$@"
+  exit $?
+fi
+
+scratch=${QV_FUZZ_ROOT:-/tmp/qv-fuzz}
+parallel=${QV_FUZZ_PARALLEL:-4}
+commit=$(git rev-parse --short HEAD)
+if ! git diff --quiet HEAD -- . 2>/dev/null; then commit="$commit+changes"; fi
+day=$(date -u +%Y-%m-%d)
+log=fuzz/CAMPAIGNS.md
+if [ ! -f "$log" ]; then
+  cat > "$log" <<'EOF'
+# Fuzz campaigns
+
+One line per target and run of `scripts/fuzz.sh --all SECONDS` (fuzz
+preset, clang, AddressSanitizer): the date (UTC), the commit (`+changes`
+when the tree had uncommitted changes), the seconds it ran, the inputs run
+(libFuzzer's `number_of_executed_units`), the coverage at the end (`cov`
+edges and `ft` features), and the findings: the crash, timeout, leak and
+out-of-memory inputs it left, or the exit status when it stopped without
+one. A finding is mended and its input committed to `corpus/<Target>/`; the
+line stays as it was recorded.
+
+| date | commit | target | seconds | inputs run | coverage | findings |
+|---|---|---|---|---|---|---|
+EOF
+fi
+
+status=0
+running=0
+for t in "${targets[@]}"; do
+  work="$scratch/$t"
+  rm -f "$work"/crash-* "$work"/timeout-* "$work"/leak-* "$work"/oom-* "$work/log"
+  mkdir -p "$work"
+  ( set +e; run_target "$t" "$seconds" "$work" > "$work/log" 2>&1; echo $? > "$work/status" ) &
+  running=$((running + 1))
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait || true
+
+for t in "${targets[@]}"; do
+  work="$scratch/$t"
+  rc=$(cat "$work/status" 2>/dev/null || echo "?")
+  # No match is an empty answer, not a failure of the script.
+  units=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1 || true)
+  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$work/log" | tail -1 |
+        sed 's/cov: \([0-9]*\) ft: \([0-9]*\)/cov \1, ft \2/' || true)
+  found=$(cd "$work" && ls crash-* timeout-* leak-* oom-* 2>/dev/null | tr '\n' ' ' | sed 's/ $//' || true)
+  if [ -z "$found" ]; then
+    if [ "$rc" = 0 ]; then found=none; else found="exit $rc (see $work/log)"; fi
+  fi
+  [ "$found" = none ] || status=1
+  echo "| $day | $commit | $t | $seconds | ${units:-?} | ${cov:-?} | $found |" >> "$log"
+  echo "$t: ${units:-?} inputs, ${cov:-?}, findings: $found"
+done
+exit "$status"

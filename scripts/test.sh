@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures, builds and runs every test in the
-# release build and in the sanitizer build. Exits non-zero on any failure.
+# release build and in the sanitizer build, then the thread tests under
+# ThreadSanitizer (the tsan preset builds the library and those tests only).
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,4 +29,13 @@ for preset in release sanitize; do
     fi
   fi
 done
+echo "=== tsan: configure"
+cmake --preset tsan >/dev/null
+echo "=== tsan: build"
+cmake --build --preset tsan -j "${jobs}"
+echo "=== tsan: test"
+# A report fails the test: ThreadSanitizer exits non-zero on any race.
+if ! TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" ctest --preset tsan; then
+  status=1
+fi
 exit "${status}"

@@ -27,6 +27,7 @@
 #include "base/Allocator.h"
 #include "base/Exceptions.h"
 #include "base/GrowthRule.h"
+#include "base/MoveOnAppend.h"
 
 namespace QV {
 
@@ -70,7 +71,12 @@ class InPlaceArray {
     const bool inside =
         m_items != nullptr && !before(&item, m_items) && before(&item, m_items + m_count);
     const std::uint64_t at = inside ? static_cast<std::uint64_t>(&item - m_items) : 0;
-    if (m_count + 1 > m_capacity) Reserve(m_count + 1);
+    if (!ZBRL::kMoveOnAppend || m_capacity == 0) {
+      if (m_count + 1 > m_capacity) Reserve(m_count + 1);
+    } else {
+      Reallocate(m_count + 1 > m_capacity ? ZBRL::GrowCapacity(m_growthMode, m_count + 1)
+                                          : m_capacity);
+    }
     CopyInto(&m_items[m_count], inside ? m_items[at] : item);
     return m_count++;
   }

@@ -26,6 +26,7 @@
 
 #include "base/Allocator.h"
 #include "base/Exceptions.h"
+#include "base/MoveOnAppend.h"
 
 namespace QV {
 
@@ -55,37 +56,19 @@ class RecordArray {
   RecordArray& operator=(const RecordArray&) = delete;
 
   // Exact growth to `count` records; nothing when the capacity holds them.
+  // Appends within a capacity reserved here keep the records in place, so
+  // references into the array stay valid up to `count` records (under the
+  // move-on-append switch too).
   void Reserve(std::uint64_t count) {
-    if (count <= m_capacity) return;
-    if (m_items == nullptr) {
-      m_items = AllocateBlock(count);
-      m_capacity = count;
-      return;
-    }
-    if (m_allocator->TryResize(m_items, m_capacity * sizeof(T), count * sizeof(T))) {
-      m_capacity = count;
-      return;
-    }
-    T* fresh = AllocateBlock(count);
-    std::uint64_t copied = 0;
-    try {
-      for (; copied < m_count; ++copied) new (fresh + copied) T(m_allocator, m_items[copied]);
-    } catch (...) {
-      while (copied != 0) fresh[--copied].~T();
-      m_allocator->Free(fresh, count * sizeof(T));
-      throw;
-    }
-    for (std::uint64_t i = m_count; i != 0; --i) m_items[i - 1].~T();
-    m_allocator->Free(m_items, m_capacity * sizeof(T));
-    m_items = fresh;
-    m_capacity = count;
+    m_reserved = true;
+    Grow(count);
   }
 
   // Appends a copy of `source`, which may be a record of this array.
   T& AppendCopy(const T& source) {
     std::less<const T*> before;
-    if (m_count + 1 > m_capacity && m_items != nullptr && !before(&source, m_items) &&
-        before(&source, m_items + m_count)) {
+    if (WillMove() && m_items != nullptr &&
+        !before(&source, m_items) && before(&source, m_items + m_count)) {
       // Growth may move the source: copy it aside first.
       const T aside(m_allocator, source);
       return Emplace(aside);
@@ -117,6 +100,7 @@ class RecordArray {
     if (m_items != nullptr) m_allocator->Free(m_items, m_capacity * sizeof(T));
     m_items = nullptr;
     m_capacity = 0;
+    m_reserved = false;
   }
 
   std::uint64_t Count() const { return m_count; }
@@ -127,12 +111,56 @@ class RecordArray {
   T* At(std::uint64_t i) { return i < m_count ? m_items + i : nullptr; }
 
  private:
+  void Grow(std::uint64_t count) {
+    if (count <= m_capacity) return;
+    if (m_items == nullptr) {
+      m_items = AllocateBlock(count);
+      m_capacity = count;
+      return;
+    }
+    if (m_allocator->TryResize(m_items, m_capacity * sizeof(T), count * sizeof(T))) {
+      m_capacity = count;
+      return;
+    }
+    Move(count);
+  }
+
+  // Whether the next append moves the records: past the capacity, and under
+  // the move-on-append switch on every append a Reserve does not cover.
+  bool WillMove() const {
+    if (m_count + 1 > m_capacity) return true;
+    return ZBRL::kMoveOnAppend && !m_reserved;
+  }
+
   template <typename... Arguments>
   T& Emplace(Arguments&&... arguments) {
-    if (m_count + 1 > m_capacity) Reserve(m_count + 1);
+    if (!WillMove() || !ZBRL::kMoveOnAppend || m_items == nullptr) {
+      Grow(m_count + 1);
+    } else {
+      Move(m_count + 1 > m_capacity ? m_count + 1 : m_capacity);
+    }
     T* record = new (m_items + m_count) T(m_allocator, std::forward<Arguments>(arguments)...);
     ++m_count;
     return *record;
+  }
+
+  // Copies the records, in order, into a new block of `count` (at least
+  // Count()) records, destroys the old ones (last first) and gives their
+  // block back. A copy that fails leaves the array as it was.
+  void Move(std::uint64_t count) {
+    T* fresh = AllocateBlock(count);
+    std::uint64_t copied = 0;
+    try {
+      for (; copied < m_count; ++copied) new (fresh + copied) T(m_allocator, m_items[copied]);
+    } catch (...) {
+      while (copied != 0) fresh[--copied].~T();
+      m_allocator->Free(fresh, count * sizeof(T));
+      throw;
+    }
+    for (std::uint64_t i = m_count; i != 0; --i) m_items[i - 1].~T();
+    m_allocator->Free(m_items, m_capacity * sizeof(T));
+    m_items = fresh;
+    m_capacity = count;
   }
 
   T* AllocateBlock(std::uint64_t count) {
@@ -147,6 +175,7 @@ class RecordArray {
   T* m_items = nullptr;
   std::uint64_t m_capacity = 0;
   std::uint64_t m_count = 0;
+  bool m_reserved = false;  // a caller's Reserve set the capacity
 };
 
 }  // namespace QV

@@ -22,6 +22,10 @@ bool CountryProcessor::ApplyCandidateRulesGuarded(CandidateRecord& candidate) {
   return ApplyCandidateRules(candidate);
 }
 
+bool CountryProcessor::IsRuleCopyWithinDepth(const CandidateRecord& candidate) const {
+  return candidate.m_ui64RuleDepth < kMaxDispatchDepth;
+}
+
 bool CountryProcessor::IsRuleBlocked(const CandidateRecord& candidate, std::uint32_t bit,
                                      std::uint32_t set) const {
   if (!candidate.IsActive()) return true;

@@ -80,6 +80,11 @@
   bool IsRuleBlockedInSet1(const CandidateRecord& candidate, std::uint32_t bit) const {
     return IsRuleBlocked(candidate, bit, 1);
   }
+  // True when a rule copy of `candidate` stays within the depth bound: the
+  // copy is at most at depth 6, where it stays in the list without a rule
+  // pass. A step that derives a copy from a rule's copy without the guard
+  // asks this first.
+  bool IsRuleCopyWithinDepth(const CandidateRecord& candidate) const;
   // Appends a copy of `candidate` to the second candidate list, marked with
   // the rule's identity, active and one level deeper; returns the copy.
   CandidateRecord& AppendRuleCopy(const CandidateRecord& candidate, std::uint32_t bit,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Exceptions.h"
+#include "base/MoveOnAppend.h"
 #include "model/AddressEntries.h"
 #include "model/RecordConstants.h"
 #include "support/ModelTestSupport.h"
@@ -49,6 +50,35 @@ TEST(EntryArray, GrowsExactlyAndAppendsItsOwnEntryWhenTheBlockMoves) {
     EXPECT_EQ(ListText(streets[3].parts[0].List(0)), u"12");
     EXPECT_EQ(streets[3].Lists(), &streets[3].List(0));
     EXPECT_EQ(ListText(streets[1].List(2)), u"Main Street");
+  }
+  EXPECT_FALSE(region.IsInUse());
+}
+
+// The debug switch of the sanitize build: an append moves the entries even
+// when the block has room, so that a reference kept across it points at
+// freed memory; the entries, its own appended one included, arrive intact.
+TEST(EntryArray, UnderTheMoveSwitchEveryAppendMovesTheEntries) {
+  if (!ZBRL::kMoveOnAppend) GTEST_SKIP() << "built without QV_MOVE_ON_APPEND";
+  TestRegion region;
+  {
+    StreetEntryArray streets(region.get());
+    streets.Reserve(4);
+    streets.AppendEmpty();
+    SetText(streets[0].List(2), u"Main Street");
+    streets[0].parts.AppendEmpty();
+    SetText(streets[0].parts[0].List(0), u"12");
+    const StreetEntry* before = streets.Items();
+    EXPECT_EQ(streets.Append(streets[0]), 1u);
+    EXPECT_NE(streets.Items(), before);
+    EXPECT_EQ(streets.Capacity(), 4u);
+    before = streets.Items();
+    EXPECT_EQ(streets.AppendEmpty(), 2u);
+    EXPECT_NE(streets.Items(), before);
+    for (std::uint64_t i : {0u, 1u}) {
+      EXPECT_EQ(ListText(streets[i].List(2)), u"Main Street") << i;
+      ASSERT_EQ(streets[i].parts.Count(), 1u) << i;
+      EXPECT_EQ(ListText(streets[i].parts[0].List(0)), u"12") << i;
+    }
   }
   EXPECT_FALSE(region.IsInUse());
 }

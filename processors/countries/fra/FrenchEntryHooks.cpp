@@ -133,6 +133,10 @@ bool CountryProcessorFRA::SplitLineIntoStreet(CandidateRecord& candidate, const 
   candidate.SetStreetElementListText(s, 2, name);
   if (number.IsEmpty()) return false;
   if (ApplyCandidateRulesGuarded(candidate)) return true;
+  // The candidate is the split rule's copy, one level below the candidate
+  // the rule was given; at the depth bound a copy of it would stand below
+  // every candidate the dispatcher may make.
+  if (!IsRuleCopyWithinDepth(candidate)) return false;
   CandidateRecord& copy = AppendRuleCopy(candidate, 23, 0);
   copy.SetStreetLevel(copy.GetStreetCount() - 1, 1);
   copy.MoveStreetToBuilding(0, true);

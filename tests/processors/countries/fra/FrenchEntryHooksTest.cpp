@@ -240,5 +240,33 @@ TEST_F(FrenchEntryHooksTest, StreetSplitAtTheCandidateLimitAddsNoSecondCopy) {
   EXPECT_EQ(copy.GetStreetCount(), 2u);
 }
 
+// The building reading derived from the split rule's copy is one level
+// below that copy: it is made while it stays within depth 6 and not once the
+// copy itself stands at 6, so that no candidate of the tree is deeper than
+// the dispatcher allows.
+TEST_F(FrenchEntryHooksTest, StreetSplitDerivesNoCopyBelowTheDepthBound) {
+  struct Case {
+    std::uint64_t depth;  // of the candidate the rule is given
+    bool derived;
+  };
+  for (const Case& k : {Case{4, true}, Case{5, false}}) {
+    auto p = std::make_unique<StreetSplitProbe>(Arguments(Country::kFRA, kProcessBatch));
+    auto c = Candidate();
+    AddStreet(*c, "RUE DES LILAS, 12 RUE DE LA PAIX", "5");
+    c->m_ui64RuleDepth = k.depth;
+    EXPECT_FALSE(p->SplitAtSeparator(*c));
+    ASSERT_GT(p->AddedCount(), 0u);
+    EXPECT_EQ(p->Added(0).m_ui64RuleDepth, k.depth + 1);
+    bool derived = false;
+    for (std::uint64_t i = 0; i < p->AddedCount(); ++i) {
+      const CandidateRecord& d = p->Added(i);
+      EXPECT_LE(d.m_ui64RuleDepth, 6u) << "depth " << k.depth << ", candidate " << i;
+      derived = derived || (d.m_ui64RuleDepth == k.depth + 2 && d.GetBuildingCount() == 1 &&
+                            Joined(d.GetBuildingElementList(0, 1)) == "RUE DES LILAS");
+    }
+    EXPECT_EQ(derived, k.derived) << "depth " << k.depth;
+  }
+}
+
 }  // namespace
 }  // namespace QV
