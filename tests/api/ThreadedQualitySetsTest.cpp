@@ -90,7 +90,7 @@ bool IsMode(const std::string& s) {
 
 // The validation rows: every *.tsv of the folder (and its sub-folders) whose
 // rows start with a mode, the input in the seventh field. The country is the ISO3 code
-// that starts the file's name (DEU when it starts with none).
+// the file's name ends with (validation_cases_FRA.tsv), DEU for any other name.
 void ReadValidationRows(const std::string& folder, std::vector<Case>& out) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
@@ -101,9 +101,11 @@ void ReadValidationRows(const std::string& folder, std::vector<Case>& out) {
   for (const fs::path& file : files) {
     const std::string name = file.filename().string();
     std::string country = "DEU";
-    if (name.size() > 3 && std::all_of(name.begin(), name.begin() + 3,
-                                       [](char ch) { return ch >= 'A' && ch <= 'Z'; })) {
-      country = name.substr(0, 3);
+    const std::string prefix = "validation_cases_";
+    if (name.size() == prefix.size() + 7 && name.compare(0, prefix.size(), prefix) == 0 &&
+        std::all_of(name.begin() + prefix.size(), name.begin() + prefix.size() + 3,
+                    [](char ch) { return ch >= 'A' && ch <= 'Z'; })) {
+      country = name.substr(prefix.size(), 3);
     }
     std::ifstream in(file);
     std::string line;
