@@ -811,7 +811,7 @@ AUS_SUBURBS = [
 def aus_suburb_records():
     out = ["# Australian suburbs known as sections of a city: in Australia the suburb is the",
            "# locality of the address; the line was lost whole after a street line and the",
-           "# suburb read as a dependent locality (a mend, not the Parts' answer)"]
+           "# suburb read as a dependent locality (a mend of a plainly wrong reading)"]
     for street, number, postal, suburb, state in AUS_SUBURBS:
         dline = f"{number} {street}"
         base = ["Country=AUS", f"Province={state}", f"Locality={suburb}"]

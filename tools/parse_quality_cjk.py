@@ -21,8 +21,9 @@ Each row carries the elements a user expects:
              1-9-1 is chome 1 (Street), banchi 9 (Street#2) and go 1
              (Number);
   PostalCode as written, without 〒.
-A row the engine misses is never rewritten to its output; where a Part
-decides otherwise, a comment line above the row names the Part and step.
+A row the engine misses is never rewritten to its output; where the
+engine's own rules decide otherwise, a comment line above the row names the
+step that decides it.
 """
 
 FULL = str.maketrans("0123456789-", "０１２３４５６７８９－")
@@ -217,7 +218,7 @@ def native_rows(iso3, addresses):
     out = []
     for line, street, area, postal, want in addresses:
         if want.get("Province") == want.get("Locality"):
-            out.append("# Part 46.207 (Chinese line strategy): the province scan takes a "
+            out.append("# The Chinese line strategy: the province scan takes a "
                        "municipality such as 北京市 before the locality scan, which goes on "
                        "after it, so it is the Province only")
         # One line, without country name and postal code.
@@ -225,11 +226,11 @@ def native_rows(iso3, addresses):
         # One line opening with the country name (and the postal code after it
         # where the country has one), as an envelope in the country's script.
         if iso3 == "JPN":
-            out.append("# Part 57.103 (Token text): the postal mark 〒 stays in the "
+            out.append("# Token text: the postal mark 〒 stays in the "
                        "postal-code token")
             out.append(row(f"L\t{name} 〒{postal} {line}", iso3, want, postal))
         elif iso3 == "KOR":
-            out.append("# Part 56.111: the Korean country grammar's names of Korea "
+            out.append("# The Korean country grammar's names of Korea "
                        "(s_akusCountryListSort, 21 names) hold 남한 and 韩国 but not 대한민국")
             out.append(row(f"L\t{name} {postal} {line}", iso3, want, postal))
         elif postal:
@@ -243,7 +244,7 @@ def native_rows(iso3, addresses):
         # The lines of an envelope: street, area (with the postal code), country.
         area_line = f"{area} {postal}" if postal else area
         if iso3 == "HKG":
-            out.append("# Part 46.208 (Hong Kong line strategy): the area words are scanned "
+            out.append("# The Hong Kong line strategy: the area words are scanned "
                        "before the street only, so a region or district after it is not read")
         out.append(row(f"L\t{street}\t{area_line}\t{name}", iso3, want, postal))
         # Discrete elements.
