@@ -10,6 +10,14 @@
 //     w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1-20");
 //     std::string path = w.Write(temp, "GBR5BI.MD");
 //
+// The demonstration file also gives a post town its county and a
+// dependent locality its post town (AddLocality(name, kind, county, town)):
+// their area values then follow the locality's own in its lookup text and
+// in the texts of its streets ("_DIDSBURY__|_MANCHESTER__|_GREATER
+// MANCHESTER__\xA4L21111|L11111|P11111"), and PO boxes (AddPoBox) are
+// delivery records keyed under the group word the search looks delivery
+// services up by ("#M601AA_POBOX"). Without them the file is the fixture's.
+//
 // What the file carries (texts are Latin-1):
 // - header: reference level (offset 6) as given (5 or 6), key lengths
 //   3/21, Latin-1 texts, postal-code and street key lists (reference kinds
@@ -37,6 +45,7 @@
 #define QV_TESTS_SUPPORT_REFDB_BRITISHREFERENCEWRITER_H
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -68,6 +77,8 @@ class BritishReferenceWriter {
     std::uint32_t scope = 0;
     std::string name;
     int kind = 1;
+    std::string county;            // empty: none
+    std::size_t town = SIZE_MAX;   // a dependent locality's post town
   };
 
   explicit BritishReferenceWriter(std::uint16_t level, std::uint16_t postalKeyForm = 0) {
@@ -82,11 +93,19 @@ class BritishReferenceWriter {
 
   // A locality of kind 1 (post town) or 2 (dependent locality); its scope
   // is its lookup id. Returns its index.
-  std::size_t AddLocality(const std::string& name, int kind) {
+  std::size_t AddLocality(const std::string& name, int kind) { return AddLocality(name, kind, "", SIZE_MAX); }
+
+  // The same with the county of a post town, or (`town` an index of a
+  // post town added before) the post town of a dependent locality.
+  std::size_t AddLocality(const std::string& name, int kind, const std::string& county,
+                          std::size_t town) {
     Locality l;
     l.name = name;
     l.kind = kind;
-    l.lookupId = data.AddLookupString(0, "_" + name + "__\xA4L" + std::to_string(kind) + "1111");
+    l.county = county;
+    l.town = town;
+    l.lookupId = data.AddLookupString(0, "_" + name + "__" + AreaTexts(l) + "\xA4L" +
+                                             std::to_string(kind) + "1111" + AreaCodes(l));
     l.scope = l.lookupId;
     m_localities.push_back(l);
     for (const std::string& key : std::set<std::string>{GermanStreetKey(name), GermanSpeltKey(name)}) {
@@ -105,6 +124,13 @@ class BritishReferenceWriter {
     PostalId(postcode, locality, true);
   }
 
+  // A PO box delivery record of a locality in a postcode with its box
+  // numbers ("1~999").
+  void AddPoBox(std::size_t locality, const std::string& postcode, const std::string& numbers) {
+    m_poBoxes.push_back({locality, postcode, numbers});
+    PostalId(postcode, locality, true);
+  }
+
   // A postcode that lists no locality of its own (its id meets none).
   void AddPostcode(const std::string& postcode) { m_postalCodes[postcode]; }
 
@@ -117,6 +143,10 @@ class BritishReferenceWriter {
   std::string Write(TempFiles& temp, const std::string& name) { return temp.Write(name, Build()); }
 
  private:
+  struct PoBox {
+    std::size_t locality;
+    std::string postcode, numbers;
+  };
   struct StreetEntry {
     std::vector<std::string> codes;
     std::vector<std::string> numbers;
@@ -144,8 +174,8 @@ class BritishReferenceWriter {
       const Locality& l = m_localities.at(key.first);
       const StreetEntry& s = m_streets.at(key);
       const std::uint32_t street =
-          data.AddLookupString(0, "__" + key.second + "__|_" + l.name + "__\xA4S101|L" +
-                                      std::to_string(l.kind) + "1111");
+          data.AddLookupString(0, "__" + key.second + "__|_" + l.name + "__" + AreaTexts(l) +
+                                      "\xA4S101|L" + std::to_string(l.kind) + "1111" + AreaCodes(l));
       std::vector<std::uint32_t> primary, secondary;
       std::string text;
       for (std::size_t i = 0; i < s.codes.size(); ++i) {
@@ -168,6 +198,19 @@ class BritishReferenceWriter {
       for (const std::string& code : codes) {
         sets[key.first].push_back({m_postalCodes.at(code).lookupId, record});
       }
+    }
+    for (const PoBox& box : m_poBoxes) {
+      const Locality& l = m_localities.at(box.locality);
+      const std::uint32_t id = data.AddLookupString(
+          0, "PO BOX|_" + l.name + "__" + AreaTexts(l) + "\xA4" "D101|L" + std::to_string(l.kind) +
+                 "1111" + AreaCodes(l));
+      const std::uint32_t record = data.AddReferenceRecord(
+          {m_postalCodes.at(box.postcode).lookupId}, {l.lookupId}, box.numbers + "|");
+      for (const std::string& scope : PostalScopes(box.postcode)) {
+        streetKeys[scope + "POBOX"].push_back({id, record});
+      }
+      streetKeys[std::to_string(l.scope) + "_POBOX"].push_back({id, record});
+      sets[box.locality].push_back({m_postalCodes.at(box.postcode).lookupId, record});
     }
     for (const auto& [key, pairs] : m_localityKeys) AddPairs(key, pairs);
     for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
@@ -195,6 +238,29 @@ class BritishReferenceWriter {
     return {"#" + key.substr(0, 3) + "*_", key.substr(key.size() - 3) + "*#_"};
   }
 
+  // The area values after a locality's own: its post town (a dependent
+  // locality's) and the county, as texts and as their codes.
+  std::string AreaTexts(const Locality& l) const {
+    std::string text;
+    const Locality* top = &l;
+    if (l.town != SIZE_MAX) {
+      top = &m_localities.at(l.town);
+      text += "|_" + top->name + "__";
+    }
+    if (!top->county.empty()) text += "|_" + top->county + "__";
+    return text;
+  }
+  std::string AreaCodes(const Locality& l) const {
+    std::string codes;
+    const Locality* top = &l;
+    if (l.town != SIZE_MAX) {
+      top = &m_localities.at(l.town);
+      codes += "|L11111";
+    }
+    if (!top->county.empty()) codes += "|P11111";
+    return codes;
+  }
+
   void AddPairs(const std::string& key, const Pairs& pairs) {
     std::vector<std::uint32_t> ids, linked;
     for (const auto& [a, b] : pairs) {
@@ -209,6 +275,7 @@ class BritishReferenceWriter {
   std::vector<std::pair<std::size_t, std::string>> m_streetOrder;
   std::map<std::string, PostalCode> m_postalCodes;
   std::map<std::string, Pairs> m_localityKeys;
+  std::vector<PoBox> m_poBoxes;
   bool m_finished = false;
 };
 
