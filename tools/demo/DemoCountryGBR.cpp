@@ -82,6 +82,8 @@ std::vector<DemoFile> BuildBritishDemoFiles(const std::vector<std::string>& inpu
   const std::vector<DemoRow> placeRows = ReadDemoRows(placePath);
   const std::vector<DemoRow> streetRows = ReadDemoRows(streetPath);
   Testing::BritishReferenceWriter writer(6);
+  // British addresses write the street type short as often as not.
+  writer.WriteAbbreviatedTypeKeys(true);
   std::map<std::string, Town> towns;
   std::size_t leftOut = 0;
   for (const DemoRow& row : placeRows) {

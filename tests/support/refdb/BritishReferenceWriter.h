@@ -131,6 +131,11 @@ class BritishReferenceWriter {
     PostalId(postcode, locality, true);
   }
 
+  // Also key each street under the forms of its name with the street type
+  // written short, as British addresses write it ("HIGH ST" for HIGH
+  // STREET, "OXFORD RD", "ROYAL AVE"). Call before Build.
+  void WriteAbbreviatedTypeKeys(bool on) { m_abbreviatedTypeKeys = on; }
+
   // A postcode that lists no locality of its own (its id meets none).
   void AddPostcode(const std::string& postcode) { m_postalCodes[postcode]; }
 
@@ -184,7 +189,14 @@ class BritishReferenceWriter {
         text += s.numbers[i] + "|";
       }
       const std::uint32_t record = data.AddReferenceRecord(primary, secondary, text);
-      const GermanKeyForms forms = GermanNameKeyForms(key.second);
+      GermanKeyForms forms = GermanNameKeyForms(key.second);
+      if (m_abbreviatedTypeKeys) {
+        for (const std::string& form : GermanNameKeyForms(AbbreviatedType(key.second)).scoped) {
+          if (std::find(forms.scoped.begin(), forms.scoped.end(), form) == forms.scoped.end()) {
+            forms.scoped.push_back(form);
+          }
+        }
+      }
       const std::set<std::string> codes(s.codes.begin(), s.codes.end());
       for (const std::string& form : forms.scoped) {
         for (const std::string& code : codes) {
@@ -244,6 +256,23 @@ class BritishReferenceWriter {
     return {"#" + key.substr(0, 3) + "*_", key.substr(key.size() - 3) + "*#_"};
   }
 
+  // `name` with its last word, a street type, in its short form; `name`
+  // itself when the last word is no such type.
+  static std::string AbbreviatedType(const std::string& name) {
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {"STREET", "ST"}, {"ROAD", "RD"},    {"AVENUE", "AVE"},   {"LANE", "LN"},
+        {"PLACE", "PL"},  {"SQUARE", "SQ"},  {"CRESCENT", "CRES"}, {"COURT", "CT"},
+        {"DRIVE", "DR"},  {"PARADE", "PDE"}, {"TERRACE", "TER"},  {"GARDENS", "GDNS"},
+    };
+    const std::size_t blank = name.rfind(' ');
+    if (blank == std::string::npos) return name;
+    const std::string last = name.substr(blank + 1);
+    for (const auto& [full, brief] : kTypes) {
+      if (last == full) return name.substr(0, blank + 1) + brief;
+    }
+    return name;
+  }
+
   // The area values after a locality's own: its post town (a dependent
   // locality's) and the county, as texts and as their codes.
   std::string AreaTexts(const Locality& l) const {
@@ -282,6 +311,7 @@ class BritishReferenceWriter {
   std::map<std::string, PostalCode> m_postalCodes;
   std::map<std::string, Pairs> m_localityKeys;
   std::vector<PoBox> m_poBoxes;
+  bool m_abbreviatedTypeKeys = false;
   bool m_finished = false;
 };
 
