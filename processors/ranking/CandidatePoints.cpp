@@ -105,6 +105,18 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
     }
     if (!own) expected &= ~bit;
   }
+  // So is a second-level street or delivery service: a British rule copy
+  // that reads the dependent locality ("DIDSBURY") as a dependent
+  // thoroughfare must not lower the input's own reading, which has none.
+  for (const auto& [row, bit] : {std::pair<int, std::uint32_t>{kTermStreet, 0x2000u},
+                                 {kTermDeliveryService, 0x4000u}}) {
+    const InputTermRow& terms = m_inputTermRows[row];
+    bool own = false;
+    for (std::uint64_t t = 0; t < terms.Count() && !own; ++t) {
+      own = terms[t].m_i64Level == 2 && TestBit(terms[t].m_bsCandidates, state.m_stCurrentCandidate);
+    }
+    if (!own) expected &= ~bit;
+  }
   GiveUnweightedMatchesUnitWeight(state, expected);
   ScoreWeights weights;
   // The matching settings' option word says which elements the score

@@ -81,7 +81,12 @@ std::vector<DemoFile> BuildBritishDemoFiles(const std::vector<std::string>& inpu
   const std::string& streetPath = inputs.at(1);
   const std::vector<DemoRow> placeRows = ReadDemoRows(placePath);
   const std::vector<DemoRow> streetRows = ReadDemoRows(streetPath);
-  Testing::BritishReferenceWriter writer(6);
+  // Reference level 6; streets keyed under the postcode's wildcard pair
+  // (postal key form 7: its first and its last three characters), where the
+  // British search looks a street up when no town is given ("12 HIGH
+  // STREET, EH1 1SR"): under the compact postcode alone, a postcode of six
+  // or seven characters found no street.
+  Testing::BritishReferenceWriter writer(6, 7);
   // British addresses write the street type short as often as not.
   writer.WriteAbbreviatedTypeKeys(true);
   std::map<std::string, Town> towns;
