@@ -76,11 +76,13 @@ struct Town {
 
 }  // namespace
 
-std::vector<DemoFile> BuildBritishDemoFiles(const std::vector<std::string>& inputs) {
-  const std::string& placePath = inputs.at(0);
-  const std::string& streetPath = inputs.at(1);
-  const std::vector<DemoRow> placeRows = ReadDemoRows(placePath);
-  const std::vector<DemoRow> streetRows = ReadDemoRows(streetPath);
+namespace {
+
+// One image of the British files; `completion` adds the keys the fast-
+// completion search reads. Prints its counts when `report` is set.
+Testing::ByteVector BuildBritishImage(const std::string& placePath, const std::vector<DemoRow>& placeRows,
+                                      const std::string& streetPath, const std::vector<DemoRow>& streetRows,
+                                      bool completion, bool report) {
   // Reference level 6; streets keyed under the postcode's wildcard pair
   // (postal key form 7: its first and its last three characters), where the
   // British search looks a street up when no town is given ("12 HIGH
@@ -89,6 +91,7 @@ std::vector<DemoFile> BuildBritishDemoFiles(const std::vector<std::string>& inpu
   Testing::BritishReferenceWriter writer(6, 7);
   // British addresses write the street type short as often as not.
   writer.WriteAbbreviatedTypeKeys(true);
+  writer.WriteCompletionKeys(completion);
   std::map<std::string, Town> towns;
   std::size_t leftOut = 0;
   for (const DemoRow& row : placeRows) {
@@ -143,10 +146,22 @@ std::vector<DemoFile> BuildBritishDemoFiles(const std::vector<std::string>& inpu
     }
     ++streets;
   }
-  std::printf("GBR: %zu post towns, %zu place rows left out (no post town); %zu authored lines\n",
-              towns.size(), leftOut, streets);
-  const Testing::ByteVector image = writer.Build();
-  return {{"GBR5BI.MD", image}, {"GBR5FC.MD", image}};
+  if (report) {
+    std::printf("GBR: %zu post towns, %zu place rows left out (no usable post town); %zu authored lines\n",
+                towns.size(), leftOut, streets);
+  }
+  return writer.Build();
+}
+
+}  // namespace
+
+std::vector<DemoFile> BuildBritishDemoFiles(const std::vector<std::string>& inputs) {
+  const std::string& placePath = inputs.at(0);
+  const std::string& streetPath = inputs.at(1);
+  const std::vector<DemoRow> placeRows = ReadDemoRows(placePath);
+  const std::vector<DemoRow> streetRows = ReadDemoRows(streetPath);
+  return {{"GBR5BI.MD", BuildBritishImage(placePath, placeRows, streetPath, streetRows, false, true)},
+          {"GBR5FC.MD", BuildBritishImage(placePath, placeRows, streetPath, streetRows, true, false)}};
 }
 
 }  // namespace QV::Demo

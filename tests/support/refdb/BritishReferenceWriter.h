@@ -136,6 +136,13 @@ class BritishReferenceWriter {
   // STREET, "OXFORD RD", "ROYAL AVE"). Call before Build.
   void WriteAbbreviatedTypeKeys(bool on) { m_abbreviatedTypeKeys = on; }
 
+  // Also write the keys the fast-completion search looks a street up by
+  // from its first letters: "~" and the first two letters of the street's
+  // compact name, under each postal scope of its postcodes, under its
+  // locality's scope and alone ("#M11*~HI", "12~HI", "~HI"). Call before
+  // Build.
+  void WriteCompletionKeys(bool on) { m_completionKeys = on; }
+
   // A postcode that lists no locality of its own (its id meets none).
   void AddPostcode(const std::string& postcode) { m_postalCodes[postcode]; }
 
@@ -207,6 +214,17 @@ class BritishReferenceWriter {
         streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
       }
       for (const std::string& edge : forms.edges) streetKeys[edge].push_back({street, record});
+      if (m_completionKeys && forms.scoped.front().size() >= 2) {
+        const std::string prefix = "~" + forms.scoped.front().substr(0, 2);
+        for (const std::string& code : codes) {
+          for (std::string scope : PostalScopes(code)) {
+            scope.pop_back();  // the scope's "_"
+            streetKeys[scope + prefix].push_back({street, record});
+          }
+        }
+        streetKeys[std::to_string(l.scope) + prefix].push_back({street, record});
+        streetKeys[prefix].push_back({street, record});
+      }
       for (const std::string& code : codes) {
         sets[key.first].push_back({m_postalCodes.at(code).lookupId, record});
       }
@@ -312,6 +330,7 @@ class BritishReferenceWriter {
   std::map<std::string, Pairs> m_localityKeys;
   std::vector<PoBox> m_poBoxes;
   bool m_abbreviatedTypeKeys = false;
+  bool m_completionKeys = false;
   bool m_finished = false;
 };
 
