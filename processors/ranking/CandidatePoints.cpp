@@ -117,6 +117,18 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
     }
     if (!own) expected &= ~bit;
   }
+  // An element the file's option word leaves unchecked (a file without
+  // premises checks no building or sub-building) is not expected either:
+  // the input's flat or house name the reference cannot hold stays beside
+  // the verified street.
+  // (Japan's score checks its buildings whatever the word says.)
+  const std::uint32_t checked = GetMatchingOptionWord();
+  if (checked != 0 && country != Country::kJPN) {
+    for (const auto& [checkBit, bit] : {std::pair<std::uint32_t, std::uint32_t>{0x100u, 0x2u},
+                                        {0x200u, 0x100u}, {0x400u, 0x1u}}) {
+      if ((checked & checkBit) == 0) expected &= ~bit;
+    }
+  }
   GiveUnweightedMatchesUnitWeight(state, expected);
   ScoreWeights weights;
   // The matching settings' option word says which elements the score

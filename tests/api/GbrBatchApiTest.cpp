@@ -74,5 +74,29 @@ TEST_F(GbrBatchApiTest, DependentLocalityAndFourLines) {
   EXPECT_EQ(Element("PostalCode"), "M1 1AE") << summary;
 }
 
+// A file that holds no premises declares that its score checks no building
+// or sub-building: a flat or a house name before the street is kept as
+// written beside the verified street, and does not push the address below
+// acceptance.
+TEST_F(GbrBatchApiTest, FlatOrHouseNameBesideAStreetOfAFileWithoutPremises) {
+  Testing::BritishReferenceWriter w = Testing::BritishReference(6, 7);
+  w.data.settings.matchOptionFlags = Testing::kScoreChecksEveryElement & ~std::uint16_t{0x0300};
+  StartWithFile("GBR", w.Build());
+  struct Case {
+    const char* first;
+    const char* element;  // the input's own element, kept
+  } cases[] = {{"FLAT 3", "SubBuilding"}, {"ROSE COTTAGE", "Building"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("GBR", {c.first, "12 HIGH STREET", "MANCHESTER M1 1AE"});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+    EXPECT_EQ(Element("Street"), "HIGH STREET") << summary;
+    EXPECT_EQ(Element("Number"), "12") << summary;
+    EXPECT_EQ(Element(c.element), c.first) << summary;
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -92,6 +92,10 @@ Testing::ByteVector BuildBritishImage(const std::string& placePath, const std::v
   // British addresses write the street type short as often as not.
   writer.WriteAbbreviatedTypeKeys(true);
   writer.WriteCompletionKeys(completion);
+  // The file holds streets and PO boxes, no premises: a flat or a house
+  // name of the input is kept beside the verified street, not checked.
+  writer.data.settings.matchOptionFlags =
+      Testing::kScoreChecksEveryElement & ~std::uint16_t{0x0100 | 0x0200};
   std::map<std::string, Town> towns;
   std::size_t leftOut = 0;
   for (const DemoRow& row : placeRows) {

@@ -133,7 +133,8 @@ class BritishReferenceWriter {
 
   // Also key each street under the forms of its name with the street type
   // written short, as British addresses write it ("HIGH ST" for HIGH
-  // STREET, "OXFORD RD", "ROYAL AVE"). Call before Build.
+  // STREET, "OXFORD RD", "ROYAL AVE"), and of its name without the type
+  // ("ROYAL"). Call before Build.
   void WriteAbbreviatedTypeKeys(bool on) { m_abbreviatedTypeKeys = on; }
 
   // Also write the keys the fast-completion search looks a street up by
@@ -198,9 +199,15 @@ class BritishReferenceWriter {
       const std::uint32_t record = data.AddReferenceRecord(primary, secondary, text);
       GermanKeyForms forms = GermanNameKeyForms(key.second);
       if (m_abbreviatedTypeKeys) {
-        for (const std::string& form : GermanNameKeyForms(AbbreviatedType(key.second)).scoped) {
-          if (std::find(forms.scoped.begin(), forms.scoped.end(), form) == forms.scoped.end()) {
-            forms.scoped.push_back(form);
+        // The search splits a type word it knows off the name ("ROYAL AVE":
+        // ROYAL, RYL) and looks the rest up; other short types stay with
+        // the name (HIGHST).
+        for (const std::string& variant : {AbbreviatedType(key.second), BareName(key.second)}) {
+          if (variant.empty()) continue;
+          for (const std::string& form : GermanNameKeyForms(variant).scoped) {
+            if (std::find(forms.scoped.begin(), forms.scoped.end(), form) == forms.scoped.end()) {
+              forms.scoped.push_back(form);
+            }
           }
         }
       }
@@ -289,6 +296,14 @@ class BritishReferenceWriter {
       if (last == full) return name.substr(0, blank + 1) + brief;
     }
     return name;
+  }
+
+  // `name` without its last word when that word is a street type of the
+  // table above; empty otherwise.
+  static std::string BareName(const std::string& name) {
+    const std::string shortened = AbbreviatedType(name);
+    if (shortened == name) return "";
+    return name.substr(0, name.rfind(' '));
   }
 
   // The area values after a locality's own: its post town (a dependent
