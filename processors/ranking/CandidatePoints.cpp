@@ -105,6 +105,30 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
     }
     if (!own) expected &= ~bit;
   }
+  // So is a second-level street or delivery service: a British rule copy
+  // that reads the dependent locality ("DIDSBURY") as a dependent
+  // thoroughfare must not lower the input's own reading, which has none.
+  for (const auto& [row, bit] : {std::pair<int, std::uint32_t>{kTermStreet, 0x2000u},
+                                 {kTermDeliveryService, 0x4000u}}) {
+    const InputTermRow& terms = m_inputTermRows[row];
+    bool own = false;
+    for (std::uint64_t t = 0; t < terms.Count() && !own; ++t) {
+      own = terms[t].m_i64Level == 2 && TestBit(terms[t].m_bsCandidates, state.m_stCurrentCandidate);
+    }
+    if (!own) expected &= ~bit;
+  }
+  // An element the file's option word leaves unchecked (a file without
+  // premises checks no building or sub-building) is not expected either:
+  // the input's flat or house name the reference cannot hold stays beside
+  // the verified street.
+  // (Japan's score checks its buildings whatever the word says.)
+  const std::uint32_t checked = GetMatchingOptionWord();
+  if (checked != 0 && country != Country::kJPN) {
+    for (const auto& [checkBit, bit] : {std::pair<std::uint32_t, std::uint32_t>{0x100u, 0x2u},
+                                        {0x200u, 0x100u}, {0x400u, 0x1u}}) {
+      if ((checked & checkBit) == 0) expected &= ~bit;
+    }
+  }
   GiveUnweightedMatchesUnitWeight(state, expected);
   ScoreWeights weights;
   // The matching settings' option word says which elements the score

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -45,6 +46,55 @@ TEST_F(GbrBatchApiTest, HouseOnTheHighStreetOfItsPostcode) {
     EXPECT_EQ(resultStatus[0], 'F') << summary;
     EXPECT_EQ(resultStatus[6], 'F') << summary;
     EXPECT_EQ(resultStatus[8], 'F') << summary;
+  }
+}
+
+// A dependent locality between the street and the post town: the rule
+// copy that reads DIDSBURY as a dependent thoroughfare must not lower the
+// input's own reading (which has none) below acceptance, and a four-line
+// address, which takes the postcode's entries first, is read as well.
+TEST_F(GbrBatchApiTest, DependentLocalityAndFourLines) {
+  Testing::BritishReferenceWriter w(6, 7);
+  const std::size_t manchester = w.AddLocality("MANCHESTER", 1, "GREATER MANCHESTER", SIZE_MAX);
+  const std::size_t didsbury = w.AddLocality("DIDSBURY", 2, "", manchester);
+  w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1~60");
+  w.AddStreet(didsbury, "WILMSLOW ROAD", "M20 2QY", "600~800");
+  StartWithFile("GBR", w.Build());
+  ProcessLines("GBR", {"700 WILMSLOW ROAD", "DIDSBURY", "MANCHESTER M20 2QY"});
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+  EXPECT_EQ(Element("Street"), "WILMSLOW ROAD") << summary;
+  EXPECT_EQ(Element("Number"), "700") << summary;
+  EXPECT_EQ(Element("Locality"), "MANCHESTER") << summary;
+
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("GBR", {"12 HIGH STREET", "MANCHESTER", "GREATER MANCHESTER", "M1 1AE"});
+  EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+  EXPECT_NE(count, 0u) << summary;
+  EXPECT_EQ(Element("PostalCode"), "M1 1AE") << summary;
+}
+
+// A file that holds no premises declares that its score checks no building
+// or sub-building: a flat or a house name before the street is kept as
+// written beside the verified street, and does not push the address below
+// acceptance.
+TEST_F(GbrBatchApiTest, FlatOrHouseNameBesideAStreetOfAFileWithoutPremises) {
+  Testing::BritishReferenceWriter w = Testing::BritishReference(6, 7);
+  w.data.settings.matchOptionFlags = Testing::kScoreChecksEveryElement & ~std::uint16_t{0x0300};
+  StartWithFile("GBR", w.Build());
+  struct Case {
+    const char* first;
+    const char* element;  // the input's own element, kept
+  } cases[] = {{"FLAT 3", "SubBuilding"}, {"ROSE COTTAGE", "Building"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("GBR", {c.first, "12 HIGH STREET", "MANCHESTER M1 1AE"});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+    EXPECT_EQ(Element("Street"), "HIGH STREET") << summary;
+    EXPECT_EQ(Element("Number"), "12") << summary;
+    EXPECT_EQ(Element(c.element), c.first) << summary;
   }
 }
 

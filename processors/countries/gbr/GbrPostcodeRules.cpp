@@ -1,7 +1,7 @@
 // British rules that repair elements filled with text of another kind: a
 // postcode left at the end of the level-2 locality or of a street name
 // (with a locality and a street type), postcode letters typed as look-alike
-// digits, the only contact line read as the street, and an organisation
+// digits (only where the postcode's shape has a letter), the only contact line read as the street, and an organisation
 // line carrying a unit or the rest of an address after "LTD".
 
 #include "processors/countries/gbr/CountryProcessorGBR.h"
@@ -163,7 +163,13 @@ bool CountryProcessorGBR::RepairPostalCodeLetters(CandidateRecord& c, std::uint6
   ToUpperIfLower(t);
   if (t.IsEmpty()) return false;
   if (HoldsBlank(t)) t.RemoveCodePoint(u' ');
-  if (t.GetCharLength() <= 1 || !ReplaceLookalikeDigits(t, 0, 2)) return false;
+  // A postcode always begins with a letter; its second character is a
+  // letter only in the seven-character shape (AA99 9AA). In the five- and
+  // six-character shapes (A9 9AA, A99 9AA) a digit there is what it says:
+  // "M1 1AE" is never read as "MI1AE".
+  const std::uint32_t n = t.GetCharLength();
+  const std::int32_t letters = n == 5 || n == 6 ? 1 : 2;
+  if (n <= 1 || !ReplaceLookalikeDigits(t, 0, letters)) return false;
   CandidateRecord& copy = AppendRuleCopy(c, kGbrRepairPostalCodeLetters, kSet);
   copy.SetPostalCodeElementListText(pc, 3, t);
   for (const int list : {0, 1, 2, 4, 5, 6, 7}) copy.GetPostalCodeElementList(pc, list).Clear();

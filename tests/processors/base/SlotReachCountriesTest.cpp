@@ -227,7 +227,6 @@ const Unreached kUnreached[] = {
     {65, "a post-box completion prefix without a group under its postal-code scope; no completion file keys post boxes"},
     {66, "called by no step"},
     {67, "outcome bit 0x4 and a locality candidate set whose ids count as matched; no test file writes such a set"},
-    {68, "a pair group whose records were tried and none accepted"},
     {70, "the British and Irish postal-entry path (delivery lines or more than three formatted lines) over postal entries with a province item"},
     {74, "a British sub-building result corrected to quality 4 whose unit word mixes letters and digits"},
     {79, "never called by a base step (Canadian only)"},

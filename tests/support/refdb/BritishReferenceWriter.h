@@ -10,6 +10,14 @@
 //     w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1-20");
 //     std::string path = w.Write(temp, "GBR5BI.MD");
 //
+// The demonstration file also gives a post town its county and a
+// dependent locality its post town (AddLocality(name, kind, county, town)):
+// their area values then follow the locality's own in its lookup text and
+// in the texts of its streets ("_DIDSBURY__|_MANCHESTER__|_GREATER
+// MANCHESTER__\xA4L21111|L11111|P11111"), and PO boxes (AddPoBox) are
+// delivery records keyed under the group word the search looks delivery
+// services up by ("#M601AA_POBOX"). Without them the file is the fixture's.
+//
 // What the file carries (texts are Latin-1):
 // - header: reference level (offset 6) as given (5 or 6), key lengths
 //   3/21, Latin-1 texts, postal-code and street key lists (reference kinds
@@ -37,6 +45,7 @@
 #define QV_TESTS_SUPPORT_REFDB_BRITISHREFERENCEWRITER_H
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -68,6 +77,8 @@ class BritishReferenceWriter {
     std::uint32_t scope = 0;
     std::string name;
     int kind = 1;
+    std::string county;            // empty: none
+    std::size_t town = SIZE_MAX;   // a dependent locality's post town
   };
 
   explicit BritishReferenceWriter(std::uint16_t level, std::uint16_t postalKeyForm = 0) {
@@ -82,11 +93,19 @@ class BritishReferenceWriter {
 
   // A locality of kind 1 (post town) or 2 (dependent locality); its scope
   // is its lookup id. Returns its index.
-  std::size_t AddLocality(const std::string& name, int kind) {
+  std::size_t AddLocality(const std::string& name, int kind) { return AddLocality(name, kind, "", SIZE_MAX); }
+
+  // The same with the county of a post town, or (`town` an index of a
+  // post town added before) the post town of a dependent locality.
+  std::size_t AddLocality(const std::string& name, int kind, const std::string& county,
+                          std::size_t town) {
     Locality l;
     l.name = name;
     l.kind = kind;
-    l.lookupId = data.AddLookupString(0, "_" + name + "__\xA4L" + std::to_string(kind) + "1111");
+    l.county = county;
+    l.town = town;
+    l.lookupId = data.AddLookupString(0, "_" + name + "__" + AreaTexts(l) + "\xA4L" +
+                                             std::to_string(kind) + "1111" + AreaCodes(l));
     l.scope = l.lookupId;
     m_localities.push_back(l);
     for (const std::string& key : std::set<std::string>{GermanStreetKey(name), GermanSpeltKey(name)}) {
@@ -105,6 +124,26 @@ class BritishReferenceWriter {
     PostalId(postcode, locality, true);
   }
 
+  // A PO box delivery record of a locality in a postcode with its box
+  // numbers ("1~999").
+  void AddPoBox(std::size_t locality, const std::string& postcode, const std::string& numbers) {
+    m_poBoxes.push_back({locality, postcode, numbers});
+    PostalId(postcode, locality, true);
+  }
+
+  // Also key each street under the forms of its name with the street type
+  // written short, as British addresses write it ("HIGH ST" for HIGH
+  // STREET, "OXFORD RD", "ROYAL AVE"), and of its name without the type
+  // ("ROYAL"). Call before Build.
+  void WriteAbbreviatedTypeKeys(bool on) { m_abbreviatedTypeKeys = on; }
+
+  // Also write the keys the fast-completion search looks a street up by
+  // from its first letters: "~" and the first two letters of the street's
+  // compact name, under each postal scope of its postcodes, under its
+  // locality's scope and alone ("#M11*~HI", "12~HI", "~HI"). Call before
+  // Build.
+  void WriteCompletionKeys(bool on) { m_completionKeys = on; }
+
   // A postcode that lists no locality of its own (its id meets none).
   void AddPostcode(const std::string& postcode) { m_postalCodes[postcode]; }
 
@@ -117,6 +156,10 @@ class BritishReferenceWriter {
   std::string Write(TempFiles& temp, const std::string& name) { return temp.Write(name, Build()); }
 
  private:
+  struct PoBox {
+    std::size_t locality;
+    std::string postcode, numbers;
+  };
   struct StreetEntry {
     std::vector<std::string> codes;
     std::vector<std::string> numbers;
@@ -144,8 +187,8 @@ class BritishReferenceWriter {
       const Locality& l = m_localities.at(key.first);
       const StreetEntry& s = m_streets.at(key);
       const std::uint32_t street =
-          data.AddLookupString(0, "__" + key.second + "__|_" + l.name + "__\xA4S101|L" +
-                                      std::to_string(l.kind) + "1111");
+          data.AddLookupString(0, "__" + key.second + "__|_" + l.name + "__" + AreaTexts(l) +
+                                      "\xA4S101|L" + std::to_string(l.kind) + "1111" + AreaCodes(l));
       std::vector<std::uint32_t> primary, secondary;
       std::string text;
       for (std::size_t i = 0; i < s.codes.size(); ++i) {
@@ -154,7 +197,20 @@ class BritishReferenceWriter {
         text += s.numbers[i] + "|";
       }
       const std::uint32_t record = data.AddReferenceRecord(primary, secondary, text);
-      const GermanKeyForms forms = GermanNameKeyForms(key.second);
+      GermanKeyForms forms = GermanNameKeyForms(key.second);
+      if (m_abbreviatedTypeKeys) {
+        // The search splits a type word it knows off the name ("ROYAL AVE":
+        // ROYAL, RYL) and looks the rest up; other short types stay with
+        // the name (HIGHST).
+        for (const std::string& variant : {AbbreviatedType(key.second), BareName(key.second)}) {
+          if (variant.empty()) continue;
+          for (const std::string& form : GermanNameKeyForms(variant).scoped) {
+            if (std::find(forms.scoped.begin(), forms.scoped.end(), form) == forms.scoped.end()) {
+              forms.scoped.push_back(form);
+            }
+          }
+        }
+      }
       const std::set<std::string> codes(s.codes.begin(), s.codes.end());
       for (const std::string& form : forms.scoped) {
         for (const std::string& code : codes) {
@@ -165,9 +221,33 @@ class BritishReferenceWriter {
         streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
       }
       for (const std::string& edge : forms.edges) streetKeys[edge].push_back({street, record});
+      if (m_completionKeys && forms.scoped.front().size() >= 2) {
+        const std::string prefix = "~" + forms.scoped.front().substr(0, 2);
+        for (const std::string& code : codes) {
+          for (std::string scope : PostalScopes(code)) {
+            scope.pop_back();  // the scope's "_"
+            streetKeys[scope + prefix].push_back({street, record});
+          }
+        }
+        streetKeys[std::to_string(l.scope) + prefix].push_back({street, record});
+        streetKeys[prefix].push_back({street, record});
+      }
       for (const std::string& code : codes) {
         sets[key.first].push_back({m_postalCodes.at(code).lookupId, record});
       }
+    }
+    for (const PoBox& box : m_poBoxes) {
+      const Locality& l = m_localities.at(box.locality);
+      const std::uint32_t id = data.AddLookupString(
+          0, "PO BOX|_" + l.name + "__" + AreaTexts(l) + "\xA4" "D101|L" + std::to_string(l.kind) +
+                 "1111" + AreaCodes(l));
+      const std::uint32_t record = data.AddReferenceRecord(
+          {m_postalCodes.at(box.postcode).lookupId}, {l.lookupId}, box.numbers + "|");
+      for (const std::string& scope : PostalScopes(box.postcode)) {
+        streetKeys[scope + "POBOX"].push_back({id, record});
+      }
+      streetKeys[std::to_string(l.scope) + "_POBOX"].push_back({id, record});
+      sets[box.locality].push_back({m_postalCodes.at(box.postcode).lookupId, record});
     }
     for (const auto& [key, pairs] : m_localityKeys) AddPairs(key, pairs);
     for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
@@ -177,12 +257,18 @@ class BritishReferenceWriter {
     }
     for (auto& [code, p] : m_postalCodes) {
       if (p.lookupId == 0) p.lookupId = data.AddLookupString(2, code + "__\xA4" "001");
-      std::vector<std::uint32_t> ids, scopes;
+      // The postcode's id record: its first list names the localities it
+      // serves (area texts of the first lookup table), its second the
+      // delivery texts of the second lookup table (none: 0), its third an
+      // area record of the postcode in each locality (no street).
+      std::vector<std::uint32_t> ids, none, areas;
       for (std::size_t l : p.localities) {
-        ids.push_back(m_localities.at(l).lookupId);
-        scopes.push_back(m_localities.at(l).scope);
+        const std::uint32_t id = m_localities.at(l).lookupId;
+        ids.push_back(id);
+        none.push_back(0);
+        areas.push_back(data.AddReferenceRecord({p.lookupId}, {id}, "|"));
       }
-      const std::uint32_t record = data.AddIdRecord(ids, scopes, {});
+      const std::uint32_t record = data.AddIdRecord(ids, none, areas);
       data.AddKey(1, BritishPostcodeKey(code), {p.lookupId}, {record});
     }
   }
@@ -193,6 +279,54 @@ class BritishReferenceWriter {
     const std::string key = BritishPostcodeKey(code);
     if (data.settings.postalKeyForm <= 5 || key.size() < 3) return {"#" + key + "_"};
     return {"#" + key.substr(0, 3) + "*_", key.substr(key.size() - 3) + "*#_"};
+  }
+
+  // `name` with its last word, a street type, in its short form; `name`
+  // itself when the last word is no such type.
+  static std::string AbbreviatedType(const std::string& name) {
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {"STREET", "ST"}, {"ROAD", "RD"},    {"AVENUE", "AVE"},   {"LANE", "LN"},
+        {"PLACE", "PL"},  {"SQUARE", "SQ"},  {"CRESCENT", "CRES"}, {"COURT", "CT"},
+        {"DRIVE", "DR"},  {"PARADE", "PDE"}, {"TERRACE", "TER"},  {"GARDENS", "GDNS"},
+    };
+    const std::size_t blank = name.rfind(' ');
+    if (blank == std::string::npos) return name;
+    const std::string last = name.substr(blank + 1);
+    for (const auto& [full, brief] : kTypes) {
+      if (last == full) return name.substr(0, blank + 1) + brief;
+    }
+    return name;
+  }
+
+  // `name` without its last word when that word is a street type of the
+  // table above; empty otherwise.
+  static std::string BareName(const std::string& name) {
+    const std::string shortened = AbbreviatedType(name);
+    if (shortened == name) return "";
+    return name.substr(0, name.rfind(' '));
+  }
+
+  // The area values after a locality's own: its post town (a dependent
+  // locality's) and the county, as texts and as their codes.
+  std::string AreaTexts(const Locality& l) const {
+    std::string text;
+    const Locality* top = &l;
+    if (l.town != SIZE_MAX) {
+      top = &m_localities.at(l.town);
+      text += "|_" + top->name + "__";
+    }
+    if (!top->county.empty()) text += "|_" + top->county + "__";
+    return text;
+  }
+  std::string AreaCodes(const Locality& l) const {
+    std::string codes;
+    const Locality* top = &l;
+    if (l.town != SIZE_MAX) {
+      top = &m_localities.at(l.town);
+      codes += "|L11111";
+    }
+    if (!top->county.empty()) codes += "|P11111";
+    return codes;
   }
 
   void AddPairs(const std::string& key, const Pairs& pairs) {
@@ -209,6 +343,9 @@ class BritishReferenceWriter {
   std::vector<std::pair<std::size_t, std::string>> m_streetOrder;
   std::map<std::string, PostalCode> m_postalCodes;
   std::map<std::string, Pairs> m_localityKeys;
+  std::vector<PoBox> m_poBoxes;
+  bool m_abbreviatedTypeKeys = false;
+  bool m_completionKeys = false;
   bool m_finished = false;
 };
 

@@ -98,6 +98,15 @@ const char kCanadianStreets[] =
     "STREET\tMONTREAL\tQC\tH2X 1K4\t1-899\tRUE\t\tSAINTE-CATHERINE\tO\n"
     "BOX\tTORONTO\tON\tM5V 1A1\t1-999\tSTN\tADELAIDE\n";
 
+const char kBritishPlaces[] =
+    "# post town, county, postcode districts\n"
+    "MANCHESTER\tGREATER MANCHESTER\tM1 M20\n"
+    "DIDSBURY\t\t\n";
+const char kBritishStreets[] =
+    "MANCHESTER\t\tHIGH STREET\tM1 1AE\t1-60\n"
+    "MANCHESTER\tDIDSBURY\tWILMSLOW ROAD\tM20 2QY\t600-800\n"
+    "MANCHESTER\t\tPO BOX\tM1 1AA\t1-999\n";
+
 // The CASS files of CERTIFIED beside the US main and processor files.
 std::set<std::string> UsaFiles() {
   std::set<std::string> names = {"USA5BI.MD", "USA5FC.MD"};
@@ -129,6 +138,8 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
        {"CAN5BI.MD", "CAN5C1.MD", "CAN5FC.MD"}},
       {{"JPN", Input("j.tsv", kJapaneseCodes), Input("b.tsv", kJapaneseBlocks)},
        {"JPN5BI.MD", "JPN5FC.MD"}},
+      {{"GBR", Input("g.tsv", kBritishPlaces), Input("h.tsv", kBritishStreets)},
+       {"GBR5BI.MD", "GBR5FC.MD"}},
   };
   for (const Case& c : cases) {
     fs::remove_all(m_out);
@@ -139,7 +150,7 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
     EXPECT_EQ(Run(args, errors), 0) << c.inputs[0] << ": " << errors;
     EXPECT_EQ(OutputFiles(), c.files) << c.inputs[0];
     // The US placeholder files of CERTIFIED are small; the reference files are not.
-    for (const char* name : {"DEU5BI.MD", "FRA5BI.MD", "USA5BI.MD", "USA5FC.MD", "CAN5BI.MD"}) {
+    for (const char* name : {"DEU5BI.MD", "FRA5BI.MD", "USA5BI.MD", "USA5FC.MD", "CAN5BI.MD", "GBR5BI.MD"}) {
       if (c.files.count(name) != 0) {
         EXPECT_GT(fs::file_size(m_out + "/" + name), 1000u) << name;
       }
@@ -188,7 +199,21 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
   const std::string jpnShortCode = std::string(kJapaneseCodes) + "100005\t13\tX\tY\t\n";
   const std::string jpnPrefecture = std::string(kJapaneseCodes) + "1000006\t48\tX\tY\t\n";
   const std::string jpnUnknownTown = std::string(kJapaneseBlocks) + "1000005\tX\tY\tZ\t1\t\n";
+  const std::string gbrOtherDistrict = std::string(kBritishStreets) + "MANCHESTER\t\tKING STREET\tM2 4WU\t1-99\n";
+  const std::string gbrNoBlank = std::string(kBritishStreets) + "MANCHESTER\t\tKING STREET\tM11AE\t1-99\n";
+  const std::string gbrUnlisted = std::string(kBritishStreets) + "LEEDS\t\tBRIGGATE\tLS1 6HD\t1-99\n";
+  const std::string gbrBadRange = std::string(kBritishStreets) + "MANCHESTER\t\tKING STREET\tM1 1AE\t99-1\n";
+  const std::string gbrShort = std::string(kBritishStreets) + "MANCHESTER\tKING STREET\tM1 1AE\t1-99\n";
+  const std::string gbrTwice = std::string(kBritishPlaces) + "MANCHESTER\t\t\n";
+  const std::string gbrBadDistrict = std::string(kBritishPlaces) + "LEEDS\tWEST YORKSHIRE\t1LS\n";
   const std::vector<Case> cases = {
+      {"GBR", kBritishPlaces, gbrOtherDistrict.c_str(), 1, 4},
+      {"GBR", kBritishPlaces, gbrNoBlank.c_str(), 1, 4},
+      {"GBR", kBritishPlaces, gbrUnlisted.c_str(), 1, 4},
+      {"GBR", kBritishPlaces, gbrBadRange.c_str(), 1, 4},
+      {"GBR", kBritishPlaces, gbrShort.c_str(), 1, 4},
+      {"GBR", gbrTwice.c_str(), kBritishStreets, 0, 4},
+      {"GBR", gbrBadDistrict.c_str(), kBritishStreets, 0, 4},
       {"DEU", kLocalities, shortStreet.c_str(), 1, 4},
       {"DEU", kLocalities, badCode.c_str(), 1, 4},
       {"DEU", kLocalities, badRange.c_str(), 1, 4},
@@ -238,6 +263,8 @@ TEST_F(DemoDatabaseWriter, PublicRowsWithoutTheirFieldsAreLeftOutAndCounted) {
        kUsaStreets, "2 ZIP codes, 4 rows left out"},
       {"CAN", std::string(kFsas) + "\tOntario\tToronto\nM5H\t\tToronto\nA0A\tQuispamsis\n", kCanadianStreets,
        "2 forward sortation areas, 3 rows left out"},
+      {"GBR", std::string(kBritishPlaces) + "\tSOMERSET\t\nAE\t\t\n", kBritishStreets,
+       "2 post towns, 2 place rows left out"},
   };
   for (const Case& c : cases) {
     std::string errors, output;

@@ -54,7 +54,7 @@ class GbrCountryRulesTest : public GbrTest {
 };
 
 TEST_F(GbrCountryRulesTest, OnlyAPostcodeReachesOnlyTheLetterRepair) {
-  CandidateRecord& c = PostcodeOnly("S0 1AA");
+  CandidateRecord& c = PostcodeOnly("S014 7DU");
   EXPECT_FALSE(p->ApplyCountryRules(c));
   ASSERT_EQ(p->CopyCount(), 1u);
   EXPECT_EQ(p->Copy(0).m_aui64RuleSets[2], std::uint64_t{1} << kGbrRepairPostalCodeLetters);
@@ -67,14 +67,14 @@ TEST_F(GbrCountryRulesTest, OnlyAPostcodeReachesOnlyTheLetterRepair) {
 }
 
 TEST_F(GbrCountryRulesTest, RunningTwiceMakesNoSecondCopy) {
-  CandidateRecord& c = PostcodeOnly("S0 1AA");
+  CandidateRecord& c = PostcodeOnly("S014 7DU");
   EXPECT_FALSE(p->ApplyCountryRules(c));
   EXPECT_FALSE(p->ApplyCountryRules(c));
   EXPECT_EQ(p->CopyCount(), 1u);
 }
 
 TEST_F(GbrCountryRulesTest, CandidateLimitAnswersTrueUpTheChain) {
-  CandidateRecord& c = PostcodeOnly("S0 1AA");
+  CandidateRecord& c = PostcodeOnly("S014 7DU");
   // With the search candidate and the parse candidate's 29 fillers, the
   // first copy passes 30 candidates in all.
   for (std::uint64_t i = 0; p->Candidates().Count() + p->CopyCount() < 30; ++i) p->AddFiller(i + 1);

@@ -68,19 +68,36 @@ TEST_F(GbrPostcodeRulesTest, PostcodeAndTypeAtTheEndOfAStreetName) {
 
 TEST_F(GbrPostcodeRulesTest, LookAlikeDigitsOfAPostcode) {
   CandidateRecord& c = p->AddSearchCandidate();
-  c.SetPostalCodeElementListText(c.AddPostalCodeEntry(1), 0, T("S0 1AA"));
+  c.SetPostalCodeElementListText(c.AddPostalCodeEntry(1), 0, T("S014 7DU"));
   EXPECT_FALSE(p->RepairPostalCodeLetters(c, 0));
   ASSERT_EQ(p->CopyCount(), 1u);
-  EXPECT_EQ(Text(p->Copy(0).GetPostalCodeElementList(0, 3)), "SO1AA");
+  EXPECT_EQ(Text(p->Copy(0).GetPostalCodeElementList(0, 3)), "SO147DU");
   EXPECT_TRUE(p->Copy(0).IsPostalCodeElementListEmpty(0, 0));
   EXPECT_EQ(p->Copy(0).m_ui32ElementPositionMarks & 0x1u, 0x1u);
 
-  for (const char* code : {"1", "AB1 2CD"}) {
+  // The first character is always a letter; the second only in the seven-
+  // character shape.
+  struct Case {
+    const char* code;
+    const char* repaired;  // nullptr: no copy
+  } cases[] = {
+      {"5W1 1AA", "SW11AA"},  {"0X1 1AA", "OX11AA"}, {"B0101AA", "BO101AA"},
+      {"M1 1AE", nullptr},    {"M11AE", nullptr},    {"m1 1ae", nullptr},
+      {"S0 1AA", nullptr},    {"B1 2CD", nullptr},   {"L11 1AA", nullptr},
+      {"1", nullptr},         {"AB1 2CD", nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.code);
     p = Make(6);
     CandidateRecord& other = p->AddSearchCandidate();
-    other.SetPostalCodeElementListText(other.AddPostalCodeEntry(1), 0, T(code));
-    EXPECT_FALSE(p->RepairPostalCodeLetters(other, 0)) << code;
-    EXPECT_EQ(p->CopyCount(), 0u) << code;
+    other.SetPostalCodeElementListText(other.AddPostalCodeEntry(1), 0, T(k.code));
+    EXPECT_FALSE(p->RepairPostalCodeLetters(other, 0));
+    if (k.repaired == nullptr) {
+      EXPECT_EQ(p->CopyCount(), 0u);
+    } else {
+      ASSERT_EQ(p->CopyCount(), 1u);
+      EXPECT_EQ(Text(p->Copy(0).GetPostalCodeElementList(0, 3)), k.repaired);
+    }
   }
 }
 
