@@ -1,8 +1,9 @@
 // British rules that repair elements filled with text of another kind: a
 // postcode left at the end of the level-2 locality or of a street name
 // (with a locality and a street type), postcode letters typed as look-alike
-// digits (only where the postcode's shape has a letter), the only contact line read as the street, and an organisation
-// line carrying a unit or the rest of an address after "LTD".
+// digits (only where the postcode's shape has a letter), the only contact
+// line read as the street, and an organisation line carrying a unit or the
+// rest of an address after "LTD".
 
 #include "processors/countries/gbr/CountryProcessorGBR.h"
 
