@@ -15,8 +15,9 @@
 //
 // jpn_blocks.tsv (demonstration data): postal code, municipality, town area,
 // block, banchi range, go range. Each line must name a code and town area
-// of the list; the blocks themselves are not yet written into the file
-// (the search reads town areas and postal codes).
+// of the list; its block (a chome, or in Kyoto the street and direction)
+// becomes a street of the town area. The ranges are not written: the
+// banchi and go of an input are accepted as they stand.
 //
 // Keys: the reading of a name in romaji, as the processor forms its keys
 // (JapaneseReferenceWriter::JapaneseNameKey), under its level prefix
@@ -130,8 +131,10 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
     if (towns.count(f[0] + "|" + f[1] + "|" + f[2]) == 0) {
       RefuseDemoRow(blockPath, row.line, "postal code " + f[0] + " is not one of " + f[1] + f[2]);
     }
-    // The blocks (chome, banchi and go) are checked against the list
-    // here; the reference search reads town areas and postal codes.
+    // A block is a street of its town area, keyed under the area and
+    // the postal code.
+    const int prefecture = towns[f[0] + "|" + f[1] + "|" + f[2]];
+    layout.writer.AddBlock(layout.Area(prefecture, f[1], f[2]), f[0], f[3]);
   }
 
   if (leftOut != 0) {

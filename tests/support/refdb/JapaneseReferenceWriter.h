@@ -186,7 +186,12 @@ class JapaneseReferenceWriter {
 // - word index: every name under its level ("1_CHIYODAKU", "2_CHUOKU",
 //   "3_MARUNOCHI", in the key JapaneseNameKey forms and its compact form)
 //   and without a level, each listing its areas (ascending) linked to an
-//   area record of the area; the prefecture under "P_" and without one.
+//   area record of the area (the area's scope); the prefecture under "P_"
+//   and without one;
+// - blocks (AddBlock): a chome is a street of its area, "__1__|" + the
+//   area's values + "\xA4S101|" + its codes, with a record of its postal
+//   code and area, keyed "<scope>_1CHOME" and "#1000005_1CHOME" (another
+//   block under its reading).
 //
 //     QV::Testing::JapaneseAreaReferenceWriter w;
 //     const auto area = w.AddArea("東京都", "千代田区", "", "丸の内");
@@ -236,6 +241,25 @@ class JapaneseAreaReferenceWriter {
     m_areaCodes[area - 1].push_back(code);
   }
   std::size_t AreaCount() const { return m_areaTexts.size(); }
+  // A block of area `area` (a chome "一丁目", a jō-chōme "一丁目" of a
+  // "北一条西", a Kyoto street and direction "寺町通御池上ル") under postal
+  // code `code` (one of the area's).
+  void AddBlock(std::uint32_t area, const std::string& code, const std::string& block) {
+    if (area == 0 || area > m_areaTexts.size()) return;
+    m_blocks.push_back({area, code, block});
+  }
+  // The keys of a block: "<n>CHOME" for a chome written in Kanji or ASCII
+  // numerals ("一丁目", "12丁目"), the block's reading otherwise.
+  static std::vector<std::string> BlockKeys(const std::string& block) {
+    static const std::string kChome = "\xE4\xB8\x81\xE7\x9B\xAE";  // 丁目
+    if (block.size() > kChome.size() &&
+        block.compare(block.size() - kChome.size(), kChome.size(), kChome) == 0) {
+      const int n = NumeralValue(block.substr(0, block.size() - kChome.size()));
+      if (n > 0) return {std::to_string(n) + "CHOME"};
+    }
+    const std::string key = JapaneseReferenceWriter::KeyBytes(JapaneseReferenceWriter::JapaneseNameKey(block));
+    return key.empty() ? std::vector<std::string>{} : std::vector<std::string>{key};
+  }
 
   ReferenceDataWriter Layout() const {
     ReferenceDataWriter w;
@@ -280,6 +304,37 @@ class JapaneseAreaReferenceWriter {
       for (const std::uint32_t id : ids) linked.push_back(areaRecord[id - 1]);
       w.AddKey(0, key, ids, linked);
     }
+    // The blocks: a street record with the area's values and a record of
+    // its postal code and area without a number range (the banchi and go
+    // of the input are accepted as they stand), keyed under the area's
+    // scope (the record its names link to) and under its postal code.
+    std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> blockKeys;
+    for (const Block& b : m_blocks) {
+      const std::string& area = m_areaTexts[b.area - 1];
+      const std::size_t mark = area.find("\xC2\xA4");
+      const std::uint32_t street = w.AddLookupString(
+          0, "__" + StreetValue(b.block) + "__|" + area.substr(0, mark) + "\xC2\xA4S101|" +
+                 area.substr(mark + 2));
+      const auto postal = postalIds.find(b.code);
+      const std::uint32_t record = w.AddReferenceRecord(
+          postal != postalIds.end() ? std::vector<std::uint32_t>{postal->second} : std::vector<std::uint32_t>{},
+          {b.area}, "|");
+      for (const std::string& k : BlockKeys(b.block)) {
+        for (std::string key : {std::to_string(areaRecord[b.area - 1]) + "_" + k, "#" + b.code + "_" + k}) {
+          if (key.size() > kKeyLength) key.resize(kKeyLength);
+          blockKeys[key].push_back({street, record});
+        }
+      }
+    }
+    for (auto& [key, pairs] : blockKeys) {
+      std::sort(pairs.begin(), pairs.end());
+      std::vector<std::uint32_t> ids, linked;
+      for (const auto& [id, record] : pairs) {
+        ids.push_back(id);
+        linked.push_back(record);
+      }
+      w.AddKey(0, key, ids, linked);
+    }
     return w;
   }
   std::string Write(TempFiles& temp, const std::string& name = "JPN5BI.MD") const {
@@ -301,7 +356,51 @@ class JapaneseAreaReferenceWriter {
     }
   }
   static constexpr std::size_t kKeyLength = 21;
+  // The value of a numeral in Kanji ("一" to "九十九") or ASCII digits; 0
+  // for any other text.
+  static int NumeralValue(const std::string& text) {
+    static const char* const kDigits[] = {"\xE4\xB8\x80", "\xE4\xBA\x8C", "\xE4\xB8\x89",
+                                          "\xE5\x9B\x9B", "\xE4\xBA\x94", "\xE5\x85\xAD",
+                                          "\xE4\xB8\x83", "\xE5\x85\xAB", "\xE4\xB9\x9D"};
+    static const std::string kTen = "\xE5\x8D\x81";  // 十
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+      return text.size() <= 3 ? std::stoi(text) : 0;
+    }
+    int value = 0, digit = 0;
+    for (std::size_t i = 0; i < text.size();) {
+      if (text.compare(i, kTen.size(), kTen) == 0) {
+        value += (digit == 0 ? 1 : digit) * 10;
+        digit = 0;
+        i += kTen.size();
+        continue;
+      }
+      int d = 0;
+      for (int k = 0; k < 9 && d == 0; ++k) {
+        if (text.compare(i, 3, kDigits[k]) == 0) d = k + 1;
+      }
+      if (d == 0 || digit != 0) return 0;
+      digit = d;
+      i += 3;
+    }
+    return value + digit;
+  }
+  // A chome's street value is its number ("一丁目": "1"), as a Japanese
+  // address writes the chome before its banchi; other blocks keep their text.
+  static std::string StreetValue(const std::string& block) {
+    static const std::string kChome = "\xE4\xB8\x81\xE7\x9B\xAE";  // 丁目
+    if (block.size() > kChome.size() &&
+        block.compare(block.size() - kChome.size(), kChome.size(), kChome) == 0) {
+      const int n = NumeralValue(block.substr(0, block.size() - kChome.size()));
+      if (n > 0) return std::to_string(n);
+    }
+    return block;
+  }
+  struct Block {
+    std::uint32_t area;
+    std::string code, block;
+  };
 
+  std::vector<Block> m_blocks;
   std::map<std::string, std::uint32_t> m_areaIds;
   std::vector<std::string> m_areaTexts;
   std::vector<std::vector<std::string>> m_areaCodes;
