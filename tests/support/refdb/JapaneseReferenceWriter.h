@@ -188,7 +188,7 @@ class JapaneseReferenceWriter {
 //   and without a level, each listing its areas (ascending) linked to an
 //   area record of the area (the area's scope); the prefecture under "P_"
 //   and without one;
-// - blocks (AddBlock): a chome is a street of its area, "__1__|" + the
+// - blocks (AddBlock): a chome is a street of its area, "__一丁目__|" + the
 //   area's values + "\xA4S101|" + its codes, with a record of its postal
 //   code and area, keyed "<scope>_1CHOME" and "#1000005_1CHOME" (another
 //   block under its reading).
@@ -313,7 +313,7 @@ class JapaneseAreaReferenceWriter {
       const std::string& area = m_areaTexts[b.area - 1];
       const std::size_t mark = area.find("\xC2\xA4");
       const std::uint32_t street = w.AddLookupString(
-          0, "__" + StreetValue(b.block) + "__|" + area.substr(0, mark) + "\xC2\xA4S101|" +
+          0, "__" + b.block + "__|" + area.substr(0, mark) + "\xC2\xA4S101|" +
                  area.substr(mark + 2));
       const auto postal = postalIds.find(b.code);
       const std::uint32_t record = w.AddReferenceRecord(
@@ -383,17 +383,6 @@ class JapaneseAreaReferenceWriter {
       i += 3;
     }
     return value + digit;
-  }
-  // A chome's street value is its number ("一丁目": "1"), as a Japanese
-  // address writes the chome before its banchi; other blocks keep their text.
-  static std::string StreetValue(const std::string& block) {
-    static const std::string kChome = "\xE4\xB8\x81\xE7\x9B\xAE";  // 丁目
-    if (block.size() > kChome.size() &&
-        block.compare(block.size() - kChome.size(), kChome.size(), kChome) == 0) {
-      const int n = NumeralValue(block.substr(0, block.size() - kChome.size()));
-      if (n > 0) return std::to_string(n);
-    }
-    return block;
   }
   struct Block {
     std::uint32_t area;
