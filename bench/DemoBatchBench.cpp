@@ -1,13 +1,14 @@
-// BATCH through the C interface over the US, Canadian and British demonstration
-// files (build/release/demo, written by the demo_database target), as a
-// host runs it: input lines set, QV_Process, the process status read, data
-// cleared. One address object per thread; the engine is initialised once.
+// BATCH through the C interface over the US, Canadian, British and Japanese
+// demonstration files (build/release/demo, written by the demo_database
+// target), as a host runs it: input lines set, QV_Process, the process
+// status read, data cleared. One address object per thread; the engine is initialised once.
 //
 // BM_DemoBatch/<address>/threads:N: the argument picks the address (0 a US
 // street address, which takes the CASS path; 1 a Canadian street address;
 // 2 a Canadian post-office box; 3 a British street address; 4 the same
-// with a flat and a postcode written without its blank). Reports addresses per second (items/s) over
-// all threads.
+// with a flat and a postcode written without its blank; 5 a Japanese
+// address with its postal code, one line; 6 the same without the postal
+// code). Reports addresses per second (items/s) over all threads.
 //
 // Run: cmake --build build/release --target demo_database bench_DemoBatchBench
 //      build/release/bench_DemoBatchBench
@@ -31,9 +32,15 @@ const Address kAddresses[] = {
     {"CAN", {"PO BOX 1234 STN ADELAIDE", "TORONTO ON M5W 1A1"}},
     {"GBR", {"12 HIGH STREET", "MANCHESTER M1 1AE"}},
     {"GBR", {"FLAT 3, 12 HIGH STREET", "MANCHESTER M11AE"}},
+    {"JPN", {"\xE3\x80\x92" "100-0005 \xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE5\x8D\x83\xE4\xBB\xA3"
+             "\xE7\x94\xB0\xE5\x8C\xBA\xE4\xB8\xB8\xE3\x81\xAE\xE5\x86\x85" "1-9-1",
+             nullptr}},  // 〒100-0005 東京都千代田区丸の内1-9-1
+    {"JPN", {"\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE5\x8D\x83\xE4\xBB\xA3\xE7\x94\xB0\xE5\x8C\xBA"
+             "\xE4\xB8\xB8\xE3\x81\xAE\xE5\x86\x85" "1-9-1",
+             nullptr}},  // 東京都千代田区丸の内1-9-1
 };
 
-// The engine over the demo folder's US, Canadian and British BATCH files; false when
+// The engine over the demo folder's US, Canadian, British and Japanese BATCH files; false when
 // it cannot start (the folder not written yet).
 bool Engine() {
   static const bool ok = [] {
@@ -44,6 +51,7 @@ bool Engine() {
                                dir + "\"/><DataBase CountryISO3=\"USA\" Type=\"FASTCOMPLETION\" Path=\"" +
                                dir + "\"/><DataBase CountryISO3=\"CAN\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
                                dir + "\"/><DataBase CountryISO3=\"GBR\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
+                               dir + "\"/><DataBase CountryISO3=\"JPN\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
                                dir + "\"/></SetConfig>";
     return QV_Initialize(config.c_str(), nullptr, nullptr, nullptr) == 0;
   }();
@@ -51,7 +59,7 @@ bool Engine() {
 }
 
 bool Cycle(QV_HANDLE ao, const Address& a) {
-  for (std::uint32_t i = 0; i < 2; ++i) {
+  for (std::uint32_t i = 0; i < 2 && a.lines[i] != nullptr; ++i) {
     if (QV_SetInputAddressLine(ao, "FormattedAddressLine", i + 1, a.lines[i]) != 0) return false;
   }
   if (QV_Process(ao) != 0) return false;
@@ -81,6 +89,6 @@ void BM_DemoBatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   QV_ReleaseAddressObject(ao);
 }
-BENCHMARK(BM_DemoBatch)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Threads(1)->Threads(16)->UseRealTime();
+BENCHMARK(BM_DemoBatch)->DenseRange(0, 6)->Threads(1)->Threads(16)->UseRealTime();
 
 }  // namespace

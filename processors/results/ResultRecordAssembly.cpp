@@ -65,6 +65,11 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
   } else if (!postal.m_usText.IsEmpty()) {
     if (result.GetPostalCodeCount() == 0) result.AddPostalCodeEntry(1);
     if (m_eCountry == Country::kJPN) {
+      // A result found without the input's postal code takes the
+      // reference's: the mark alone would stand for no code at all.
+      UniString code(m_pAllocator);
+      result.GetPostalCodeText(0, code);
+      SetResultPostalCode(n, postal.m_usText);
       UniString mark(m_pAllocator);
       mark.AppendCodePoint(0x3012);
       result.SetPostalCodeElementListText(0, 5, mark);

@@ -173,10 +173,13 @@ void CountryProcessor::ComposeLocalityKeys() {
 
 // A locality key piece gives its word keys, the readings of its name, as
 // keys (filtered, blanks removed); the words of a reading of several words
-// are its parts.
+// are its parts. A reading that is an alternation ("A|B|?C", the variant
+// list of a country's term hook) gives each alternative as a reading of
+// its own, a doubtful one ("?C") without its mark: joined, they would form
+// a key that no reference name has.
 void CountryProcessor::SplitLocalityKey(const UniString& text, ProcessorTokenList& keys,
                                         ProcessorTokenList& parts) {
-  ForEachKeyPieceReading(text, [&](const UniString& reading) {
+  const auto split = [&](const UniString& reading) {
     m_tokenizer.AddToken(KeyText(reading), keys, false);
     UniString words(m_pAllocator, reading);
     words.ApplyFilterPass(0);
@@ -186,6 +189,21 @@ void CountryProcessor::SplitLocalityKey(const UniString& text, ProcessorTokenLis
     pieces.Split(words, UniString::ConstructFromUnitsCounted(u" ", 1));
     for (StringList::Node* node = pieces.GetHead(); node != nullptr; node = node->next) {
       if (!node->text.IsEmpty()) m_tokenizer.AddToken(node->text, parts, false);
+    }
+  };
+  ForEachKeyPieceReading(text, [&](const UniString& whole) {
+    if (whole.FindChar(u'|', 0) < 0) {
+      split(whole);
+      return;
+    }
+    StringList alternatives(m_pAllocator);
+    alternatives.Split(whole, UniString::ConstructFromUnitsCounted(u"|", 1));
+    for (StringList::Node* node = alternatives.GetHead(); node != nullptr; node = node->next) {
+      UniString reading(m_pAllocator, node->text);
+      if (reading.GetUnitLength() != 0 && reading.GetUnits()[0] == u'?') {
+        reading.KeepRight(static_cast<std::int32_t>(reading.GetCharLength()) - 1);
+      }
+      if (!reading.IsEmpty()) split(reading);
     }
   });
 }

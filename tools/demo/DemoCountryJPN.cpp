@@ -1,33 +1,31 @@
 // Japan: "JPN5BI.MD" (BATCH and INTERACTIVE) and "JPN5FC.MD" (FASTCOMPLETION,
-// the same image) through JapaneseReferenceWriter
-// from jpn_postal_codes.tsv (postal code, prefecture number, municipality,
-// town area, detail; a header line first) and the authored blocks of
-// jpn_blocks.tsv.
+// the same image) through JapaneseAreaReferenceWriter, in the layout the
+// processor's reference search reads, from jpn_postal_codes.tsv (postal
+// code, prefecture number, municipality, town area, detail; a header line
+// first) and the authored blocks of jpn_blocks.tsv.
 //
-// Every municipality (市区町村) is a name of kind 1; a ward of a designated
-// city ("札幌市中央区") is its city (kind 1) with the ward as district (kind
-// 2); every town area (町域) is a name of kind 3. Each pair of municipality
-// and town area is one area record "municipality|district|town area" whose
-// id the names and the seven-digit postal code list. A large office's own
-// code (a row with a detail) is one more code of its town area. A row
-// without a postal code or a municipality is left out and counted (stderr);
-// a postal code that is not seven digits, a prefecture outside 1-47 or a
-// line without its five fields stops the writer.
+// Every pair of municipality (市区町村) and town area (町域) is one area of
+// its prefecture, served by its seven-digit postal codes; a ward of a
+// designated city ("札幌市中央区") is its city at level 1 with the ward at
+// level 2, the town area stands at level 3. A large office's own code (a
+// row with a detail) is one more code of its town area. A row without a
+// postal code or a municipality is left out and counted (stderr); a postal
+// code that is not seven digits, a prefecture outside 1-47 or a line
+// without its five fields stops the writer.
 //
 // jpn_blocks.tsv (demonstration data): postal code, municipality, town area,
-// block, banchi range, go range. The block ("一丁目", or in Kyoto the street
-// and direction "寺町通御池上ル") becomes a town area of its own, "town area"
-// + block (Kyoto: block + town area), under the code, with its banchi range
-// and go range as one street record under that area.
+// block, banchi range, go range. Each line must name a code and town area
+// of the list; its block (a chome, or in Kyoto the street and direction)
+// becomes a street of the town area. The ranges are not written: the
+// banchi and go of an input are accepted as they stand.
 //
-// Keys: the reading of a name in romaji, as the processor and the Japanese
-// checker form theirs (JapaneseReferenceWriter::JapaneseNameKey), under its
-// level prefix ("1_", "2_", "3_"), again in its compact form where that
-// differs, and without a prefix.
+// Keys: the reading of a name in romaji, as the processor forms its keys
+// (JapaneseReferenceWriter::JapaneseNameKey), under its level prefix
+// ("1_", "2_", "3_"), again in its compact form where that differs, and
+// without a prefix.
 
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -75,44 +73,26 @@ void SplitWard(const std::string& municipality, std::string& city, std::string& 
   ward = municipality.substr(rest);
 }
 
+// The prefectures by their number in the postal-code list (1 Hokkaido to
+// 47 Okinawa).
+const char* const kPrefectures[47] = {
+    "北海道", "青森県", "岩手県", "宮城県", "秋田県", "山形県", "福島県", "茨城県",
+    "栃木県", "群馬県", "埼玉県", "千葉県", "東京都", "神奈川県", "新潟県", "富山県",
+    "石川県", "福井県", "山梨県", "長野県", "岐阜県", "静岡県", "愛知県", "三重県",
+    "滋賀県", "京都府", "大阪府", "兵庫県", "奈良県", "和歌山県", "鳥取県", "島根県",
+    "岡山県", "広島県", "山口県", "徳島県", "香川県", "愛媛県", "高知県", "福岡県",
+    "佐賀県", "長崎県", "熊本県", "大分県", "宮崎県", "鹿児島県", "沖縄県"};
+
 class JapaneseDemoLayout {
  public:
-  // The area record of a town area (created once); its id.
-  std::uint32_t Area(const std::string& municipality, const std::string& town) {
-    const std::string whole = municipality + "|" + town;
-    auto found = m_areas.find(whole);
-    if (found != m_areas.end()) return found->second;
+  // The area of a town area of a municipality (created once); its id.
+  std::uint32_t Area(int prefecture, const std::string& municipality, const std::string& town) {
     std::string city, ward;
     SplitWard(municipality, city, ward);
-    const std::uint32_t id =
-        writer.AddAreaRecord(city + "|" + ward + "|" + town + "\xC2\xA4L1|L2|L3");
-    m_areas.emplace(whole, id);
-    Name(1, city, id);
-    if (!ward.empty()) Name(2, ward, id);
-    if (!town.empty()) Name(3, town, id);
-    return id;
-  }
-  void Code(const std::string& code, std::uint32_t id) { m_codes[code].insert(id); }
-  void Finish() {
-    for (const auto& [code, ids] : m_codes) {
-      writer.AddPostalCode(code, std::vector<std::uint32_t>(ids.begin(), ids.end()));
-    }
+    return writer.AddArea(kPrefectures[prefecture - 1], city, ward, town);
   }
 
-  Testing::JapaneseReferenceWriter writer;
-
- private:
-  void Name(int kind, const std::string& name, std::uint32_t id) {
-    const UniString key = Testing::JapaneseReferenceWriter::JapaneseNameKey(name);
-    if (key.IsEmpty()) return;
-    writer.AddName(kind, key, {id});
-    writer.AddKey(key, {id});
-    const UniString compact = Testing::JapaneseReferenceWriter::JapaneseNameKey(name, true);
-    if (!compact.IsEmpty() && !compact.HasSameUnits(key)) writer.AddName(kind, compact, {id});
-  }
-
-  std::map<std::string, std::uint32_t> m_areas;
-  std::map<std::string, std::set<std::uint32_t>> m_codes;
+  Testing::JapaneseAreaReferenceWriter writer;
 };
 
 }  // namespace
@@ -127,7 +107,7 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
   }
   JapaneseDemoLayout layout;
   std::size_t leftOut = 0;
-  std::set<std::string> towns;  // "code|municipality|town area"
+  std::map<std::string, int> towns;  // "code|municipality|town area" -> prefecture
   for (std::size_t i = 1; i < rows.size(); ++i) {
     std::vector<std::string> f = rows[i].fields;
     while (f.size() < 5) f.emplace_back();  // trailing empty fields
@@ -138,8 +118,9 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
     }
     if (!IsSevenDigitCode(f[0])) RefuseDemoRow(codePath, rows[i].line, "not a seven-digit postal code");
     if (!IsPrefectureNumber(f[1])) RefuseDemoRow(codePath, rows[i].line, "not a prefecture number 1-47");
-    layout.Code(f[0], layout.Area(f[2], f[3]));
-    towns.insert(f[0] + "|" + f[2] + "|" + f[3]);
+    const int prefecture = std::stoi(f[1]);
+    layout.writer.AddPostalCode(f[0], layout.Area(prefecture, f[2], f[3]));
+    towns.emplace(f[0] + "|" + f[2] + "|" + f[3], prefecture);
   }
   for (const DemoRow& row : ReadDemoRows(blockPath)) {
     const std::vector<std::string>& f = row.fields;
@@ -150,25 +131,19 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
     if (towns.count(f[0] + "|" + f[1] + "|" + f[2]) == 0) {
       RefuseDemoRow(blockPath, row.line, "postal code " + f[0] + " is not one of " + f[1] + f[2]);
     }
-    // Kyoto writes its street and direction (上ル, 下ル, 東入, 西入) in
-    // front of the town area; elsewhere the chome follows it.
-    const bool kyoto = f[1].rfind("\xE4\xBA\xAC\xE9\x83\xBD\xE5\xB8\x82", 0) == 0;  // 京都市
-    const std::uint32_t area = layout.Area(f[1], kyoto ? f[3] + f[2] : f[2] + f[3]);
-    layout.Code(f[0], area);
-    if (!f[4].empty()) {
-      const std::uint32_t street =
-          layout.writer.AddStreetRecord(f[4] + (f[5].empty() ? "" : " " + f[5]) + "\xC2\xA4S1");
-      layout.writer.AddStreet(area, Testing::JapaneseReferenceWriter::JapaneseNameKey(f[4]),
-                              {street});
-    }
+    // A block is a street of its town area, keyed under the area and
+    // the postal code.
+    const int prefecture = towns[f[0] + "|" + f[1] + "|" + f[2]];
+    layout.writer.AddBlock(layout.Area(prefecture, f[1], f[2]), f[0], f[3]);
   }
-  layout.Finish();
+
   if (leftOut != 0) {
     std::fprintf(stderr, "%s: %zu rows without a postal code or a municipality left out\n",
                  codePath.c_str(), leftOut);
   }
   // FASTCOMPLETION reads a file of the batch file's layout.
-  const std::vector<std::uint8_t> image = layout.writer.Layout().Build();
+  Testing::ReferenceDataWriter w = layout.writer.Layout();
+  const std::vector<std::uint8_t> image = w.Build();
   return {{"JPN5BI.MD", image}, {"JPN5FC.MD", image}};
 }
 

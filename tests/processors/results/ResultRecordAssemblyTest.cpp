@@ -80,6 +80,8 @@ TEST_F(ResultRecordAssemblyTest, PostalCodeOfTheResultByCountry) {
     ASSERT_EQ(mark.GetUnitLength(), 1u);
     EXPECT_EQ(mark.GetUnits()[0], u'\u3012');
     EXPECT_EQ(r.GetPostalCodeAttr1(0), 1u);
+    // The mark stands before the matched code, never alone.
+    EXPECT_EQ(PostalCode(*p), "1000001");
   }
   {
     // Switzerland: a postal code of quality 11 becomes perfect and is kept

@@ -129,7 +129,9 @@ TEST_F(SearchKeyListsTest, PostalCodeLengthsOfTheReferenceHeader) {
 }
 
 // A locality key piece gives the readings of its name as keys, blanks
-// removed, and the words of a reading of several words as its parts.
+// removed, and the words of a reading of several words as its parts; the
+// alternatives of a variant list ("A|B|?C", as the Japanese term hook
+// writes its key list) are readings of their own, never one joined key.
 TEST_F(SearchKeyListsTest, LocalityKeyPiecesGiveKeysAndParts) {
   struct Case {
     const char* piece;
@@ -140,6 +142,9 @@ TEST_F(SearchKeyListsTest, LocalityKeyPiecesGiveKeysAndParts) {
       {"__SANKT  AUGUSTIN^^ST AUGUSTIN__", {"SANKTAUGUSTIN", "STAUGUSTIN"},
        {"SANKT", "AUGUSTIN", "ST"}},
       {"____", {}, {}},
+      {"__CHIYODAKU|MIZUHASHICHIYODAKU^^__", {"CHIYODAKU", "MIZUHASHICHIYODAKU"}, {}},
+      {"__1CHOME|?1CYOUME^^__", {"1CHOME", "1CYOUME"}, {}},
+      {"__SAN JO|SANJO^^__", {"SANJO"}, {"SAN", "JO"}},
   };
   for (const Case& c : cases) {
     KeyProbe p(Arguments(Country::kDEU, kProcessBatch));

@@ -70,6 +70,9 @@ TEST_F(StreetSideKeysTest, StreetKeyPiecesGiveTheReadingsOfTheirName) {
       {"LINDENALLEE", {"LINDENALLEE"}},
       {"__^^__", {}},
       {"____", {}},
+      // The alternatives of a variant list (the Japanese term hook's key
+      // list), each a token of its own.
+      {"__1CHOME|1HINOTO|?1CYOUME^^__", {"1CHOME", "1HINOTO", "1CYOUME"}},
   };
   for (const Case& c : cases) {
     KeyProbe p(Arguments(Country::kDEU, kProcessBatch));

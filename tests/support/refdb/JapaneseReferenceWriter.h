@@ -165,6 +165,238 @@ class JapaneseReferenceWriter {
   std::vector<std::string> m_streetRecords;
 };
 
+// JapaneseAreaReferenceWriter: a Japanese main reference file in the form
+// the processor's reference search reads (the form of the national files
+// of GermanReferenceWriter), texts in UTF-8:
+// - header: key lengths 1/21, UTF-8 texts (offset 315 zero), postal-code
+//   and street key lists (reference kinds 0x4 | 0x40), the checked
+//   elements 0x757 and the element options 0x000F, postal codes of seven
+//   digits (offsets 100 and 302), the candidate-rule switch 1;
+// - table 13, one record per area (a town area of a municipality):
+//   "_札幌市__|_中央区__|_大通西__|_北海道__\xA4L11111|L21111|L31111|P11111",
+//   the municipality (the city of a designated city's ward) at level 1, the
+//   ward at level 2 and the town area at level 3 where the area has them,
+//   and the prefecture;
+// - table 15, the postal codes: "1000005__\xA4" "001";
+// - reference records: one per postal code and area (primary id the code,
+//   secondary the area, no street);
+// - postal-code index: the seven digits name the code's lookup id, linked
+//   to an id record whose first list holds its areas and whose second and
+//   third pair each with the area record of the code in that area;
+// - word index: every name under its level ("1_CHIYODAKU", "2_CHUOKU",
+//   "3_MARUNOCHI", in the key JapaneseNameKey forms and its compact form)
+//   and without a level, each listing its areas (ascending) linked to an
+//   area record of the area (the area's scope); the prefecture under "P_"
+//   and without one;
+// - blocks (AddBlock): a chome is a street of its area, "__一丁目__|" + the
+//   area's values + "\xA4S101|" + its codes, with a record of its postal
+//   code and area, keyed "<scope>_1CHOME" and "#1000005_1CHOME" (another
+//   block under its reading).
+//
+//     QV::Testing::JapaneseAreaReferenceWriter w;
+//     const auto area = w.AddArea("東京都", "千代田区", "", "丸の内");
+//     w.AddPostalCode("1000005", area);
+//     std::string path = w.Write(temp);           // JPN5BI.MD
+//
+// Thread-safety: one writer per caller.
+class JapaneseAreaReferenceWriter {
+ public:
+  // An area (UTF-8 names; `ward` and `town` may be empty); returns its id,
+  // the same for the same names.
+  std::uint32_t AddArea(const std::string& prefecture, const std::string& city,
+                        const std::string& ward, const std::string& town) {
+    const std::string whole = prefecture + "|" + city + "|" + ward + "|" + town;
+    const auto found = m_areaIds.find(whole);
+    if (found != m_areaIds.end()) return found->second;
+    std::string values = "_" + city + "__";
+    std::string codes = "L11111";
+    if (!ward.empty()) {
+      values += "|_" + ward + "__";
+      codes += "|L21111";
+    }
+    if (!town.empty()) {
+      values += "|_" + town + "__";
+      codes += "|L31111";
+    }
+    if (!prefecture.empty()) {
+      values += "|_" + prefecture + "__";
+      codes += "|P11111";
+    }
+    m_areaTexts.push_back(values + "\xC2\xA4" + codes);
+    const std::uint32_t id = static_cast<std::uint32_t>(m_areaTexts.size());
+    m_areaIds.emplace(whole, id);
+    m_areaCodes.emplace_back();
+    Name("1_", city, id);
+    if (!ward.empty()) Name("2_", ward, id);
+    if (!town.empty()) Name("3_", town, id);
+    if (!prefecture.empty()) Name("P_", prefecture, id);
+    return id;
+  }
+  // Postal code `code` (seven digits) serves area `area`.
+  void AddPostalCode(const std::string& code, std::uint32_t area) {
+    if (area == 0 || area > m_areaCodes.size()) return;
+    std::vector<std::uint32_t>& areas = m_postalCodes[code];
+    if (std::find(areas.begin(), areas.end(), area) != areas.end()) return;
+    areas.push_back(area);
+    m_areaCodes[area - 1].push_back(code);
+  }
+  std::size_t AreaCount() const { return m_areaTexts.size(); }
+  // A block of area `area` (a chome "一丁目", a jō-chōme "一丁目" of a
+  // "北一条西", a Kyoto street and direction "寺町通御池上ル") under postal
+  // code `code` (one of the area's).
+  void AddBlock(std::uint32_t area, const std::string& code, const std::string& block) {
+    if (area == 0 || area > m_areaTexts.size()) return;
+    m_blocks.push_back({area, code, block});
+  }
+  // The keys of a block: "<n>CHOME" for a chome written in Kanji or ASCII
+  // numerals ("一丁目", "12丁目"), the block's reading otherwise.
+  static std::vector<std::string> BlockKeys(const std::string& block) {
+    static const std::string kChome = "\xE4\xB8\x81\xE7\x9B\xAE";  // 丁目
+    if (block.size() > kChome.size() &&
+        block.compare(block.size() - kChome.size(), kChome.size(), kChome) == 0) {
+      const int n = NumeralValue(block.substr(0, block.size() - kChome.size()));
+      if (n > 0) return {std::to_string(n) + "CHOME"};
+    }
+    const std::string key = JapaneseReferenceWriter::KeyBytes(JapaneseReferenceWriter::JapaneseNameKey(block));
+    return key.empty() ? std::vector<std::string>{} : std::vector<std::string>{key};
+  }
+
+  ReferenceDataWriter Layout() const {
+    ReferenceDataWriter w;
+    w.settings.minKeyLength = 1;
+    w.settings.maxKeyLength = 21;
+    w.settings.referenceKindFlags = 0x4 | 0x40;
+    w.settings.matchOptionFlags = kScoreChecksEveryElement;
+    w.settings.elementOptions = 0x000F;
+    w.settings.shortestPostalCode = 7;
+    w.settings.longestPostalCode = 7;
+    w.settings.candidateRules = 1;
+    for (const std::string& text : m_areaTexts) w.AddLookupString(0, text);
+    // One reference record per code and area; an area's first record
+    // stands for it under its name keys.
+    std::map<std::string, std::uint32_t> postalIds;
+    std::map<std::pair<std::string, std::uint32_t>, std::uint32_t> records;
+    for (const auto& [code, areas] : m_postalCodes) {
+      postalIds[code] = w.AddLookupString(2, code + "__\xC2\xA4" "001");
+    }
+    std::vector<std::uint32_t> areaRecord(m_areaTexts.size(), 0);
+    for (const auto& [code, unsorted] : m_postalCodes) {
+      std::vector<std::uint32_t> areas = unsorted;
+      std::sort(areas.begin(), areas.end());
+      std::vector<std::uint32_t> pairs;
+      for (const std::uint32_t area : areas) {
+        const std::uint32_t record = w.AddReferenceRecord({postalIds[code]}, {area}, "|");
+        pairs.push_back(record);
+        if (areaRecord[area - 1] == 0 || m_areaCodes[area - 1].front() == code) {
+          areaRecord[area - 1] = record;
+        }
+      }
+      w.AddKey(1, code, {postalIds[code]}, {w.AddIdRecord(areas, areas, pairs)});
+    }
+    // An area without a postal code still gets a record of its own.
+    for (std::size_t i = 0; i < areaRecord.size(); ++i) {
+      if (areaRecord[i] == 0) {
+        areaRecord[i] = w.AddReferenceRecord({}, {static_cast<std::uint32_t>(i + 1)}, "|");
+      }
+    }
+    for (const auto& [key, ids] : m_keys) {
+      std::vector<std::uint32_t> linked;
+      for (const std::uint32_t id : ids) linked.push_back(areaRecord[id - 1]);
+      w.AddKey(0, key, ids, linked);
+    }
+    // The blocks: a street record with the area's values and a record of
+    // its postal code and area without a number range (the banchi and go
+    // of the input are accepted as they stand), keyed under the area's
+    // scope (the record its names link to) and under its postal code.
+    std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> blockKeys;
+    for (const Block& b : m_blocks) {
+      const std::string& area = m_areaTexts[b.area - 1];
+      const std::size_t mark = area.find("\xC2\xA4");
+      const std::uint32_t street = w.AddLookupString(
+          0, "__" + b.block + "__|" + area.substr(0, mark) + "\xC2\xA4S101|" +
+                 area.substr(mark + 2));
+      const auto postal = postalIds.find(b.code);
+      const std::uint32_t record = w.AddReferenceRecord(
+          postal != postalIds.end() ? std::vector<std::uint32_t>{postal->second} : std::vector<std::uint32_t>{},
+          {b.area}, "|");
+      for (const std::string& k : BlockKeys(b.block)) {
+        for (std::string key : {std::to_string(areaRecord[b.area - 1]) + "_" + k, "#" + b.code + "_" + k}) {
+          if (key.size() > kKeyLength) key.resize(kKeyLength);
+          blockKeys[key].push_back({street, record});
+        }
+      }
+    }
+    for (auto& [key, pairs] : blockKeys) {
+      std::sort(pairs.begin(), pairs.end());
+      std::vector<std::uint32_t> ids, linked;
+      for (const auto& [id, record] : pairs) {
+        ids.push_back(id);
+        linked.push_back(record);
+      }
+      w.AddKey(0, key, ids, linked);
+    }
+    return w;
+  }
+  std::string Write(TempFiles& temp, const std::string& name = "JPN5BI.MD") const {
+    ReferenceDataWriter w = Layout();
+    return w.Write(temp, name);
+  }
+
+ private:
+  void Name(const std::string& prefix, const std::string& name, std::uint32_t id) {
+    for (const bool compact : {false, true}) {
+      const std::string key =
+          JapaneseReferenceWriter::KeyBytes(JapaneseReferenceWriter::JapaneseNameKey(name, compact));
+      if (key.empty()) continue;
+      for (std::string k : {prefix + key, key}) {
+        if (k.size() > kKeyLength) k.resize(kKeyLength);
+        std::vector<std::uint32_t>& ids = m_keys[k];
+        if (ids.empty() || ids.back() != id) ids.push_back(id);  // ids come ascending
+      }
+    }
+  }
+  static constexpr std::size_t kKeyLength = 21;
+  // The value of a numeral in Kanji ("一" to "九十九") or ASCII digits; 0
+  // for any other text.
+  static int NumeralValue(const std::string& text) {
+    static const char* const kDigits[] = {"\xE4\xB8\x80", "\xE4\xBA\x8C", "\xE4\xB8\x89",
+                                          "\xE5\x9B\x9B", "\xE4\xBA\x94", "\xE5\x85\xAD",
+                                          "\xE4\xB8\x83", "\xE5\x85\xAB", "\xE4\xB9\x9D"};
+    static const std::string kTen = "\xE5\x8D\x81";  // 十
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+      return text.size() <= 3 ? std::stoi(text) : 0;
+    }
+    int value = 0, digit = 0;
+    for (std::size_t i = 0; i < text.size();) {
+      if (text.compare(i, kTen.size(), kTen) == 0) {
+        value += (digit == 0 ? 1 : digit) * 10;
+        digit = 0;
+        i += kTen.size();
+        continue;
+      }
+      int d = 0;
+      for (int k = 0; k < 9 && d == 0; ++k) {
+        if (text.compare(i, 3, kDigits[k]) == 0) d = k + 1;
+      }
+      if (d == 0 || digit != 0) return 0;
+      digit = d;
+      i += 3;
+    }
+    return value + digit;
+  }
+  struct Block {
+    std::uint32_t area;
+    std::string code, block;
+  };
+
+  std::vector<Block> m_blocks;
+  std::map<std::string, std::uint32_t> m_areaIds;
+  std::vector<std::string> m_areaTexts;
+  std::vector<std::vector<std::string>> m_areaCodes;
+  std::map<std::string, std::vector<std::uint32_t>> m_postalCodes;
+  std::map<std::string, std::vector<std::uint32_t>> m_keys;
+};
+
 }  // namespace QV::Testing
 
 #endif  // QV_TESTS_SUPPORT_REFDB_JAPANESEREFERENCEWRITER_H

@@ -1,0 +1,94 @@
+// Japanese addresses in BATCH through the C interface on a small reference
+// file in the layout the reference search reads (JapaneseAreaReferenceWriter):
+// two town areas of 千代田区, one with its chome. The address validates with
+// the reference's town area, chome and postal code, also without its
+// postal code; a wrong postal code is corrected; a town area the file does
+// not hold is not confirmed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+#include "support/TempFile.h"
+#include "support/refdb/JapaneseReferenceWriter.h"
+
+namespace QV {
+namespace {
+
+using Testing::Extended;
+
+class JapaneseBatchApiTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    Testing::JapaneseAreaReferenceWriter w;
+    const std::uint32_t marunouchi = w.AddArea("東京都", "千代田区", "", "丸の内");
+    w.AddPostalCode("1000005", marunouchi);
+    w.AddPostalCode("1000006", w.AddArea("東京都", "千代田区", "", "有楽町"));
+    w.AddBlock(marunouchi, "1000005", "一丁目");
+    const std::string path = w.Write(temp);
+    const std::string dir = path.substr(0, path.size() - std::string("JPN5BI.MD").size());
+    const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"JPN\" "
+                               "Type=\"BATCH_INTERACTIVE\" Path=\"" + dir + "\"/></SetConfig>";
+    ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  void Process(const char* line) {
+    const std::string xml =
+        "<Parameters><Process Mode=\"BATCH\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"JPN\"/>"
+        "<Result Encoding=\"UTF-8\"/></Parameters>";
+    QV_ClearData(ao);
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line), 0) << Extended(ao);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  }
+  std::string Status() {
+    char buffer[64] = {};
+    QV_GetResultParameter(ao, "ProcessStatus", buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Element(const char* name, std::uint32_t item = 1) {
+    char buffer[256] = {};
+    QV_GetResultAddressElement(ao, 1, name, item, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  Testing::TempFiles temp;
+};
+
+TEST_F(JapaneseBatchApiTest, TheReferenceGivesTownAreaChomeAndPostalCode) {
+  struct Case {
+    const char* input;
+    char verdict;
+    const char* what;
+  } cases[] = {
+      {"〒100-0005 東京都千代田区丸の内1-9-1", 'V', "as written"},
+      {"東京都千代田区丸ノ内1-9-1", 'V', "without the postal code, ノ for の"},
+      {"千代田区丸の内一丁目9番1号", 'V', "chome in Kanji, no prefecture"},
+      {"〒100-0006 東京都千代田区丸の内1-9-1", 'C', "the postal code of another town area"},
+  };
+  for (const Case& c : cases) {
+    Process(c.input);
+    const std::string status = Status();
+    ASSERT_FALSE(status.empty()) << c.what;
+    EXPECT_EQ(status[0], c.verdict) << c.what << ": " << status;
+    EXPECT_EQ(Element("PostalCode"), "〒100-0005") << c.what;
+    EXPECT_EQ(Element("Locality"), "千代田区") << c.what;
+    EXPECT_EQ(Element("Locality", 3), "丸の内") << c.what;
+    EXPECT_EQ(Element("Street"), "一丁目") << c.what;
+  }
+}
+
+// A town area the file does not hold is not confirmed, and no postal code
+// is made up for it.
+TEST_F(JapaneseBatchApiTest, AnUnknownTownAreaIsNotConfirmed) {
+  Process("東京都千代田区霞が関1-3-1");
+  const std::string status = Status();
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status[0], 'I') << status;
+  EXPECT_EQ(Element("PostalCode"), "");
+}
+
+}  // namespace
+}  // namespace QV
