@@ -138,6 +138,8 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
 
   Testing::ReferenceDataWriter w;
   Testing::SetCanadianSettings(w, 0);
+  // The file holds no unit data: the candidate score leaves units out.
+  w.settings.matchOptionFlags &= ~0x200u;
   Testing::CanadianPostalLayout postal(w);
   std::map<std::string, std::uint32_t> localities, codes;
   std::size_t lines = 0;
