@@ -27,6 +27,8 @@ void CountryProcessor::NoteCurrentReference() {
   CandidateReference& r = m_currentReference;
   r.m_ausTexts[kReferenceValuesCodes].AssignOrClear(m_usReferenceText);
   r.m_ausTexts[kReferenceElementValues].AssignOrClear(m_usSubEntryText);
+  // The postal code of the record, as its postal-code match read it.
+  r.m_ausTexts[kReferencePostalCode].AssignOrClear(m_matchState.m_emPostalCode.m_usText);
   r.m_i32RecordIndex =
       m_ui32RecordIndex == 0xFFFFFFFFu ? -1 : static_cast<std::int32_t>(m_ui32RecordIndex);
   r.m_i32LookupId = m_ui32LookupId == 0xFFFFFFFFu ? -1 : static_cast<std::int32_t>(m_ui32LookupId);

@@ -56,6 +56,29 @@ TEST_F(CanadianBatchApiTest, StreetOfTheSingleSegmentOfItsPostalCodeIsScored) {
   EXPECT_EQ(Element("PostalCode"), "M5V 2T6");
 }
 
+// A street address without its postal code, or with one of another
+// segment: the result takes the postal code of the street segment matched,
+// never the input's.
+TEST_F(CanadianBatchApiTest, StreetAddressTakesThePostalCodeOfItsSegment) {
+  struct Case {
+    std::vector<const char*> lines;
+    const char* postalCode;
+  } cases[] = {
+      {{"101 KING ST W", "TORONTO ON"}, "M5V 2T6"},
+      {{"111 WELLINGTON ST", "OTTAWA ON"}, "K1A 0A9"},
+      {{"950 RUE SAINTE-CATHERINE O", "MONTREAL QC H2X 1K4"}, "H3B 1A7"},
+  };
+  for (const Case& c : cases) {
+    // Option byte 0: the file holds no unit data, so an address without a
+    // unit is not sent to review for one.
+    StartWithFile("CAN", Testing::CanadianReference(0).Build());
+    ProcessLines("CAN", c.lines);
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << summary;
+    EXPECT_EQ(Element("PostalCode"), c.postalCode) << c.lines[0] << " " << summary;
+  }
+}
+
 // The delivery-service items of the first result, in order.
 std::vector<std::string> DeliveryItems(QV_HANDLE ao) {
   std::vector<std::string> items;

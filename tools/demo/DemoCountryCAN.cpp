@@ -138,6 +138,8 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
 
   Testing::ReferenceDataWriter w;
   Testing::SetCanadianSettings(w, 0);
+  // The file holds no unit data: the candidate score leaves units out.
+  w.settings.matchOptionFlags &= ~0x200u;
   Testing::CanadianPostalLayout postal(w);
   std::map<std::string, std::uint32_t> localities, codes;
   std::size_t lines = 0;
@@ -186,8 +188,11 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       }
       const auto type = kStreetTypes.find(before.empty() ? after : before);
       if (type == kStreetTypes.end()) RefuseDemoRow(streetPath, row.line, "unknown street type");
+      // The street carries its municipality as a locality item, so that a
+      // result written from the street has the municipality's spelling.
       item = w.AddLookupString(0, before + "_" + f[6] + "_" + f[7] + "_" + f[8] + "_" + after +
-                                      "\xA4S1" + TwoDigits(type->second));
+                                      "|_" + municipality + "__\xA4S1" + TwoDigits(type->second) +
+                                      "|L11111");
       key = Key(f[7]);
     } else if (kind == "BOX") {
       if ((f[5] != "STN" && f[5] != "SUCC") || f[6].empty()) {

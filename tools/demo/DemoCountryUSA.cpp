@@ -137,19 +137,26 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
     const std::vector<std::string>& f = row.fields;
     unsigned low = 0, high = 0;
     char op = 0;
-    if (f.size() != 11 || !IsFiveDigitCode(f[0]) || !IsStateCode(f[2]) || f[4].empty() ||
+    if ((f.size() != 11 && f.size() != 12) || !IsFiveDigitCode(f[0]) || !IsStateCode(f[2]) || f[4].empty() ||
         !ReadRange(f[7], low, high, op) || !IsDigits(f[8], 4) || f[9].size() != 1 ||
         std::string("SHFPR").find(f[9][0]) == std::string::npos || f[10].size() != 4 ||
         !IsDigits(f[10].substr(1), 3)) {
       RefuseDemoRow(streetPath, row.line,
                     "not a street line (ZIP code, city, state, pre-directional, name, suffix, "
-                    "post-directional, range, add-on, record type, carrier route)");
+                    "post-directional, range, add-on, record type, carrier route, firm)");
+    }
+    // A firm record names its firm: without one it would stand for any
+    // address of its building.
+    const std::string firm = f.size() == 12 ? f[11] : std::string();
+    if ((f[9] == "F") != !firm.empty() && f[9] != "H") {
+      RefuseDemoRow(streetPath, row.line, "a firm record names its firm, and only a firm or high-rise record does");
     }
     if (pairs.count(f[0] + "|" + f[1] + "|" + f[2]) == 0) {
       RefuseDemoRow(streetPath, row.line, "ZIP code " + f[0] + " is not one of " + f[1] + " " + f[2]);
     }
     const std::uint32_t addOn = static_cast<std::uint32_t>(std::stoul(f[8]));
-    addresses.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], addOn, addOn, f[9][0], f[10]});
+    addresses.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], addOn, addOn, f[9][0], f[10], {},
+                         firm});
     keyLines += Testing::CassStreetKeyLine(f[0], f[3], f[4], f[5], f[6]);
     for (unsigned n = low; n <= high; n += op == '+' ? 1 : 2) {
       deliveryPoints.emplace_back(f[0] + f[8], std::to_string(n));

@@ -404,7 +404,10 @@ void Completion::Codes() {
   t_.DpvFalsePositive = s_.DpvFalsePositive;
   t_.Dsf2Vacant = s_.Dsf2Vacant;
   t_.Dsf2NoStats = s_.Dsf2NoStats;
+  // The number try's kind, under both of its names: the status writers
+  // read NumberState of the result.
   t_.MatchKind = s_.MatchKind;
+  t_.NumberState = s_.NumberState;
   t_.Parts.Codes[0] = Certified() || !LocalityLevel() ? s_.Parts.Codes[0] : 0;
   t_.Parts.ExtraTexts[kLastExtra].SetFromLazy(s_.Parts.ExtraTexts[kLastExtra]);
   std::memcpy(t_.Parts.Marks, s_.Parts.Marks, sizeof t_.Parts.Marks);

@@ -136,6 +136,9 @@ class UsReferenceWriter {
     // A range of several entries ("1~9|11~19"): the ZIP codes of the
     // entries after the first, which has `zip`.
     std::vector<std::string> entryZips = {};
+    // The firm a firm or high-rise record names (its list-2 firm text);
+    // none when empty.
+    std::string firm = {};
   };
 
   // The streets of `addresses`, one street record each (reference ids in
@@ -176,7 +179,8 @@ class UsReferenceWriter {
       const std::size_t n = lastLines.size();
       r.nameCount = static_cast<std::uint32_t>(n);
       r.lists[0] = Words(lastLines);
-      r.lists[1] = Words(std::vector<std::uint32_t>(n, 0));
+      const std::uint32_t firmId = a.firm.empty() ? 0 : AddText(UsTableRoles::kFirmTexts, a.firm);
+      r.lists[1] = Words(std::vector<std::uint32_t>(n, firmId));
       r.lists[2] = Words(std::vector<std::uint32_t>(n, 0));
       r.lists[3] = Words(std::vector<std::uint32_t>(n, addOn));
       r.lists[4] = Words(std::vector<std::uint32_t>(n, route));

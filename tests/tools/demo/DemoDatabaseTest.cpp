@@ -187,6 +187,10 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
       std::string(kUsaStreets) + "62701\tSPRINGFIELD\tIL\t\tOAK\tAVE\t\t2~99\t4000\tS\tC003\n";
   const std::string usaBadType =
       std::string(kUsaStreets) + "62701\tSPRINGFIELD\tIL\t\tOAK\tAVE\t\t1+99\t4000\tX\tC003\n";
+  const std::string usaNamelessFirm =
+      std::string(kUsaStreets) + "10118\tNEW YORK\tNY\t\t5TH\tAVE\t\t350+350\t0001\tF\tC011\n";
+  const std::string usaStreetWithFirm = std::string(kUsaStreets) +
+                                        "62701\tSPRINGFIELD\tIL\t\tOAK\tAVE\t\t1+99\t4000\tS\tC003\tACME\n";
   const std::string canNoFsa =
       std::string(kCanadianStreets) + "STREET\tOTTAWA\tON\tK1A 0A9\t1-199\t\t\tWELLINGTON\t\tST\n";
   const std::string canOtherProvince =
@@ -230,6 +234,8 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
       {"USA", kZipCodes, usaUnpaired.c_str(), 1, 4},
       {"USA", kZipCodes, usaBadRange.c_str(), 1, 4},
       {"USA", kZipCodes, usaBadType.c_str(), 1, 4},
+      {"USA", kZipCodes, usaNamelessFirm.c_str(), 1, 4},
+      {"USA", kZipCodes, usaStreetWithFirm.c_str(), 1, 4},
       {"CAN", kFsas, canNoFsa.c_str(), 1, 4},
       {"CAN", kFsas, canOtherProvince.c_str(), 1, 4},
       {"CAN", kFsas, canBadCode.c_str(), 1, 4},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "usa/CassProcessor.h"
+#include "usa/CassResultWriter.h"
 #include "usa/EmbeddedTables.h"
 #include "usa/matcher/UsReferenceFixture.h"
 
@@ -40,6 +41,20 @@ class CassRunTest : public Testing::UsReferenceFixture {
     p->Input.LastLine.AssignCString(lastLine);
   }
   void RunIt() { RunCassInResultRegion(&working, &manager, nullptr, &handle, *p); }
+  // Runs the address and gives the process status of its first result; the
+  // number positions of the result status must not read "3" (unmatched).
+  std::string RunAndCode(const char* line, const char* lastLine) {
+    Input(line, lastLine);
+    RunIt();
+    EXPECT_EQ(S(p->Candidates[0]->Zip4), "1234");
+    char digits[21] = {};
+    WriteElementResultStatus(&working, *p, 0, true, digits);
+    EXPECT_NE(digits[8], '3') << digits;
+    EXPECT_NE(digits[9], '3') << digits;
+    char code[3] = {};
+    WriteProcessStatus(&working, *p, 0, true, code, digits);
+    return code;
+  }
 
   UsReferenceWriter w;
   std::unique_ptr<EmbeddedTables> tables;
@@ -60,6 +75,21 @@ TEST_F(CassRunTest, BatchStreetAddress) {
   EXPECT_EQ(p->StepCode, 90);
   EXPECT_EQ(p->ResultCount, 1u);
   EXPECT_EQ(p->RunDepth, 1u);
+}
+
+// A correct address whose number lies in the street's range is validated:
+// the number's match reaches the result written, so neither the result
+// status of the number positions nor the process status speak of a number
+// left unmatched.
+TEST_F(CassRunTest, CorrectStreetAddressIsValidatedInBatch) {
+  WriteSpringfield();
+  EXPECT_EQ(RunAndCode("123 MAIN ST", "SPRINGFIELD IL 62701"), "V4");
+}
+
+TEST_F(CassRunTest, CorrectStreetAddressIsValidatedInInteractive) {
+  WriteSpringfield();
+  p->InteractiveMode = 1;
+  EXPECT_EQ(RunAndCode("123 MAIN ST", "SPRINGFIELD IL 62701"), "V4");
 }
 
 TEST_F(CassRunTest, NoLastLine) {
