@@ -217,6 +217,10 @@ def native_rows(iso3, addresses):
     name, _ = NAMES[iso3]
     out = []
     for line, street, area, postal, want in addresses:
+        if iso3 == "TWN" and "段" in want.get("Street", ""):
+            out.append("# The Taiwanese street check keeps the road section (一段) as the "
+                       "street's second text, which the Street element writes after a comma "
+                       "(中山路, 一段)")
         if want.get("Province") == want.get("Locality"):
             out.append("# The Chinese line strategy: the province scan takes a "
                        "municipality such as 北京市 before the locality scan, which goes on "
@@ -234,6 +238,10 @@ def native_rows(iso3, addresses):
                        "(s_akusCountryListSort, 21 names) hold 남한 and 韩国 but not 대한민국")
             out.append(row(f"L\t{name} {postal} {line}", iso3, want, postal))
         elif postal:
+            if iso3 == "CHN":
+                out.append("# The Chinese country scan takes whatever stands before a name of "
+                           "China (twelve characters at most) into the country token, so the "
+                           "postal code in front of 中国 goes with it")
             out.append(row(f"L\t{postal} {name}{line}", iso3, want, postal))
         else:
             out.append(row(f"L\t{name}{line}", iso3, want))
@@ -269,8 +277,10 @@ def cjk_records():
     for iso3 in ("CHN", "HKG", "JPN", "KOR", "MAC", "TWN"):
         out.append(f"# {iso3}")
         if iso3 == "JPN":
-            out.append("# Pass 0 of Japanese text writes の as ノ and every digit full-width "
-                       "(丸ノ内, １): issue 96 mends it; the rows keep the forms as written")
+            out.append("# The CJK processor runs its machine on the text with the kana folded "
+                       "to full-width katakana, so 丸の内 comes out as 丸ノ内; the Japanese steps "
+                       "after evaluation write the ASCII digits and letters of an address in "
+                       "Japanese script full-width (1 as １); the rows keep the forms as written")
         out += native_rows(iso3, NATIVE[iso3])
         if iso3 in LATIN:
             out += latin_rows(iso3, LATIN[iso3])
