@@ -217,6 +217,9 @@ def native_rows(iso3, addresses):
     name, _ = NAMES[iso3]
     out = []
     for line, street, area, postal, want in addresses:
+        if iso3 == "CHN" and "段" in want.get("Street", ""):
+            out.append("# The Chinese street grammar takes 段 after 路 only alone or after a "
+                       "direction word, so a numbered section (四段) is left out of the street")
         if iso3 == "TWN" and "段" in want.get("Street", ""):
             out.append("# The Taiwanese street check keeps the road section (一段) as the "
                        "street's second text, which the Street element writes after a comma "
@@ -242,6 +245,10 @@ def native_rows(iso3, addresses):
                 out.append("# The Chinese country scan takes whatever stands before a name of "
                            "China (twelve characters at most) into the country token, so the "
                            "postal code in front of 中国 goes with it")
+            elif iso3 == "TWN":
+                out.append("# The Taiwanese country check keeps a name of Taiwan only at the "
+                           "start or the end of the line (the token starts at the name, after "
+                           "the postal code), so 台灣 is read into the city")
             out.append(row(f"L\t{postal} {name}{line}", iso3, want, postal))
         else:
             out.append(row(f"L\t{name}{line}", iso3, want))
