@@ -138,9 +138,9 @@ bool NotMatch::Parse(MatchContext& context) const {
   s.RestoreInto(context);
   const std::int32_t p = context.GetPosition();
   if (p >= 0 && p < InputLength(context)) {
-    UniString character;
-    character.AppendCodePoint(context.GetText()->CodePointAt(p));
-    context.AppendMatchedText(character);
+    // The character as the text counts it, copied unit for unit: a lone
+    // surrogate that the count folds into it stays in the matched text.
+    context.AppendMatchedText(UniString::ConstructSubstring(*context.GetText(), p, 1));
     context.SetPosition(p + 1);
   }
   context.ClearFailed();
