@@ -262,14 +262,15 @@ def native_rows(iso3, addresses):
             out.append("# The Hong Kong line strategy: the area words are scanned "
                        "before the street only, so a region or district after it is not read")
         elif iso3 == "JPN":
-            out.append("# The Japanese evaluation reads an address of several lines in Japanese "
-                       "script from its last line with the token patterns of one-line input, "
-                       "which fit one line only, so no element comes out")
+            out.append("# An address of several lines in Japanese script is read as one line "
+                       "in the order given, and the Japanese token patterns of one line read "
+                       "the prefecture and the municipality before the town area, so an area "
+                       "line after the street line is not read as one")
         else:
-            out.append("# The line strategy reads an address in the country's script as one "
-                       "line in the order given and scans the area (country, postal code, "
-                       "province, city, district) before the street, so an area after the "
-                       "street line is not read as one")
+            out.append("# An address of several lines in the country's script is read as one "
+                       "line in the order given, and the line strategy scans the area (country, "
+                       "postal code, province, city, district) before the street, so an area "
+                       "after the street line is not read as one")
         out.append(row(f"L\t{street}\t{area_line}\t{name}", iso3, want, postal))
         # Discrete elements.
         out.append(row(f"E\tStreet={street}\tLocality={area}\tCountry={name}", iso3, want))

@@ -131,13 +131,6 @@ std::int32_t LineRunner::Run(MachineRecord& record) {
   record.commandSelector = kStrategyEventNone;
   const std::int32_t lines = m_scanners->LineCount();
   if (lines < 2 || record.nativeScript == 1) {
-    // Input in the country's own script is read as one line: the line scan
-    // has left the position behind its last line, so the element scans
-    // start again from the start of the input.
-    if (lines >= 2) {
-      m_scanners->SetScanPosition(-1, false);
-      record.Position = 0;
-    }
     record.nextEvent = kTokenNotFound;
     record.romanisedDispatch = 0;
     record.SaveLineCounter();

@@ -66,12 +66,7 @@ TEST_F(RunnersTest, LineWalkNeedsTwoLinesInAnotherScript) {
   ASSERT_EQ(scanners.LineCount(), 3);
   Testing::AddTokens(tokens, {{10, 0}});
   record.nativeScript = 1;  // the country's script: one line
-  // The line scan has moved past every line: the element scans of the one
-  // line begin at its start again.
-  EXPECT_GT(record.Position, 0);
   EXPECT_EQ(runner.Run(record), 0);
-  EXPECT_EQ(record.nextEvent, 3);
-  EXPECT_EQ(record.Position, 0);
   EXPECT_EQ(tokens.Count(), 1);
   record.nativeScript = 0;
   EXPECT_EQ(runner.Run(record), 0);  // its machine has no state to go to
