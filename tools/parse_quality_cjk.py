@@ -251,6 +251,9 @@ def native_rows(iso3, addresses):
                            "the postal code), so 台灣 is read into the city")
             out.append(row(f"L\t{postal} {name}{line}", iso3, want, postal))
         else:
+            if iso3 == "MAC":
+                out.append("# The Macanese country names hold no Chinese name of Macau, so 澳門 "
+                           "in front is read as the locality and what follows it as the street")
             out.append(row(f"L\t{name}{line}", iso3, want))
         # One line with full-width digits and the default country.
         out.append(row(f"L@{iso3}\t{line.translate(FULL)}", iso3,
