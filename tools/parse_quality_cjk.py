@@ -217,6 +217,13 @@ def native_rows(iso3, addresses):
     name, _ = NAMES[iso3]
     out = []
     for line, street, area, postal, want in addresses:
+        if iso3 == "CHN" and "段" in want.get("Street", ""):
+            out.append("# The Chinese street grammar takes 段 after 路 only alone or after a "
+                       "direction word, so a numbered section (四段) is left out of the street")
+        if iso3 == "TWN" and "段" in want.get("Street", ""):
+            out.append("# The Taiwanese street check keeps the road section (一段) as the "
+                       "street's second text, which the Street element writes after a comma "
+                       "(中山路, 一段)")
         if want.get("Province") == want.get("Locality"):
             out.append("# The Chinese line strategy: the province scan takes a "
                        "municipality such as 北京市 before the locality scan, which goes on "
@@ -234,8 +241,19 @@ def native_rows(iso3, addresses):
                        "(s_akusCountryListSort, 21 names) hold 남한 and 韩国 but not 대한민국")
             out.append(row(f"L\t{name} {postal} {line}", iso3, want, postal))
         elif postal:
+            if iso3 == "CHN":
+                out.append("# The Chinese country scan takes whatever stands before a name of "
+                           "China (twelve characters at most) into the country token, so the "
+                           "postal code in front of 中国 goes with it")
+            elif iso3 == "TWN":
+                out.append("# The Taiwanese country check keeps a name of Taiwan only at the "
+                           "start or the end of the line (the token starts at the name, after "
+                           "the postal code), so 台灣 is read into the city")
             out.append(row(f"L\t{postal} {name}{line}", iso3, want, postal))
         else:
+            if iso3 == "MAC":
+                out.append("# The Macanese country names hold no Chinese name of Macau, so 澳門 "
+                           "in front is read as the locality and what follows it as the street")
             out.append(row(f"L\t{name}{line}", iso3, want))
         # One line with full-width digits and the default country.
         out.append(row(f"L@{iso3}\t{line.translate(FULL)}", iso3,
@@ -246,6 +264,16 @@ def native_rows(iso3, addresses):
         if iso3 == "HKG":
             out.append("# The Hong Kong line strategy: the area words are scanned "
                        "before the street only, so a region or district after it is not read")
+        elif iso3 == "JPN":
+            out.append("# An address of several lines in Japanese script is read as one line "
+                       "in the order given, and the Japanese token patterns of one line read "
+                       "the prefecture and the municipality before the town area, so an area "
+                       "line after the street line is not read as one")
+        else:
+            out.append("# An address of several lines in the country's script is read as one "
+                       "line in the order given, and the line strategy scans the area (country, "
+                       "postal code, province, city, district) before the street, so an area "
+                       "after the street line is not read as one")
         out.append(row(f"L\t{street}\t{area_line}\t{name}", iso3, want, postal))
         # Discrete elements.
         out.append(row(f"E\tStreet={street}\tLocality={area}\tCountry={name}", iso3, want))
@@ -269,8 +297,10 @@ def cjk_records():
     for iso3 in ("CHN", "HKG", "JPN", "KOR", "MAC", "TWN"):
         out.append(f"# {iso3}")
         if iso3 == "JPN":
-            out.append("# Pass 0 of Japanese text writes の as ノ and every digit full-width "
-                       "(丸ノ内, １): issue 96 mends it; the rows keep the forms as written")
+            out.append("# The CJK processor runs its machine on the text with the kana folded "
+                       "to full-width katakana, so 丸の内 comes out as 丸ノ内; the Japanese steps "
+                       "after evaluation write the ASCII digits and letters of an address in "
+                       "Japanese script full-width (1 as １); the rows keep the forms as written")
         out += native_rows(iso3, NATIVE[iso3])
         if iso3 in LATIN:
             out += latin_rows(iso3, LATIN[iso3])

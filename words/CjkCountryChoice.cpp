@@ -31,9 +31,10 @@ constexpr CountryWord kCountryWords[] = {
     {u"大韓民國", Country::kKOR},       {u"韓國", Country::kKOR},     {u"한국", Country::kKOR},
 };
 
-// Hong Kong's own place words in Traditional text.
+// Hong Kong's and Macau's own place words in Traditional text (Macau's two
+// islands, Taipa in both its written forms and Coloane, as well).
 constexpr std::u16string_view kHongKongWords[] = {u"香港", u"九龍", u"新界"};
-constexpr std::u16string_view kMacauWords[] = {u"澳門"};
+constexpr std::u16string_view kMacauWords[] = {u"澳門", u"氹仔", u"凼仔", u"路環"};
 
 // Words of Chinese addresses in their Traditional form, which modern
 // Japanese writes in another (号, 区, 台, 湾, 県, 郷, 鎮, 楼).

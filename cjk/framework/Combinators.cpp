@@ -5,6 +5,7 @@
 #include "cjk/framework/LeafSupport.h"
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/SkipSpaces.h"
+#include "text/CharClass.h"
 #include "text/UniString.h"
 
 namespace QV {
@@ -138,9 +139,17 @@ bool NotMatch::Parse(MatchContext& context) const {
   s.RestoreInto(context);
   const std::int32_t p = context.GetPosition();
   if (p >= 0 && p < InputLength(context)) {
-    UniString character;
-    character.AppendCodePoint(context.GetText()->CodePointAt(p));
-    context.AppendMatchedText(character);
+    // The character as the text counts it, copied unit for unit where the
+    // text holds surrogates: a lone one that the count folds into the
+    // character stays in the matched text.
+    const UniString& text = *context.GetText();
+    if ((text.GetClassFlags() & CC_SURROGATE) != 0) {
+      context.AppendMatchedText(UniString::ConstructSubstring(text, p, 1));
+    } else {
+      UniString character;
+      character.AppendCodePoint(text.CodePointAt(p));
+      context.AppendMatchedText(character);
+    }
     context.SetPosition(p + 1);
   }
   context.ClearFailed();

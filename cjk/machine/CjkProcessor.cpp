@@ -10,6 +10,7 @@
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkMachine.h"
 #include "text/CharClass.h"
+#include "text/charset/CharsetCodes.h"
 #include "text/japanese/FullWidthKatakana.h"
 
 namespace QV {
@@ -47,6 +48,19 @@ void UpperCase(UniString& s) {
 void Put(ElementItemList& list, const UniString& text, std::int32_t kind = 0) {
   list.Clear();
   if (!text.IsEmpty()) list.AppendValue(text, kind, 0);
+}
+
+// The lines of a composed text as one: every line break becomes one blank.
+void JoinLines(UniString& text) {
+  const UniString blank = UniString::ConstructFromText(" ", kCharsetLatin1);
+  bool joined = false;
+  for (const char* mark : {"\r\n", "\r", "\n"}) {
+    joined = text.ReplaceAll(UniString::ConstructFromText(mark, kCharsetLatin1), blank) || joined;
+  }
+  if (joined) {
+    text.CollapseRuns(0x20);
+    text.TrimIfSpaced();
+  }
 }
 
 // All digits: the digit class bit and every code point a digit (the empty
@@ -138,6 +152,9 @@ std::int32_t CjkProcessor::Run(CjkProcessor& block, std::int32_t, const void* da
   if (ComposeWithLineBreaks(block, item, kind)) return 0;
   text.TrimIfSpaced();
   m.nativeScript = kind == 1 || kind == 2 ? 1 : 0;
+  // Text in the country's own script is read as one line: its lines, as
+  // written from the largest area down, follow one another after a blank.
+  if (m.nativeScript == 1) JoinLines(text);
   m.record.callData = data;
   if (m.nativeScript == 1 && !text.IsEmpty()) UpperCase(text);
   if (text.GetClassFlags() & CC_KANA) {

@@ -132,8 +132,16 @@ SharedWordArrayHandle ScannerSet::LineData(std::int32_t line) const {
 void ScannerSet::SetScanPosition(std::int32_t line, bool) {
   std::int32_t start = 0;
   if (line >= 0 && line < LineCount()) {
+    // Of several lines, each starts where its token starts (its match
+    // start is where the line break after it was found). One line alone
+    // keeps the match start of its whole-text token, which the one-line
+    // strategies scan from.
     const CjkToken* token = m_state.Line(static_cast<std::uint64_t>(line)).token.token;
-    if (token != nullptr && token->GetMatchInfo().start > 0) start = token->GetMatchInfo().start;
+    if (token != nullptr && LineCount() >= 2) {
+      if (token->GetMatchInfo().tokenStart > 0) start = token->GetMatchInfo().tokenStart;
+    } else if (token != nullptr && token->GetMatchInfo().start > 0) {
+      start = token->GetMatchInfo().start;
+    }
   }
   m_state.position = start;
   m_state.lineIndex = line < 0 ? 0 : line;

@@ -67,6 +67,9 @@ TEST(CjkCountryChoiceTest, CountryOfTheWriting) {
       {u"九龍彌敦道100號", Country::kHKG},
       {u"新界沙田正街18號", Country::kHKG},
       {u"澳門新馬路12號", Country::kMAC},
+      // The islands of Macau say Macau without its name.
+      {u"氹仔孫逸仙大馬路88號", Country::kMAC},
+      {u"路環竹灣馬路9號", Country::kMAC},
       {u"大阪府大阪市北区梅田3-1-1", Country::kJPN},
       {u"京都府京都市下京区烏丸通七条下ル東塩小路町721-1", Country::kJPN},
       {u"〒530-0001 大阪府大阪市北区梅田3-1-1", Country::kJPN},

@@ -318,3 +318,29 @@ TEST_F(CombinatorsTest, CloneSharesOperandsThatOutliveTheOriginal) {
 
 }  // namespace
 }  // namespace QV
+
+namespace QV {
+namespace {
+
+// One character taken where the operand does not match is copied unit for
+// unit: a lone surrogate beside it, a pair or a lone one alone stays in the
+// matched text, which then holds exactly the units consumed.
+TEST_F(CombinatorsTest, NotMatchCopiesTheCharacterWithItsLoneSurrogates) {
+  NotMatch notA(&heap, a);
+  const std::u16string texts[] = {u"B\xDC00" u"A", u"\xD800" u"A", u"\U0002000B" u"A",
+                                  u"B" u"A"};
+  for (const std::u16string& t : texts) {
+    const UniString input = UniString::ConstructFromUnitsCountedWithAllocator(
+        &heap, t.data(), static_cast<std::uint32_t>(t.size()));
+    MatchContext context(&heap, &input, &memo);
+    ASSERT_TRUE(notA.Parse(context));
+    EXPECT_EQ(context.GetPosition(), 1);
+    const UniString& m = context.GetMatchedText();
+    const std::u16string consumed = t.substr(0, t.size() - 1);
+    EXPECT_EQ(std::u16string(m.GetUnits(), m.GetUnitLength()), consumed);
+    EXPECT_EQ(m.GetCharLength(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace QV

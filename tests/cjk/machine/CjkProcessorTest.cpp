@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <string>
 
 #include "base/HeapManager.h"
@@ -50,7 +52,7 @@ class CjkProcessorTest : public ::testing::Test {
   ZBRL::HeapManager longLived{1u << 23, "Machine parts"};
   ZBRL::HeapManager perCall{1u << 23, "Address object"};
   ZBRL::HeapManager records{1u << 22, "Records"};
-  CjkProcessor blocks[4];
+  CjkProcessor blocks[8];
   int used = 0;
 };
 
@@ -143,6 +145,39 @@ TEST_F(CjkProcessorTest, RunEndsAtTheEndState) {
   CjkProcessor::LoadInput(jpn, empty);
   CjkProcessor::Run(jpn, 0, nullptr);
   EXPECT_EQ(m.parseContext.CountryHandler()->DispatchCount(), 4u);
+}
+
+// An address of several lines in the country's script is read as the one
+// line they make together: the same elements as the address on one line
+// (each line on its own was nothing but its last line before).
+TEST_F(CjkProcessorTest, LinesInTheCountrysScriptAreReadAsOneLine) {
+  const struct {
+    std::int32_t country;
+    std::vector<const char16_t*> lines;
+    const char16_t* text;
+    std::int32_t tokenClass;
+    const char16_t* value;
+  } rows[] = {
+      {42, {u"中国", u"北京市朝阳区", u"建国路88号"}, u"中国 北京市朝阳区 建国路88号",
+       TOKEN_CLASS_STREET, u"建国路"},
+      {218, {u"臺北市信義區", u"市府路1號"}, u"臺北市信義區 市府路1號", TOKEN_CLASS_STREET,
+       u"市府路"},
+      {117, {u"서울특별시 강남구", u"테헤란로 152"}, u"서울특별시 강남구 테헤란로 152",
+       TOKEN_CLASS_LO, u"강남구"},
+      {110, {u"東京都千代田区", u"丸の内1-9-1"}, u"東京都千代田区 丸ノ内1-9-1",
+       TOKEN_CLASS_LO, u"千代田区"},
+  };
+  for (const auto& r : rows) {
+    CjkProcessor& b = Block(r.country);
+    AddressRecord in(&records);
+    for (const char16_t* line : r.lines) AddLine(in, line);
+    CjkProcessor::LoadInput(b, in);
+    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkMachine& m = *b.machine;
+    EXPECT_EQ(S(m.record.text), r.text) << r.country;
+    EXPECT_EQ(S(CjkProcessor::EnsureWorkItem(b).results.SlotForClass(r.tokenClass).text), r.value)
+        << r.country;
+  }
 }
 
 TEST_F(CjkProcessorTest, ResultRecordsFromTheResultBlock) {

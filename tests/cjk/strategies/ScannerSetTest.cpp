@@ -204,6 +204,21 @@ TEST_F(ScannerSetTest, LinesFoundOnceWhenTwoOrMoreAreOnTheStack) {
   EXPECT_EQ(record.nextEvent, 3);
 }
 
+// A walk over several lines scans each line from its first character (the
+// scans of a line began at its end, so a romanised address of several lines
+// found nothing on any of them).
+TEST_F(ScannerSetTest, EachOfSeveralLinesIsScannedFromItsStart) {
+  record.text = U(u"AB\r\nCD\r\nEF");
+  EXPECT_EQ(Scan(16), 1);
+  ASSERT_EQ(scanners.LineCount(), 3);
+  const std::int32_t starts[] = {0, 4, 8};
+  for (std::int32_t i = 0; i < 3; ++i) {
+    scanners.SetScanPosition(i, false);
+    EXPECT_EQ(scanners.Position(), starts[i]) << i;
+    EXPECT_EQ(scanners.LineText(i).GetCharLength(), 2u) << i;
+  }
+}
+
 TEST_F(ScannerSetTest, ScanTextPushesTheTextAsALineAndScansItsUpperCase) {
   Install(23, Word(u"AB"));
   Install(27, Word(u"CD"));
