@@ -12,6 +12,7 @@ std::vector<DemoFile> BuildNewZealandDemoFiles(const std::vector<std::string>& i
 std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& inputs);
 
 const std::vector<DemoCountry>& DemoCountries() {
   static const std::vector<DemoCountry> kCountries = {
@@ -23,6 +24,7 @@ const std::vector<DemoCountry>& DemoCountries() {
       {"USA", "usa_zip_codes.tsv usa_streets.tsv", 2, &BuildUsaDemoFiles},
       {"CAN", "can_fsa.tsv can_streets.tsv", 2, &BuildCanadianDemoFiles},
       {"JPN", "jpn_postal_codes.tsv jpn_blocks.tsv", 2, &BuildJapaneseDemoFiles},
+      {"BRA", "bra_states.tsv bra_places.tsv bra_streets.tsv", 3, &BuildBrazilianDemoFiles},
   };
   return kCountries;
 }

@@ -37,8 +37,12 @@ class CompletionReferenceWriter {
 
   // With `scopeIsLookupId` every locality's scope is its lookup id (Berlin:
   // 1), as in a national file; without, Berlin keeps scope 12.
-  explicit CompletionReferenceWriter(bool scopeIsLookupId = false) {
+  // With `berlinFirst` false (a national file of another country) the file
+  // starts without Berlin: AddLocality gives the first locality index 0 and
+  // AddStreet, Berlin's, is not to be called.
+  explicit CompletionReferenceWriter(bool scopeIsLookupId = false, bool berlinFirst = true) {
     SetGermanStreetSettings(data);
+    if (!berlinFirst) return;
     if (scopeIsLookupId) {
       AddLocality("Berlin");
     } else {

@@ -94,6 +94,8 @@ inline std::string GermanSpeltKey(const std::string& latin1) {
       spelt += static_cast<char>(c - 'a' + 'A');
     } else if (c >= 'A' && c <= 'Z') {
       spelt += static_cast<char>(c);
+    } else if (LatinBaseLetter(c) != 0) {
+      spelt += LatinBaseLetter(c);
     }
   }
   return spelt;
@@ -292,6 +294,34 @@ class GermanReferenceWriter {
     PostalId(postalCode, locality);
   }
 
+  // A piece of a street's reference text after its name that its keys do
+  // not hold (a highway's kilometre stretch, "KM 430-460": the search term
+  // reads it from the text). Call after the street's AddStreet.
+  void SetStreetTail(std::size_t locality, const std::string& street, const std::string& tail) {
+    m_streets.at({locality, street}).tail = tail;
+  }
+
+  // A district of a locality keyed with the locality's id and scope, like
+  // its name: several localities may share a district name, and a district
+  // may share a locality's key.
+  void AddDistrictName(std::size_t locality, const std::string& name) {
+    const Locality& l = m_localities.at(locality);
+    for (const std::string& key : {GermanStreetKey(name), GermanSpeltKey(name)}) {
+      if (key.size() < 3) continue;
+      std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = m_localityKeys[key];
+      bool known = false;
+      for (const auto& p : pairs) known = known || p.first == l.lookupId;
+      if (!known) pairs.push_back({l.lookupId, l.scope});
+    }
+  }
+
+  // A postal code of a locality that no street carries (a town's single
+  // code): the code's id record names the locality, so that the code finds
+  // it.
+  void AddLocalityPostalCode(std::size_t locality, const std::string& postalCode) {
+    PostalId(postalCode, locality);
+  }
+
   // "FIRST-LAST" (digits only) as "FIRST~LAST"; any other text unchanged.
   static std::string BothSides(const std::string& numbers) {
     const std::size_t dash = numbers.find('-');
@@ -326,6 +356,7 @@ class GermanReferenceWriter {
   struct StreetEntry {
     std::vector<std::string> codes;
     std::vector<std::string> numbers;
+    std::string tail;
   };
   struct PostalCode {
     std::uint32_t lookupId = 0;
@@ -369,7 +400,7 @@ class GermanReferenceWriter {
       const Locality& l = m_localities.at(key.first);
       const StreetEntry& s = m_streets.at(key);
       const std::uint32_t street = data.AddLookupString(
-          0, "__" + key.second + "__|_" + l.name + "__|_" + l.province + "__\xA4S101|L11111|P11111");
+          0, "__" + key.second + (s.tail.empty() ? "" : " " + s.tail) + "__|_" + l.name + "__|_" + l.province + "__\xA4S101|L11111|P11111");
       std::vector<std::uint32_t> primary, secondary;
       std::string text;
       for (std::size_t i = 0; i < s.codes.size(); ++i) {
