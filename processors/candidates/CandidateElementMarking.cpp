@@ -268,6 +268,12 @@ void CountryProcessor::MarkStreetEntry(CandidateRecord& candidate, std::uint64_t
   // The number text in its country form (the number flag of the candidate
   // follows what it leaves).
   GetRouteWords(candidate, term);
+  // A country's number range written in the street's ADD_INFO (a Brazilian
+  // kilometre mark) goes into the term.
+  if (!candidate.IsStreetElementListEmpty(e, 9)) {
+    UniString addInfo = candidate.GetStreetElementList(e, 9).JoinText();
+    GetSectorWords(term, addInfo);
+  }
   if (!number.IsEmpty() && (level == 1 || level == 2)) AddFlag(*this, c, 0x8);
   GetStreetWords(term);
 
