@@ -1,12 +1,13 @@
-// BATCH through the C interface over the US and Canadian demonstration
+// BATCH through the C interface over the US, Canadian and Brazilian demonstration
 // files (build/release/demo, written by the demo_database target), as a
 // host runs it: input lines set, QV_Process, the process status read, data
 // cleared. One address object per thread; the engine is initialised once.
 //
 // BM_DemoBatch/<address>/threads:N: the argument picks the address (0 a US
 // street address, which takes the CASS path; 1 a Canadian street address;
-// 2 a Canadian post-office box). Reports addresses per second (items/s) over
-// all threads.
+// 2 a Canadian post-office box; 3 a Brazilian street address; 4 a Brazilian
+// highway address with its kilometre mark). Reports addresses per second
+// (items/s) over all threads.
 //
 // Run: cmake --build build/release --target demo_database bench_DemoBatchBench
 //      build/release/bench_DemoBatchBench
@@ -28,9 +29,11 @@ const Address kAddresses[] = {
     {"USA", {"123 MAIN ST", "SPRINGFIELD IL 62701"}},
     {"CAN", {"150 QUEEN ST W", "TORONTO ON M5H 2N2"}},
     {"CAN", {"PO BOX 1234 STN ADELAIDE", "TORONTO ON M5W 1A1"}},
+    {"BRA", {"AV. PAULISTA 1000", "SAO PAULO - SP, 01310-100"}},
+    {"BRA", {"ROD BR-116 KM 445", "REGISTRO - SP, 11900-000"}},
 };
 
-// The engine over the demo folder's US and Canadian BATCH files; false when
+// The engine over the demo folder's US, Canadian and Brazilian BATCH files; false when
 // it cannot start (the folder not written yet).
 bool Engine() {
   static const bool ok = [] {
@@ -40,6 +43,7 @@ bool Engine() {
                                "<DataBase CountryISO3=\"USA\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
                                dir + "\"/><DataBase CountryISO3=\"USA\" Type=\"FASTCOMPLETION\" Path=\"" +
                                dir + "\"/><DataBase CountryISO3=\"CAN\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
+                               dir + "\"/><DataBase CountryISO3=\"BRA\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
                                dir + "\"/></SetConfig>";
     return QV_Initialize(config.c_str(), nullptr, nullptr, nullptr) == 0;
   }();
@@ -77,6 +81,6 @@ void BM_DemoBatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   QV_ReleaseAddressObject(ao);
 }
-BENCHMARK(BM_DemoBatch)->Arg(0)->Arg(1)->Arg(2)->Threads(1)->Threads(16)->UseRealTime();
+BENCHMARK(BM_DemoBatch)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Threads(1)->Threads(16)->UseRealTime();
 
 }  // namespace
