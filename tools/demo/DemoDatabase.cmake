@@ -76,7 +76,8 @@ add_custom_target(demo_database ALL DEPENDS ${QV_DEMO_FILES})
 
 if(QV_BUILD_TESTS)
   add_executable(test_demo_database ${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/demo/DemoDatabaseTest.cpp
-                                    ${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/demo/DemoAusNzlTest.cpp)
+                                    ${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/demo/DemoAusNzlTest.cpp
+                                    ${CMAKE_CURRENT_SOURCE_DIR}/tests/tools/demo/DemoBraTest.cpp)
   target_link_libraries(test_demo_database PRIVATE qv_demo_writer GTest::gtest_main)
   target_compile_definitions(test_demo_database PRIVATE
                              QV_DEMO_DATABASE_PROGRAM="$<TARGET_FILE:qv_demo_database>")
