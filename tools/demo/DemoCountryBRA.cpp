@@ -14,7 +14,8 @@
 // printed ("BRA: 2031 localities, 7 place rows left out"). A locality
 // without an authored street gets a CEP of its own, "NNNNN-000", spread
 // over its state's first range (demonstration data); one with streets has
-// its streets' CEPs. A bairro is keyed as a district of its city.
+// its streets' CEPs. A bairro is keyed as a district of its city, and a
+// street in one bairro lies in the bairro's area (city, bairro, state).
 //
 // Refused (DemoInputError): a state or street line without its fields, a
 // CEP that is not eight digits or lies outside its state's ranges, a
@@ -150,6 +151,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
 
   std::set<std::string> streetCeps;
   std::set<std::pair<std::size_t, std::string>> districts;
+  std::map<std::pair<std::size_t, std::string>, std::string> streetBairros;
   for (const DemoRow& row : ReadDemoRows(streetPath)) {
     const std::vector<std::string>& f = row.fields;
     std::string cep, locality, bairro, street;
@@ -179,8 +181,16 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     } else {
       batch.AddStreet(l.batch, street, cep, f[5]);
     }
+    // A street in one bairro lies in the bairro's area; one that runs
+    // through two lies in its city's.
+    const auto bairroOf = streetBairros.emplace(std::make_pair(l.batch, street), bairro).first;
+    if (bairroOf->second != bairro) bairroOf->second.clear();
     completion.AddStreetIn(l.completion, street, cep, highway ? "" : f[5]);
     if (districts.insert({l.batch, bairro}).second) batch.national.AddDistrictName(l.batch, bairro);
+  }
+
+  for (const auto& [street, bairro] : streetBairros) {
+    if (!bairro.empty()) batch.national.SetStreetDistrict(street.first, street.second, bairro);
   }
 
   // The CEP of a locality without streets: spread over its state's first

@@ -315,6 +315,22 @@ class GermanReferenceWriter {
     }
   }
 
+  // The district (a Brazilian bairro) a street of a locality lies in: the
+  // street's reference record names the district's area record, whose
+  // values are the locality at level 1, the district at level 2 and the
+  // province ("_SALVADOR__|_CENTRO__|_BA__\xA4L11111|L21111|P11111"), so a
+  // district written in the address is matched and one left out is
+  // completed. Call after the street's AddStreet.
+  void SetStreetDistrict(std::size_t locality, const std::string& street, const std::string& district) {
+    const Locality& l = m_localities.at(locality);
+    std::uint32_t& id = m_districtIds[{locality, district}];
+    if (id == 0) {
+      id = data.AddLookupString(
+          0, "_" + l.name + "__|_" + district + "__|_" + l.province + "__\xA4L11111|L21111|P11111");
+    }
+    m_streets.at({locality, street}).districtId = id;
+  }
+
   // A postal code of a locality that no street carries (a town's single
   // code): the code's id record names the locality, so that the code finds
   // it.
@@ -357,6 +373,7 @@ class GermanReferenceWriter {
     std::vector<std::string> codes;
     std::vector<std::string> numbers;
     std::string tail;
+    std::uint32_t districtId = 0;
   };
   struct PostalCode {
     std::uint32_t lookupId = 0;
@@ -405,7 +422,7 @@ class GermanReferenceWriter {
       std::string text;
       for (std::size_t i = 0; i < s.codes.size(); ++i) {
         primary.push_back(m_postalCodes.at(s.codes[i]).lookupId);
-        secondary.push_back(l.lookupId);
+        secondary.push_back(s.districtId != 0 ? s.districtId : l.lookupId);
         text += s.numbers[i] + "|";
       }
       const std::uint32_t record = data.AddReferenceRecord(primary, secondary, text);
@@ -467,6 +484,7 @@ class GermanReferenceWriter {
   }
 
   std::vector<Locality> m_localities;
+  std::map<std::pair<std::size_t, std::string>, std::uint32_t> m_districtIds;
   std::map<std::pair<std::size_t, std::string>, StreetEntry> m_streets;
   std::vector<std::pair<std::size_t, std::string>> m_streetOrder;
   std::map<std::string, PostalCode> m_postalCodes;
