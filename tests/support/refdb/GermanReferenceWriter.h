@@ -294,9 +294,10 @@ class GermanReferenceWriter {
     PostalId(postalCode, locality);
   }
 
-  // A piece of a street's reference text after its name that its keys do
-  // not hold (a highway's kilometre stretch, "KM 430-460": the search term
-  // reads it from the text). Call after the street's AddStreet.
+  // The extra piece of a street's reference value, after its name and
+  // types ("__RODOVIA BR-116___KM 430-460"), which its keys do not hold (a
+  // highway's kilometre stretch: the search term reads its number range
+  // from it). Call after the street's AddStreet.
   void SetStreetTail(std::size_t locality, const std::string& street, const std::string& tail) {
     m_streets.at({locality, street}).tail = tail;
   }
@@ -417,7 +418,7 @@ class GermanReferenceWriter {
       const Locality& l = m_localities.at(key.first);
       const StreetEntry& s = m_streets.at(key);
       const std::uint32_t street = data.AddLookupString(
-          0, "__" + key.second + (s.tail.empty() ? "" : " " + s.tail) + "__|_" + l.name + "__|_" + l.province + "__\xA4S101|L11111|P11111");
+          0, "__" + key.second + (s.tail.empty() ? "__" : "___" + s.tail) + "|_" + l.name + "__|_" + l.province + "__\xA4S101|L11111|P11111");
       std::vector<std::uint32_t> primary, secondary;
       std::string text;
       for (std::size_t i = 0; i < s.codes.size(); ++i) {
