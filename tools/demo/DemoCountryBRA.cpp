@@ -123,6 +123,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
   completion.data.settings.shortestPostalCode = 8;
   completion.data.settings.longestPostalCode = 8;
   completion.data.largeIndexKeys = 256;
+  completion.StreetsNameTheirLocality(true);
 
   struct Locality {
     std::size_t batch = 0, completion = 0;
