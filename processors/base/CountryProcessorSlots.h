@@ -296,7 +296,7 @@
   virtual bool IsPostBoxWord(const UniString& word);
   // 83 [base body] house numbers of a reference and an input term (IND scores; MYS, SGP, KOR, COL, ARM, FRA a missing or unequal number); true when the country settled the score.
   virtual bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input, std::int32_t& flag);
-  // 84 [base body] TWN: the input term takes quality 13 when its section number lies in the reference term's section range.
+  // 84 [base body] TWN: the input term takes quality 13 when its section number lies in the reference term's section range; the term linking calls it for a street pair whose input term has a number range (BRA: its kilometre mark against the reference's stretch).
   virtual void PostBoxKind(InputTerm& input, const SearchTerm& reference);
   // 85 [base body] TWN: an exact street term whose linked input text is a reference name written otherwise scores 995,000.
   virtual void IsNameParticle(SearchTerm& term);
