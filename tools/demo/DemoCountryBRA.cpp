@@ -11,7 +11,7 @@
 // Every locality is written in capitals (Latin-1, accents kept) in its
 // state. A place row without a name, with a state that is not one of the
 // list, or listed twice in its state is left out and counted; the count is
-// printed ("BRA: 2031 localities, 7 place rows left out"). A locality
+// printed ("BRA: 2036 localities, 2 place rows left out"). A locality
 // without an authored street gets a CEP of its own, "NNNNN-000", spread
 // over its state's first range (demonstration data); one with streets has
 // its streets' CEPs. A bairro is keyed as a district of its city, and a
