@@ -1,14 +1,17 @@
-// BATCH through the C interface over the US, Canadian, British and Japanese
-// demonstration files (build/release/demo, written by the demo_database
-// target), as a host runs it: input lines set, QV_Process, the process
-// status read, data cleared. One address object per thread; the engine is initialised once.
+// BATCH through the C interface over the US, Canadian, British, Japanese and
+// Brazilian demonstration files (build/release/demo, written by the
+// demo_database target), as a host runs it: input lines set, QV_Process, the
+// process status read, data cleared. One address object per thread; the
+// engine is initialised once.
 //
 // BM_DemoBatch/<address>/threads:N: the argument picks the address (0 a US
 // street address, which takes the CASS path; 1 a Canadian street address;
 // 2 a Canadian post-office box; 3 a British street address; 4 the same
 // with a flat and a postcode written without its blank; 5 a Japanese
 // address with its postal code, one line; 6 the same without the postal
-// code). Reports addresses per second (items/s) over all threads.
+// code; 7 a Brazilian street address; 8 a Brazilian highway address with
+// its kilometre mark). Reports addresses per second (items/s) over all
+// threads.
 //
 // Run: cmake --build build/release --target demo_database bench_DemoBatchBench
 //      build/release/bench_DemoBatchBench
@@ -38,9 +41,11 @@ const Address kAddresses[] = {
     {"JPN", {"\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE5\x8D\x83\xE4\xBB\xA3\xE7\x94\xB0\xE5\x8C\xBA"
              "\xE4\xB8\xB8\xE3\x81\xAE\xE5\x86\x85" "1-9-1",
              nullptr}},  // 東京都千代田区丸の内1-9-1
+    {"BRA", {"AV. PAULISTA 1000", "SAO PAULO - SP, 01310-100"}},
+    {"BRA", {"ROD BR-116 KM 445", "REGISTRO - SP, 11900-000"}},
 };
 
-// The engine over the demo folder's US, Canadian, British and Japanese BATCH files; false when
+// The engine over the demo folder's BATCH files of those countries; false when
 // it cannot start (the folder not written yet).
 bool Engine() {
   static const bool ok = [] {
@@ -52,6 +57,7 @@ bool Engine() {
                                dir + "\"/><DataBase CountryISO3=\"CAN\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
                                dir + "\"/><DataBase CountryISO3=\"GBR\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
                                dir + "\"/><DataBase CountryISO3=\"JPN\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
+                               dir + "\"/><DataBase CountryISO3=\"BRA\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
                                dir + "\"/></SetConfig>";
     return QV_Initialize(config.c_str(), nullptr, nullptr, nullptr) == 0;
   }();
@@ -89,6 +95,6 @@ void BM_DemoBatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   QV_ReleaseAddressObject(ao);
 }
-BENCHMARK(BM_DemoBatch)->DenseRange(0, 6)->Threads(1)->Threads(16)->UseRealTime();
+BENCHMARK(BM_DemoBatch)->DenseRange(0, 8)->Threads(1)->Threads(16)->UseRealTime();
 
 }  // namespace

@@ -13,7 +13,9 @@
 # with authored streets and postal delivery records; every US ZIP code and
 # every Canadian forward sortation area with authored streets of well-known
 # cities; every British town with authored streets and PO boxes of
-# well-known towns) into build/release/demo and uses them; --database DIR uses every
+# well-known towns; every Brazilian place of GeoNames with its state, CEPs in
+# the states' ranges and authored streets) into build/release/demo and uses
+# them; --database DIR uses every
 # reference file of DIR (XXX5BI.MD, XXX5FC.MD, and as CERTIFIED files
 # USA5C101.MD with the other US CASS files, CAN5C1.MD, AUS5C1.MD, NZL5C1.MD);
 # --default-country XXX is the country of an address that names none

@@ -156,7 +156,7 @@ void CountryProcessor::PrepareStreetLevels(CandidateRecord& result, MatchState& 
 void CountryProcessor::WriteResultBuilding(CandidateRecord& result, MatchState& state, CandidateAttributes& /*snapshot*/, CandidateReference& reference) { MoveLocalityWordsOutOfBuilding(result, state, reference.m_ausTexts[kReferenceValuesCodes]); }
 void CountryProcessor::ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state) { FinishCountryResult(result, state); }
 void CountryProcessor::ResultCodeLetter(CandidateRecord& result, MatchState& state, const CandidateReference& reference) { SetAddressType(result, state, reference); }
-void CountryProcessor::GetSectorWords(UniString& /*words*/) {}
+void CountryProcessor::GetSectorWords(TermBase& /*term*/, UniString& /*words*/) {}
 void CountryProcessor::GetRouteWords(CandidateRecord& candidate, InputTerm& input) { NormalizeHouseNumberTerm(candidate, input); }
 void CountryProcessor::GetStreetWords(InputTerm& /*term*/) {}
 void CountryProcessor::KeywordTermVariantPatterns(InputTerm& term) { BuildStreetTermVariants(term); }

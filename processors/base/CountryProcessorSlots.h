@@ -296,7 +296,7 @@
   virtual bool IsPostBoxWord(const UniString& word);
   // 83 [base body] house numbers of a reference and an input term (IND scores; MYS, SGP, KOR, COL, ARM, FRA a missing or unequal number); true when the country settled the score.
   virtual bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input, std::int32_t& flag);
-  // 84 [base body] TWN: the input term takes quality 13 when its section number lies in the reference term's section range.
+  // 84 [base body] TWN: the input term takes quality 13 when its section number lies in the reference term's section range; the term linking calls it for a street pair whose input term has a number range (BRA: its kilometre mark against the reference's stretch).
   virtual void PostBoxKind(InputTerm& input, const SearchTerm& reference);
   // 85 [base body] TWN: an exact street term whose linked input text is a reference name written otherwise scores 995,000.
   virtual void IsNameParticle(SearchTerm& term);
@@ -446,8 +446,8 @@
   virtual void ApplyTurkishStreetWords(CandidateRecord& result, MatchState& state);
   // 158 [base body] the address-type letter of a result record from its match state and reference record, the last step of the record assembly (the assembly also calls it SetAddressType).
   virtual void ResultCodeLetter(CandidateRecord& result, MatchState& state, const CandidateReference& reference);
-  // 159 [nothing] the extra piece of a reference street text (a Taiwanese section, a Brazilian kilometre mark) before the search term stores it; the country may rewrite it (the search-term filling also calls it StoreExtraPiece).
-  virtual void GetSectorWords(UniString& words);
+  // 159 [nothing] the extra piece of a reference street text (a Taiwanese section, a Brazilian kilometre mark) before the search term `term` stores it, and the ADD_INFO of a street entry when the marking builds its input term `term`; the country may read a number range of its own form into the term or rewrite the piece (the search-term filling also calls it StoreExtraPiece, the Brazilian processor ParseTermNumberRange).
+  virtual void GetSectorWords(TermBase& term, UniString& words);
   // 160 [base body] the number text of the street term `input` that the marking built from a street entry of `candidate`, in its country form; the country may rewrite the candidate (the marking also calls it ReviewStreetTermNumber, FRA PrepareStreetEntry).
   virtual void GetRouteWords(CandidateRecord& candidate, InputTerm& input);
   // 161 [nothing] the country's review of the street term `term` that the marking built from a street entry, after slot 160 gave its number text and before it is filed (CAN: a text ending in the word STREET without a designator gives that word to the designator); the marking also calls it ReviewStreetTerm, the Canadian processor AdjustStreetTerm.

@@ -85,10 +85,14 @@ void CountryProcessor::MarkStreetEntry(CandidateRecord& candidate, std::uint64_t
   term.m_i64Level = level;
   term.m_i64SourceRow = kTermStreet;
 
-  // Additional information: its words are filed apart.
+  // Additional information: its words are filed apart, unless it is a
+  // number range of the country's own form (a Brazilian kilometre mark),
+  // which the street term takes.
   const UniString extra = candidate.GetStreetElementList(e, 9).JoinText();
   if (!extra.IsEmpty()) {
-    if (!ConsumesAdditionalInfo(candidate, e, extra)) {
+    UniString piece(extra);
+    GetSectorWords(term, piece);
+    if (term.m_ui32RangeStart == 0 && !ConsumesAdditionalInfo(candidate, e, extra)) {
       InputTerm words(m_pWorkAllocator);
       words.m_i64Level = level;
       words.m_usWorkingText = extra;

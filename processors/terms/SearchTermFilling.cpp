@@ -208,7 +208,7 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
         if (comma + 1 >= Length(name)) EmptyText(rest);
         extra.TrimIfSpaced();
         rest.TrimIfSpaced();
-        GetSectorWords(extra);
+        GetSectorWords(term, extra);
         if (extra.FindChar(u'.', 0) >= 0) extra.RemoveCodePoint(u'.');
         TailText(term).Assign(extra);
         name.AssignOrClear(rest);
@@ -221,7 +221,7 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
         name.Truncate(km);
         name.TrimIfSpaced();
         extra.TrimIfSpaced();
-        GetSectorWords(extra);
+        GetSectorWords(term, extra);
         TailText(term).Assign(extra);
       }
     }
@@ -300,7 +300,7 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
   }
   if ((m_eCountry == Country::kBRA || m_eCountry == Country::kTWN) && !pieces[5].IsEmpty()) {
     UniString extra(m_pAllocator, pieces[5]);
-    GetSectorWords(extra);
+    GetSectorWords(term, extra);
     TailText(term).Assign(extra);
   }
   QualifierText(term).TrimIfSpaced();

@@ -250,6 +250,9 @@ bool CountryProcessor::ScoreSearchTermAgainstInput(SearchTerm& term, std::int64_
         std::int32_t settled = s;
         std::int32_t numberFlag = 0;
         if (ScorePostBox(settled, term, input, numberFlag)) s = settled;
+        // An input number range (a kilometre mark) is compared with the
+        // reference term's range.
+        if (input.m_ui32RangeStart != 0) PostBoxKind(input, term);
       }
       if (m_eCountry == Country::kNLD && s <= 899999 && StartsWithDigit(iKey)) {
         ScoreDutchDigitWord(term, input, s);

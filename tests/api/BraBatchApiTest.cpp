@@ -44,5 +44,37 @@ TEST_F(BraBatchApiTest, AStreetWithItsTypeWordKeepsItsHouseNumber) {
   }
 }
 
+// A highway's stretch in the reference text ("RODOVIA BR-116 KM 430-460")
+// and the kilometre mark of the input ("KM 445") are compared in a BATCH
+// run: a mark inside the stretch confirms the position (the house-number
+// digit of ElementResultStatus 'F'), one outside does not.
+class BraHighwayBatchApiTest : public Testing::CountryFileBatchFixture {
+ protected:
+  void SetUp() override {
+    Testing::BrazilianReferenceWriter w;
+    const std::size_t registro = w.AddCity("REGISTRO", "SP");
+    w.AddStreet(registro, "RODOVIA BR-116", "11900000", "");
+    w.national.SetStreetTail(registro, "RODOVIA BR-116", "KM 430-460");
+    StartWithFile("BRA", w.Build());
+  }
+};
+
+TEST_F(BraHighwayBatchApiTest, AKilometreMarkIsComparedWithTheStretch) {
+  struct Case {
+    const char* street;
+    bool inside;
+  };
+  for (const Case c : {Case{"RODOVIA BR-116 KM 445", true}, Case{"RODOVIA BR-116 KM 600", false}}) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("BRA", {c.street, "REGISTRO - SP", "11900-000"});
+    ASSERT_EQ(status, 0) << c.street;
+    ASSERT_EQ(count, 1u) << c.street << " " << summary;
+    const std::string s = Data("ElementResultStatus");
+    ASSERT_EQ(s.size(), 20u) << c.street << " " << summary;
+    EXPECT_EQ(s[7] == 'F', c.inside) << c.street << " " << s;
+    EXPECT_EQ(Element("PostalCode"), "11900-000") << c.street;
+  }
+}
+
 }  // namespace
 }  // namespace QV

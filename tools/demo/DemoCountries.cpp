@@ -13,6 +13,7 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inputs);
 std::vector<DemoFile> BuildBritishDemoFiles(const std::vector<std::string>& inputs);
+std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& inputs);
 
 const std::vector<DemoCountry>& DemoCountries() {
   static const std::vector<DemoCountry> kCountries = {
@@ -25,6 +26,7 @@ const std::vector<DemoCountry>& DemoCountries() {
       {"CAN", "can_fsa.tsv can_streets.tsv", 2, &BuildCanadianDemoFiles},
       {"JPN", "jpn_postal_codes.tsv jpn_blocks.tsv", 2, &BuildJapaneseDemoFiles},
       {"GBR", "gbr_places.tsv gbr_streets.tsv", 2, &BuildBritishDemoFiles},
+      {"BRA", "bra_states.tsv bra_places.tsv bra_streets.tsv", 3, &BuildBrazilianDemoFiles},
   };
   return kCountries;
 }

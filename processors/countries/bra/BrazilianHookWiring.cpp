@@ -23,6 +23,12 @@ void CountryProcessorBRA::OnCompassWords(CandidateRecord& candidate) {
 
 void CountryProcessorBRA::AdjustTermKeys(const InputTerm& term) { TokenizeStreetInputTerm(term); }
 
+// The kilometre piece of a reference street text ("KM 430-460") and the
+// ADD_INFO of an input street ("KM 445") give their terms a number range.
+void CountryProcessorBRA::GetSectorWords(TermBase& term, UniString& words) {
+  ParseTermNumberRange(term, words);
+}
+
 bool CountryProcessorBRA::UsesTextGroups() { return ConfirmQualifiedCandidate(); }
 
 bool CountryProcessorBRA::CompareMergedTexts() { return NeedsFurtherSearch(); }

@@ -95,6 +95,10 @@ void CountryProcessorBRA::CompareTermNumberRanges(SearchTerm& searchTerm,
 
 bool CountryProcessorBRA::CaptureStreetTermResult() {
   CopyStreetTermTexts();
+  // The range code is the street-term code of the match's snapshot that
+  // the result steps read: 13 keeps the input's kilometre mark, 4 and 7
+  // show the reference's stretch in the list modes.
+  m_currentAttributes.m_ai32Values[0] = m_currentAttributes.m_i32RangeCode;
   return false;
 }
 

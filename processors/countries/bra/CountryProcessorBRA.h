@@ -210,6 +210,7 @@ class CountryProcessorBRA : public CountryProcessor {
   void InputTermVariantPatterns(InputTerm& term, std::int64_t row) override;
   void OnCompassWords(CandidateRecord& candidate) override;
   void AdjustTermKeys(const InputTerm& term) override;
+  void GetSectorWords(TermBase& term, UniString& words) override;
   bool UsesTextGroups() override;
   bool CompareMergedTexts() override;
   void OnSearchTermsMatched() override;

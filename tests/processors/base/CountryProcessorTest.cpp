@@ -273,7 +273,7 @@ TEST_F(CountryProcessorTest, SlotDefaults) {
       {148, [&] { return int(p.KeepsResultLine(text)); }},
       {149, none([&] { p.AdjustLocalityScore(match); })},
       {150, none([&] { p.OnResultBuilding(record, state); })},
-      {159, none([&] { p.GetSectorWords(text); })},
+      {159, none([&] { p.GetSectorWords(term, text); })},
       {161, none([&] { p.GetStreetWords(term); })},
       {163, [&] { return int(p.IsFrenchDeliveryWord(attributes, attributes, state)); }},
       {164, none([&] { p.PostProcessResults(); })},

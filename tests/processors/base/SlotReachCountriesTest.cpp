@@ -231,7 +231,7 @@ const Unreached kUnreached[] = {
     {74, "a British sub-building result corrected to quality 4 whose unit word mixes letters and digits"},
     {79, "never called by a base step (Canadian only)"},
     {82, "post-box keyword step: no step algorithm"},
-    {84, "post-box keyword step: no step algorithm"},
+    {84, "the term linking of a street input term with a number range of its own (a Brazilian kilometre mark in its ADD_INFO); the runs here hold none"},
     {85, "street and route keyword steps: no step algorithm"},
     {86, "search-term word preparation: its steps give the question no place, and the base answer would refuse every word"},
     {87, "post-box keyword step: no step algorithm"},

@@ -658,9 +658,9 @@ class SlotRecordingProcessor : public CountryProcessor {
     Reach(158);
     CountryProcessor::ResultCodeLetter(result, state, reference);
   }
-  void GetSectorWords(UniString& words) override {
+  void GetSectorWords(TermBase& term, UniString& words) override {
     Reach(159);
-    CountryProcessor::GetSectorWords(words);
+    CountryProcessor::GetSectorWords(term, words);
   }
   void GetRouteWords(CandidateRecord& candidate, InputTerm& input) override {
     Reach(160);

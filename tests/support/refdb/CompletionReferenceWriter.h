@@ -37,12 +37,17 @@ class CompletionReferenceWriter {
 
   // With `scopeIsLookupId` every locality's scope is its lookup id (Berlin:
   // 1), as in a national file; without, Berlin keeps scope 12.
-  explicit CompletionReferenceWriter(bool scopeIsLookupId = false) {
+  // With `berlinFirst` false (a national file of another country) the file
+  // starts without Berlin: AddLocality gives the first locality index 0 and
+  // AddStreet, Berlin's, is not to be called.
+  explicit CompletionReferenceWriter(bool scopeIsLookupId = false, bool berlinFirst = true) {
     SetGermanStreetSettings(data);
+    if (!berlinFirst) return;
     if (scopeIsLookupId) {
       AddLocality("Berlin");
     } else {
       m_localities.push_back({AddBerlin(data), kBerlinScope});
+      m_localityNames.push_back("Berlin");
     }
   }
 
@@ -55,6 +60,7 @@ class CompletionReferenceWriter {
     // Two places of one key share it.
     m_completionKeys[GermanStreetKey(name)].push_back({id, scope});
     m_localities.push_back({id, scope});
+    m_localityNames.push_back(name);
     return m_localities.size() - 1;
   }
 
@@ -75,7 +81,9 @@ class CompletionReferenceWriter {
       data.AddKey(1, postalCode, {id}, {0});
       code = m_postalCodes.emplace(postalCode, id).first;
     }
-    const std::uint32_t lookup = data.AddLookupString(0, "__" + street + "__\xA4S101");
+    const std::uint32_t lookup = data.AddLookupString(
+        0, m_streetsNameLocality ? "__" + street + "__|_" + m_localityNames.at(locality) + "__\xA4S101|L11111"
+                                 : "__" + street + "__\xA4S101");
     const std::uint32_t record =
         data.AddReferenceRecord({code->second}, {localityId}, numbers + "|");
     const std::string key = GermanStreetKey(street);
@@ -89,6 +97,12 @@ class CompletionReferenceWriter {
       m_completionKeys[completion].push_back({lookup, record});
     }
   }
+
+  // Whether each street's reference text names its locality
+  // ("__RUA CHILE__|_SALVADOR__\xA4S101|L11111"), so that a street completed
+  // from its postal code alone gives its locality too (off by default: the
+  // German file's streets name none). Call before the first street.
+  void StreetsNameTheirLocality(bool on) { m_streetsNameLocality = on; }
 
   // The file's bytes.
   ByteVector& Build() {
@@ -115,6 +129,8 @@ class CompletionReferenceWriter {
   }
 
   std::vector<std::pair<std::uint32_t, std::uint32_t>> m_localities;  // lookup id, scope
+  std::vector<std::string> m_localityNames;
+  bool m_streetsNameLocality = false;
   bool m_keysAdded = false;
   std::map<std::string, std::uint32_t> m_postalCodes;
   std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> m_completionKeys;

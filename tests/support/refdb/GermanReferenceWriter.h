@@ -94,6 +94,8 @@ inline std::string GermanSpeltKey(const std::string& latin1) {
       spelt += static_cast<char>(c - 'a' + 'A');
     } else if (c >= 'A' && c <= 'Z') {
       spelt += static_cast<char>(c);
+    } else if (LatinBaseLetter(c) != 0) {
+      spelt += LatinBaseLetter(c);
     }
   }
   return spelt;
@@ -292,6 +294,51 @@ class GermanReferenceWriter {
     PostalId(postalCode, locality);
   }
 
+  // The extra piece of a street's reference value, after its name and
+  // types ("__RODOVIA BR-116___KM 430-460"), which its keys do not hold (a
+  // highway's kilometre stretch: the search term reads its number range
+  // from it). Call after the street's AddStreet.
+  void SetStreetTail(std::size_t locality, const std::string& street, const std::string& tail) {
+    m_streets.at({locality, street}).tail = tail;
+  }
+
+  // A district of a locality keyed with the locality's id and scope, like
+  // its name: several localities may share a district name, and a district
+  // may share a locality's key.
+  void AddDistrictName(std::size_t locality, const std::string& name) {
+    const Locality& l = m_localities.at(locality);
+    for (const std::string& key : {GermanStreetKey(name), GermanSpeltKey(name)}) {
+      if (key.size() < 3) continue;
+      std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = m_localityKeys[key];
+      bool known = false;
+      for (const auto& p : pairs) known = known || p.first == l.lookupId;
+      if (!known) pairs.push_back({l.lookupId, l.scope});
+    }
+  }
+
+  // The district (a Brazilian bairro) a street of a locality lies in: the
+  // street's reference record names the district's area record, whose
+  // values are the locality at level 1, the district at level 2 and the
+  // province ("_SALVADOR__|_CENTRO__|_BA__\xA4L11111|L21111|P11111"), so a
+  // district written in the address is matched and one left out is
+  // completed. Call after the street's AddStreet.
+  void SetStreetDistrict(std::size_t locality, const std::string& street, const std::string& district) {
+    const Locality& l = m_localities.at(locality);
+    std::uint32_t& id = m_districtIds[{locality, district}];
+    if (id == 0) {
+      id = data.AddLookupString(
+          0, "_" + l.name + "__|_" + district + "__|_" + l.province + "__\xA4L11111|L21111|P11111");
+    }
+    m_streets.at({locality, street}).districtId = id;
+  }
+
+  // A postal code of a locality that no street carries (a town's single
+  // code): the code's id record names the locality, so that the code finds
+  // it.
+  void AddLocalityPostalCode(std::size_t locality, const std::string& postalCode) {
+    PostalId(postalCode, locality);
+  }
+
   // "FIRST-LAST" (digits only) as "FIRST~LAST"; any other text unchanged.
   static std::string BothSides(const std::string& numbers) {
     const std::size_t dash = numbers.find('-');
@@ -326,6 +373,8 @@ class GermanReferenceWriter {
   struct StreetEntry {
     std::vector<std::string> codes;
     std::vector<std::string> numbers;
+    std::string tail;
+    std::uint32_t districtId = 0;
   };
   struct PostalCode {
     std::uint32_t lookupId = 0;
@@ -369,12 +418,12 @@ class GermanReferenceWriter {
       const Locality& l = m_localities.at(key.first);
       const StreetEntry& s = m_streets.at(key);
       const std::uint32_t street = data.AddLookupString(
-          0, "__" + key.second + "__|_" + l.name + "__|_" + l.province + "__\xA4S101|L11111|P11111");
+          0, "__" + key.second + (s.tail.empty() ? "__" : "___" + s.tail) + "|_" + l.name + "__|_" + l.province + "__\xA4S101|L11111|P11111");
       std::vector<std::uint32_t> primary, secondary;
       std::string text;
       for (std::size_t i = 0; i < s.codes.size(); ++i) {
         primary.push_back(m_postalCodes.at(s.codes[i]).lookupId);
-        secondary.push_back(l.lookupId);
+        secondary.push_back(s.districtId != 0 ? s.districtId : l.lookupId);
         text += s.numbers[i] + "|";
       }
       const std::uint32_t record = data.AddReferenceRecord(primary, secondary, text);
@@ -436,6 +485,7 @@ class GermanReferenceWriter {
   }
 
   std::vector<Locality> m_localities;
+  std::map<std::pair<std::size_t, std::string>, std::uint32_t> m_districtIds;
   std::map<std::pair<std::size_t, std::string>, StreetEntry> m_streets;
   std::vector<std::pair<std::size_t, std::string>> m_streetOrder;
   std::map<std::string, PostalCode> m_postalCodes;

@@ -57,6 +57,16 @@ inline std::uint32_t AddBerlin(ReferenceDataWriter& w) {
   return locality;
 }
 
+// The base letter of an accented Latin-1 letter other than the umlauts
+// and "\xDF" ("\xC3" and "\xE3" give 'A', "\xC7" 'C'), in upper case; 0
+// for any other byte.
+inline char LatinBaseLetter(unsigned char c) {
+  static const char kBase[] = "AAAAAAACEEEEIIIIDNOOOOO OUUUUY";  // 0xC0-0xDD
+  if (c >= 0xE0 && c <= 0xFD && c != 0xF7) c -= 0x20;
+  if (c < 0xC0 || c > 0xDD || c == 0xD7) return 0;
+  return kBase[c - 0xC0];
+}
+
 // The street key of a Latin-1 street name as the German search forms it:
 // upper case, umlauts and "\xDF" spelt out, letters only, runs of one
 // letter written once ("Chausseestra\xDF" "e" gives "CHAUSESTRASE").
@@ -76,6 +86,8 @@ inline std::string GermanStreetKey(const std::string& latin1) {
       spelt += static_cast<char>(c - 'a' + 'A');
     } else if (c >= 'A' && c <= 'Z') {
       spelt += static_cast<char>(c);
+    } else if (LatinBaseLetter(c) != 0) {
+      spelt += LatinBaseLetter(c);
     }
   }
   std::string key;
