@@ -111,6 +111,20 @@ static std::uint64_t ReadFully(int descriptor, void* destination, std::uint64_t 
   return done;
 }
 
+// The prefetch of a block only has to bring its pages into the operating
+// system's cache: readahead does that without copying them out. It is taken
+// only while the file still holds the whole block (a file that shrank after
+// opening takes the copying read, which reports the short block); when the
+// status or readahead fails, the copying read runs too.
+static bool AskKernelToReadAhead(int descriptor, std::uint64_t start, std::uint64_t length) {
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || status.st_size < 0 ||
+      static_cast<std::uint64_t>(status.st_size) < start + length) {
+    return false;
+  }
+  return readahead(descriptor, static_cast<off_t>(start), static_cast<std::size_t>(length)) == 0;
+}
+
 // "Read %lu bytes at offset %lu", the operation and message text of read
 // failures.
 struct ReadText {
@@ -255,7 +269,8 @@ void DatabaseFile::TouchBlock(std::uint64_t offset) {
 
   const std::uint64_t length = std::min(blockSize, m_size - start);
   int errorNumber = 0;
-  if (ReadFully(m_descriptor, g_prefetchScratch, length, start, &errorNumber) != length) {
+  if (!AskKernelToReadAhead(m_descriptor, start, length) &&
+      ReadFully(m_descriptor, g_prefetchScratch, length, start, &errorNumber) != length) {
     throw Exception::FileException(m_name, ReadText(blockSize, start).text,
                                    ErrnoText(errorNumber).text);
   }
