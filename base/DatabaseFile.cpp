@@ -375,8 +375,8 @@ void DatabaseFile::FreeAligned(Allocator* allocator, const void* data, std::uint
   allocator->Free(block, size + kAlignedExtra);
 }
 
-const std::uint8_t* DatabaseFile::MapRange(std::uint64_t offset, std::uint64_t length,
-                                           std::uint64_t* heldSize) {
+const std::uint8_t* DatabaseFile::Map(std::uint64_t offset, std::uint64_t length,
+                                      std::uint64_t* heldSize, bool touch) {
   // Touching a mapped page that lies wholly beyond the end of the file
   // raises SIGBUS, so only ranges inside the file are mapped.
   if (length == 0 || offset > m_size || length > m_size - offset) return nullptr;
@@ -388,11 +388,23 @@ const std::uint8_t* DatabaseFile::MapRange(std::uint64_t offset, std::uint64_t l
   if (base == MAP_FAILED) return nullptr;
 
   const auto* data = static_cast<const std::uint8_t*>(base) + within;
-  const volatile std::uint8_t* touch = data;
-  for (std::uint64_t i = 0; i < length; i += kTouchInterval) static_cast<void>(touch[i]);
+  if (touch) {
+    const volatile std::uint8_t* at = data;
+    for (std::uint64_t i = 0; i < length; i += kTouchInterval) static_cast<void>(at[i]);
+  }
 
   if (heldSize != nullptr) *heldSize = (mapLength + page - 1) / page * page;
   return data;
+}
+
+const std::uint8_t* DatabaseFile::MapRange(std::uint64_t offset, std::uint64_t length,
+                                           std::uint64_t* heldSize) {
+  return Map(offset, length, heldSize, true);
+}
+
+const std::uint8_t* DatabaseFile::MapRangeOnDemand(std::uint64_t offset, std::uint64_t length,
+                                                   std::uint64_t* heldSize) {
+  return Map(offset, length, heldSize, false);
 }
 
 int DatabaseFile::UnmapRange(const void* address, std::uint64_t length) {

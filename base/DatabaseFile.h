@@ -148,6 +148,11 @@ class DatabaseFile {
   const std::uint8_t* MapRange(std::uint64_t offset, std::uint64_t length,
                                std::uint64_t* heldSize);
 
+  // As MapRange, without touching: a page comes in when it is first read,
+  // and only the pages read are ever resident.
+  const std::uint8_t* MapRangeOnDemand(std::uint64_t offset, std::uint64_t length,
+                                       std::uint64_t* heldSize);
+
   // Unmaps `length` bytes at `address`, as returned by MapRange for that
   // length. Returns the result of munmap.
   static int UnmapRange(const void* address, std::uint64_t length);
@@ -182,6 +187,9 @@ class DatabaseFile {
 
   std::uint64_t Read(std::uint64_t offset, void* destination, std::uint64_t size,
                      bool clampAtEnd, bool track);
+
+  const std::uint8_t* Map(std::uint64_t offset, std::uint64_t length, std::uint64_t* heldSize,
+                          bool touch);
 
   [[noreturn]] void ThrowReadFailure(std::uint64_t size, std::uint64_t offset,
                                      int errorNumber) const;
