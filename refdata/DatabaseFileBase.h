@@ -53,7 +53,8 @@ struct TableSlot {
   bool preloadWanted = false;
   const std::uint8_t* data = nullptr;  // the copy's bytes, or null
   // A read-only mapping made on demand for a table that is not preloaded
-  // (data then points into it); its length in whole pages, 0 when none.
+  // (data then points into it) and the length it was mapped for, in bytes;
+  // null and 0 when none. It does not count as held (HeldBytes).
   const std::uint8_t* onDemand = nullptr;
   std::uint64_t onDemandLength = 0;
 
