@@ -111,6 +111,20 @@ static std::uint64_t ReadFully(int descriptor, void* destination, std::uint64_t 
   return done;
 }
 
+// The prefetch of a block only has to bring its pages into the operating
+// system's cache: readahead does that without copying them out. It is taken
+// only while the file still holds the whole block (a file that shrank after
+// opening takes the copying read, which reports the short block); when the
+// status or readahead fails, the copying read runs too.
+static bool AskKernelToReadAhead(int descriptor, std::uint64_t start, std::uint64_t length) {
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || status.st_size < 0 ||
+      static_cast<std::uint64_t>(status.st_size) < start + length) {
+    return false;
+  }
+  return readahead(descriptor, static_cast<off_t>(start), static_cast<std::size_t>(length)) == 0;
+}
+
 // "Read %lu bytes at offset %lu", the operation and message text of read
 // failures.
 struct ReadText {
@@ -255,7 +269,8 @@ void DatabaseFile::TouchBlock(std::uint64_t offset) {
 
   const std::uint64_t length = std::min(blockSize, m_size - start);
   int errorNumber = 0;
-  if (ReadFully(m_descriptor, g_prefetchScratch, length, start, &errorNumber) != length) {
+  if (!AskKernelToReadAhead(m_descriptor, start, length) &&
+      ReadFully(m_descriptor, g_prefetchScratch, length, start, &errorNumber) != length) {
     throw Exception::FileException(m_name, ReadText(blockSize, start).text,
                                    ErrnoText(errorNumber).text);
   }
@@ -360,8 +375,8 @@ void DatabaseFile::FreeAligned(Allocator* allocator, const void* data, std::uint
   allocator->Free(block, size + kAlignedExtra);
 }
 
-const std::uint8_t* DatabaseFile::MapRange(std::uint64_t offset, std::uint64_t length,
-                                           std::uint64_t* heldSize) {
+const std::uint8_t* DatabaseFile::Map(std::uint64_t offset, std::uint64_t length,
+                                      std::uint64_t* heldSize, bool touch) {
   // Touching a mapped page that lies wholly beyond the end of the file
   // raises SIGBUS, so only ranges inside the file are mapped.
   if (length == 0 || offset > m_size || length > m_size - offset) return nullptr;
@@ -373,11 +388,23 @@ const std::uint8_t* DatabaseFile::MapRange(std::uint64_t offset, std::uint64_t l
   if (base == MAP_FAILED) return nullptr;
 
   const auto* data = static_cast<const std::uint8_t*>(base) + within;
-  const volatile std::uint8_t* touch = data;
-  for (std::uint64_t i = 0; i < length; i += kTouchInterval) static_cast<void>(touch[i]);
+  if (touch) {
+    const volatile std::uint8_t* at = data;
+    for (std::uint64_t i = 0; i < length; i += kTouchInterval) static_cast<void>(at[i]);
+  }
 
   if (heldSize != nullptr) *heldSize = (mapLength + page - 1) / page * page;
   return data;
+}
+
+const std::uint8_t* DatabaseFile::MapRange(std::uint64_t offset, std::uint64_t length,
+                                           std::uint64_t* heldSize) {
+  return Map(offset, length, heldSize, true);
+}
+
+const std::uint8_t* DatabaseFile::MapRangeOnDemand(std::uint64_t offset, std::uint64_t length,
+                                                   std::uint64_t* heldSize) {
+  return Map(offset, length, heldSize, false);
 }
 
 int DatabaseFile::UnmapRange(const void* address, std::uint64_t length) {

@@ -3,10 +3,12 @@
 //
 // Reads use pread with explicit offsets, so they never share a file position.
 // Optionally the file is prefetched block by block the first time each block
-// is touched (first-touch tracking): the first read in a block reads the whole
-// block into a scratch area, so that later small reads find it in the
-// operating system's cache. Tracking switches itself off for good once seven
-// eighths of the blocks have been touched.
+// is touched (first-touch tracking): the first read in a block has the whole
+// block read ahead into the operating system's cache (readahead; a copying
+// read into a scratch area when the file no longer holds the block or
+// readahead fails), so that later small reads find it there. Tracking
+// switches itself off for good once seven eighths of the blocks have been
+// touched.
 //
 //     DatabaseFileRef ref(allocator);
 //     DatabaseFile::Open(ref, allocator, "/data/AUS5C1.MD", true, true, 16, 0);
@@ -19,11 +21,11 @@
 // file's stored name; the destination is then undefined for the failed range
 // and the file stays usable.
 //
-// Thread-safety: after Open, the read operations, TouchBlock and MapRange may
-// be called from any number of threads at once; the first-touch state (bitmap
-// bits, countdown, tracking flag) is updated atomically, and each block is
-// prefetched at most once. CloseDescriptor, Close and destruction must not
-// race with anything else on the file.
+// Thread-safety: after Open, the read operations, TouchBlock, MapRange and
+// MapRangeOnDemand may be called from any number of threads at once; the
+// first-touch state (bitmap bits, countdown, tracking flag) is updated
+// atomically, and each block is prefetched at most once. CloseDescriptor,
+// Close and destruction must not race with anything else on the file.
 
 #ifndef QV_ZBRL_BASE_DATABASEFILE_H
 #define QV_ZBRL_BASE_DATABASEFILE_H
@@ -148,6 +150,11 @@ class DatabaseFile {
   const std::uint8_t* MapRange(std::uint64_t offset, std::uint64_t length,
                                std::uint64_t* heldSize);
 
+  // As MapRange, without touching: a page comes in when it is first read,
+  // and only the pages read are ever resident.
+  const std::uint8_t* MapRangeOnDemand(std::uint64_t offset, std::uint64_t length,
+                                       std::uint64_t* heldSize);
+
   // Unmaps `length` bytes at `address`, as returned by MapRange for that
   // length. Returns the result of munmap.
   static int UnmapRange(const void* address, std::uint64_t length);
@@ -182,6 +189,9 @@ class DatabaseFile {
 
   std::uint64_t Read(std::uint64_t offset, void* destination, std::uint64_t size,
                      bool clampAtEnd, bool track);
+
+  const std::uint8_t* Map(std::uint64_t offset, std::uint64_t length, std::uint64_t* heldSize,
+                          bool touch);
 
   [[noreturn]] void ThrowReadFailure(std::uint64_t size, std::uint64_t offset,
                                      int errorNumber) const;

@@ -3,7 +3,8 @@
 // interface, on one thread and on sixteen (one address object each). Every
 // run reports addresses per second, the 99th percentile of one address's
 // time ("p99_us") and the resident size ("rss_mb"); BM_OpenNationalFile
-// times the engine's start on the file.
+// times the engine's start on the file. "allocs" counts the heap blocks of
+// one address (every malloc of the cycle, bench/MallocCounter.h).
 //
 // The file is generated on the first run into $QV_SCALE_DIR (default
 // /tmp/qv_scale) and reused after; QV_SCALE_STREETS sets its size (default
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "Quorvat5.h"
+#include "bench/MallocCounter.h"
 #include "bench/NationalGermanReference.h"
 
 namespace {
@@ -103,9 +105,11 @@ void RunMode(benchmark::State& state, const char* mode) {
                           "<Result Encoding=\"UTF-8\"/></Parameters>";
   QV_SetParametersXML(ao, xml.c_str(), 0, nullptr);
   std::vector<double> times;
+  std::uint64_t mallocs = 0;
   std::size_t i = static_cast<std::size_t>(state.thread_index()) * 7919;
   for (auto _ : state) {
     const QV::Bench::NationalAddress& a = addresses[i++ % addresses.size()];
+    const std::uint64_t before = t_mallocs;
     const auto start = std::chrono::steady_clock::now();
     if (completion) {
       QV_SetInputAddressElement(ao, "Street", 1, nullptr, a.street.substr(0, 5).c_str());
@@ -117,7 +121,9 @@ void RunMode(benchmark::State& state, const char* mode) {
     }
     benchmark::DoNotOptimize(QV_Process(ao));
     QV_ClearData(ao);
-    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    const auto end = std::chrono::steady_clock::now();
+    mallocs += t_mallocs - before;
+    times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
   }
   QV_ReleaseAddressObject(ao);
   if (!times.empty()) {
@@ -125,6 +131,8 @@ void RunMode(benchmark::State& state, const char* mode) {
     state.counters["p99_us"] = benchmark::Counter(times[times.size() * 99 / 100],
                                                   benchmark::Counter::kAvgThreads);
   }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(mallocs), benchmark::Counter::kAvgIterations);
   state.counters["addresses_per_s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   if (state.thread_index() == 0) state.counters["rss_mb"] = ResidentMegabytes();

@@ -82,6 +82,25 @@ void DatabaseFileBase::BuildTables(const TablePlacement* placements, bool preloa
                        m_memoryMapped);
     slot.data = slot.block->Data();
   }
+  // The first-level table of a keyed index is read on every lookup, at a
+  // place set by the key's hash. A table that is not preloaded is mapped
+  // (when the preloading method maps) without being brought in: a lookup
+  // then finds it in memory, without a system call, and only the pages
+  // lookups touch ever become resident. The views check every index as
+  // they do for the file; a mapping that fails leaves the table to the
+  // file's reads.
+  if (m_status == 0 && m_memoryMapped && m_file != nullptr) {
+    for (int k = 0; k < m_indexCount && 3 * k < m_tableCount; ++k) {
+      TableSlot& slot = m_tables[3 * k];
+      if (slot.data != nullptr || slot.ByteLength() == 0) continue;
+      std::uint64_t held = 0;
+      const std::uint8_t* mapped = m_file->MapRangeOnDemand(slot.base, slot.ByteLength(), &held);
+      if (mapped == nullptr) continue;
+      slot.onDemand = mapped;
+      slot.onDemandLength = slot.ByteLength();
+      slot.data = mapped;
+    }
+  }
   // Views of the keyed indexes: the first three tables of each descriptor.
   for (int k = 0; k < m_indexCount; ++k) {
     m_indexes[k].first = m_tables[3 * k].View<std::uint8_t>();
@@ -92,8 +111,14 @@ void DatabaseFileBase::BuildTables(const TablePlacement* placements, bool preloa
 
 void DatabaseFileBase::ReleaseTables() {
   for (int i = m_tableCount - 1; i >= 0; --i) {
-    m_tables[i].block.reset();
-    m_tables[i].data = nullptr;
+    TableSlot& slot = m_tables[i];
+    if (slot.onDemand != nullptr) {
+      ZBRL::DatabaseFile::UnmapRange(slot.onDemand, slot.onDemandLength);
+      slot.onDemand = nullptr;
+      slot.onDemandLength = 0;
+    }
+    slot.block.reset();
+    slot.data = nullptr;
   }
 }
 

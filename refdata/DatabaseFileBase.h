@@ -52,6 +52,11 @@ struct TableSlot {
   std::uint32_t elementSize = 1;  // bytes per element
   bool preloadWanted = false;
   const std::uint8_t* data = nullptr;  // the copy's bytes, or null
+  // A read-only mapping made on demand for a table that is not preloaded
+  // (data then points into it) and the length it was mapped for, in bytes;
+  // null and 0 when none. It does not count as held (HeldBytes).
+  const std::uint8_t* onDemand = nullptr;
+  std::uint64_t onDemandLength = 0;
 
   std::uint64_t ByteLength() const { return count * elementSize; }
   std::uint64_t HeldBytes() const { return block ? block->HeldSize() : 0; }

@@ -2,6 +2,7 @@
 // language codes.
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <unistd.h>
 
 #include "DatabaseFileTestSupport.h"
@@ -164,6 +165,41 @@ TEST_F(AddressDatabaseFileTest, PartialPlanSkipsWhatDoesNotFitAndGoesOn) {
   EXPECT_TRUE(file->Table(2).preloadWanted);
   EXPECT_NE(file->Table(2).data, nullptr);
   EXPECT_FALSE(file->AllTablesInMemory());
+}
+
+// Without preloading, a file opened for mapping reads the first level of
+// each keyed index through a mapping: every lookup answers as from the file,
+// an index outside the table fails its check as before, and nothing counts
+// as preloaded.
+TEST_F(AddressDatabaseFileTest, MappedFirstLevelAnswersAsTheFile) {
+  AddressFileWriter w = Sound();
+  const std::string path = w.Write(temp, "DEU5BI.MD");
+  auto read = OpenAddress(path, kNone);
+  auto mapped = OpenAddress(path, kNone, {2, 2816}, true);
+  ASSERT_EQ(mapped->GetStatus(), 0);
+  EXPECT_EQ(read->Table(1).data, nullptr);
+  for (int k = 0; k < AddressDatabaseFile::kIndexCount; ++k) {
+    EXPECT_NE(mapped->Table(3 * k + 1).data, nullptr) << k;
+    EXPECT_EQ(mapped->Table(3 * k + 2).data, nullptr) << k;
+  }
+  EXPECT_EQ(mapped->PreloadedBytes(), 0u);
+  EXPECT_FALSE(mapped->AllTablesInMemory());
+  const struct {
+    int index;
+    const char* key;
+  } lookups[] = {{0, "MAIN"}, {0, "HIGH"}, {0, "LOW"}, {0, "ABSENT"}, {1, "10115"},
+                 {1, "10116"}, {2, "A"},   {2, "B"},   {2, "C"}};
+  for (const auto& l : lookups) {
+    const auto* key = reinterpret_cast<const std::uint8_t*>(l.key);
+    const std::uint64_t n = std::strlen(l.key);
+    EXPECT_EQ(mapped->Index(l.index).Find(nullptr, key, n), read->Index(l.index).Find(nullptr, key, n))
+        << l.key;
+  }
+  EXPECT_EQ(mapped->Index(0).Find(nullptr, reinterpret_cast<const std::uint8_t*>("HIGH"), 4), 2u);
+  const ByteView first = mapped->Index(0).first;
+  EXPECT_THROW(ReadValue(nullptr, first, first.GetNumberOfElements(), 1),
+               ZBRL::Exception::AssertException);
+  EXPECT_EQ(ReadValue(nullptr, first, 0, 1), ReadValue(nullptr, read->Index(0).first, 0, 1));
 }
 
 TEST_F(AddressDatabaseFileTest, LanguageCodes) {
