@@ -449,10 +449,13 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
                             locality.m_i32Quality != 8 && locality.m_i32Score >= 860000;
   const bool postalGiven = m_inputTermRows[kLookupTermRow].Count() != 0;
   // The reference's code, or the input's code written without the leading
-  // zeros of the reference's.
+  // zeros of the reference's. An input code that no entry of the file holds
+  // counts as missing: the locality's own code replaces it.
+  const bool postalUnknown = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0 &&
+                             m_eProcessMode != kProcessCertified;
   const bool postalGood =
       postal.m_i32Index >= 0 &&
-      (postal.m_i32Kind == 6 ||
+      (postal.m_i32Kind == 6 || postalUnknown ||
        (postalGiven && SameWithoutLeadingZeros(postal.m_usText, TermText(m_inputTermRows[kLookupTermRow][0]))));
   const bool localityGiven = m_inputTermRows[kTermLocality].Count() != 0;
   // The postal code, when given, is the reference's own; the locality,
@@ -464,7 +467,7 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   if (!postalGiven && postal.m_i32Index < 0) return false;
   // A postal code and a locality that the reference does not pair are
   // two places, not one verified area.
-  if (localityGiven && postalGiven &&
+  if (localityGiven && postalGiven && !postalUnknown &&
       !IsAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
                           static_cast<std::uint32_t>(locality.m_i32Index))) {
     return false;

@@ -99,14 +99,18 @@ void CountryProcessor::MatchLocalityCandidateSets() {
 }
 
 void CountryProcessor::CompleteLocalityPostalCodes() {
-  if (!HasReferenceTables() || m_inputTermRows[kLookupTermRow].Count() != 0) return;
+  if (!HasReferenceTables()) return;
+  // An input postal code counts only when the file knows it: a code no
+  // entry holds is replaced as a missing one is completed (not in
+  // CERTIFIED, which keeps an unknown code unverified).
+  if (m_inputTermRows[kLookupTermRow].Count() != 0 &&
+      (m_candidateSets.PostalCodeHits().Count() != 0 || m_eProcessMode == kProcessCertified)) {
+    return;
+  }
   const std::uint64_t kept = StatesInUse();
   for (std::uint64_t k = 0; k < kept && k < m_matchStates.Count(); ++k) {
     MatchState& state = m_matchStates[k];
-    if (state.m_i32Score <= 0 || state.m_emPostalCode.m_i32Kind != 0 ||
-        state.m_emPostalCode.m_i32Index >= 0) {
-      continue;
-    }
+    if (state.m_i32Score <= 0 || state.m_emPostalCode.m_i32Index >= 0) continue;
     const ElementMatch* locality = state.MatchAt(0, kTermLocality);
     if (locality == nullptr || locality->m_i32Index < 0) continue;
     bool streetSide = false;

@@ -314,9 +314,10 @@
   // each of those postal codes by MatchCandidateSet, the readings taking
   // its place; it stays as it was when they record nothing.
   void MatchLocalityCandidateSets();
-  // A kept state that holds a locality but no street, and no postal code
-  // where the input gives none, takes the postal code of its locality
-  // when the locality's candidate set holds exactly one.
+  // A kept state that holds a locality but no street and no postal code
+  // takes the postal code of its locality when the locality's candidate
+  // set holds exactly one, where the input gives no code or one the file
+  // does not hold.
   void CompleteLocalityPostalCodes();
   // True when the (lookup id, record index) pairs of the group's id record
   // hold this pair.

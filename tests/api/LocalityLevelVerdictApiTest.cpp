@@ -77,6 +77,8 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
       // The commune of one postal code completes the code the input lacks.
       {{"10 RUE INCONNUE", "ANTONY"}, "C2", "ANTONY", "92160"},
       {{"10 RUE INCONNUE", "VESOUL"}, "C2", "VESOUL", "70000"},
+      // A postal code the file does not hold is the commune's own code.
+      {{"10 RUE INCONNUE", "92161 ANTONY"}, "C2", "ANTONY", "92160"},
   };
   for (const Case& c : cases) Check("FRA", c);
   // A commune of several codes without one, and a code of another
