@@ -462,9 +462,13 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // when given, matched well; a locality the input lacks comes from the
   // reference pair of the postal code.
   if (postalGiven && !postalGood) return false;
-  // Without an input postal code the reference must give the locality's
-  // own (a locality of several codes is not verified without one).
-  if (!postalGiven && postal.m_i32Index < 0) return false;
+  // Without an input postal code the state's code must be the locality's
+  // only one (a locality of several codes is not verified without one).
+  if (!postalGiven && (postal.m_i32Index < 0 || locality.m_i32Index < 0 ||
+                       SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index)) !=
+                           static_cast<std::uint32_t>(postal.m_i32Index))) {
+    return false;
+  }
   // A postal code and a locality that the reference does not pair are
   // two places, not one verified area.
   if (localityGiven && postalGiven && !postalUnknown &&

@@ -98,6 +98,17 @@ void CountryProcessor::MatchLocalityCandidateSets() {
   }
 }
 
+std::uint32_t CountryProcessor::SingleLocalityPostalCode(std::uint32_t locality) const {
+  if (!HasReferenceTables()) return 0;
+  RangeBuffer<StoredId> codes(m_pAllocator, 1);
+  if (!m_candidateSets.LookupNumberRange(codes, locality) || codes.Count() == 0) return 0;
+  const std::uint32_t code = IdValue(codes[0]);
+  for (std::uint64_t i = 1; i < codes.Count(); ++i) {
+    if (IdValue(codes[i]) != code) return 0;
+  }
+  return code;
+}
+
 void CountryProcessor::CompleteLocalityPostalCodes() {
   if (!HasReferenceTables()) return;
   // An input postal code counts only when the file knows it: a code no
@@ -120,15 +131,8 @@ void CountryProcessor::CompleteLocalityPostalCodes() {
       streetSide = streetSide || (m != nullptr && m->m_i32Kind > 2);
     }
     if (streetSide) continue;
-    RangeBuffer<StoredId> codes(m_pAllocator, 1);
-    if (!m_candidateSets.LookupNumberRange(codes, static_cast<std::uint32_t>(locality->m_i32Index)) ||
-        codes.Count() == 0) {
-      continue;
-    }
-    const std::uint32_t code = IdValue(codes[0]);
-    bool single = code != 0;
-    for (std::uint64_t i = 1; i < codes.Count() && single; ++i) single = IdValue(codes[i]) == code;
-    if (!single) continue;
+    const std::uint32_t code = SingleLocalityPostalCode(static_cast<std::uint32_t>(locality->m_i32Index));
+    if (code == 0) continue;
     // The code is matched on the state as the working state, and the
     // working state is put back after.
     MatchState working(m_pAllocator);

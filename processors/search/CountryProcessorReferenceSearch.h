@@ -319,6 +319,9 @@
   // set holds exactly one, where the input gives no code or one the file
   // does not hold.
   void CompleteLocalityPostalCodes();
+  // The postal-code entry of the locality's candidate set when the set
+  // holds exactly one (repeats aside); 0 when it holds none or several.
+  std::uint32_t SingleLocalityPostalCode(std::uint32_t locality) const;
   // True when the (lookup id, record index) pairs of the group's id record
   // hold this pair.
   bool GroupListsReference(const WordHit& group, std::uint32_t lookupId, std::uint32_t recordIndex);
