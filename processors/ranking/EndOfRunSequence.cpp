@@ -449,16 +449,33 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
                             locality.m_i32Quality != 8 && locality.m_i32Score >= 860000;
   const bool postalGiven = m_inputTermRows[kLookupTermRow].Count() != 0;
   // The reference's code, or the input's code written without the leading
-  // zeros of the reference's.
+  // zeros of the reference's. An input code that no entry of the file holds
+  // counts as missing: the locality's own code replaces it.
+  const bool postalUnknown = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0 &&
+                             m_eProcessMode != kProcessCertified;
   const bool postalGood =
       postal.m_i32Index >= 0 &&
-      (postal.m_i32Kind == 6 ||
+      (postal.m_i32Kind == 6 || postalUnknown ||
        (postalGiven && SameWithoutLeadingZeros(postal.m_usText, TermText(m_inputTermRows[kLookupTermRow][0]))));
   const bool localityGiven = m_inputTermRows[kTermLocality].Count() != 0;
   // The postal code, when given, is the reference's own; the locality,
   // when given, matched well; a locality the input lacks comes from the
   // reference pair of the postal code.
   if (postalGiven && !postalGood) return false;
+  // Without an input postal code the state's code must be the locality's
+  // only one (a locality of several codes is not verified without one).
+  if (!postalGiven && (postal.m_i32Index < 0 || locality.m_i32Index < 0 ||
+                       SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index)) !=
+                           static_cast<std::uint32_t>(postal.m_i32Index))) {
+    return false;
+  }
+  // A postal code and a locality that the reference does not pair are
+  // two places, not one verified area.
+  if (localityGiven && postalGiven && !postalUnknown &&
+      !IsAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
+                          static_cast<std::uint32_t>(locality.m_i32Index))) {
+    return false;
+  }
   if (localityGiven) return localityGood;
   // Without a locality the postal code must name one: a code of several
   // localities leaves a state for each.

@@ -20,11 +20,14 @@ namespace QV {
 // last reading left it: already ranked by that reading, and holding the
 // postal code of the scope its caller restored beside the street it read,
 // so ranking it again could keep a postal code the street contradicts.
+// Between the two, a kept state of a locality without street or postal
+// code takes its locality's postal code when the locality has one only.
 void CountryProcessor::PostProcessResultLists() {
   if (m_bSkipResultMerging != 0) return;
   SetGroupStoreWeights();
   if (!HasReferenceTables()) return;
   MatchLocalityCandidateSets();
+  CompleteLocalityPostalCodes();
   if ((m_ui16OutcomeOptions & 0x4) != 0) MatchLocalityReferenceIds();
 }
 

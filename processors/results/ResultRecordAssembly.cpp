@@ -75,7 +75,12 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
       result.SetPostalCodeElementListText(0, 5, mark);
       result.SetPostalCodeAttr1(0, 1);
     } else if (m_eCountry == Country::kCAN) {
-      SetResultPostalCode(n, reference.m_ausTexts[kReferencePostalCode]);
+      // The reference's code, unless the reading corrected the input's
+      // code to a sub-entry's own: then that code, not the one the
+      // reference text kept from the input.
+      SetResultPostalCode(n, HasCorrectedPostalCode(state) && postal.m_i32Index >= 0
+                                 ? postal.m_usText
+                                 : reference.m_ausTexts[kReferencePostalCode]);
     } else {
       const bool hash = postal.m_usText.GetUnitLength() != 0 && postal.m_usText.GetUnits()[0] == u'#' &&
                         (m_eCountry == Country::kKOR || m_bHashMarker != 0);

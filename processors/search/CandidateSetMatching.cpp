@@ -98,6 +98,52 @@ void CountryProcessor::MatchLocalityCandidateSets() {
   }
 }
 
+std::uint32_t CountryProcessor::SingleLocalityPostalCode(std::uint32_t locality) const {
+  if (!HasReferenceTables()) return 0;
+  RangeBuffer<StoredId> codes(m_pAllocator, 1);
+  if (!m_candidateSets.LookupNumberRange(codes, locality) || codes.Count() == 0) return 0;
+  const std::uint32_t code = IdValue(codes[0]);
+  for (std::uint64_t i = 1; i < codes.Count(); ++i) {
+    if (IdValue(codes[i]) != code) return 0;
+  }
+  return code;
+}
+
+void CountryProcessor::CompleteLocalityPostalCodes() {
+  if (!HasReferenceTables()) return;
+  // An input postal code counts only when the file knows it: a code no
+  // entry holds is replaced as a missing one is completed (not in
+  // CERTIFIED, which keeps an unknown code unverified).
+  if (m_inputTermRows[kLookupTermRow].Count() != 0 &&
+      (m_candidateSets.PostalCodeHits().Count() != 0 || m_eProcessMode == kProcessCertified)) {
+    return;
+  }
+  const std::uint64_t kept = StatesInUse();
+  for (std::uint64_t k = 0; k < kept && k < m_matchStates.Count(); ++k) {
+    MatchState& state = m_matchStates[k];
+    if (state.m_i32Score <= 0 || state.m_emPostalCode.m_i32Index >= 0) continue;
+    const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+    if (locality == nullptr || locality->m_i32Index < 0) continue;
+    bool streetSide = false;
+    for (const std::int64_t kind : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
+                                    std::int64_t{kTermBuilding}, std::int64_t{kTermOrganization}}) {
+      const ElementMatch* m = state.MatchAt(0, kind);
+      streetSide = streetSide || (m != nullptr && m->m_i32Kind > 2);
+    }
+    if (streetSide) continue;
+    const std::uint32_t code = SingleLocalityPostalCode(static_cast<std::uint32_t>(locality->m_i32Index));
+    if (code == 0) continue;
+    // The code is matched on the state as the working state, and the
+    // working state is put back after.
+    MatchState working(m_pAllocator);
+    working.Assign(m_matchState);
+    m_matchState.Assign(state);
+    MatchElementAgainstReference(code);
+    m_matchStates[k].m_emPostalCode.Assign(m_matchState.m_emPostalCode);
+    m_matchState.Assign(working);
+  }
+}
+
 void CountryProcessor::CollectGroupEntries(const WordHit& group, std::uint32_t id, bool all,
                                            U32List& entries, U32List& partners) {
   if (all) {

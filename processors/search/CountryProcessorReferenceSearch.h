@@ -242,6 +242,9 @@
   std::uint32_t FindKeyEntry(const UniString& text, WordEntryValues& entry);
   // The entries main set `set` holds under one postal-code entry: the
   // areas (lookup ids) the first list of the entry's id record names.
+  // True when a postal-code hit of the search lists `locality` among the
+  // areas that postal code `postalEntry` serves.
+  bool IsAreaOfPostalCode(std::uint32_t postalEntry, std::uint32_t locality) const;
   void CollectPostalEntries(const WordHit& set, std::uint32_t postalEntry,
                             ZBRL::GrowableBuffer<std::uint32_t>& out) const;
   // The areas of every postal-code entry of main set `set`, read directly
@@ -311,6 +314,14 @@
   // each of those postal codes by MatchCandidateSet, the readings taking
   // its place; it stays as it was when they record nothing.
   void MatchLocalityCandidateSets();
+  // A kept state that holds a locality but no street and no postal code
+  // takes the postal code of its locality when the locality's candidate
+  // set holds exactly one, where the input gives no code or one the file
+  // does not hold.
+  void CompleteLocalityPostalCodes();
+  // The postal-code entry of the locality's candidate set when the set
+  // holds exactly one (repeats aside); 0 when it holds none or several.
+  std::uint32_t SingleLocalityPostalCode(std::uint32_t locality) const;
   // True when the (lookup id, record index) pairs of the group's id record
   // hold this pair.
   bool GroupListsReference(const WordHit& group, std::uint32_t lookupId, std::uint32_t recordIndex);

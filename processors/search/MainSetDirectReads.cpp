@@ -58,6 +58,18 @@ void CountryProcessor::CollectPostalEntries(const WordHit& set, std::uint32_t po
   }
 }
 
+bool CountryProcessor::IsAreaOfPostalCode(std::uint32_t postalEntry, std::uint32_t locality) const {
+  const WordHitList& hits = m_candidateSets.PostalCodeHits();
+  ZBRL::GrowableBuffer<std::uint32_t> areas(m_pAllocator, 1);
+  for (std::uint64_t h = 0; h < hits.Count(); ++h) {
+    CollectPostalEntries(hits[h], postalEntry, areas);
+    for (std::uint64_t k = 0; k < areas.Count(); ++k) {
+      if (areas[k] == locality) return true;
+    }
+  }
+  return false;
+}
+
 void CountryProcessor::ReadMainSetAreas(std::uint64_t set, std::int32_t threshold) {
   const WordHit& hit = m_candidateSets.PostalCodeHits()[set];
   ZBRL::GrowableBuffer<std::uint32_t> areas(m_pAllocator, 1);

@@ -103,19 +103,22 @@ std::uint64_t CountryProcessor::DistinctSecondIds(const ScopeIdSet& set) {
   return distinct;
 }
 
+// The entry just read keeps the locality and province it matched: the
+// reset before a candidate is recorded clears the street-side matches and
+// the results only (resetting the area matches too recorded the read
+// locality as an empty state, so a commune under an unknown street was
+// never verified).
 void CountryProcessor::CompleteKeptMatch(bool forced, std::uint64_t secondIds, std::uint64_t n) {
   if (m_bScopeReadDone != 0) return;
   MatchState& s = m_matchState;
   if (m_ui16SearchKinds == 0) {
     ResetCandidateMatches(true);
-    RefreshLocalityProvinceMatches();
     TakeCandidateTermFlags();
     DropConflictingElementMatches();
     return;
   }
   if (IsOutcomeAllowed()) {
     ResetCandidateMatches(true);
-    RefreshLocalityProvinceMatches();
     AddCurrentCandidate();
     if (m_stSavedStatesInUse == 1 && n == 1 && m_matchStates.Count() != 0 &&
         m_matchStates[0].m_emPostalCode.m_i32Quality == 13 && MainSetCount() == 1) {
@@ -136,7 +139,6 @@ void CountryProcessor::CompleteKeptMatch(bool forced, std::uint64_t secondIds, s
   }
   if (!guarded && IsLocalityNotOutranked() && IsMatchNew()) {
     ResetCandidateMatches(true);
-    RefreshLocalityProvinceMatches();
     const bool postal = s.m_emPostalCode.m_i32Index != -1;
     const bool flagged = (m_ui32CandidateFlagWord & 0x1) != 0;
     bool keep = false;

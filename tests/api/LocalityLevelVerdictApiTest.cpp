@@ -74,8 +74,29 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
       {{"10 RUE INCONNUE", "92160 ANTONI"}, "C2", "ANTONY", "92160"},
       {{"10 RUE INCONNUE", "92160"}, "C2", "ANTONY", "92160"},
       {{"1 RUE DES ECOLES", "6400 CANNES"}, "C2", "CANNES", "06400"},
+      // The commune of one postal code completes the code the input lacks.
+      {{"10 RUE INCONNUE", "ANTONY"}, "C2", "ANTONY", "92160"},
+      {{"10 RUE INCONNUE", "VESOUL"}, "C2", "VESOUL", "70000"},
+      // A postal code the file does not hold is the commune's own code.
+      {{"10 RUE INCONNUE", "92161 ANTONY"}, "C2", "ANTONY", "92160"},
   };
   for (const Case& c : cases) Check("FRA", c);
+  // A commune of several codes without one, and a code of another
+  // commune, are not verified: the result keeps what was written.
+  StartWithFile("FRA", Testing::FrenchReference(
+                           {{"ANTONY", "92160", "001", ""},
+                            {"PARIS", "75002", "001", ""},
+                            {"PARIS", "75008", "001", ""}},
+                           {{"RUE", "DES LILAS", "92160", "ANTONY"}})
+                           .Build());
+  const std::vector<std::vector<const char*>> unverified = {
+      {"10 RUE INCONNUE", "PARIS"}, {"10 RUE INCONNUE", "75002 ANTONY"}};
+  for (const std::vector<const char*>& lines : unverified) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("FRA", lines);
+    EXPECT_EQ(status, 0) << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << lines[1] << " " << summary;
+  }
   // A code of two communes without a commune names no locality: the
   // address is not verified, and no commune is chosen for it.
   ASSERT_EQ(QV_ClearData(ao), 0);

@@ -219,6 +219,7 @@ struct Unreached {
 const Unreached kUnreached[] = {
     {38, "street-name pair score: an unclaimed input term whose leading words name the weak element, or a residue scored against a locality matched from another candidate"},
     {44, "a Canadian candidate holding only a delivery service that ends in a street-type word, while the candidate rules run; the Canadian runs here hold no such candidate"},
+    {49, "the locality and province match resets: no step of a run resets them (an entry read keeps the area it matched)"},
     {50, "asked only by the lacking-convincing-candidate test, which no step calls"},
     {52, "a group read that stops with records left (the stop flag or the stop test after an accepted record); the test files' group reads all run to their end"},
     {53, "a completion group stopping early: more than ten records after the first, with the stop after the first record"},

@@ -120,13 +120,13 @@ const Slots kRivalRanking = {103, 104, 107};
 // whether to stop after the scope pass; without
 // postal code the reference fields are asked, and the reference lines when
 // the house number lies outside every range (the fallback pass); the unknown street
-// resets its locality matches, asks for the rescue search and ends in the
-// fallback result with its status-code and match-state steps.
+// asks for the rescue search; its locality keeps the area it matched, so
+// the run no longer ends in the fallback result.
 const Slots kAddressSlots[kAddressCount] = {{54, 64, 106, 136},
                                             {54, 57, 58, 64, 71, 83, 92, 106, 136},
                                             {96},
                                             {96, 97},
-                                            {16, 17, 25, 28, 49, 61}};
+                                            {16, 28, 61}};
 
 TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
   struct Case {

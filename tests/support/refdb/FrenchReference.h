@@ -7,7 +7,9 @@
 // written once ("RUE DE LA PAIX": "RUEDELAPAIX", "DELAPAIX"), and the name's
 // consonant key ("DLPX", which a name misspelt in a vowel shares). No house
 // numbers: French reference data holds none (the input's number is
-// accepted). The header leaves the accepted parts empty.
+// accepted). Each commune's candidate set, keyed "<lookup id>#", lists its
+// postal codes (the commune's own code completes an input that gives none).
+// The header leaves the accepted parts empty.
 //
 //     QV::Testing::ReferenceDataWriter w = QV::Testing::FrenchReference();
 //     std::string path = w.Write(temp, "FRA5BI.MD");
@@ -149,6 +151,13 @@ inline ReferenceDataWriter FrenchReference(
     }
     w.AddKey(1, code, {postalIds[code]}, {w.AddIdRecord(served, served, areas)});
   }
+  // Per commune and postal code, the streets of the commune in that code
+  // (street lookup id, reference record).
+  std::map<std::uint32_t, std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>>
+      communeSets;
+  for (const auto& [code, served] : postalCommunes) {
+    for (const std::uint32_t id : served) communeSets[id][postalIds[code]];
+  }
   for (const FrenchStreet& s : streets) {
     const std::string text = s.type + " " + s.name;
     // The street's values name its commune, as a street of a national
@@ -158,11 +167,29 @@ inline ReferenceDataWriter FrenchReference(
         w.AddLookupString(0, "__" + text + "__|_" + s.commune + "__\xA4S101|L11111");
     const std::uint32_t record =
         w.AddReferenceRecord({postalIds[s.postalCode]}, {localityIds[s.commune]}, "|");
+    communeSets[localityIds[s.commune]][postalIds[s.postalCode]].push_back({street, record});
     const std::string nameKey = FrenchSearchKey(s.name);
     for (const std::string& k : {FrenchSearchKey(text), nameKey, FrenchConsonantKey(nameKey)}) {
       key("#" + s.postalCode + "_" + k, street, record);
       key(std::to_string(scopes[s.commune]) + "_" + k, street, record);
     }
+  }
+  // Each commune's candidate set, keyed by its lookup id and "#": the
+  // postal codes it holds, each linked to an id record of its streets in
+  // that code (commune, street record, street), or to none.
+  for (const auto& [commune, codes] : communeSets) {
+    std::vector<std::uint32_t> ids, records;
+    for (const auto& [postalId, pairs] : codes) {
+      std::vector<std::uint32_t> localities, streetRecords, streetIds;
+      for (const auto& [street, record] : pairs) {
+        localities.push_back(commune);
+        streetRecords.push_back(record);
+        streetIds.push_back(street);
+      }
+      ids.push_back(postalId);
+      records.push_back(pairs.empty() ? 0 : w.AddIdRecord(localities, streetRecords, streetIds));
+    }
+    w.AddKey(1, std::to_string(commune) + "#", ids, records);
   }
   for (const auto& [code, flags] : codeFlags) {
     const std::string digits = std::to_string(100 + flags % 100).substr(1);
