@@ -15,7 +15,9 @@
 // What the file carries (texts are Latin-1, upper case):
 // - header: key lengths 3/21, Latin-1 texts, postal-code and street key
 //   lists (reference kinds 0x4 | 0x40), the elements the candidate score
-//   checks, the element options of a street-centred country (0x00CF), the
+//   checks (every element but the sub-building: the file holds no unit or
+//   level records, so a unit or level of the input is kept as written and
+//   not charged against the street it lies in), the element options of a street-centred country (0x00CF), the
 //   postcode length 4, the candidate rules on and the delivery-type table
 //   (type 2 rural);
 // - table 13, localities: "_SYDNEY__|_NSW__\xA4L11111|P11111" (New Zealand:
@@ -99,7 +101,7 @@ class AusNzlReferenceWriter {
     data.settings.maxKeyLength = 21;
     data.settings.textCharset = 1;
     data.settings.referenceKindFlags = 0x4 | 0x40;
-    data.settings.matchOptionFlags = kScoreChecksEveryElement;
+    data.settings.matchOptionFlags = kScoreChecksEveryElement & ~0x0200;
     data.settings.elementOptions = 0x00CF;
     data.settings.shortestPostalCode = 4;
     data.settings.longestPostalCode = 4;
