@@ -36,7 +36,8 @@
 // - table 15, postcodes: "2000__\xA4" "001", keyed in the postal-code index
 //   and linked to its pair group, an id record whose (lookup id, reference
 //   record) pairs are its localities without a record;
-// - street keys: the compact name ("GEORGE"), the compact name with its
+// - street keys: the compact name ("GEORGE"), its consonant key ("GRG")
+//   and that key less one consonant ("GG", too short, is left out), the compact name with its
 //   type as written and spelt out ("GEORGEST", "GEORGESTREET"), under each
 //   postcode and under the locality's scope; the edge keys of the compact
 //   name ("GE_L", "RGE_R") without scope; the candidate sets "<locality
@@ -267,6 +268,17 @@ class AusNzlReferenceWriter {
       if (consonants.empty() || consonants.back() != c) consonants += c;
     }
     add(consonants);
+    // The consonant key less one of its consonants after the first, so that
+    // a consonant missing from the input ("BRUNSWIK", "SWANSON") still
+    // reaches the street.
+    for (std::size_t i = 1; i < consonants.size(); ++i) {
+      std::string fewer = consonants.substr(0, i) + consonants.substr(i + 1);
+      std::string once;
+      for (const char c : fewer) {
+        if (once.empty() || once.back() != c) once += c;
+      }
+      add(once);
+    }
     if (!type.empty()) {
       add(AusNzlCompactKey(name + type));
       add(AusNzlCompactKey(name + AusNzlStreetTypes().at(type)));
