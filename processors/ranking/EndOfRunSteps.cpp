@@ -214,6 +214,12 @@ bool CountryProcessor::HasCorrectedPostalCode(const MatchState& state) {
          !postal.m_usText.IsEmpty();
 }
 
+bool CountryProcessor::HasCorrectedProvince(const MatchState& state) {
+  const ElementMatch* province = state.MatchAt(0, kTermProvince);
+  return province != nullptr && (province->m_i32Kind == 3 || province->m_i32Kind == 4) &&
+         province->m_i32Quality == 7 && !province->m_usText.IsEmpty();
+}
+
 bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
   return street != nullptr && street->m_i32Quality == 8 && !street->m_usText.IsEmpty() &&

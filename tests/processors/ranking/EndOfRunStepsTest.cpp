@@ -196,5 +196,29 @@ TEST_F(EndOfRunStepsTest, ResultsWithAlternativesAreMarked) {
   }
 }
 
+// A province written for another one stands corrected (kind 3 or 4,
+// quality 7, a reference text); one the reference adds or confirms does not.
+TEST_F(EndOfRunStepsTest, ACorrectedProvinceIsTold) {
+  struct Case {
+    std::int32_t kind, quality;
+    const char* text;
+    bool corrected;
+  } cases[] = {{3, 7, "NSW", true}, {4, 7, "VIC", true}, {6, 13, "NSW", false},
+               {0, 8, "NSW", false}, {3, 7, "", false},  {3, 13, "NSW", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.quality << " " << c.text);
+    auto p = Probe(Country::kAUS);
+    MatchState& s = AddState(*p, 1000000, 0, 0, 0);
+    ElementMatch& province = s.m_rows[0].m_aMatches[kTermProvince];
+    province.m_i32Kind = c.kind;
+    province.m_i32Quality = c.quality;
+    province.m_usText = Text(c.text);
+    EXPECT_EQ(CountryProcessor::HasCorrectedProvince(s), c.corrected);
+  }
+  auto p = Probe(Country::kAUS);
+  MatchState& none = p->m_matchStates.AppendNew();
+  EXPECT_FALSE(CountryProcessor::HasCorrectedProvince(none)) << "a state without rows";
+}
+
 }  // namespace
 }  // namespace QV
