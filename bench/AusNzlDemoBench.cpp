@@ -12,9 +12,11 @@
 // cleared. The argument picks the address: 0 AUS BATCH verified, 1 AUS
 // BATCH corrected street and locality, 2 AUS BATCH roadside mail bag, 3 AUS
 // FASTCOMPLETION, 4 NZL BATCH verified, 5 NZL BATCH corrected, 6 NZL
-// FASTCOMPLETION, 7 NZL CERTIFIED (NZL5C1.MD). Run with one thread and with
-// 16; reports addresses per second. (There is no Australian certified
-// demonstration file yet.)
+// FASTCOMPLETION, 7 NZL CERTIFIED (NZL5C1.MD), 8 AUS CERTIFIED (AUS5C1.MD
+// with AUS5C2.MD). Run with one thread and with 16; reports addresses per
+// second.
+//
+// BM_OpenAustralianCertifiedFiles: the same for the certified pair.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -55,6 +57,19 @@ void BM_OpenAustralianFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAustralianFiles)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void BM_OpenAustralianCertifiedFiles(benchmark::State& state) {
+  const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"AUS\" Type=\"CERTIFIED\" "
+                             "Path=\"" + DemoDir() + "\"/></SetConfig>";
+  for (auto _ : state) {
+    if (QV_Initialize(config.c_str(), nullptr, nullptr, nullptr) != 0) {
+      state.SkipWithError("the Australian certified files do not open (build demo_database)");
+      return;
+    }
+    QV_DeInitialize();
+  }
+}
+BENCHMARK(BM_OpenAustralianCertifiedFiles)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 struct Case {
   const char* country;
   const char* mode;
@@ -69,6 +84,7 @@ const Case kCases[] = {
     {"NZL", "BATCH", {"12 Wilis Street", "Welington 6011"}},
     {"NZL", "FASTCOMPLETION", {"Street=Lamb", "PostalCode=6011"}},
     {"NZL", "CERTIFIED", {"12 Willis Street", "Wellington 6011"}},
+    {"AUS", "CERTIFIED", {"12 George St", "Sydney NSW 2000"}},
 };
 
 bool g_ready = false;
@@ -95,7 +111,8 @@ void BM_AusNzlAddress(benchmark::State& state) {
   if (state.thread_index() == 0) {
     const std::string config = Config("AUS") + Config("NZL").substr(Config("NZL").find("<DataBase")) +
                                "<DataBase CountryISO3=\"NZL\" Type=\"CERTIFIED\" Path=\"" + DemoDir() +
-                               "\"/></SetConfig>";
+                               "\"/><DataBase CountryISO3=\"AUS\" Type=\"CERTIFIED\" Path=\"" +
+                               DemoDir() + "\"/></SetConfig>";
     g_ready = QV_Initialize(config.c_str(), nullptr, nullptr, nullptr) == 0;
   }
   QV_HANDLE ao = 0;
@@ -125,6 +142,6 @@ void BM_AusNzlAddress(benchmark::State& state) {
     QV_DeInitialize();
   }
 }
-BENCHMARK(BM_AusNzlAddress)->DenseRange(0, 7)->Threads(1)->Threads(16)->UseRealTime();
+BENCHMARK(BM_AusNzlAddress)->DenseRange(0, 8)->Threads(1)->Threads(16)->UseRealTime();
 
 }  // namespace

@@ -102,12 +102,17 @@ static void PrintResult(QV_HANDLE ao, uint32_t index) {
   if (QV_GetResultAddressComplete(ao, index, value, sizeof value) == 0) {
     printf("    complete: %s\n", value);
   }
-  /* CERTIFIED asks for the CASS (USA) and SERP (Canada) enrichments. */
+  /* CERTIFIED asks for the CASS (USA), SERP (Canada), AMAS (Australia) and
+   SendRight (New Zealand) enrichments. */
   if (!g_certified) return;
   static const char* const kCertified[][2] = {{"CASS", "DPV_CONFIRMATION"},
                                               {"CASS", "CARRIER_ROUTE"},
                                               {"CASS", "RECORDTYPE"},
-                                              {"SERP", "CATEGORY"}};
+                                              {"SERP", "CATEGORY"},
+                                              {"AMAS", "ERRORCODE"},
+                                              {"AMAS", "DELIVERY_POINT_ID"},
+                                              {"SendRight", "VALIDITY_CODE"},
+                                              {"SendRight", "DELIVERY_POINT_ID"}};
   for (size_t c = 0; c < sizeof kCertified / sizeof kCertified[0]; ++c) {
     value[0] = '\0';
     if (QV_GetResultEnrichmentElement(ao, index, kCertified[c][0], kCertified[c][1], value,
@@ -116,7 +121,8 @@ static void PrintResult(QV_HANDLE ao, uint32_t index) {
       printf("    %s %s: %s\n", kCertified[c][0], kCertified[c][1], value);
     }
   }
-  static const char* const kStatuses[] = {"CASSStatus", "SERPStatus"};
+  static const char* const kStatuses[] = {"CASSStatus", "SERPStatus", "AMASStatus",
+                                          "SendRightStatus"};
   for (size_t c = 0; c < sizeof kStatuses / sizeof kStatuses[0]; ++c) {
     value[0] = '\0';
     if (QV_GetResultEnrichmentDataParameter(ao, index, kStatuses[c], value, sizeof value) == 0 &&
@@ -299,7 +305,9 @@ int main(int argc, char** argv) {
            "<Parameters><Process Mode=\"%s\"%s/><Input Encoding=\"UTF-8\"%s%s/>"
            "<Result Encoding=\"UTF-8\"/></Parameters>",
            mode,
-           strcmp(mode, "CERTIFIED") == 0 ? " EnrichmentCASS=\"ON\" EnrichmentSERP=\"ON\"" : "",
+           strcmp(mode, "CERTIFIED") == 0 ? " EnrichmentCASS=\"ON\" EnrichmentSERP=\"ON\""
+                                                 " EnrichmentAMAS=\"ON\" EnrichmentSendRight=\"ON\""
+                                               : "",
            defaultAttribute, g_singleLine ? " FormatAddressComplete=\"SINGLE_LINE\"" : "");
   s = QV_SetParametersXML(ao, parameters, 0, NULL);
   printf("parameters: Mode=%s, UTF-8 in and out%s%s: %d %s\n", mode,

@@ -337,12 +337,13 @@ void CountryProcessor::FinishRun() {
       SetResultLevel(std::max(code, 2));
     } else if (ConfirmQualityCodes(B, context, extra, 1)) {
       SetResultLevel(std::max(code, 2));
-    } else if (score == kPerfect) {
+    } else if (score == kPerfect && !HasCorrectedProvince(B)) {
       SetResultLevel(std::max(code, 0));
     } else if (B.m_aResults[0].m_i32Score >= kPerfect || !HasCleanResultScores(B) ||
-               HasCorrectedPostalCode(B)) {
-      // A postal code the reference corrected makes the outcome a
-      // correction, also where no house number was checked.
+               HasCorrectedPostalCode(B) || HasCorrectedProvince(B)) {
+      // A postal code or province the reference corrected makes the
+      // outcome a correction, also where no house number was checked
+      // (a province weighs too little to lower a perfect score).
       SetResultLevel(std::max(code, 1));
     } else if (code >= 0) {
       SetResultLevel(code);

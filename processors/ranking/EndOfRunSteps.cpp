@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "processors/results/StringProbes.h"
+#include "processors/terms/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
+#include "words/ProvinceRecognition.h"
 
 namespace QV {
 namespace {
@@ -212,6 +214,28 @@ bool CountryProcessor::HasCorrectedPostalCode(const MatchState& state) {
   const ElementMatch& postal = state.m_emPostalCode;
   return (postal.m_i32Kind == 3 || postal.m_i32Kind == 4) && postal.m_i32Quality == 7 &&
          !postal.m_usText.IsEmpty();
+}
+
+bool CountryProcessor::HasCorrectedProvince(const MatchState& state) const {
+  const ElementMatch* province = state.MatchAt(0, kTermProvince);
+  if (province == nullptr || (province->m_i32Kind != 3 && province->m_i32Kind != 4) ||
+      province->m_i32Quality != 7 || province->m_usText.IsEmpty()) {
+    return false;
+  }
+  UniString reference(m_pAllocator, province->m_usText);
+  reference.ToUpper();
+  const InputTermRow& provinces = m_inputTermRows[kTermProvince];
+  for (std::uint64_t i = 0; i < provinces.Count(); ++i) {
+    UniString written(m_pAllocator, TermText(provinces[i]));
+    written.TrimFull();
+    if (written.IsEmpty()) continue;
+    UniString code(m_pAllocator);
+    GetProvinceAbbreviation(code, m_pAllocator, written, m_eCountry);
+    written.ToUpper();
+    code.ToUpper();
+    if (SameUnits(written, reference) || SameUnits(code, reference)) return false;
+  }
+  return provinces.Count() != 0;
 }
 
 bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {

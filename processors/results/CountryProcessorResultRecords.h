@@ -191,6 +191,11 @@
   // input postal code that the reference writes otherwise (match kind 3 or
   // 4 with quality code 7). Such a state is never verified as given.
   static bool HasCorrectedPostalCode(const MatchState& state);
+  // The same for the state's first-level province: the reference writes
+  // it otherwise (kind 3 or 4, quality 7) and no input province names it,
+  // neither as written nor by the code of the name written (a state
+  // written for another one, not a state's name for its code).
+  bool HasCorrectedProvince(const MatchState& state) const;
   // The state's street comes from the reference alone (matched text, no
   // link to an input term, quality code 8) while the input names a street:
   // the input's street was not found, another was put in its place. Such a

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/refdb/AusCertifiedDemoWriter.h"
 #include "tests/support/refdb/AusNzlReferenceWriter.h"
 #include "tests/support/refdb/NzlCertifiedDemoWriter.h"
 #include "tools/demo/DemoInput.h"
@@ -81,6 +82,7 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
   const std::string& deliveryPath = inputs.at(2);
   Testing::AusNzlReferenceWriter batch(newZealand), completion(newZealand, true);
   Testing::NzlCertifiedDemoWriter certified;
+  Testing::AusCertifiedDemoWriter ausCertified;
   const std::vector<DemoRow> localityRows = ReadDemoRows(localityPath);
   std::size_t first = 0;
   if (!newZealand) {
@@ -104,7 +106,11 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
     const std::string& postcode = newZealand ? f[1] : f[0];
     batch.AddLocality(name, state, postcode);
     completion.AddLocality(name, state, postcode);
-    if (newZealand) certified.AddPlace(name, postcode);
+    if (newZealand) {
+      certified.AddPlace(name, postcode);
+    } else {
+      ausCertified.AddLocality(name, state, postcode);
+    }
   }
   // Street and delivery lines: postcode, locality, [state,] then the rest.
   const std::size_t at = newZealand ? 2 : 3;
@@ -125,11 +131,15 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
     }
     batch.AddStreet(index, street, f[0], f[at + 1]);
     completion.AddStreet(index, street, f[0], f[at + 1]);
+    const std::size_t dash = f[at + 1].find('-');
+    const std::uint32_t first = static_cast<std::uint32_t>(std::stoul(f[at + 1].substr(0, dash)));
+    const std::uint32_t last = static_cast<std::uint32_t>(std::stoul(f[at + 1].substr(dash + 1)));
     if (newZealand) {
-      const std::size_t dash = f[at + 1].find('-');
       certified.AddPlace(locality, f[0]);
-      certified.AddStreet(locality, f[0], street, std::stoul(f[at + 1].substr(0, dash)),
-                          std::stoul(f[at + 1].substr(dash + 1)));
+      certified.AddStreet(locality, f[0], street, first, last);
+    } else {
+      ausCertified.AddLocality(locality, state, f[0]);
+      ausCertified.AddStreet(locality, state, f[0], street, first, last);
     }
   }
   for (const DemoRow& row : ReadDemoRows(deliveryPath)) {
@@ -153,12 +163,27 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
     completion.AddLocality(locality, state, f[0]);
     batch.AddDelivery(index, word, f[0], numbers);
     completion.AddDelivery(index, word, f[0], numbers);
+    if (!newZealand) {
+      std::uint32_t first = 0, last = 0;
+      if (!numbers.empty()) {
+        const std::size_t dash = numbers.find('-');
+        first = static_cast<std::uint32_t>(std::stoul(numbers.substr(0, dash)));
+        last = static_cast<std::uint32_t>(std::stoul(numbers.substr(dash + 1)));
+      }
+      ausCertified.AddLocality(locality, state, f[0]);
+      ausCertified.AddDelivery(locality, state, f[0], word, first, last);
+    }
   }
   counts.localities = batch.LocalityCount();
   const std::string country = newZealand ? "NZL" : "AUS";
   std::vector<DemoFile> files = {{country + "5BI.MD", batch.Build()},
                                  {country + "5FC.MD", completion.Build()}};
-  if (newZealand) files.push_back({"NZL5C1.MD", certified.Build()});
+  if (newZealand) {
+    files.push_back({"NZL5C1.MD", certified.Build()});
+  } else {
+    files.push_back({"AUS5C1.MD", ausCertified.BuildFirst()});
+    files.push_back({"AUS5C2.MD", ausCertified.BuildSecond()});
+  }
   return files;
 }
 

@@ -44,7 +44,7 @@ qv_demo_country(FRA INPUTS fra_postal_codes.tsv french_streets.tsv OUTPUTS FRA5B
 # ISC, extracted once by extract_aus_postcodes.sh), authored streets and
 # postal delivery records.
 qv_demo_country(AUS INPUTS aus_postcodes.tsv aus_streets.tsv aus_postal_delivery.tsv
-                    OUTPUTS AUS5BI.MD AUS5FC.MD)
+                    OUTPUTS AUS5BI.MD AUS5FC.MD AUS5C1.MD AUS5C2.MD)
 # New Zealand: the places of the GeoNames extract with authored postcodes
 # (make_nzl_places.py), authored streets and postal delivery records.
 qv_demo_country(NZL INPUTS nzl_places.tsv nzl_streets.tsv nzl_postal_delivery.tsv

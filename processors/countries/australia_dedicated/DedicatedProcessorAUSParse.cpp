@@ -3,6 +3,8 @@
 // the working field set (standardised: lexicon short forms, split numbers,
 // upper case), counts what it recognised and collects text without a field.
 
+#include "lexicon/DictionaryEntryStore.h"
+#include "lexicon/WordClassDictionary.h"
 #include "model/RecordConstants.h"
 #include "processors/countries/australia_dedicated/DedicatedProcessorAUS.h"
 #include "text/CharClass.h"
@@ -48,6 +50,23 @@ struct SubBuildingKind {
   bool flatUnit;
   bool floorLevel;
 };
+
+// Whether the text is the code of an Australian state ("NSW", "VIC"): a
+// state word of the Australian dictionary whose short form it is. The
+// province-name recogniser knows the states by their names only.
+bool IsAustralianStateCode(const UniString& text) {
+  if (text.IsEmpty() || text.GetCharLength() > 7) return false;
+  UniString word(text.GetAllocator(), text);
+  std::uint32_t index = 0;
+  if ((LookupWordClass(word, kCountryAUS, true, index) & kClassState) == 0) return false;
+  DictionaryEntry entry(text.GetAllocator());
+  if (ReadDictionaryEntry(entry, static_cast<std::int32_t>(index), kClassState) != 0) return false;
+  UniString shortForm(text.GetAllocator(), entry.m_usShortForm);
+  UniString upper(text.GetAllocator(), text);
+  shortForm.ToUpper();
+  upper.ToUpper();
+  return !shortForm.IsEmpty() && IsSameText(shortForm, upper);
+}
 
 }  // namespace
 
@@ -308,7 +327,7 @@ void DedicatedProcessorAUS::ParseElements(bool secondPass) {
       const UniString state = rec.GetProvinceElementList(0, 3).JoinText();
       m.m_usState.AssignOrClear(state);
       in.m_usState.AssignOrClear(state);
-      if (!IsProvinceAbbreviation(m_pAllocator, m.m_usState, kCountryAUS)) {
+      if (!IsAustralianStateCode(m.m_usState)) {
         UniString code(m_pAllocator);
         GetProvinceAbbreviation(code, m_pAllocator, state, kCountryAUS);
         m.m_usState.AssignOrClear(code);

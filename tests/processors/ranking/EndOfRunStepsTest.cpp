@@ -196,5 +196,43 @@ TEST_F(EndOfRunStepsTest, ResultsWithAlternativesAreMarked) {
   }
 }
 
+// A province the reference writes otherwise (kind 3 or 4, quality 7, a
+// reference text) stands corrected when the input named another state;
+// the state's own name or code written otherwise is no correction, and
+// one the reference adds or confirms is none either.
+TEST_F(EndOfRunStepsTest, ACorrectedProvinceIsTold) {
+  struct Case {
+    std::int32_t kind, quality;
+    const char* reference;
+    const char* written;  // nullptr: no input province
+    bool corrected;
+  } cases[] = {{3, 7, "NSW", "VIC", true},
+               {4, 7, "VIC", "NSW", true},
+               {3, 7, "WA", "SA", true},
+               {3, 7, "NSW", "New South Wales", false},
+               {3, 7, "VIC", "Victoria", false},
+               {3, 7, "NSW", "nsw", false},
+               {3, 7, "NSW", nullptr, false},
+               {6, 13, "NSW", "NSW", false},
+               {0, 8, "NSW", "VIC", false},
+               {3, 7, "", "VIC", false},
+               {3, 13, "NSW", "VIC", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.quality << " " << c.reference << " "
+                                    << (c.written != nullptr ? c.written : "-"));
+    auto p = Probe(Country::kAUS);
+    MatchState& s = AddState(*p, 1000000, 0, 0, 0);
+    ElementMatch& province = s.m_rows[0].m_aMatches[kTermProvince];
+    province.m_i32Kind = c.kind;
+    province.m_i32Quality = c.quality;
+    province.m_usText = Text(c.reference);
+    if (c.written != nullptr) p->m_inputTermRows[kTermProvince].AppendNew().m_usEntryText = Text(c.written);
+    EXPECT_EQ(p->HasCorrectedProvince(s), c.corrected);
+  }
+  auto p = Probe(Country::kAUS);
+  MatchState& none = p->m_matchStates.AppendNew();
+  EXPECT_FALSE(p->HasCorrectedProvince(none)) << "a state without rows";
+}
+
 }  // namespace
 }  // namespace QV

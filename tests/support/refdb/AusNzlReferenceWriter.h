@@ -15,7 +15,9 @@
 // What the file carries (texts are Latin-1, upper case):
 // - header: key lengths 3/21, Latin-1 texts, postal-code and street key
 //   lists (reference kinds 0x4 | 0x40), the elements the candidate score
-//   checks, the element options of a street-centred country (0x00CF), the
+//   checks (every element but the sub-building: the file holds no unit or
+//   level records, so a unit or level of the input is kept as written and
+//   not charged against the street it lies in), the element options of a street-centred country (0x00CF), the
 //   postcode length 4, the candidate rules on and the delivery-type table
 //   (type 2 rural);
 // - table 13, localities: "_SYDNEY__|_NSW__\xA4L11111|P11111" (New Zealand:
@@ -34,7 +36,8 @@
 // - table 15, postcodes: "2000__\xA4" "001", keyed in the postal-code index
 //   and linked to its pair group, an id record whose (lookup id, reference
 //   record) pairs are its localities without a record;
-// - street keys: the compact name ("GEORGE"), the compact name with its
+// - street keys: the compact name ("GEORGE"), its consonant key ("GRG")
+//   and that key less one consonant ("GG", too short, is left out), the compact name with its
 //   type as written and spelt out ("GEORGEST", "GEORGESTREET"), under each
 //   postcode and under the locality's scope; the edge keys of the compact
 //   name ("GE_L", "RGE_R") without scope; the candidate sets "<locality
@@ -99,7 +102,7 @@ class AusNzlReferenceWriter {
     data.settings.maxKeyLength = 21;
     data.settings.textCharset = 1;
     data.settings.referenceKindFlags = 0x4 | 0x40;
-    data.settings.matchOptionFlags = kScoreChecksEveryElement;
+    data.settings.matchOptionFlags = kScoreChecksEveryElement & ~0x0200;
     data.settings.elementOptions = 0x00CF;
     data.settings.shortestPostalCode = 4;
     data.settings.longestPostalCode = 4;
@@ -265,6 +268,17 @@ class AusNzlReferenceWriter {
       if (consonants.empty() || consonants.back() != c) consonants += c;
     }
     add(consonants);
+    // The consonant key less one of its consonants after the first, so that
+    // a consonant missing from the input ("BRUNSWIK", "SWANSON") still
+    // reaches the street.
+    for (std::size_t i = 1; i < consonants.size(); ++i) {
+      std::string fewer = consonants.substr(0, i) + consonants.substr(i + 1);
+      std::string once;
+      for (const char c : fewer) {
+        if (once.empty() || once.back() != c) once += c;
+      }
+      add(once);
+    }
     if (!type.empty()) {
       add(AusNzlCompactKey(name + type));
       add(AusNzlCompactKey(name + AusNzlStreetTypes().at(type)));

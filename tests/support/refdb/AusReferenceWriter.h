@@ -10,7 +10,9 @@
 // length, numbered from 1) and its key-entry array (16 + k: 16 bytes, word
 // 1 the row count, word 2 the byte offset of the first row id in the row-id
 // table 11, stored as 0xFFFFFFFC when it is 0). A row text "" gets a slot of
-// length 0; the id 0 can be listed with AddIds.
+// length 0; the id 0 can be listed with AddIds. An index of more than
+// `largeIndexKeys` keys takes the large form of a national file, its key
+// entries at the record numbers the index gives.
 //
 // Thread-safety: one writer per test.
 
@@ -18,6 +20,7 @@
 #define QV_TESTS_SUPPORT_REFDB_AUSREFERENCEWRITER_H
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +43,11 @@ class AusReferenceWriter {
     }
     AddIds(k, key, ids);
   }
+  // A row of index k under no key yet; returns its id.
+  std::uint32_t AddRow(int k, const std::string& row) {
+    m_rows[k].push_back(row);
+    return static_cast<std::uint32_t>(m_rows[k].size());
+  }
   // The key entry lists the given row ids of index k as they stand.
   void AddIds(int k, const std::string& key, const std::vector<std::uint32_t>& ids) {
     m_keys[k].push_back({key, ids});
@@ -47,22 +55,46 @@ class AusReferenceWriter {
 
   AddressFileWriter& File() { return m_file; }
 
-  std::string Write(TempFiles& temp, const std::string& name) {
+  // Above this many keys an index takes the large form (a national file);
+  // smaller ones keep the one-level form of the fixtures, which takes
+  // about n squared slots.
+  static constexpr std::size_t kLargeIndexKeys = 4096;
+  std::size_t largeIndexKeys = kLargeIndexKeys;
+
+  // Lays the file out and returns its bytes.
+  ByteVector& Build() {
     ByteVector ids;
     for (int k = 0; k < 3; ++k) {
       std::vector<std::string> keys;
-      ByteVector entries;
+      std::vector<ByteVector> entryOf;
       for (const Keyed& keyed : m_keys[k]) {
         keys.push_back(keyed.key);
         const std::uint32_t first = static_cast<std::uint32_t>(ids.size());
         for (std::uint32_t id : keyed.ids) Put32(ids, ids.size(), id);
-        const std::size_t at = entries.size();
-        Put32(entries, at, 0);
-        Put32(entries, at + 4, static_cast<std::uint32_t>(keyed.ids.size()));
-        Put32(entries, at + 8, first == 0 ? 0xFFFFFFFCu : first);
-        Put32(entries, at + 12, 0xFFFFFFFCu);
+        ByteVector entry(16, 0);
+        Put32(entry, 4, static_cast<std::uint32_t>(keyed.ids.size()));
+        Put32(entry, 8, first == 0 ? 0xFFFFFFFCu : first);
+        Put32(entry, 12, 0xFFFFFFFCu);
+        entryOf.push_back(std::move(entry));
       }
-      m_file.SetIndex(k, BuildKeyIndex(keys.empty() ? std::vector<std::string>{"#"} : keys, 5));
+      ByteVector entries;
+      if (keys.size() > largeIndexKeys) {
+        // Key entries in the order the large index gives their keys; the
+        // record numbers without a key list no row.
+        LargeIndexTables large = BuildLargeKeyIndex(keys);
+        entries.assign(static_cast<std::size_t>(large.recordCount) * 16, 0);
+        for (std::size_t r = 0; r < large.recordCount; ++r) {
+          Put32(entries, r * 16 + 8, 0xFFFFFFFCu);
+          Put32(entries, r * 16 + 12, 0xFFFFFFFCu);
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+          std::memcpy(entries.data() + (large.recordOf[i] - 1) * 16, entryOf[i].data(), 16);
+        }
+        m_file.SetIndex(k, std::move(large.tables));
+      } else {
+        for (const ByteVector& entry : entryOf) Append(entries, entry);
+        m_file.SetIndex(k, BuildKeyIndex(keys.empty() ? std::vector<std::string>{"#"} : keys, 5));
+      }
       if (entries.empty()) entries.assign(16, 0);
       m_file.Section(1040 + 4 * k) = entries;
     }
@@ -93,6 +125,11 @@ class AusReferenceWriter {
       }
       m_file.Build();
     }
+    return m_file.Image();
+  }
+
+  std::string Write(TempFiles& temp, const std::string& name) {
+    Build();
     return m_file.Write(temp, name);
   }
 

@@ -13,8 +13,8 @@
 //   "WELLINGTON;0;0;WELLINGTON;" (town and locality the same, no suburb);
 // - one address key per house number, the key of a street address without
 //   unit: the postcode, the name's signature (length digit, first and last
-//   two letters, the counts of the consonant groups BCDFGHJ, KLMNPQR and
-//   TVWXZTV in base 36), the street type's code (two hexadecimal digits,
+//   two letters, the counts of the letters of the consonant groups BCDFGHJ,
+//   KLMNPQR and TVWXZTV in base 36, each letter once), the street type's code (two hexadecimal digits,
 //   "00" for none), the qualifier's code (one character, "0" for none) and
 //   the house number: "60116WIIS02180012" for 12 WILLIS STREET, 6011;
 //   its text the 22 address fields with the identifier (1), the locality
@@ -84,9 +84,9 @@ class NzlCertifiedDemoWriter {
     s += name.size() <= 2 ? name : name.substr(name.size() - 2);
     for (const char* group : kGroups) {
       std::size_t count = 0;
-      for (const char c : name) {
-        for (const char* g = group; *g != '\0'; ++g) count += *g == c ? 1 : 0;
-      }
+      // Membership counts: T and V, listed twice in the third group, count
+      // once per letter as the processor counts them.
+      for (const char c : name) count += std::string(group).find(c) != std::string::npos ? 1 : 0;
       if (count < 36) s += Base36(count);
     }
     return s;

@@ -71,10 +71,12 @@ TEST_F(DemoAusNzl, RowsWithoutPostcodeLocalityOrStateAreLeftOutAndCounted) {
       QV::Demo::BuildAusNzlDemoFiles(false, {localities, streets, delivery}, counts);
   EXPECT_EQ(counts.localities, 3u);  // MANSFIELD VIC, MANSFIELD QLD, O'CONNOR
   EXPECT_EQ(counts.leftOut, 6u);
-  ASSERT_EQ(files.size(), 2u);
+  ASSERT_EQ(files.size(), 4u);
   EXPECT_EQ(files[0].name, "AUS5BI.MD");
   EXPECT_EQ(files[1].name, "AUS5FC.MD");
-  EXPECT_FALSE(files[0].bytes.empty());
+  EXPECT_EQ(files[2].name, "AUS5C1.MD");  // the certified pair
+  EXPECT_EQ(files[3].name, "AUS5C2.MD");
+  for (const QV::Demo::DemoFile& file : files) EXPECT_FALSE(file.bytes.empty()) << file.name;
 }
 
 TEST_F(DemoAusNzl, NewZealandPlacesNeedAPostcode) {

@@ -43,6 +43,26 @@ TEST_F(KeyedRowsTest, LocalityKeyFromTheOneRow) {
   }
 }
 
+// A national file's index takes the large form, its key entries at the
+// record numbers the index gives: every key still reaches its own rows,
+// and a key of no entry none.
+TEST_F(KeyedRowsTest, LargeIndexReachesEveryKeysRows) {
+  for (bool preload : {false, true}) {
+    Testing::AusReferenceWriter w;
+    w.largeIndexKeys = 8;
+    for (int i = 0; i < 300; ++i) {
+      const std::string n = std::to_string(1000 + i);
+      w.Add(0, "$" + n + "PLACE" + n, {"NSW;" + n + ";PLACE " + n});
+    }
+    Open(w, preload);
+    for (int i : {0, 1, 150, 299}) {
+      const std::string n = std::to_string(1000 + i);
+      EXPECT_EQ(LocalityKeyOf(n.c_str(), "NSW", ("PLACE" + n).c_str()), "PLACE " + n) << i;
+    }
+    EXPECT_EQ(LocalityKeyOf("1000", "NSW", "PLACE1001"), "PLACE1001") << "another key's locality";
+  }
+}
+
 TEST_F(KeyedRowsTest, KeyEntryWordsAndBounds) {
   Testing::AusReferenceWriter w;
   w.Add(1, "%2000", {"A", "B"});

@@ -77,6 +77,30 @@ TEST_F(ParseTest, StreetAddressFields) {
   EXPECT_EQ(Input().m_abPresent[0], 1);
 }
 
+// A state read only as written text (list 3), as a code or as a name: a
+// code stays (it was lost when only names were recognised, and the
+// lookups did not run without a postcode), a name becomes its code, a
+// text that names no state empties it.
+TEST_F(ParseTest, StateWrittenAsCodeOrName) {
+  struct Case {
+    const char* written;
+    const char* state;
+  } cases[] = {{"NSW", "NSW"}, {"nsw", "NSW"}, {"VIC", "VIC"}, {"Victoria", "VIC"},
+               {"New South Wales", "NSW"}, {"Nowhere", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    parseResults.Clear();
+    AddressRecord& r = Parsed();
+    r.SetProvinceElementListText(r.AddProvinceEntry(1), 3, T(c.written));
+    r.SetLocalityElementListText(r.AddLocalityEntry(1), 1, T("Sydney"));
+    Match().m_usState = T("");
+    processor.ParseElements(false);
+    EXPECT_EQ(Narrow(Match().m_usState), c.state);
+    EXPECT_EQ(Narrow(Input().m_usState), c.written);
+    EXPECT_EQ(Match().m_abFlags[1], c.state[0] != 0 ? 2 : 1) << "state and locality counted";
+  }
+}
+
 TEST_F(ParseTest, StreetNameForms) {
   struct Case {
     const char* name;
