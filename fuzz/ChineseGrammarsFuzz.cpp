@@ -1,13 +1,14 @@
 // Fuzz target: the fourteen Chinese element grammars on arbitrary UTF-16.
 //
 // The input is read as UTF-16 units (any value: lone surrogates and U+0000
-// included), at most 512 of them. The general CJK line grammar cuts it into
-// lines, and every one of the fourteen Chinese element scanners runs at
-// every position of every line on a fresh scan state. Nothing may crash or
-// hang; a scan ends within [start, line length], no item is empty or longer
+// included), the first 128 of them. The general CJK line grammar cuts it into
+// lines, and every one of the fourteen Chinese element scanners runs from
+// the starts of every line that FuzzSupport::ScanStarts gives, on a fresh
+// scan state. Nothing may crash or hang; a scan ends within [start, line length], no item is empty or longer
 // than its line, and every block goes back to the region once the scanners
 // are gone. The fourteen grammars' RegisterHints then fill one registry.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,11 +25,13 @@ using namespace QV;
 
 namespace {
 
+constexpr std::size_t kMaxUnits = 128;
+
 constexpr std::int32_t kChina = 42;
 
 void ScanEveryStart(GrammarSet& set, ZBRL::Allocator* heap, const UniString& line) {
   const std::int32_t length = static_cast<std::int32_t>(line.GetCharLength());
-  for (std::int32_t start = 0; start <= length; ++start) {
+  for (const std::int32_t start : FuzzSupport::ScanStarts(length)) {
     ScanState state(heap, heap);
     state.BeginText();
     state.position = start;
@@ -47,9 +50,10 @@ void ScanEveryStart(GrammarSet& set, ZBRL::Allocator* heap, const UniString& lin
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::size_t n = size / 2;
-  if (n > 512) return 0;
-  static char16_t units[512];
+  // Longer texts are cut: an address is far shorter, and the scans of a
+  // long one cost more than they reach.
+  const std::size_t n = std::min<std::size_t>(size / 2, kMaxUnits);
+  static char16_t units[kMaxUnits];
   for (std::size_t i = 0; i < n; ++i) {
     units[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
   }

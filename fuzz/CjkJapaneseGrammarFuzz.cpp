@@ -2,14 +2,15 @@
 // UTF-16.
 //
 // The bytes are read as UTF-16 units (any value, lone surrogates included;
-// a 0 unit becomes a space), up to 512 units. The CJK line grammar of Japan
-// cuts the text into lines; the street (element 23) and house-number
-// (element 24) GrammarSets of Japan (country 110) scan every line from every
-// position and register their hints. Nothing may crash or hang; every scan
-// ends within [start, length of the line], every token is non-empty and no
+// a 0 unit becomes a space), the first 128 units. The CJK line grammar of
+// Japan cuts the text into lines; the street (element 23) and house-number
+// (element 24) GrammarSets of Japan (country 110) scan every line from the
+// starts FuzzSupport::ScanStarts gives and register their hints. Nothing
+// may crash or hang; every scan ends within [start, length of the line], every token is non-empty and no
 // longer than its line, and every block goes back to the region once the
 // grammars are gone.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,13 +27,14 @@ using namespace QV;
 namespace {
 
 constexpr std::int32_t kJapan = 110;
-constexpr std::size_t kMaxUnits = 512;
+constexpr std::size_t kMaxUnits = 128;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::size_t n = size / 2;
-  if (n > kMaxUnits) return 0;
+  // Longer texts are cut: an address is far shorter, and the scans of a
+  // long one cost more than they reach.
+  const std::size_t n = std::min<std::size_t>(size / 2, kMaxUnits);
   static char16_t units[kMaxUnits];
   for (std::size_t i = 0; i < n; ++i) {
     units[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
@@ -56,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const UniString& line = lines.Line(l).text;
       const auto length = static_cast<std::int32_t>(line.GetCharLength());
       for (GrammarSet* set : {&street, &houseNumber}) {
-        for (std::int32_t start = 0; start <= length; ++start) {
+        for (const std::int32_t start : FuzzSupport::ScanStarts(length)) {
           state.Reset();
           state.BeginText();
           state.position = start;

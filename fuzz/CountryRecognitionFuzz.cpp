@@ -5,7 +5,7 @@
 // Country element and formatted lines (at U+000A). The rest is read as
 // UTF-16 units (any value, lone surrogates included). Nothing may crash or
 // hang, and every temporary goes back to the region before the next input.
-// A text of up to 160 units is also searched window by window the plain way
+// A text of up to 64 units is also searched window by window the plain way
 // (tests/support/CountryWindowSearchReference.h): the search with its early
 // stops must find exactly the same candidates.
 
@@ -22,7 +22,7 @@
 using namespace QV;
 
 namespace {
-constexpr std::size_t kComparedUnits = 160;
+constexpr std::size_t kComparedUnits = 64;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

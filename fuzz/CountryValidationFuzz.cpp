@@ -5,8 +5,9 @@
 // validation rows: pieces separated by commas, "Name=value" an input
 // element, any other piece the next formatted address line. The address
 // runs in every mode the country's files allow (BATCH and INTERACTIVE over
-// its 5BI file, FASTCOMPLETION over 5FC, CERTIFIED over 5CA), UTF-8 in and
-// out, on an address object kept across inputs and again on a fresh one.
+// its 5BI file, FASTCOMPLETION over 5FC, CERTIFIED over its certified file
+// 5C1, or the US set from 5C101, where it has one, else over 5BI), UTF-8 in
+// and out, on an address object kept across inputs and again on a fresh one.
 // Checks: no crash and no sanitizer report; a ProcessStatus on every result
 // of a process that answered 0; the result document is valid UTF-8; the
 // fresh object gives the same status and the same document.
@@ -29,19 +30,19 @@
 namespace {
 
 // The countries, in the order the first input byte picks them.
-constexpr const char* kCountries[] = {"DEU", "FRA"};
+constexpr const char* kCountries[] = {"DEU", "FRA", "AUS", "NZL", "USA", "CAN", "JPN"};
 constexpr std::size_t kCountryCount = sizeof kCountries / sizeof kCountries[0];
 
 struct ModeFile {
   const char* mode;      // Process Mode
-  const char* suffix;    // file name after the ISO3 code
+  const char* suffixes;  // file names after the ISO3 code, the first found serves
   const char* type;      // SetConfig DataBase Type
 };
 constexpr ModeFile kModes[] = {
     {"BATCH", "5BI.MD", "BATCH_INTERACTIVE"},
     {"INTERACTIVE", "5BI.MD", "BATCH_INTERACTIVE"},
     {"FASTCOMPLETION", "5FC.MD", "FASTCOMPLETION"},
-    {"CERTIFIED", "5CA.MD", "CERTIFIED"},
+    {"CERTIFIED", "5C1.MD 5C101.MD", "CERTIFIED"},
 };
 constexpr std::size_t kModeCount = sizeof kModes / sizeof kModes[0];
 
@@ -60,9 +61,12 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Which modes each country has; the engine started over those files.
+// Which modes each country has; the engine started over those files. A
+// country without a certified file runs CERTIFIED over its batch file, where
+// its processor allows that mode.
 struct Setup {
   bool modes[kCountryCount][kModeCount] = {};
+  bool certifiedOverBatch[kCountryCount] = {};
   QV_HANDLE kept = 0;
   bool verbose = false;  // QV_FUZZ_VERBOSE: each run's statuses on stderr
 };
@@ -71,20 +75,35 @@ Setup* Start() {
   static Setup setup;
   setup.verbose = std::getenv("QV_FUZZ_VERBOSE") != nullptr;
   const std::string folder = DemoFolder();
+  // The certified databases are declared first: the US set is opened only so.
+  std::string certified;
   std::string bases;
   bool any = false;
   for (std::size_t c = 0; c < kCountryCount; ++c) {
     std::string listed;
     for (std::size_t m = 0; m < kModeCount; ++m) {
-      const std::string file = folder + "/" + kCountries[c] + kModes[m].suffix;
-      if (!Exists(file)) continue;
+      std::string suffixes = kModes[m].suffixes;
+      bool found = false;
+      for (std::size_t at = 0; !found && at < suffixes.size();) {
+        std::size_t end = suffixes.find(' ', at);
+        if (end == std::string::npos) end = suffixes.size();
+        found = Exists(folder + "/" + kCountries[c] + suffixes.substr(at, end - at));
+        at = end + 1;
+      }
+      if (!found && std::string(kModes[m].mode) == "CERTIFIED" &&
+          Exists(folder + "/" + kCountries[c] + "5BI.MD")) {
+        setup.modes[c][m] = setup.certifiedOverBatch[c] = true;
+      }
+      if (!found) continue;
       setup.modes[c][m] = any = true;
       if (listed.find(kModes[m].type) != std::string::npos) continue;
       listed += kModes[m].type;
-      bases += std::string("<DataBase CountryISO3=\"") + kCountries[c] + "\" Type=\"" +
-               kModes[m].type + "\" Path=\"" + folder + "/\"/>";
+      (std::string(kModes[m].type) == "CERTIFIED" ? certified : bases) +=
+          std::string("<DataBase CountryISO3=\"") + kCountries[c] + "\" Type=\"" + kModes[m].type +
+          "\" Path=\"" + folder + "/\"/>";
     }
   }
+  bases = certified + bases;
   if (!any) {
     std::fprintf(stderr, "CountryValidationFuzz: no demonstration file in %s\n", folder.c_str());
     std::abort();
@@ -156,18 +175,26 @@ bool IsElementName(const std::string& piece, std::size_t eq) {
 // One run: the status of the process, then the ProcessStatus and the
 // result document.
 struct Outcome {
+  bool refused = false;
   QV_STATUS status = 0;
   std::string processStatus;
   std::string xml;
 };
 
-Outcome Run(QV_HANDLE ao, const char* country, const char* mode, const std::string& text) {
+// `mayRefuse`: the mode has no file of its own, so the parameters may be
+// refused (the run is then skipped, refused set).
+Outcome Run(QV_HANDLE ao, const char* country, const char* mode, const std::string& text,
+            bool mayRefuse = false) {
   Outcome o;
   QV_ClearData(ao);
   const std::string parameters = std::string("<Parameters><Process Mode=\"") + mode +
                                  "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"" + country +
                                  "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
   if (QV_SetParametersXML(ao, parameters.c_str(), 0, nullptr) > 899) {
+    if (mayRefuse) {
+      o.refused = true;
+      return o;
+    }
     Fail("parameters refused", parameters);
   }
   std::uint32_t line = 1;
@@ -210,7 +237,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t m = 0; m < kModeCount; ++m) {
     if (!setup->modes[country][m]) continue;
     const char* iso3 = kCountries[country];
-    const Outcome kept = Run(setup->kept, iso3, kModes[m].mode, text);
+    const bool mayRefuse = setup->certifiedOverBatch[country] && std::string(kModes[m].mode) == "CERTIFIED";
+    const Outcome kept = Run(setup->kept, iso3, kModes[m].mode, text, mayRefuse);
+    if (kept.refused) continue;
     const std::string where = std::string(iso3) + " " + kModes[m].mode + ": " + text;
     if (setup->verbose) {
       std::fprintf(stderr, "%s -> %d %s\n", where.c_str(), static_cast<int>(kept.status),
@@ -220,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!IsUtf8(kept.xml.c_str())) Fail("result document not UTF-8", where + "\n" + kept.xml);
     QV_HANDLE fresh = 0;
     if (QV_GetAddressObject(&fresh) != 0) Fail("no fresh address object", where);
-    const Outcome again = Run(fresh, iso3, kModes[m].mode, text);
+    const Outcome again = Run(fresh, iso3, kModes[m].mode, text, mayRefuse);
     QV_ReleaseAddressObject(fresh);
     if (again.status != kept.status || again.xml != kept.xml) {
       Fail("a fresh object gives another result",

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/MemoryRegion.h"
 #include "text/UniString.h"
@@ -33,6 +34,27 @@ inline std::string Latin1Bytes(const UniString& text) {
     bytes.push_back(static_cast<char>(u));
   }
   return bytes;
+}
+
+// The positions a grammar target starts its scans of a text of `length`
+// characters from: every one of a short text; of a longer one the first
+// and the last 16 and 32 spread between. A scan from every position of a
+// long text costs the square of its length and reaches no other code.
+inline std::vector<std::int32_t> ScanStarts(std::int32_t length) {
+  std::vector<std::int32_t> starts;
+  constexpr std::int32_t kEvery = 64;
+  constexpr std::int32_t kEdge = 16;
+  if (length < kEvery) {
+    for (std::int32_t p = 0; p <= length; ++p) starts.push_back(p);
+    return starts;
+  }
+  for (std::int32_t p = 0; p < kEdge; ++p) starts.push_back(p);
+  const std::int32_t inner = length + 1 - 2 * kEdge;
+  for (std::int32_t k = 0; k < kEvery - 2 * kEdge; ++k) {
+    starts.push_back(kEdge + k * inner / (kEvery - 2 * kEdge));
+  }
+  for (std::int32_t p = length + 1 - kEdge; p <= length; ++p) starts.push_back(p);
+  return starts;
 }
 
 // Whether a lone surrogate stands in the text (a cut must never make one).

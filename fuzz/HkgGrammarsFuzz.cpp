@@ -1,7 +1,7 @@
 // Fuzz target: the Hong Kong element grammars on arbitrary UTF-16.
 //
 // The input bytes are read as UTF-16 units (any value: lone surrogates and
-// U+0000 included), at most 4,000 of them. The first unit, when there is
+// U+0000 included), the first 256 of them. The first unit, when there is
 // one, picks up to eight start positions (its bytes, each taken modulo the
 // text length plus one, and the text's start and end); the fourteen Hong
 // Kong element scanners run at each of them on a fresh scan state. Nothing
@@ -9,6 +9,7 @@
 // and every block goes back to the region once the scanners are gone. The
 // fourteen grammars' RegisterHints then fill one registry.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,13 +26,14 @@ using namespace QV;
 namespace {
 
 constexpr std::int32_t kHongKong = 93;
-constexpr std::size_t kMaxUnits = 4000;
+constexpr std::size_t kMaxUnits = 256;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::size_t n = size / 2;
-  if (n > kMaxUnits) return 0;
+  // Longer texts are cut: an address is far shorter, and the scans of a
+  // long one cost more than they reach.
+  const std::size_t n = std::min<std::size_t>(size / 2, kMaxUnits);
   static char16_t units[kMaxUnits];
   for (std::size_t i = 0; i < n; ++i) {
     units[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));

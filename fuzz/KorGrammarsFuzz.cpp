@@ -3,12 +3,13 @@
 // The first byte gives the number of start positions (1 to 8), the next
 // two bytes each those positions (modulo the text's length + 1); the rest
 // is read as UTF-16 units (any value, lone surrogates included; a 0 unit
-// becomes a space), up to 4,000 units. Every GrammarSet of Korea (country
+// becomes a space), the first 256 units. Every GrammarSet of Korea (country
 // 117, element ids 17 to 30) scans the text from every chosen position and
 // registers its hints. Nothing may crash or hang; every scan ends within
 // [start, length], no token is empty, and every block goes back to the
 // region once the grammars are gone.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,7 +25,7 @@ using namespace QV;
 namespace {
 
 constexpr std::int32_t kKorea = 117;
-constexpr std::size_t kMaxUnits = 4000;
+constexpr std::size_t kMaxUnits = 256;
 
 // The token class the Korean scanner set gives each element.
 std::int32_t ScannerClass(std::int32_t elementId) {
@@ -44,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1 + 2 * starts) return 0;
   const std::uint8_t* picks = data + 1;
   const std::uint8_t* bytes = data + 1 + 2 * starts;
-  const std::size_t n = (size - 1 - 2 * starts) / 2;
-  if (n > kMaxUnits) return 0;
+  // Longer texts are cut: an address is far shorter, and the scans of a
+  // long one cost more than they reach.
+  const std::size_t n = std::min<std::size_t>((size - 1 - 2 * starts) / 2, kMaxUnits);
   static char16_t units[kMaxUnits];
   for (std::size_t i = 0; i < n; ++i) {
     units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));

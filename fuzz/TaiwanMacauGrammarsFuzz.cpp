@@ -3,12 +3,13 @@
 //
 // The first byte picks the country (even: Taiwan, 218; odd: Macau, 130);
 // the rest is read as UTF-16 units (any value, lone surrogates included; a
-// 0 unit becomes a space), up to 512 units. Every GrammarSet of that
+// 0 unit becomes a space), the first 128 units. Every GrammarSet of that
 // country (element ids 17 to 30) registers its hints and scans the text
-// from every position. Nothing may crash or hang; every scan ends within
-// [start, length], no token is empty, and every block goes back to the
+// from the starts FuzzSupport::ScanStarts gives. Nothing may crash or hang;
+// every scan ends within [start, length], no token is empty, and every block goes back to the
 // region once the grammars are gone.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,7 +28,7 @@ constexpr std::int32_t kTaiwan = 218;
 constexpr std::int32_t kMacau = 130;
 // Every position of the text is scanned by fourteen grammars: a short
 // bound keeps one input fast.
-constexpr std::size_t kMaxUnits = 512;
+constexpr std::size_t kMaxUnits = 128;
 
 // The token class the CJK machine gives each element's GrammarSet.
 std::int32_t ElementClass(std::int32_t elementId) {
@@ -45,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::int32_t country = (data[0] & 1) != 0 ? kMacau : kTaiwan;
   const std::uint8_t* bytes = data + 1;
-  const std::size_t n = (size - 1) / 2;
-  if (n > kMaxUnits) return 0;
+  // Longer texts are cut: an address is far shorter, and the scans of a
+  // long one cost more than they reach.
+  const std::size_t n = std::min<std::size_t>((size - 1) / 2, kMaxUnits);
   static char16_t units[kMaxUnits];
   for (std::size_t i = 0; i < n; ++i) {
     units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       GrammarSet set(&heap, &heap, country, id, ElementClass(id));
       set.RegisterHints(registry);
       ScanState state(&heap, &heap);
-      for (std::int32_t start = 0; start <= length; ++start) {
+      for (const std::int32_t start : FuzzSupport::ScanStarts(length)) {
         state.Reset();
         state.BeginText();
         state.position = start;

@@ -35,6 +35,14 @@ std::int32_t UniString::BinarySearchRange(const UniString* sorted, std::int32_t 
   // A range that is reversed or not inside the string orders below every
   // element: nothing can be found.
   if (start < 0 || end < start || static_cast<std::uint32_t>(end) >= m_charLength) return -1;
+  if ((m_classFlags & CC_SURROGATE) != 0) {
+    // The range's units are found once, not walked to again for every probe.
+    const std::uint32_t from = UnitOffsetOf(start);
+    const std::uint32_t to = UnitOffsetOf(end + 1);
+    return BinarySearch(sorted, count, false, [&](const UniString& element) {
+      return element.IsEmpty() ? 1 : CompareUnitRange(element, from, to);
+    });
+  }
   return BinarySearch(sorted, count, false, [&](const UniString& element) {
     return CompareRange(element, start, end);
   });

@@ -1227,6 +1227,10 @@ class UniString {
   // ---- end of house-number characters and punctuation clean-up ----
 
  private:
+  // The units [from, to) of this string, read as code points, against the
+  // whole of the non-empty `other`: below 0, 0 or above 0.
+  int CompareUnitRange(const UniString& other, std::uint32_t from, std::uint32_t to) const;
+
   // --- Buffer management -----------------------------------------------------
 
   // For a fresh string (no heap block): the inline buffer when n <= 48,

@@ -307,8 +307,10 @@ int UniString::CompareRange(const UniString& other, std::int32_t start, std::int
   if (((m_classFlags | other.m_classFlags) & CC_SURROGATE) == 0) {
     return CompareCountedUnits(m_buffer + start, rangeLength, other.m_buffer, other.m_unitLength);
   }
-  const std::uint32_t from = UnitOffsetOf(start);
-  const std::uint32_t to = UnitOffsetOf(end + 1);
+  return CompareUnitRange(other, UnitOffsetOf(start), UnitOffsetOf(end + 1));
+}
+
+int UniString::CompareUnitRange(const UniString& other, std::uint32_t from, std::uint32_t to) const {
   std::uint32_t at = from;
   std::uint32_t otherAt = 0;
   while (at < to && otherAt < other.m_unitLength) {

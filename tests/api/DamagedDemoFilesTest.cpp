@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -98,8 +99,25 @@ struct FileType {
 const FileType kTypes[] = {
     {"5BI.MD", "BATCH_INTERACTIVE", {"BATCH", "INTERACTIVE"}},
     {"5FC.MD", "FASTCOMPLETION", {"FASTCOMPLETION"}},
-    {"5CA.MD", "CERTIFIED", {"CERTIFIED"}},
+    {"5C1.MD", "CERTIFIED", {"CERTIFIED"}},
 };
+// The US certified files form one set, USA5C101.MD to USA5C128.MD, opened
+// together beside the country's batch file: a damaged member is tested
+// among its undamaged siblings.
+const FileType kCertifiedSet = {"5C1NN.MD", "CERTIFIED", {"CERTIFIED"}};
+
+bool IsCertifiedSetMember(const std::string& name) {
+  return name.size() == 11 && name.compare(3, 3, "5C1") == 0 && std::isdigit(static_cast<unsigned char>(name[6])) &&
+         std::isdigit(static_cast<unsigned char>(name[7])) && name.compare(8, 3, ".MD") == 0;
+}
+
+const FileType* TypeOf(const std::string& name) {
+  if (IsCertifiedSetMember(name)) return &kCertifiedSet;
+  for (const FileType& t : kTypes) {
+    if (name.size() == 3 + std::string(t.suffix).size() && name.substr(3) == t.suffix) return &t;
+  }
+  return nullptr;
+}
 
 // A few addresses per country that reach the files' tables: postal code,
 // locality and street lookups. Other countries get a line of digits and
@@ -111,12 +129,28 @@ std::vector<std::string> Addresses(const std::string& country) {
   if (country == "FRA") {
     return {"12 RUE DE LA PAIX|75002 PARIS", "5 RUE DES LILAS|ANTONY", "AVENUE DES CHAMPS ELYSEES|75008"};
   }
+  if (country == "AUS") {
+    return {"12 George St|Sydney NSW 2000", "PO Box 100|Melbourne VIC 3001", "Paddington NSW 2021|"};
+  }
+  if (country == "NZL") {
+    return {"12 Willis Street|Wellington 6011", "310 Riccarton Road|Christchurch 8041", "PO Box 5|Auckland"};
+  }
+  if (country == "USA") {
+    return {"123 MAIN ST|SPRINGFIELD IL 62701", "PO BOX 100|SPRINGFIELD IL 62705", "ATLANTA, GA 30303|"};
+  }
+  if (country == "CAN") {
+    return {"100 KING ST W|TORONTO ON M5V 2T6", "PO BOX 100 STN A|TORONTO ON", "MONTREAL QC H2X 1K4|"};
+  }
+  if (country == "JPN") {
+    return {"〒100-0005|東京都千代田区丸の内1-9-1", "大阪府大阪市北区梅田|", "100-0005|"};
+  }
   return {"1 MAIN STREET|1000 TOWN"};
 }
 
 // Statuses QV_Initialize may answer on a damaged file: OK, the warnings of a
-// corrupt, missing or unsupported file, no database opened.
-const std::set<QV_STATUS> kStartStatuses = {0, 3, 4, 5, 6, 900, 901, 1500, 1501, 1503};
+// corrupt, missing or unsupported file, an extra US certified file that did
+// not open (902, 903), no database opened.
+const std::set<QV_STATUS> kStartStatuses = {0, 3, 4, 5, 6, 900, 901, 902, 903, 1500, 1501, 1503};
 // Statuses QV_SetParametersXML may answer for a mode whose file was refused.
 const std::set<QV_STATUS> kParameterStatuses = {1701};
 // Statuses QV_Process may answer on an engine that started: OK, a corrupt or
@@ -197,12 +231,18 @@ TEST(DamagedDemoFiles, EveryDamageGivesADocumentedStatus) {
   const fs::path scratch = fs::temp_directory_path() / ("qv-damaged-" + std::to_string(getpid()));
   for (const fs::path& file : files) {
     const std::string name = file.filename().string();
-    const FileType* type = nullptr;
-    for (const FileType& t : kTypes) {
-      if (name.size() == 3 + std::string(t.suffix).size() && name.substr(3) == t.suffix) type = &t;
-    }
+    const FileType* type = TypeOf(name);
     if (type == nullptr) continue;
     const std::string country = name.substr(0, 3);
+    std::vector<fs::path> siblings;
+    if (type == &kCertifiedSet) {
+      for (const fs::path& other : files) {
+        const std::string o = other.filename().string();
+        if (o != name && o.compare(0, 3, country) == 0 && (IsCertifiedSetMember(o) || o.substr(3) == "5BI.MD")) {
+          siblings.push_back(other);
+        }
+      }
+    }
     const std::vector<char> original = ReadFile(file);
     ASSERT_FALSE(original.empty()) << name;
     for (const Damage& d : kDamages) {
@@ -211,6 +251,7 @@ TEST(DamagedDemoFiles, EveryDamageGivesADocumentedStatus) {
         if (!seeded && seed != kSeeds[0]) break;
         fs::remove_all(scratch);
         fs::create_directories(scratch);
+        for (const fs::path& other : siblings) fs::copy_file(other, scratch / other.filename());
         WriteFile(scratch / name, d.apply(original, seed));
         RunOn(scratch, country, *type,
               name + " " + d.name + (seeded ? " (seed " + std::to_string(seed) + ")" : ""));

@@ -26,10 +26,22 @@ TEST(StringArrayLookup, BinarySearchRange) {
       {1, 2, 3},   {1, 1, 2},   {4, 5, 0},  {4, 6, 1}, {6, 6, 4},
       {0, 0, -1},  {2, 1, -1},  {-1, 2, -1}, {5, 7, -1}, {3, 4, -1},
   };
+  // The same characters with supplementary ones in place of X and Y: the
+  // range is counted in characters, not units.
+  const UniString pairs = Make(u"\U0002000BBC\U0002000BABC");
   for (const auto& c : cases) {
     EXPECT_EQ(key.BinarySearchRange(sorted.data(), 5, c.start, c.end), c.index)
         << c.start << ".." << c.end;
+    EXPECT_EQ(pairs.BinarySearchRange(sorted.data(), 5, c.start, c.end), c.index)
+        << "with pairs " << c.start << ".." << c.end;
   }
+  const std::array<UniString, 3> withPairs = {Make(u"A\U0002000B"), Make(u"B"), Make(u"\U0002000B")};
+  const UniString mixed = Make(u"B\U0002000BA\U0002000B");
+  EXPECT_EQ(mixed.BinarySearchRange(withPairs.data(), 3, 1, 1), 2);
+  EXPECT_EQ(mixed.BinarySearchRange(withPairs.data(), 3, 2, 3), 0);
+  EXPECT_EQ(mixed.BinarySearchRange(withPairs.data(), 3, 0, 0), 1);
+  EXPECT_EQ(mixed.BinarySearchRange(withPairs.data(), 3, 0, 1), -1);
+  EXPECT_EQ(mixed.BinarySearchRange(withPairs.data(), 3, 3, 4), -1);
   EXPECT_EQ(key.BinarySearchRange(sorted.data(), 0, 1, 2), -1);
   EXPECT_EQ(key.BinarySearchRange(nullptr, 5, 1, 2), -1);
   // Only the first count elements are searched.

@@ -69,5 +69,45 @@ TEST_F(CanadianLanguageMarksTest, StreetTypeAndDirectional) {
   }
 }
 
+// The element-result texts as the result writes them: the unit words of the
+// two sub-building levels in front of their texts, every text that holds
+// lower-case letters upper-cased, and its element result marked changed.
+TEST_F(CanadianLanguageMarksTest, ElementResultTextsUpperCasedAndMarkedChanged) {
+  struct Case {
+    int position;
+    const char* text;
+    std::int32_t quality;
+    const char* want;
+    std::int32_t wantKind;
+    std::int32_t wantQuality;
+  };
+  const Case cases[] = {
+      // The French name of Nova Scotia in lower case, matched exactly.
+      {3, "nouvelle-ecosse", 13, "NOUVELLE-ECOSSE", 5, 12},
+      {3, "NOUVELLE-ECOSSE", 13, "NOUVELLE-ECOSSE", 3, 13},  // nothing to change
+      {2, "Halifax", 1, "HALIFAX", 3, 2},
+      {4, "rue", 4, "RUE", 3, 2},
+      {1, "quebec", 10, "QUEBEC", 3, 10},  // other qualities stay
+      {5, "b", 13, "UNIT B", 5, 12},         // level 1: its unit word in front
+      {6, "4", 1, "APT4", 3, 1},             // level 2: no separator put in
+  };
+  for (const Case& k : cases) {
+    auto p = MakeProcessor();
+    p->m_usCarryText1.Assign(Text("UNIT "));
+    p->m_usCarryText2.Assign(Text("APT"));
+    UniString texts[kNumberSlots] = {Text(""), Text(""), Text(""), Text(""),
+                                     Text(""), Text(""), Text(""), Text("")};
+    texts[k.position].Assign(Text(k.text));
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_aResults[k.position].m_i32Kind = 3;
+    state.m_aResults[k.position].m_i32Quality = k.quality;
+    p->AdjustElementResultTexts(texts, state);
+    EXPECT_TRUE(texts[k.position].EqualsAscii(k.want)) << k.text << " -> " << k.want;
+    EXPECT_EQ(state.m_aResults[k.position].m_i32Kind, k.wantKind) << k.text;
+    EXPECT_EQ(state.m_aResults[k.position].m_i32Quality, k.wantQuality) << k.text;
+  }
+}
+
 }  // namespace
 }  // namespace QV
