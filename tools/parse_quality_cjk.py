@@ -285,8 +285,13 @@ def latin_rows(iso3, addresses):
     out = []
     for line, want in addresses:
         out.append(row(f"C\tCOMMA\t{line}, {english}", iso3, want))
-        out.append(row(f"L@{iso3}\t{line}", iso3, want))
         parts = [p.strip() for p in line.split(",")]
+        if iso3 == "JPN" and len(parts) == 3:
+            out.append("# The romanised locality check joins a block area read before the "
+                       "locality to the locality's text (CHIYODA-KU and TOKYO give one locality "
+                       "CHIYODA-KUTOKYO, KITA-KU and OSAKA give KITA-KUOSAKA) before its later "
+                       "step that reads TOKYO as the prefecture")
+        out.append(row(f"L@{iso3}\t{line}", iso3, want))
         out.append(row("L\t" + "\t".join(parts + [english]), iso3, want))
     return out
 

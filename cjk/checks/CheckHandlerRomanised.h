@@ -77,6 +77,7 @@ class CheckHandlerRomanised final : public CheckHandler {
   // always END_PARSING and true.
   bool Evaluate(MachineRecord& record);
   bool DropDuplicateRest(MachineRecord& record);
+  void DropRestOverParsedText(MachineRecord& record);
   bool MatchReference(MachineRecord& record);
   // Variant 0: the text + "JO" when it ends in a digit; 1: the text; 2:
   // "OAZA" + the text (unless it begins so); none beyond.

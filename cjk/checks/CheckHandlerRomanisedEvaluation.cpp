@@ -290,7 +290,39 @@ bool CheckHandlerRomanised::DropDuplicateRest(MachineRecord& record) {
       RemoveTokenFromEnd(rest.Node(), record);
     }
   }
+  DropRestOverParsedText(record);
   return Settle(record);
+}
+
+// An address written over several lines (or pieces between commas) is read
+// by the one-line patterns from its first line, which takes every element;
+// the later lines then find only a REST token over that same text. Such a
+// REST token holds no leftover: it repeats what the elements hold, and left
+// in the list it became a building of the whole address.
+void CheckHandlerRomanised::DropRestOverParsedText(MachineRecord& record) {
+  ParseItemList* list = TokensOf(record);
+  if (list == nullptr) return;
+  auto covers = [](const CjkToken& outer, const CjkToken& inner) {
+    const MatchInfo& o = outer.GetMatchInfo();
+    const MatchInfo& i = inner.GetMatchInfo();
+    return o.GetBegin() <= i.GetBegin() && i.GetEnd() <= o.GetEnd() && i.GetEnd() > i.GetBegin();
+  };
+  for (std::int32_t k = list->IndexCount(TOKEN_CLASS_REST); k > 0; --k) {
+    const std::int32_t r = list->IndexAt(TOKEN_CLASS_REST, k - 1);
+    if (r < 0) continue;
+    const CjkToken& rest = list->TokenAt(r);
+    bool repeats = false;
+    for (std::int32_t t = 0; t < list->Count() && !repeats; ++t) {
+      const CjkToken& other = list->TokenAt(t);
+      const std::int32_t c = other.GetTokenClass();
+      if (t == r || c == TOKEN_CLASS_REST || c == TOKEN_CLASS_NONE || c == TOKEN_CLASS_TRASH ||
+          c == TOKEN_CLASS_LINE) {
+        continue;
+      }
+      repeats = other.GetMatchInfo().GetGroup() != rest.GetMatchInfo().GetGroup() && covers(rest, other);
+    }
+    if (repeats) list->RemoveAt(r);
+  }
 }
 
 bool CheckHandlerRomanised::Evaluate(MachineRecord& record) {

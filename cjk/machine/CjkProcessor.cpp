@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkMachine.h"
@@ -50,12 +51,22 @@ void Put(ElementItemList& list, const UniString& text, std::int32_t kind = 0) {
   if (!text.IsEmpty()) list.AppendValue(text, kind, 0);
 }
 
-// The lines of a composed text as one: every line break becomes one blank.
-void JoinLines(UniString& text) {
+// The lines of a composed text as one: every line break becomes one blank,
+// or a comma and a blank (romanised text, whose pieces between commas are
+// its elements; a line that ends with its own comma gets no second one).
+void JoinLines(UniString& text, bool withCommas) {
   const UniString blank = UniString::ConstructFromText(" ", kCharsetLatin1);
+  const UniString comma = UniString::ConstructFromText(", ", kCharsetLatin1);
   bool joined = false;
   for (const char* mark : {"\r\n", "\r", "\n"}) {
-    joined = text.ReplaceAll(UniString::ConstructFromText(mark, kCharsetLatin1), blank) || joined;
+    if (withCommas) {
+      const std::string after = std::string(",") + mark;
+      joined = text.ReplaceAll(UniString::ConstructFromText(after.c_str(), kCharsetLatin1), comma) ||
+               joined;
+    }
+    joined = text.ReplaceAll(UniString::ConstructFromText(mark, kCharsetLatin1),
+                             withCommas ? comma : blank) ||
+             joined;
   }
   if (joined) {
     text.CollapseRuns(0x20);
@@ -152,9 +163,11 @@ std::int32_t CjkProcessor::Run(CjkProcessor& block, std::int32_t, const void* da
   if (ComposeWithLineBreaks(block, item, kind)) return 0;
   text.TrimIfSpaced();
   m.nativeScript = kind == 1 || kind == 2 ? 1 : 0;
-  // Text in the country's own script is read as one line: its lines, as
-  // written from the largest area down, follow one another after a blank.
-  if (m.nativeScript == 1) JoinLines(text);
+  // The text is read as one line: in the country's own script its lines,
+  // as written from the largest area down, follow one another after a
+  // blank; romanised lines follow one another as pieces between commas, as
+  // the same address is written on one line.
+  JoinLines(text, m.nativeScript != 1);
   m.record.callData = data;
   if (m.nativeScript == 1 && !text.IsEmpty()) UpperCase(text);
   if (text.GetClassFlags() & CC_KANA) {

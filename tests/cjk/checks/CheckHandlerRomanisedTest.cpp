@@ -691,6 +691,47 @@ TEST_F(CheckHandlerRomanisedTest, EvaluationDropsARestThatRepeatsThePostalCode) 
   EXPECT_EQ(record.nextEvent, CheckHandlerRomanised::kNextLine);
 }
 
+// A later line's REST token over text the first line's elements took
+// repeats them and goes (it was written as a building of the whole
+// address); a REST of the elements' own line, or one beside the elements,
+// is a leftover and stays.
+TEST_F(CheckHandlerRomanisedTest, EvaluationDropsARestOfAnotherLineOverTheParsedElements) {
+  struct Case {
+    const char* name;
+    std::int32_t restGroup;
+    std::int32_t restBegin;
+    std::int32_t restLength;
+    bool kept;
+  };
+  const Case cases[] = {{"later line over all", 1, 0, 20, false},
+                        {"later line over one element", 2, 2, 10, false},
+                        {"same line over all", 0, 0, 20, true},
+                        {"later line beside the elements", 1, 20, 6, true}};
+  for (const Case& c : cases) {
+    Restart();
+    Add(TOKEN_CLASS_NR1, "1", 0);
+    Add(TOKEN_CLASS_DDLO, "MARUNOUCHI", 2);
+    Add(TOKEN_CLASS_PC, "1000005", 12);
+    MatchInfo span = OnLine0(c.restBegin, c.restLength);
+    span.group = c.restGroup;
+    AddToken(tokens, TOKEN_CLASS_REST, "1-9-1 MARUNOUCHI, TOKYO", span);
+    EXPECT_TRUE(handler.DropDuplicateRest(record)) << c.name;
+    EXPECT_EQ(tokens.IndexCount(TOKEN_CLASS_REST), c.kept ? 1 : 0) << c.name;
+    EXPECT_EQ(tokens.Count(), c.kept ? 4 : 3) << c.name;
+  }
+}
+
+TEST_F(CheckHandlerRomanisedTest, EvaluationWritesNoBuildingFromARestOfAnotherLine) {
+  record.nativeScript = 0;
+  Add(TOKEN_CLASS_NR1, "1", 0);
+  Add(TOKEN_CLASS_PC, "1000005", 12);
+  MatchInfo span = OnLine0(0, 20);
+  span.group = 1;
+  AddToken(tokens, TOKEN_CLASS_REST, "1-9-1 MARUNOUCHI, 100-0005", span);
+  EXPECT_TRUE(Run(78));
+  EXPECT_EQ(Element(TOKEN_CLASS_BLDG), "");
+}
+
 TEST_F(CheckHandlerRomanisedTest, MatchVariants) {
   struct Case {
     const char* text;

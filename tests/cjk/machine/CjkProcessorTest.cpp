@@ -180,6 +180,34 @@ TEST_F(CjkProcessorTest, LinesInTheCountrysScriptAreReadAsOneLine) {
   }
 }
 
+// Romanised lines are read as the pieces between commas of the one line
+// they make, as the same address is written on one line: each line on its
+// own gave a town area over the line breaks and no postal code.
+TEST_F(CjkProcessorTest, RomanisedLinesAreReadAsThePiecesOfOneLine) {
+  const struct {
+    std::vector<const char16_t*> lines;
+    const char16_t* text;
+  } rows[] = {
+      {{u"1-9-1 Marunouchi", u"Chiyoda-ku", u"Tokyo 100-0005"},
+       u"1-9-1 Marunouchi, Chiyoda-ku, Tokyo 100-0005"},
+      {{u"1-9-1 Marunouchi,", u"Chiyoda-ku,", u"Tokyo 100-0005"},
+       u"1-9-1 Marunouchi, Chiyoda-ku, Tokyo 100-0005"},
+  };
+  for (const auto& r : rows) {
+    CjkProcessor& b = Block(110);
+    AddressRecord in(&records);
+    for (const char16_t* line : r.lines) AddLine(in, line);
+    CjkProcessor::LoadInput(b, in);
+    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkMachine& m = *b.machine;
+    EXPECT_EQ(m.nativeScript, 0);
+    EXPECT_EQ(S(m.record.text), r.text);
+    CjkElementBlock& results = CjkProcessor::EnsureWorkItem(b).results;
+    EXPECT_EQ(S(results.SlotForClass(TOKEN_CLASS_PC).text), u"100-0005");
+    EXPECT_EQ(S(results.SlotForClass(TOKEN_CLASS_BLDG).text), u"");
+  }
+}
+
 TEST_F(CjkProcessorTest, ResultRecordsFromTheResultBlock) {
   CjkProcessor& jpn = Block(110);
   AddressRecord in(&records);
