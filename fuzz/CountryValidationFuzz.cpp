@@ -30,7 +30,7 @@
 namespace {
 
 // The countries, in the order the first input byte picks them.
-constexpr const char* kCountries[] = {"DEU", "FRA", "AUS", "NZL", "USA", "CAN", "JPN"};
+constexpr const char* kCountries[] = {"DEU", "FRA", "AUS", "NZL", "USA", "CAN", "JPN", "GBR", "BRA"};
 constexpr std::size_t kCountryCount = sizeof kCountries / sizeof kCountries[0];
 
 struct ModeFile {

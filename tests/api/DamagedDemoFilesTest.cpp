@@ -99,16 +99,21 @@ struct FileType {
 const FileType kTypes[] = {
     {"5BI.MD", "BATCH_INTERACTIVE", {"BATCH", "INTERACTIVE"}},
     {"5FC.MD", "FASTCOMPLETION", {"FASTCOMPLETION"}},
-    {"5C1.MD", "CERTIFIED", {"CERTIFIED"}},
 };
-// The US certified files form one set, USA5C101.MD to USA5C128.MD, opened
-// together beside the country's batch file: a damaged member is tested
-// among its undamaged siblings.
-const FileType kCertifiedSet = {"5C1NN.MD", "CERTIFIED", {"CERTIFIED"}};
+// A country's certified files are opened together: the US set USA5C101.MD
+// to USA5C128.MD beside the country's batch file, the Australian pair
+// AUS5C1.MD and AUS5C2.MD. A damaged one is tested among its undamaged
+// siblings.
+const FileType kCertifiedSet = {"5CN.MD", "CERTIFIED", {"CERTIFIED"}};
 
 bool IsCertifiedSetMember(const std::string& name) {
-  return name.size() == 11 && name.compare(3, 3, "5C1") == 0 && std::isdigit(static_cast<unsigned char>(name[6])) &&
-         std::isdigit(static_cast<unsigned char>(name[7])) && name.compare(8, 3, ".MD") == 0;
+  if (name.size() < 9 || name.compare(3, 2, "5C") != 0 || name.compare(name.size() - 3, 3, ".MD") != 0) {
+    return false;
+  }
+  for (std::size_t i = 5; i + 3 < name.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
 }
 
 const FileType* TypeOf(const std::string& name) {
@@ -140,6 +145,13 @@ std::vector<std::string> Addresses(const std::string& country) {
   }
   if (country == "CAN") {
     return {"100 KING ST W|TORONTO ON M5V 2T6", "PO BOX 100 STN A|TORONTO ON", "MONTREAL QC H2X 1K4|"};
+  }
+  if (country == "GBR") {
+    return {"12 HIGH STREET|MANCHESTER M1 1AE", "FLAT 3, 12 HIGH STREET|MANCHESTER M11AE", "PO BOX 123|MANCHESTER M60 1AA"};
+  }
+  if (country == "BRA") {
+    return {"AV. PAULISTA 1000|SAO PAULO - SP, 01310-100", "ROD BR-116 KM 445|REGISTRO - SP, 11900-000",
+            "Rua Chile 10, Centro|Salvador - BA"};
   }
   if (country == "JPN") {
     return {"〒100-0005|東京都千代田区丸の内1-9-1", "大阪府大阪市北区梅田|", "100-0005|"};
