@@ -22,6 +22,10 @@ struct DefaultCountryLineRule {
   std::u16string_view abbreviations;  // blank-separated
   std::u16string_view names;          // blank-separated, '_' for a blank
   bool postalFirst = false;           // "postal code locality province"
+  // A locality of the country's lists alone on the last line is the
+  // country's own ("RUA CHILE 10, SALVADOR": the city, not the French name
+  // of El Salvador).
+  bool localityAlone = false;
 };
 
 constexpr DefaultCountryLineRule kDefaultCountryLineRules[] = {
@@ -44,7 +48,8 @@ constexpr DefaultCountryLineRule kDefaultCountryLineRules[] = {
      u"SO SU TA TE TR TO TP TN TV TS UD VA VE VB VC VR VV VI VT",
      u"", true},
     {Country::kBRA, {u"99999-999", u"99999999", u""},
-     u"AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO", u""},
+     u"AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO", u"",
+     false, true},
 };
 
 // True when `list` (blank-separated) holds `word`, '_' in the list standing
@@ -148,6 +153,7 @@ bool IsKnownLocality(ZBRL::Allocator* allocator, const std::vector<std::u16strin
   if (end <= begin) return false;
   const char* iso3 = nullptr;
   if (country == Country::kITA) iso3 = "ITA";
+  if (country == Country::kBRA) iso3 = "BRA";
   if (iso3 == nullptr) return false;
   for (KeywordTableId table : {4, 5}) {
     UniString key = Joined(allocator, words, begin, end);
@@ -225,7 +231,12 @@ bool IsDefaultCountryLastLine(ZBRL::Allocator* allocator, const UniString& line,
                                         : 0;
   end -= provinceWords;
   const bool province = provinceWords > 0;
-  if (!postal && !province) return false;
+  if (!postal && !province) {
+    if (!rule->localityAlone) return false;
+    for (std::size_t i = begin; i < end; ++i)
+      if (HasDigit(words[i])) return false;
+    return IsKnownLocality(allocator, words, begin, end, rule->country);
+  }
   // Where the province code follows the locality its code may be any
   // country's ("75001 PARIS FR"): the locality must be one of the country's.
   if (rule->postalFirst && !IsKnownLocality(allocator, words, begin, end, rule->country))

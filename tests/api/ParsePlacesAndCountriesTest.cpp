@@ -48,6 +48,10 @@ TEST_F(ParsePlacesAndCountriesTest, OrdinaryAddressesKeepTheirCityAndCountry) {
       {"USA", {"1005 Gravenstein Hwy", "Sebastopol CA"}, "USA", nullptr},
       {"DEU", {"Am Falkplatz 5", "10437 Berlin"}, "DEU", "Berlin"},
       {"FRA", {"Rue de Paris", "75001 Paris"}, "FRA", nullptr},
+      // A Brazilian city alone on the last line, though a country's name in
+      // another language (Salvador).
+      {"BRA", {"Rua Chile 10", "Salvador"}, "BRA", "Salvador"},
+      {"BRA", {"Rua Augusta 1800", "S\u00e3o Paulo"}, "BRA", "S\u00c3O PAULO"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lines[0]) + " / " + c.lines[1]);
@@ -60,6 +64,15 @@ TEST_F(ParsePlacesAndCountriesTest, OrdinaryAddressesKeepTheirCityAndCountry) {
     // A parse result carries no result status of its own.
     EXPECT_EQ(Data("ElementResultStatus"), "");
   }
+}
+
+// A Brazilian block (BLOCO) on a line of its own is a part of the building,
+// not a second street.
+TEST_F(ParsePlacesAndCountriesTest, ABrazilianBlockLineIsASubBuilding) {
+  Parse("DefaultCountryISO3=\"BRA\"",
+        {"Avenida Paulista 1000", "Bloco B", "S\u00e3o Paulo - SP", "01310-100"});
+  EXPECT_EQ(Upper(Element("Street")), "AVENIDA PAULISTA");
+  EXPECT_EQ(Upper(Element("SubBuilding")), "BLOCO B");
 }
 
 TEST_F(ParsePlacesAndCountriesTest, CountryNamedInFullIsNoResidue) {

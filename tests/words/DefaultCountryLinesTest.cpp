@@ -51,6 +51,12 @@ TEST_F(DefaultCountryLinesTest, LastLineOfTheDefaultCountry) {
       {u"Darwin NT 0800", Country::kAUS, true},
       {u"Toronto ON M5H 2N2", Country::kCAN, true},
       {u"Chile", Country::kBRA, false},
+      // A Brazilian city alone, though a country word elsewhere, is the
+      // city; a word of no Brazilian place is not.
+      {u"Salvador", Country::kBRA, true},
+      {u"São Paulo", Country::kBRA, true},
+      {u"Argentina", Country::kBRA, false},
+      {u"Salvador", Country::kUSA, false},
       // Italy writes the postal code first and the province last.
       {u"50122 Firenze FI", Country::kITA, true},
       {u"Via dei Calzaiuoli 30 50122 Firenze FI", Country::kITA, true},
