@@ -338,14 +338,16 @@ std::uint32_t UniString::CountCharacters() const {
 // A character starts at every unit that is not a low surrogate, so that the
 // walk agrees with the character length (units minus low surrogates) on any
 // text: a well-formed pair is one character, a lone high surrogate is one.
+// A lone low surrogate at the very start belongs to no character: the first
+// character starts after it.
 std::uint32_t UniString::UnitOffsetOf(std::int32_t i) const {
-  if (i <= 0) return 0;
   if ((m_classFlags & CC_SURROGATE) == 0) {
+    if (i <= 0) return 0;
     return static_cast<std::uint32_t>(i) < m_unitLength ? static_cast<std::uint32_t>(i)
                                                         : m_unitLength;
   }
   std::uint32_t at = 0;
-  std::int32_t remaining = i;
+  std::int32_t remaining = i < 0 ? 0 : i;
   while (at < m_unitLength) {
     if (!IsLowSurrogate(m_buffer[at])) {
       if (remaining == 0) return at;

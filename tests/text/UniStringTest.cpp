@@ -168,6 +168,13 @@ TEST_F(UniStringTest, CharacterAccess) {
   EXPECT_EQ(plain.CodePointAt(3), 0u);
   EXPECT_EQ(plain.CodePointAt(-1), 0u);
   EXPECT_EQ(s.CodePointAt(4), 0u);
+  // A lone low surrogate at the start belongs to no character: the text's
+  // characters are the ones after it, as its length counts them.
+  UniString leading = Make(std::u16string{char16_t{0xDFFF}, u'^', u'^'});
+  EXPECT_EQ(leading.GetCharLength(), 2u);
+  EXPECT_EQ(leading.UnitOffsetOf(0), 1u);
+  EXPECT_EQ(leading.CodePointAt(0), u'^');
+  EXPECT_EQ(leading.CodePointAt(1), u'^');
   // A lone high surrogate is answered as its own unit.
   UniString lone = Make(std::u16string{char16_t{0xD83D}, u'x'});
   EXPECT_EQ(lone.GetCharLength(), 2u);
