@@ -96,8 +96,16 @@ void ExpandRangeNumbers(const RangeBound& low, const RangeBound& high, RangeBoun
     };
     const std::string prefixTail = low.prefix.size() > 1 ? low.prefix.substr(1) : std::string();
     const std::string suffixTail = low.suffix.size() > 1 ? low.suffix.substr(1) : std::string();
+    // Between its bounds' own, a prefix or suffix runs over letters only: a
+    // damaged range spanning control or high bytes stays as small as a
+    // range of letters.
+    const auto inRun = [](unsigned c, unsigned from, unsigned to) {
+      return c == from || c == to || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
     for (unsigned p = first(low.prefix); p <= first(high.prefix); ++p) {
+      if (!inRun(p, first(low.prefix), first(high.prefix))) continue;
       for (unsigned s = first(low.suffix); s <= first(high.suffix); ++s) {
+        if (!inRun(s, first(low.suffix), first(high.suffix))) continue;
         std::string entry;
         if (p != 0) entry += static_cast<char>(p);
         entry += prefixTail;

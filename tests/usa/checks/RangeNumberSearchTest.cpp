@@ -57,6 +57,20 @@ TEST_F(RangeNumberSearchTest, NumbersOfStreetRanges) {
   }
 }
 
+// A damaged range whose prefixes span control and high bytes lists its
+// bounds' own prefixes and the letters between, not every byte value: the
+// list of thirty hundreds stays small.
+TEST_F(RangeNumberSearchTest, PrefixRunsOverLettersOnly) {
+  const std::string ranges = std::string("\x07" "1-") + "\xFF" "99999";
+  ASSERT_EQ(lookup.SearchRange(B(ranges), B("01"), route, type, numbers, false, false), 1);
+  const std::string text = Text(numbers);
+  std::size_t entries = 1;
+  for (char c : text) entries += c == '|' ? 1 : 0;
+  EXPECT_EQ(entries, (2u + 52u) * 30u);
+  EXPECT_EQ(text.rfind("\x07" "1|A1|B1|", 0), 0u);
+  EXPECT_EQ(text.find("\x08"), std::string::npos);
+}
+
 TEST_F(RangeNumberSearchTest, RouteAndTypeOnlyWithTheMarkerAndANumber) {
   ASSERT_EQ(lookup.SearchRange(B("100-198\xA7" "C005S"), B("06"), route, type, numbers, true, false),
             1);
