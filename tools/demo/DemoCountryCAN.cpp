@@ -1,6 +1,7 @@
 // Canada: one image in the layout of a national file (CanadianPostalLayout)
 // written as "CAN5BI.MD" (BATCH, INTERACTIVE) and "CAN5C1.MD" (CERTIFIED),
-// and the same with the completion keys as "CAN5FC.MD" (FASTCOMPLETION). Inputs: the forward sortation areas of
+// and the same with the completion keys as "CAN5FC.MD" (FASTCOMPLETION).
+// Inputs: the forward sortation areas of
 // can_fsa.tsv (FSA, province name, region; a header line first), which
 // give each postal code its province, and the authored streets, box
 // stations, rural routes and general deliveries of can_streets.tsv
