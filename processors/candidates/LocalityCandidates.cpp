@@ -145,6 +145,7 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
   // the entry's reference text, and a single main set is read instead.
   if (total == 1 && (m_ui32TermSummary & kStreetSideTerms) == 0 &&
       (set.entries == 1 || (m == 1 && b.Count() == 0 && c.Count() == 0))) {
+    const std::uint64_t before = m_stSavedStatesInUse;
     MatchElementAgainstReference(entries[0]);
     const UniString& key = m_currentReference.m_ausTexts[0];
     if (!key.IsEmpty()) {
@@ -152,6 +153,12 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
       m_tlPostalKeys.PushNew(key, 0, 0, false, bits);
       BuildMainSets(0);
       if (MainSetCount() == 1) ReadMainSetEntries(0, false);
+    }
+    // Completing a place: when its text leads to no entry of its own (a
+    // locality without a postal code in the file), the place itself is the
+    // candidate.
+    if (m_eProcessMode == kProcessFastCompletion && m_stSavedStatesInUse == before) {
+      BuildCandidatesFromEntries(total, entries);
     }
     return;
   }
@@ -219,14 +226,24 @@ std::uint64_t CountryProcessor::CollectEntries(IdList& entries, std::uint32_t id
 // as a candidate, until 100 candidates stand or the budget is spent.
 void CountryProcessor::BuildCandidatesFromEntries(std::uint64_t count, const IdList& entries) {
   const std::uint64_t n = count < entries.Count() ? count : entries.Count();
+  bool placeNamed = false;
   for (std::uint64_t k = 0; k < n && m_stSavedStatesInUse < kMaxCandidates; ++k) {
-    if (IsSearchBudgetSpent()) return;
+    if (IsSearchBudgetSpent()) break;
+    if (placeNamed) EmptyText(m_usReferenceText);
+    placeNamed = false;
     ResetMatchState();
     SelectCurrentCandidate(true, false);
     if (!MatchSearchTerms(entries[k], false)) continue;
     ClearReferenceIdLists();
+    // A place completed alone has no record: its own entry names it, so the
+    // result takes the reference's name rather than the typed letters.
+    if (m_eProcessMode == kProcessFastCompletion && m_usReferenceText.IsEmpty()) {
+      m_usReferenceText.AssignOrClear(m_usLocalityLookupText);
+      placeNamed = true;
+    }
     AddCurrentCandidate();
   }
+  if (placeNamed) EmptyText(m_usReferenceText);
 }
 
 }  // namespace QV

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Quorvat5.h"
@@ -23,6 +25,8 @@ class FastCompletionApiTest : public Testing::EngineFixture {
     Testing::CompletionReferenceWriter w;
     w.AddStreet("Chausseestra\xDF" "e", "10115");
     w.AddStreet("Chariteplatz", "10117");
+    w.AddLocality("Hamburg");
+    w.AddLocality("Hannover");
     const std::string path = w.Write(temp, "DEU");
     const std::string dir = path.substr(0, path.size() - std::string("DEU5FC.MD").size());
     const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"DEU\" "
@@ -38,6 +42,18 @@ class FastCompletionApiTest : public Testing::EngineFixture {
     EXPECT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
     const char* elements[][2] = {{"Street", street}, {"PostalCode", "10115"},
                                  {"Locality", "Berlin"}, {"Country", "Deutschland"}};
+    for (const auto& [name, value] : elements) {
+      EXPECT_EQ(QV_SetInputAddressElement(ao, name, 1, nullptr, value), 0) << name;
+    }
+    return QV_Process(ao);
+  }
+  // The same request with only the elements given (and the country).
+  QV_STATUS ProcessElements(const std::vector<std::pair<const char*, const char*>>& elements) {
+    EXPECT_EQ(QV_ClearData(ao), 0);
+    const char* xml =
+        "<Parameters><Process Mode=\"FASTCOMPLETION\"/><Input Encoding=\"UTF-8\" "
+        "DefaultCountryISO3=\"DEU\"/><Result Encoding=\"UTF-8\" MaxResultCount=\"5\"/></Parameters>";
+    EXPECT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
     for (const auto& [name, value] : elements) {
       EXPECT_EQ(QV_SetInputAddressElement(ao, name, 1, nullptr, value), 0) << name;
     }
@@ -120,6 +136,39 @@ TEST_F(FastCompletionApiTest, AddressLinesCompleteAsElementsDo) {
     }
     EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "Q") << label;
     EXPECT_NE(Result("ProcessStatus"), "Q0") << label;
+  }
+}
+
+// The first letters of a locality, alone or under a cut-short street, are
+// completed to the reference's places: each place they begin, under its
+// reference name, and nothing for letters that begin none.
+TEST_F(FastCompletionApiTest, FirstLettersOfALocalityAreCompleted) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> elements;
+    std::set<std::string> localities;  // empty: nothing completed
+    const char* street;
+  };
+  const std::vector<Case> cases = {
+      {{{"Locality", "BERL"}}, {"Berlin"}, ""},
+      {{{"Locality", "berl"}}, {"Berlin"}, ""},
+      {{{"Locality", "Hamb"}}, {"Hamburg"}, ""},
+      {{{"Locality", "HA"}}, {"Hamburg", "Hannover"}, ""},
+      {{{"Locality", "Berlin"}}, {"Berlin"}, ""},
+      {{{"Street", "Chau"}, {"Locality", "Berl"}}, {"Berlin"}, "Chausseestra\xC3\x9F" "e"},
+      {{{"Locality", "XQZ"}}, {}, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.elements.back().second;
+    ASSERT_EQ(ProcessElements(c.elements), 0) << label << " " << Extended(ao);
+    if (c.localities.empty()) {
+      EXPECT_EQ(Result("ProcessStatus"), "Q0") << label;
+      continue;
+    }
+    EXPECT_EQ(Result("ProcessStatus"), "Q3") << label;
+    std::set<std::string> got;
+    for (uint32_t i = 1; i <= Count(); ++i) got.insert(Element(i, "Locality"));
+    EXPECT_EQ(got, c.localities) << label;
+    EXPECT_EQ(Element(1, "Street"), c.street) << label;
   }
 }
 

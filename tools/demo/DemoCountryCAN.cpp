@@ -1,6 +1,7 @@
 // Canada: one image in the layout of a national file (CanadianPostalLayout)
-// written as "CAN5BI.MD" (BATCH, INTERACTIVE), "CAN5C1.MD" (CERTIFIED) and
-// "CAN5FC.MD" (FASTCOMPLETION). Inputs: the forward sortation areas of
+// written as "CAN5BI.MD" (BATCH, INTERACTIVE) and "CAN5C1.MD" (CERTIFIED),
+// and the same with the completion keys as "CAN5FC.MD" (FASTCOMPLETION).
+// Inputs: the forward sortation areas of
 // can_fsa.tsv (FSA, province name, region; a header line first), which
 // give each postal code its province, and the authored streets, box
 // stations, rural routes and general deliveries of can_streets.tsv
@@ -136,95 +137,102 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
     fsas[f[0]] = province;
   }
 
-  Testing::ReferenceDataWriter w;
-  Testing::SetCanadianSettings(w, 0);
-  // The file holds no unit data: the candidate score leaves units out.
-  w.settings.matchOptionFlags &= ~0x200u;
-  Testing::CanadianPostalLayout postal(w);
-  std::map<std::string, std::uint32_t> localities, codes;
-  std::size_t lines = 0;
-  for (const DemoRow& row : ReadDemoRows(streetPath)) {
-    std::vector<std::string> f;
-    bool latin1 = row.fields.size() <= 10;
-    for (const std::string& field : row.fields) {
-      std::string text;
-      latin1 = latin1 && Utf8ToLatin1(field, text);
-      f.push_back(text);
-    }
-    f.resize(10);
-    const std::string& kind = f[0];
-    const Province* province = ProvinceByCode(f[2]);
-    const std::string code = PostalCode(f[3]);
-    const bool numbered = kind == "STREET" || kind == "BOX";
-    if (!latin1 || f[1].empty() || province == nullptr || code.empty() ||
-        (numbered ? !IsRange(f[4]) : !f[4].empty()) ||
-        (kind != "STREET" && kind != "BOX" && kind != "ROUTE" && kind != "GD")) {
-      RefuseDemoRow(streetPath, row.line,
-                    "not an authored line (kind, municipality, province code, postal code, range, ...)");
-    }
-    const auto fsa = fsas.find(code.substr(0, 3));
-    if (fsa == fsas.end()) RefuseDemoRow(streetPath, row.line, "no forward sortation area " + code.substr(0, 3));
-    if (fsa->second != province) {
-      RefuseDemoRow(streetPath, row.line, code.substr(0, 3) + " lies in " + fsa->second->name);
-    }
-    const std::string& municipality = f[1];
-    const std::string areaKey = municipality + "|" + province->code;
-    if (localities.count(areaKey) == 0) {
-      localities[areaKey] = w.AddLookupString(
-          0, "_" + municipality + "__|_" + province->upper + "_" + province->code + "_|_" +
-                 province->code + "__\xA4L11111|P11111|A14111");
-    }
-    const std::uint32_t locality = localities[areaKey];
-    if (codes.count(code) == 0) codes[code] = w.AddLookupString(2, code + "\xA4" "001");
-    const std::uint32_t codeId = codes[code];
-    std::uint32_t item = 0;
-    std::string key;
-    if (kind == "STREET") {
-      const std::string& before = f[5];
-      const std::string& after = f[9];
-      if (f[7].empty() || (before.empty() == after.empty()) || kDirections.count(f[6]) == 0 ||
-          kDirections.count(f[8]) == 0) {
-        RefuseDemoRow(streetPath, row.line, "a street has a name, one street type and known directionals");
+  // One image of the Canadian files; `completion` adds the keys the fast-
+  // completion search reads. Prints its counts when `report` is set.
+  const auto buildImage = [&](bool completion, bool report) {
+    Testing::ReferenceDataWriter w;
+    Testing::SetCanadianSettings(w, 0);
+    // The file holds no unit data: the candidate score leaves units out.
+    w.settings.matchOptionFlags &= ~0x200u;
+    Testing::CanadianPostalLayout postal(w, completion);
+    std::map<std::string, std::uint32_t> localities, codes;
+    std::size_t lines = 0;
+    for (const DemoRow& row : ReadDemoRows(streetPath)) {
+      std::vector<std::string> f;
+      bool latin1 = row.fields.size() <= 10;
+      for (const std::string& field : row.fields) {
+        std::string text;
+        latin1 = latin1 && Utf8ToLatin1(field, text);
+        f.push_back(text);
       }
-      const auto type = kStreetTypes.find(before.empty() ? after : before);
-      if (type == kStreetTypes.end()) RefuseDemoRow(streetPath, row.line, "unknown street type");
-      // The street carries its municipality as a locality item, so that a
-      // result written from the street has the municipality's spelling.
-      item = w.AddLookupString(0, before + "_" + f[6] + "_" + f[7] + "_" + f[8] + "_" + after +
-                                      "|_" + municipality + "__\xA4S1" + TwoDigits(type->second) +
-                                      "|L11111");
-      key = Key(f[7]);
-    } else if (kind == "BOX") {
-      if ((f[5] != "STN" && f[5] != "SUCC") || f[6].empty()) {
-        RefuseDemoRow(streetPath, row.line, "a box station has its type (STN, SUCC) and name");
+      f.resize(10);
+      const std::string& kind = f[0];
+      const Province* province = ProvinceByCode(f[2]);
+      const std::string code = PostalCode(f[3]);
+      const bool numbered = kind == "STREET" || kind == "BOX";
+      if (!latin1 || f[1].empty() || province == nullptr || code.empty() ||
+          (numbered ? !IsRange(f[4]) : !f[4].empty()) ||
+          (kind != "STREET" && kind != "BOX" && kind != "ROUTE" && kind != "GD")) {
+        RefuseDemoRow(streetPath, row.line,
+                      "not an authored line (kind, municipality, province code, postal code, range, ...)");
       }
-      item = w.AddLookupString(1, municipality + "_PO BOX_|" + municipality + "_" + f[5] + "_" + f[6] +
-                                      "\xA4" "D104|D206");
-      key = "POBOX";
-    } else if (kind == "ROUTE") {
-      if (f[5].empty() || f[5].find_first_not_of("0123456789") != std::string::npos || f[6] != "RPO") {
-        RefuseDemoRow(streetPath, row.line, "a rural route has its number and RPO");
+      const auto fsa = fsas.find(code.substr(0, 3));
+      if (fsa == fsas.end()) RefuseDemoRow(streetPath, row.line, "no forward sortation area " + code.substr(0, 3));
+      if (fsa->second != province) {
+        RefuseDemoRow(streetPath, row.line, code.substr(0, 3) + " lies in " + fsa->second->name);
       }
-      item = w.AddLookupString(1, "_RR_" + f[5] + "|" + municipality + "_RPO_\xA4" "D102|D207");
-      key = "RR" + f[5];
-    } else {
-      item = w.AddLookupString(1, "_GD_\xA4" "D105");
-      key = "GD";
+      const std::string& municipality = f[1];
+      const std::string areaKey = municipality + "|" + province->code;
+      if (localities.count(areaKey) == 0) {
+        localities[areaKey] = w.AddLookupString(
+            0, "_" + municipality + "__|_" + province->upper + "_" + province->code + "_|_" +
+                   province->code + "__\xA4L11111|P11111|A14111");
+      }
+      const std::uint32_t locality = localities[areaKey];
+      if (codes.count(code) == 0) codes[code] = w.AddLookupString(2, code + "\xA4" "001");
+      const std::uint32_t codeId = codes[code];
+      std::uint32_t item = 0;
+      std::string key;
+      if (kind == "STREET") {
+        const std::string& before = f[5];
+        const std::string& after = f[9];
+        if (f[7].empty() || (before.empty() == after.empty()) || kDirections.count(f[6]) == 0 ||
+            kDirections.count(f[8]) == 0) {
+          RefuseDemoRow(streetPath, row.line, "a street has a name, one street type and known directionals");
+        }
+        const auto type = kStreetTypes.find(before.empty() ? after : before);
+        if (type == kStreetTypes.end()) RefuseDemoRow(streetPath, row.line, "unknown street type");
+        // The street carries its municipality as a locality item, so that a
+        // result written from the street has the municipality's spelling.
+        item = w.AddLookupString(0, before + "_" + f[6] + "_" + f[7] + "_" + f[8] + "_" + after +
+                                        "|_" + municipality + "__\xA4S1" + TwoDigits(type->second) +
+                                        "|L11111");
+        key = Key(f[7]);
+      } else if (kind == "BOX") {
+        if ((f[5] != "STN" && f[5] != "SUCC") || f[6].empty()) {
+          RefuseDemoRow(streetPath, row.line, "a box station has its type (STN, SUCC) and name");
+        }
+        item = w.AddLookupString(1, municipality + "_PO BOX_|" + municipality + "_" + f[5] + "_" + f[6] +
+                                        "\xA4" "D104|D206");
+        key = "POBOX";
+      } else if (kind == "ROUTE") {
+        if (f[5].empty() || f[5].find_first_not_of("0123456789") != std::string::npos || f[6] != "RPO") {
+          RefuseDemoRow(streetPath, row.line, "a rural route has its number and RPO");
+        }
+        item = w.AddLookupString(1, "_RR_" + f[5] + "|" + municipality + "_RPO_\xA4" "D102|D207");
+        key = "RR" + f[5];
+      } else {
+        item = w.AddLookupString(1, "_GD_\xA4" "D105");
+        key = "GD";
+      }
+      // The file writes a range of every number with "~" ("1~399"); "-"
+      // would keep to the parity of its bounds.
+      std::string range = f[4];
+      if (numbered) range[range.find('-')] = '~';
+      const std::uint32_t record =
+          w.AddReferenceRecord({codeId}, {locality}, numbered ? range + "|" : std::string());
+      postal.Add(locality, municipality, code, codeId, key, item, record);
+      ++lines;
     }
-    // The file writes a range of every number with "~" ("1~399"); "-"
-    // would keep to the parity of its bounds.
-    std::string range = f[4];
-    if (numbered) range[range.find('-')] = '~';
-    const std::uint32_t record =
-        w.AddReferenceRecord({codeId}, {locality}, numbered ? range + "|" : std::string());
-    postal.Add(locality, municipality, code, codeId, key, item, record);
-    ++lines;
-  }
-  postal.Finish();
-  std::printf("%s: %zu forward sortation areas, %zu rows left out (no FSA or province); %zu authored lines\n",
-              fsaPath.c_str(), fsas.size(), leftOut, lines);
-  const Testing::ByteVector image = w.Build();
-  return {{"CAN5BI.MD", image}, {"CAN5C1.MD", image}, {"CAN5FC.MD", image}};
+    postal.Finish();
+    if (report) {
+      std::printf("%s: %zu forward sortation areas, %zu rows left out (no FSA or province); %zu authored lines\n",
+                  fsaPath.c_str(), fsas.size(), leftOut, lines);
+    }
+    return Testing::ByteVector(w.Build());
+  };
+  const Testing::ByteVector image = buildImage(false, true);
+  return {{"CAN5BI.MD", image}, {"CAN5C1.MD", image}, {"CAN5FC.MD", buildImage(true, false)}};
 }
 
 }  // namespace QV::Demo

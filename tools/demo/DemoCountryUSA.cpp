@@ -122,11 +122,23 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
     const std::uint32_t postal = fast.AddLookupString(2, f[0] + "\xA4" "001");
     fast.AddKey(1, f[0], {postal}, {0});
   }
+  // Each city key is also written as its first 2 to 20 letters, listing
+  // the cities they begin, so that fast completion finds a partly typed
+  // city (a prefix that is a whole key adds its cities to that key).
+  std::map<std::string, std::vector<std::uint32_t>> cityKeys;
   for (const auto& [key, names] : namesByKey) {
     if (key.empty()) continue;
     std::vector<std::uint32_t> ids;
     for (const std::string& name : names) ids.push_back(fast.AddLookupString(0, "_" + name + "__\xA4L11111"));
-    fast.AddKey(0, key.substr(0, 30), ids, std::vector<std::uint32_t>(ids.size(), 0));
+    const std::string whole = key.substr(0, 30);
+    cityKeys[whole].insert(cityKeys[whole].end(), ids.begin(), ids.end());
+    for (std::size_t n = 2; n < whole.size() && n <= 20; ++n) {
+      std::vector<std::uint32_t>& listed = cityKeys[whole.substr(0, n)];
+      listed.insert(listed.end(), ids.begin(), ids.end());
+    }
+  }
+  for (const auto& [key, ids] : cityKeys) {
+    fast.AddKey(0, key, ids, std::vector<std::uint32_t>(ids.size(), 0));
   }
 
   // The CASS side: the authored street records.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/processors/search/CandidateSetTestSupport.h"
+#include "tests/support/refdb/CompletionReferenceWriter.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -214,6 +215,36 @@ TEST_F(WordListLookupsTest, RefiningXKeyHits) {
     for (std::uint32_t i = 0; i < 30; ++i) AppendU32(small.collected, i);
     s.RefineXKeyHits();
     EXPECT_EQ(Keys(s.FirstWordHits()), c.left);
+  }
+}
+
+// A completion file keys each locality by its first letters too, so the
+// prefix lookup of a partly typed locality finds it: the typed letters
+// themselves, or the longest of their prefixes the file holds.
+TEST_F(WordListLookupsTest, PartlyTypedLocalityFindsItsPlaceInTheCompletionFile) {
+  Testing::CompletionReferenceWriter w(true);
+  w.AddLocality("Hamburg");
+  w.AddLocality("Hannover");
+  w.Build();
+  tables = Open(w.data);
+  store = std::make_unique<CandidateSetStore>(&allocator, tables);
+  struct Case {
+    const char* typed;
+    Strings keys;
+    std::uint64_t places;
+  };
+  for (const Case& c : {Case{"BERL", {"BERL"}, 1}, Case{"HAMB", {"HAMB"}, 1},
+                        Case{"HA", {"HA"}, 2}, Case{"HANX", {"HAN"}, 1},
+                        Case{"BERLIN", {"BERLIN"}, 1}}) {
+    store->Reset();
+    words.Clear();
+    thirds.Clear();
+    Token(words, c.typed);
+    store->LookupWordListMode2(words, thirds, store->FirstWordHits(), Country::kDEU, true);
+    EXPECT_EQ(Keys(store->FirstWordHits()), c.keys) << c.typed;
+    if (store->FirstWordHits().Count() == 1) {
+      EXPECT_EQ(store->FirstWordHits()[0].info.idCount, c.places) << c.typed;
+    }
   }
 }
 

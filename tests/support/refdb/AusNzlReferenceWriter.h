@@ -109,6 +109,8 @@ class AusNzlReferenceWriter {
     data.settings.candidateRules = 1;
     data.settings.deliveryTypesPresent = 1;
     data.settings.deliveryTypeMasks[1] = 0x4000;
+    // House numbers stand before the street name in both countries.
+    data.settings.optionByte5 = 1;
   }
 
   // A locality (Latin-1, upper case) in its state (empty for New Zealand)

@@ -249,7 +249,9 @@ class BritishReferenceWriter {
       streetKeys[std::to_string(l.scope) + "_POBOX"].push_back({id, record});
       sets[box.locality].push_back({m_postalCodes.at(box.postcode).lookupId, record});
     }
-    for (const auto& [key, pairs] : m_localityKeys) AddPairs(key, pairs);
+    std::map<std::string, Pairs> localityKeys = m_localityKeys;
+    if (m_completionKeys) AddLocalityPrefixKeys(localityKeys, streetKeys);
+    for (const auto& [key, pairs] : localityKeys) AddPairs(key, pairs);
     for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
     for (auto& [locality, pairs] : sets) {
       std::sort(pairs.begin(), pairs.end());
@@ -327,6 +329,31 @@ class BritishReferenceWriter {
     }
     if (!top->county.empty()) codes += "|P11111";
     return codes;
+  }
+
+  // The fast-completion keys of the localities: each locality key's first
+  // 2 to 20 letters short of the whole key ("MA", "MAN", ... for
+  // MANCHESTER), listing the places they begin; a prefix that is a whole
+  // locality key adds its places to that key, one a street key holds is
+  // left out.
+  void AddLocalityPrefixKeys(std::map<std::string, Pairs>& localityKeys,
+                             const std::map<std::string, Pairs>& streetKeys) const {
+    std::map<std::string, Pairs> prefixes;
+    for (const auto& [key, pairs] : m_localityKeys) {
+      for (std::size_t n = 2; n < key.size() && n <= 20; ++n) {
+        Pairs& listed = prefixes[key.substr(0, n)];
+        for (const auto& pair : pairs) {
+          if (std::find(listed.begin(), listed.end(), pair) == listed.end()) listed.push_back(pair);
+        }
+      }
+    }
+    for (const auto& [prefix, pairs] : prefixes) {
+      if (streetKeys.count(prefix) != 0) continue;
+      Pairs& listed = localityKeys[prefix];
+      for (const auto& pair : pairs) {
+        if (std::find(listed.begin(), listed.end(), pair) == listed.end()) listed.push_back(pair);
+      }
+    }
   }
 
   void AddPairs(const std::string& key, const Pairs& pairs) {

@@ -110,9 +110,16 @@ inline void SetCanadianSettings(ReferenceDataWriter& w, std::uint8_t optionByte)
 //   its entries (the locality, the reference record, the segment's lookup
 //   id): one for an urban code, the route and general delivery of a rural
 //   one.
+//
+// With `completionKeys` (a FASTCOMPLETION file) the word index also holds
+// the keys the completion search reads: every segment under "#<code>~XY",
+// "<scope>~XY" and "~XY" (XY the first two letters of its key), and every
+// locality name under its first 2 to 20 letters (a prefix that is a whole
+// name adds its places to that name's key).
 class CanadianPostalLayout {
  public:
-  explicit CanadianPostalLayout(ReferenceDataWriter& w) : m_w(w) {}
+  explicit CanadianPostalLayout(ReferenceDataWriter& w, bool completionKeys = false)
+      : m_w(w), m_completionKeys(completionKeys) {}
 
   // Segment `item` (lookup id) keyed `key` in postal code `code` (lookup
   // id) of `locality` (lookup id, keyed `name`), with reference record
@@ -139,16 +146,37 @@ class CanadianPostalLayout {
       names[l.name].first.push_back(id);
       names[l.name].second.push_back(l.scope);
     }
+    if (m_completionKeys) {
+      std::map<std::string, std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> prefixes;
+      for (const auto& [name, lists] : names) {
+        for (std::size_t n = 2; n < name.size() && n <= 20; ++n) {
+          auto& listed = prefixes[name.substr(0, n)];
+          listed.first.insert(listed.first.end(), lists.first.begin(), lists.first.end());
+          listed.second.insert(listed.second.end(), lists.second.begin(), lists.second.end());
+        }
+      }
+      for (const auto& [prefix, lists] : prefixes) {
+        auto& listed = names[prefix];
+        listed.first.insert(listed.first.end(), lists.first.begin(), lists.first.end());
+        listed.second.insert(listed.second.end(), lists.second.begin(), lists.second.end());
+      }
+    }
     for (const auto& [name, lists] : names) m_w.AddKey(0, name, lists.first, lists.second);
     // A key that several segments share (a street over several postal
     // codes of its locality) lists every segment.
     std::map<std::string, std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> keys;
     for (const Segment& s : m_segments) {
-      for (const std::string& key :
-           {"#" + s.codeText + "_" + s.key,
-            std::to_string(m_localities.at(s.locality).scope) + "_" + s.key}) {
+      const std::string scope = std::to_string(m_localities.at(s.locality).scope);
+      for (const std::string& key : {"#" + s.codeText + "_" + s.key, scope + "_" + s.key}) {
         keys[key].first.push_back(s.item);
         keys[key].second.push_back(s.record);
+      }
+      if (m_completionKeys && s.key.size() >= 2) {
+        const std::string prefix = "~" + s.key.substr(0, 2);
+        for (const std::string& key : {"#" + s.codeText + prefix, scope + prefix, prefix}) {
+          keys[key].first.push_back(s.item);
+          keys[key].second.push_back(s.record);
+        }
       }
     }
     for (const auto& [key, lists] : keys) m_w.AddKey(0, key, lists.first, lists.second);
@@ -189,6 +217,7 @@ class CanadianPostalLayout {
     std::uint32_t item, record;
   };
   ReferenceDataWriter& m_w;
+  bool m_completionKeys = false;
   std::map<std::uint32_t, Locality> m_localities;
   std::vector<Segment> m_segments;
   std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> m_codes;

@@ -13,7 +13,9 @@
 //
 // Every key of a street lists the pair (its lookup id, its record). Further
 // localities (AddLocality) key their streets under their own scope the same
-// way.
+// way; such a locality is keyed by its whole key and by each of its first
+// 2 to 20 letters ("HA", "HAM", ... for Hamburg), each listing (its lookup
+// id, its scope), so that a partly typed locality is found.
 //
 // Thread-safety: one writer per test.
 
@@ -46,7 +48,9 @@ class CompletionReferenceWriter {
     if (scopeIsLookupId) {
       AddLocality("Berlin");
     } else {
-      m_localities.push_back({AddBerlin(data), kBerlinScope});
+      const std::uint32_t berlin = AddBerlin(data);
+      AddLocalityPrefixes("BERLIN", berlin, kBerlinScope);
+      m_localities.push_back({berlin, kBerlinScope});
       m_localityNames.push_back("Berlin");
     }
   }
@@ -58,7 +62,9 @@ class CompletionReferenceWriter {
     const std::uint32_t id = data.AddLookupString(0, "_" + name + "__\xA4L11111");
     if (scope == 0) scope = id;
     // Two places of one key share it.
-    m_completionKeys[GermanStreetKey(name)].push_back({id, scope});
+    const std::string key = GermanStreetKey(name);
+    m_completionKeys[key].push_back({id, scope});
+    AddLocalityPrefixes(key, id, scope);
     m_localities.push_back({id, scope});
     m_localityNames.push_back(name);
     return m_localities.size() - 1;
@@ -81,6 +87,8 @@ class CompletionReferenceWriter {
       data.AddKey(1, postalCode, {id}, {0});
       code = m_postalCodes.emplace(postalCode, id).first;
     }
+    // The street's entry names its locality too, as the batch file's does,
+    // so that a result takes the reference's locality name.
     const std::uint32_t lookup = data.AddLookupString(
         0, m_streetsNameLocality ? "__" + street + "__|_" + m_localityNames.at(locality) + "__\xA4S101|L11111"
                                  : "__" + street + "__\xA4S101");
@@ -100,8 +108,8 @@ class CompletionReferenceWriter {
 
   // Whether each street's reference text names its locality
   // ("__RUA CHILE__|_SALVADOR__\xA4S101|L11111"), so that a street completed
-  // from its postal code alone gives its locality too (off by default: the
-  // German file's streets name none). Call before the first street.
+  // from its postal code alone gives its locality too (on by default, as
+  // every demonstration file has it). Call before the first street.
   void StreetsNameTheirLocality(bool on) { m_streetsNameLocality = on; }
 
   // The file's bytes.
@@ -116,6 +124,13 @@ class CompletionReferenceWriter {
   }
 
  private:
+  // The first 2 to 20 letters of a locality key, short of the whole key.
+  void AddLocalityPrefixes(const std::string& key, std::uint32_t id, std::uint32_t scope) {
+    for (std::size_t n = 2; n < key.size() && n <= kMaxKeyCharacters; ++n) {
+      m_completionKeys[key.substr(0, n)].push_back({id, scope});
+    }
+  }
+
   void AddCompletionKeys() {
     m_keysAdded = true;
     for (const auto& [key, pairs] : m_completionKeys) {
@@ -128,9 +143,10 @@ class CompletionReferenceWriter {
     }
   }
 
+  static constexpr std::size_t kMaxKeyCharacters = 20;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> m_localities;  // lookup id, scope
   std::vector<std::string> m_localityNames;
-  bool m_streetsNameLocality = false;
+  bool m_streetsNameLocality = true;
   bool m_keysAdded = false;
   std::map<std::string, std::uint32_t> m_postalCodes;
   std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> m_completionKeys;
