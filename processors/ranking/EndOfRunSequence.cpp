@@ -488,6 +488,16 @@ bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
   const ElementMatch& locality = Row0(state, kTermLocality, none);
   const bool postalGiven = m_inputTermRows[kLookupTermRow].Count() != 0;
   const bool localityGiven = m_inputTermRows[kTermLocality].Count() != 0;
+  // A lower locality level (a ward, a Japanese town area) whose reference
+  // name is another than the input's was changed too; a variant spelling
+  // that matched well was not.
+  for (std::uint64_t r = 1; r < state.m_rows.Count(); ++r) {
+    const ElementMatch* lower = state.MatchAt(r, kTermLocality);
+    if (lower != nullptr && lower->m_i32Kind != 0 && lower->m_i32Kind != 6 &&
+        lower->m_i32Score < 860000) {
+      return false;
+    }
+  }
   return postalGiven && localityGiven && locality.m_i32Kind == 6 &&
          state.m_emPostalCode.m_i32Kind == 6;
 }

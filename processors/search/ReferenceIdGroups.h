@@ -29,6 +29,8 @@
 #define QV_PROCESSORS_REFERENCEIDGROUPS_H
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "base/Allocator.h"
 #include "base/BitSet.h"
@@ -196,6 +198,9 @@ class ReferenceIdGroups {
   bool RetryList(ReferenceWordEntryList& list, std::uint32_t& sum, bool& changed);
   void RemoveEntry(ReferenceWordEntryList& list, std::uint64_t i, std::uint32_t* sum);
 
+  // The word-index record of every key looked up in this run (0: absent):
+  // a scope search asks for the same key under the same scope again.
+  std::unordered_map<std::u16string, std::uint32_t> m_foundWords;
   ZBRL::GrowableBuffer<std::uint32_t> m_takenIds;
   ZBRL::GrowableBuffer<std::uint32_t> m_takenSubIds;
   ReferenceWordEntryList m_firstList;

@@ -48,7 +48,12 @@ void AddToSum(std::uint32_t& sum, std::uint32_t count) {
 std::uint32_t ReferenceIdGroups::FindWord(const UniString& key) {
   ++m_ui32LookupCount;
   if (key.IsEmpty() || key.GetCharLength() > kKeyCharacters) return 0;
-  return m_tables.file->Index(kWordIndex).FindText(m_tables.cache, key);
+  std::u16string text(key.GetUnits(), key.GetUnitLength());
+  const auto known = m_foundWords.find(text);
+  if (known != m_foundWords.end()) return known->second;
+  const std::uint32_t record = m_tables.file->Index(kWordIndex).FindText(m_tables.cache, key);
+  m_foundWords.emplace(std::move(text), record);
+  return record;
 }
 
 void ReferenceIdGroups::SetEntryRecord(ReferenceWordEntry& entry, std::uint32_t record) const {

@@ -67,6 +67,7 @@ TEST_F(JapaneseBatchApiTest, TheReferenceGivesTownAreaChomeAndPostalCode) {
       {"東京都千代田区丸ノ内1-9-1", 'V', "without the postal code, ノ for の"},
       {"千代田区丸の内一丁目9番1号", 'V', "chome in Kanji, no prefecture"},
       {"〒100-0006 東京都千代田区丸の内1-9-1", 'C', "the postal code of another town area"},
+      {"〒100-0005 東京都千代田区丸の内いっちょうめ9-1", 'V', "chome in hiragana"},
   };
   for (const Case& c : cases) {
     Process(c.input);
@@ -78,6 +79,16 @@ TEST_F(JapaneseBatchApiTest, TheReferenceGivesTownAreaChomeAndPostalCode) {
     EXPECT_EQ(Element("Locality", 3), "丸の内") << c.what;
     EXPECT_EQ(Element("Street"), "一丁目") << c.what;
   }
+}
+
+// A postal code whose own town area is another than the one written, with
+// nothing else to decide between them: the result is the code's town area,
+// which is a correction, never a verified address.
+TEST_F(JapaneseBatchApiTest, TheTownAreaOfAnotherCodeIsNotVerified) {
+  Process("〒100-0006 東京都千代田区丸の内");
+  const std::string status = Status();
+  ASSERT_FALSE(status.empty());
+  EXPECT_NE(status[0], 'V') << status << " with " << Element("Locality", 3);
 }
 
 // A town area the file does not hold is not confirmed, and no postal code

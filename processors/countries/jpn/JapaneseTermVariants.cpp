@@ -4,6 +4,9 @@
 
 #include "processors/countries/jpn/CountryProcessorJPN.h"
 
+#include <string>
+#include <string_view>
+
 #include "processors/countries/jpn/JapaneseTexts.h"
 #include "processors/terms/TermBase.h"
 #include "text/NumeralHelpers.h"
@@ -46,6 +49,58 @@ UniString Trimmed(const UniString& text) {
   UniString t(text);
   t.TrimFull();
   return t;
+}
+
+// The number of a chome written in kana ("いっちょうめ", "ジュウニチョウメ"),
+// read with its small kana enlarged: the ones and tens readings of 1 to 99
+// before チョウメ; 0 for any other text.
+int KanaChomeNumber(const UniString& text) {
+  UniString t = Trimmed(text);
+  t.EnlargeSmallKatakana();
+  static constexpr std::u16string_view kChome = u"チヨウメ";
+  if (!Ends(t, kChome)) return 0;
+  std::u16string_view rest(reinterpret_cast<const char16_t*>(t.GetUnits()),
+                           t.GetUnitLength() - kChome.size());
+  struct Reading {
+    std::u16string_view kana;
+    int value;
+  };
+  // Longer readings first where one starts another (キユウ before キ...).
+  static constexpr Reading kOnes[] = {
+      {u"イツ", 1}, {u"イチ", 1}, {u"ニ", 2},   {u"サン", 3}, {u"ヨン", 4},   {u"ゴ", 5},
+      {u"ロク", 6}, {u"ナナ", 7}, {u"シチ", 7}, {u"ハツ", 8}, {u"ハチ", 8}, {u"キユウ", 9}};
+  static constexpr std::u16string_view kTens[] = {u"ジユウ", u"ジユツ", u"ジツ"};
+  const auto takeOnes = [&](std::u16string_view& r) {
+    for (const Reading& o : kOnes) {
+      if (r.substr(0, o.kana.size()) == o.kana) {
+        r.remove_prefix(o.kana.size());
+        return o.value;
+      }
+    }
+    return 0;
+  };
+  const auto takeTen = [&](std::u16string_view& r) {
+    for (std::u16string_view ten : kTens) {
+      if (r.substr(0, ten.size()) == ten) {
+        r.remove_prefix(ten.size());
+        return true;
+      }
+    }
+    return false;
+  };
+  std::u16string_view r = rest;
+  int value = 0;
+  std::u16string_view before = r;
+  const int first = takeOnes(r);
+  if (takeTen(r)) {
+    if (first == 1) return 0;  // 十 is read ジュウ alone
+    value = (first == 0 ? 1 : first) * 10;
+    value += takeOnes(r);
+  } else {
+    r = before;
+    value = takeOnes(r);
+  }
+  return r.empty() ? value : 0;
 }
 
 // The numeral tests of the chome and chō forms: all digits, a last digit,
@@ -267,6 +322,14 @@ void CountryProcessorJPN::SplitStreetNameAndType(UniString& rsName, UniString& /
 void CountryProcessorJPN::AddStreetRuleVariants(const UniString& w, UniString& variants,
                                                 UniString& keys, std::int64_t level,
                                                 bool search) {
+  // A chome written in kana has the forms of its number ("1丁目").
+  if (const int n = KanaChomeNumber(w); n > 0) {
+    UniString number = Make(m_pAllocator, u"");
+    number.AppendAscii(std::to_string(n).c_str());
+    Append(number, u"丁目");
+    AddStreetRuleVariants(number, variants, keys, level, search);
+    return;
+  }
   UniString c(w);
   if (c.EnlargeSmallKatakana()) {
     AddTermVariant(c, variants, keys);

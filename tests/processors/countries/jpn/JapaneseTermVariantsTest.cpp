@@ -47,6 +47,28 @@ TEST_F(JapaneseTermVariantsTest, StreetBlockForms) {
   }
 }
 
+TEST_F(JapaneseTermVariantsTest, ChomeWrittenInKanaTakesTheFormsOfItsNumber) {
+  struct Case {
+    const char* text;
+    const char* number;  // the written form the kana stands for; "" none
+  };
+  const Case cases[] = {
+      {"イッチョウメ", "1丁目"},          {"ニチョウメ", "2丁目"},
+      {"ヨンチョウメ", "4丁目"},          {"キュウチョウメ", "9丁目"},
+      {"ジュッチョウメ", "10丁目"},       {"ジュウニチョウメ", "12丁目"},
+      {"ニジュウサンチョウメ", "23丁目"}, {"イチジュウチョウメ", ""},
+      {"チョウメ", ""},                   {"マルノウチ", ""},
+  };
+  for (const Case& c : cases) {
+    const Lists kana = Split(U8(c.text), kTermStreet, 1, false);
+    if (*c.number == 0) {
+      EXPECT_EQ(kana.variants.find("丁目"), std::string::npos) << c.text;
+      continue;
+    }
+    EXPECT_EQ(kana.variants, Split(U8(c.number), kTermStreet, 1, false).variants) << c.text;
+  }
+}
+
 TEST_F(JapaneseTermVariantsTest, SearchTermKeysOfChome) {
   const Lists l = Split(Text("1CHOME"), kTermStreet, 1, true);
   EXPECT_EQ(l.keys, "1CHOME|?1CYOUME|?1TYOUME^^");
