@@ -126,27 +126,29 @@ void ReadValidationRows(const std::string& folder, std::vector<Case>& out) {
 }
 
 // The configuration: sixteen threads and objects, and every demonstration
-// file found as a database of its type.
+// file found as a database of its type; the certified files (XXX5C1.MD,
+// the US set from USA5C101.MD) first, as the US set is opened only so.
 std::string Config() {
   namespace fs = std::filesystem;
-  std::string bases;
+  std::string certified, bases;
   const fs::path demo = QV_DEMO_DATABASE_DIR;
   if (fs::is_directory(demo)) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(demo)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     for (const std::string& n : names) {
-      if (n.size() != 9 || n.substr(3) != "5BI.MD" && n.substr(3) != "5FC.MD" &&
-                               n.substr(3) != "5CA.MD") {
+      const bool isCertified = (n.size() == 9 && n.substr(3) == "5C1.MD") || n == "USA5C101.MD";
+      if (!isCertified && (n.size() != 9 || (n.substr(3) != "5BI.MD" && n.substr(3) != "5FC.MD"))) {
         continue;
       }
-      const std::string type = n.substr(3) == "5BI.MD"   ? "BATCH_INTERACTIVE"
-                               : n.substr(3) == "5FC.MD" ? "FASTCOMPLETION"
-                                                         : "CERTIFIED";
-      bases += "<DataBase CountryISO3=\"" + n.substr(0, 3) + "\" Type=\"" + type + "\" Path=\"" +
-               demo.string() + "/\"/>";
+      const std::string type = isCertified             ? "CERTIFIED"
+                               : n.substr(3) == "5BI.MD" ? "BATCH_INTERACTIVE"
+                                                         : "FASTCOMPLETION";
+      (isCertified ? certified : bases) += "<DataBase CountryISO3=\"" + n.substr(0, 3) + "\" Type=\"" +
+                                           type + "\" Path=\"" + demo.string() + "/\"/>";
     }
   }
+  bases = certified + bases;
   return "<SetConfig><General MaxThreadCount=\"" + std::to_string(kThreads) +
          "\" MaxAddressObjectCount=\"" + std::to_string(kThreads) +
          "\" MaxMemoryUsageMB=\"2048\"/>" + bases + "</SetConfig>";
