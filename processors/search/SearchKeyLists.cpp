@@ -191,21 +191,7 @@ void CountryProcessor::SplitLocalityKey(const UniString& text, ProcessorTokenLis
       if (!node->text.IsEmpty()) m_tokenizer.AddToken(node->text, parts, false);
     }
   };
-  ForEachKeyPieceReading(text, [&](const UniString& whole) {
-    if (whole.FindChar(u'|', 0) < 0) {
-      split(whole);
-      return;
-    }
-    StringList alternatives(m_pAllocator);
-    alternatives.Split(whole, UniString::ConstructFromUnitsCounted(u"|", 1));
-    for (StringList::Node* node = alternatives.GetHead(); node != nullptr; node = node->next) {
-      UniString reading(m_pAllocator, node->text);
-      if (reading.GetUnitLength() != 0 && reading.GetUnits()[0] == u'?') {
-        reading.KeepRight(static_cast<std::int32_t>(reading.GetCharLength()) - 1);
-      }
-      if (!reading.IsEmpty()) split(reading);
-    }
-  });
+  ForEachKeyPieceReading(text, [&](const UniString& whole) { ForEachReadingAlternative(whole, split); });
 }
 
 }  // namespace QV

@@ -178,19 +178,9 @@ void CountryProcessor::PruneWildcardTokens() {
 void CountryProcessor::SplitStreetKey(ProcessorTokenList& tokens, const UniString& piece) {
   if (piece.EqualsAscii("__^^__") || piece.EqualsAscii("____")) return;
   ForEachKeyPieceReading(piece, [&](const UniString& reading) {
-    if (reading.FindChar(u'|', 0) < 0) {
-      m_tokenizer.AddToken(reading, tokens, false);
-      return;
-    }
-    StringList alternatives(m_pAllocator);
-    alternatives.Split(reading, UniString::ConstructFromUnitsCounted(u"|", 1));
-    for (StringList::Node* node = alternatives.GetHead(); node != nullptr; node = node->next) {
-      UniString alternative(m_pAllocator, node->text);
-      if (alternative.GetUnitLength() != 0 && alternative.GetUnits()[0] == u'?') {
-        alternative.KeepRight(static_cast<std::int32_t>(alternative.GetCharLength()) - 1);
-      }
-      if (!alternative.IsEmpty()) m_tokenizer.AddToken(alternative, tokens, false);
-    }
+    ForEachReadingAlternative(reading, [&](const UniString& alternative) {
+      m_tokenizer.AddToken(alternative, tokens, false);
+    });
   });
 }
 

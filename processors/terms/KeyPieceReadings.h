@@ -44,6 +44,31 @@ void ForEachKeyPieceReading(const UniString& piece, Visit visit) {
   }
 }
 
+// Each alternative of one reading: the reading itself when it holds no
+// '|', else every part of an alternation ("A|B|?C", the variant list of a
+// country's term hook) in order, a doubtful one ("?C") without its mark,
+// empty parts left out; built on the reading's allocator. Joined, the parts
+// would form a key that no reference name has.
+template <typename Visit>
+void ForEachReadingAlternative(const UniString& reading, Visit visit) {
+  if (reading.FindChar(u'|', 0) < 0) {
+    visit(reading);
+    return;
+  }
+  const char16_t* units = reading.GetUnits();
+  const std::uint32_t n = reading.GetUnitLength();
+  std::uint32_t start = 0;
+  for (std::uint32_t i = 0; i <= n; ++i) {
+    if (i < n && units[i] != u'|') continue;
+    const std::uint32_t from = start < i && units[start] == u'?' ? start + 1 : start;
+    if (i > from) {
+      visit(UniString::ConstructFromUnitsCountedWithAllocator(reading.GetAllocator(), units + from,
+                                                              i - from));
+    }
+    start = i + 1;
+  }
+}
+
 }  // namespace QV
 
 #endif  // QV_PROCESSORS_KEYPIECEREADINGS_H
