@@ -13,38 +13,19 @@
 #include <vector>
 
 #include "tools/demo/DemoAusNzl.h"
+#include "tests/tools/demo/DemoScratchFolder.h"
 #include "tools/demo/DemoInput.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DemoAusNzl : public ::testing::Test {
+class DemoAusNzl : public QV::Demo::Testing::DemoScratchFolder {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/qv_demo_aus_nzl_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_root = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_root); }
-
-  std::string Input(const std::string& name, const std::string& text) {
-    const std::string path = m_root + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  // The message of the DemoInputError the build throws; empty when none.
-  std::string Refusal(bool nzl, const std::vector<std::string>& inputs) {
+  static std::string Refusal(bool nzl, const std::vector<std::string>& inputs) {
     QV::Demo::AusNzlDemoCounts counts;
-    try {
-      QV::Demo::BuildAusNzlDemoFiles(nzl, inputs, counts);
-    } catch (const QV::Demo::DemoInputError& e) {
-      return e.what();
-    }
-    return "";
+    return RefusalOf([&] { QV::Demo::BuildAusNzlDemoFiles(nzl, inputs, counts); });
   }
-
-  std::string m_root;
 };
 
 const char kHeader[] = "postcode\tlocality\tstate\ttype\n";

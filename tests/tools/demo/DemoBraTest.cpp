@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/demo/DemoScratchFolder.h"
 #include "tools/demo/DemoInput.h"
 #include "tools/demo/DemoOutput.h"
 
@@ -23,31 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DemoBra : public ::testing::Test {
+class DemoBra : public QV::Demo::Testing::DemoScratchFolder {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/qv_demo_bra_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_root = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_root); }
-
-  std::string Input(const std::string& name, const std::string& text) {
-    const std::string path = m_root + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  // The message of the DemoInputError the build throws; empty when none.
   static std::string Refusal(const std::vector<std::string>& inputs) {
-    try {
-      QV::Demo::BuildBrazilianDemoFiles(inputs);
-    } catch (const QV::Demo::DemoInputError& e) {
-      return e.what();
-    }
-    return "";
+    return RefusalOf([&] { QV::Demo::BuildBrazilianDemoFiles(inputs); });
   }
-
-  std::string m_root;
 };
 
 const char kStates[] =

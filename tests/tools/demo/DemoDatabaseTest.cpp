@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/demo/DemoScratchFolder.h"
 #include "tools/demo/DemoInput.h"
 #include "tools/demo/DemoOutput.h"
 
@@ -24,21 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DemoDatabaseWriter : public ::testing::Test {
+class DemoDatabaseWriter : public QV::Demo::Testing::DemoScratchFolder {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/qv_demo_writer_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_root = pattern;
+    DemoScratchFolder::SetUp();
+    if (HasFatalFailure()) return;
     m_out = m_root + "/out";
     fs::create_directory(m_out);
-  }
-  void TearDown() override { fs::remove_all(m_root); }
-
-  std::string Input(const std::string& name, const std::string& text) {
-    const std::string path = m_root + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
   }
 
   // Runs the program; its exit status, stderr in `errors`, stdout in
@@ -65,7 +58,7 @@ class DemoDatabaseWriter : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  std::string m_root, m_out;
+  std::string m_out;
 };
 
 const char kLocalities[] =
