@@ -92,38 +92,39 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
     if (!province) present &= ~0x9080u;
   }
   std::uint32_t expected = present;
+  // Whether this state's own candidate's input holds a term of `row` (of
+  // level 2 only, when asked): the term rows also hold the terms of the
+  // other candidates (the rule copies among them), which this state does
+  // not stand for.
+  const auto holdsOwnTerm = [&](int row, bool secondLevel) {
+    const InputTermRow& terms = m_inputTermRows[row];
+    for (std::uint64_t t = 0; t < terms.Count(); ++t) {
+      if ((!secondLevel || terms[t].m_i64Level == 2) &&
+          TestBit(terms[t].m_bsCandidates, state.m_stCurrentCandidate)) {
+        return true;
+      }
+    }
+    return false;
+  };
   // A building, sub-building or organisation is expected of this state only
-  // when its own candidate's input holds one: the term rows also hold the
-  // terms of the other candidates (the rule copies among them), which this
-  // state does not stand for.
+  // when its own candidate's input holds one.
   for (const auto& [row, bit] : {std::pair<int, std::uint32_t>{kTermBuilding, 0x2u},
                                  {kTermSubBuilding, 0x100u}, {kTermOrganization, 0x1u}}) {
-    const InputTermRow& terms = m_inputTermRows[row];
-    bool own = false;
-    for (std::uint64_t t = 0; t < terms.Count() && !own; ++t) {
-      own = TestBit(terms[t].m_bsCandidates, state.m_stCurrentCandidate);
-    }
-    if (!own) expected &= ~bit;
+    if (!holdsOwnTerm(row, false)) expected &= ~bit;
   }
   // So is a second-level street or delivery service: a British rule copy
   // that reads the dependent locality ("DIDSBURY") as a dependent
   // thoroughfare must not lower the input's own reading, which has none.
   for (const auto& [row, bit] : {std::pair<int, std::uint32_t>{kTermStreet, 0x2000u},
                                  {kTermDeliveryService, 0x4000u}}) {
-    const InputTermRow& terms = m_inputTermRows[row];
-    bool own = false;
-    for (std::uint64_t t = 0; t < terms.Count() && !own; ++t) {
-      own = terms[t].m_i64Level == 2 && TestBit(terms[t].m_bsCandidates, state.m_stCurrentCandidate);
-    }
-    if (!own) expected &= ~bit;
+    if (!holdsOwnTerm(row, true)) expected &= ~bit;
   }
   // An element the file's option word leaves unchecked (a file without
   // premises checks no building or sub-building) is not expected either:
   // the input's flat or house name the reference cannot hold stays beside
   // the verified street.
-  // (Japan's score checks its buildings whatever the word says.)
   const std::uint32_t checked = GetMatchingOptionWord();
-  if (checked != 0 && country != Country::kJPN) {
+  if (checked != 0) {
     for (const auto& [checkBit, bit] : {std::pair<std::uint32_t, std::uint32_t>{0x100u, 0x2u},
                                         {0x200u, 0x100u}, {0x400u, 0x1u}}) {
       if ((checked & checkBit) == 0) expected &= ~bit;
