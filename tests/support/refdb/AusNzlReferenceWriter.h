@@ -67,6 +67,16 @@ namespace QV::Testing {
 
 // Letters and digits of a Latin-1 text in capitals, runs of one letter
 // written once ("GEORGE ST": "GEORGEST", "WILLIS": "WILIS").
+// A number range of the data ("1-99": every number from 1 to 99) in the
+// notation of the file's range texts, where "1-99" would be the odd numbers
+// (a street's one side) and "1~99" every number; empty or a single number
+// stays as it is.
+inline std::string AusNzlEveryNumber(std::string numbers) {
+  const std::size_t dash = numbers.find('-');
+  if (dash != std::string::npos) numbers[dash] = '~';
+  return numbers;
+}
+
 inline std::string AusNzlCompactKey(const std::string& latin1) {
   std::string key;
   for (const char ch : latin1) {
@@ -307,7 +317,7 @@ class AusNzlReferenceWriter {
       for (std::size_t i = 0; i < s.codes.size(); ++i) {
         primary.push_back(m_postalCodes.at(s.codes[i]).lookupId);
         secondary.push_back(l.lookupId);
-        ranges += s.numbers[i] + "|";
+        ranges += AusNzlEveryNumber(s.numbers[i]) + "|";
       }
       const std::uint32_t record = data.AddReferenceRecord(primary, secondary, ranges);
       const std::set<std::string> codes(s.codes.begin(), s.codes.end());
@@ -331,7 +341,7 @@ class AusNzlReferenceWriter {
       const std::uint32_t id =
           data.AddLookupString(0, d.word + AreaParts(l, IsRuralDelivery(d.word) ? "D102" : "D101"));
       const std::uint32_t record = data.AddReferenceRecord(
-          {m_postalCodes.at(d.postcode).lookupId}, {l.lookupId}, d.numbers + "|");
+          {m_postalCodes.at(d.postcode).lookupId}, {l.lookupId}, AusNzlEveryNumber(d.numbers) + "|");
       // The search looks every delivery service up under the one group
       // word "POBOX" and tells the records apart by their words.
       streetKeys["#" + d.postcode + "_POBOX"].push_back({id, record});
