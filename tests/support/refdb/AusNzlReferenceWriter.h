@@ -26,7 +26,8 @@
 // - table 13, streets: "__GEORGE__ ST|_SYDNEY__|_NSW__\xA4S101|L11111|P11111"
 //   (the type after the name, with the blank that parts it from the name), one reference record per street and
 //   locality with a sub-entry per postcode (primary id the postcode,
-//   secondary the locality) and its house-number range;
+//   secondary the locality) and its house-number range ("1-600" written
+//   "1~600": every number, not the odd side);
 // - table 13, delivery records: "GPO BOX|_SYDNEY__|_NSW__\xA4D101|L11111|P11111"
 //   (type 1; "D102", type 2, for the rural ones: RMB, RSD, RD), with the
 //   area values of their locality, as a street has them, and a
