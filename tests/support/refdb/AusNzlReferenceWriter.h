@@ -66,8 +66,6 @@
 
 namespace QV::Testing {
 
-// Letters and digits of a Latin-1 text in capitals, runs of one letter
-// written once ("GEORGE ST": "GEORGEST", "WILLIS": "WILIS").
 // A number range of the data ("1-99": every number from 1 to 99) in the
 // notation of the file's range texts, where "1-99" would be the odd numbers
 // (a street's one side) and "1~99" every number; empty or a single number
@@ -78,6 +76,8 @@ inline std::string AusNzlEveryNumber(std::string numbers) {
   return numbers;
 }
 
+// Letters and digits of a Latin-1 text in capitals, runs of one letter
+// written once ("GEORGE ST": "GEORGEST", "WILLIS": "WILIS").
 inline std::string AusNzlCompactKey(const std::string& latin1) {
   std::string key;
   for (const char ch : latin1) {
