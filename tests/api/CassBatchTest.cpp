@@ -105,9 +105,9 @@ TEST_F(CassBatchTest, NumberOutsideTheRangesKeepsTheZipAlone) {
   EXPECT_EQ(Element("Province", "ISO"), "");
 }
 
-// One formatted line without commas, as a form or a spreadsheet cell gives
-// it: the CASS run reads it as its street line and last line.
-TEST_F(CassBatchTest, OneLineWithoutCommasIsValidated) {
+// One formatted line, with or without commas, as a form or a spreadsheet
+// cell gives it: the CASS run reads it as its street line and last line.
+TEST_F(CassBatchTest, OneLineIsReadAsStreetLineAndLastLine) {
   ASSERT_EQ(Initialize(), 0) << Extended(0);
   struct Case {
     const char* mode;
@@ -119,7 +119,8 @@ TEST_F(CassBatchTest, OneLineWithoutCommasIsValidated) {
   for (const Case& c :
        {Case{"BATCH", "123 MAIN ST SPRINGFIELD IL 62701", "MAIN", "62701-1234", "V"},
         Case{"INTERACTIVE", "45 Oak Ave Springfield IL 62701", "OAK", "62701-4000", "V"},
-        Case{"BATCH", "45 OAK AVE SPRINGFIELD IL", "OAK", "62701-4000", "C"}}) {
+        Case{"BATCH", "45 OAK AVE SPRINGFIELD IL", "OAK", "62701-4000", "C"},
+        Case{"BATCH", "123 MAIN ST, SPRINGFIELD IL 62701", "MAIN", "62701-1234", "V"}}) {
     SCOPED_TRACE(std::string(c.mode) + " " + c.line);
     const std::string xml = std::string("<Parameters><Process Mode=\"") + c.mode +
                             "\"/><Input ForceCountryISO3=\"USA\"/></Parameters>";
