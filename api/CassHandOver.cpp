@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "api/AddressObject.h"
 #include "api/CassOptions.h"
+#include "api/OneLineAsTwo.h"
 #include "api/ProcessModes.h"
 #include "api/StatusTranslation.h"
 #include "api/UsResultNames.h"
@@ -84,7 +86,13 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
       source = &m_parseCandidates[0];
     }
   }
-  (*processor).LoadInput(*source);
+  {
+    // A one-line input without delimiters reaches the US line parser as the
+    // two lines the parse step cuts it into, street line and last line.
+    std::optional<OneLineAsTwo> oneLine;
+    if (wholeInput && m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
+    (*processor).LoadInput(*source);
+  }
   if (!wholeInput) m_parseCandidates.Clear();
   if (fromDriverPath) m_results.Clear();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/AddressObject.h"
+#include "api/OneLineAsTwo.h"
 #include "api/ProcessModes.h"
 #include "parse/CandidateWriteBack.h"
 #include "parse/GeneralParser.h"
@@ -44,75 +45,6 @@ class ModeRestore {
 };
 
 constexpr std::int32_t kStatusTooManyLines = 401;
-
-// A one-line address without delimiters ("350 Fifth Avenue New York NY
-// 10118") goes to the parsers as its two lines, delivery part and last line,
-// as a host gives them with a comma between; the input record gets its one
-// line back however the step ends.
-class OneLineAsTwo {
- public:
-  OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
-      : m_record(record), m_saved(allocator) {
-    if (record.GetFormattedAddressLineCount() != 1) return;
-    const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-    for (char16_t d : {u';', u'|', u'\t', u'\n', u'\r'})
-      if (line.FindChar(d, 0) >= 0) return;
-    // The pieces of the line: at its commas when the last piece is a last
-    // line ("12 Elm St, Boston MA 02108"), else at the cut of a line without
-    // commas.
-    std::vector<UniString> pieces;
-    const char16_t* units = line.GetUnits();
-    const std::uint32_t n = line.GetUnitLength();
-    if (line.FindChar(u',', 0) >= 0) {
-      std::uint32_t start = 0;
-      for (std::uint32_t i = 0; i <= n; ++i) {
-        if (i < n && units[i] != u',') continue;
-        UniString piece =
-            UniString::ConstructFromUnitsCountedWithAllocator(allocator, units + start, i - start);
-        piece.TrimFull();
-        if (!piece.IsEmpty()) pieces.push_back(std::move(piece));
-        start = i + 1;
-      }
-      if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
-    } else {
-      std::uint32_t cut = 0;
-      if (!FindOneLineAddressCut(allocator, line, country, cut)) return;
-      pieces.push_back(UniString::ConstructFromUnitsCountedWithAllocator(allocator, units, cut));
-      pieces.back().TrimFull();
-      pieces.push_back(
-          UniString::ConstructFromUnitsCountedWithAllocator(allocator, units + cut, n - cut));
-    }
-    m_saved.Assign(record.GetFormattedAddressLineElementList(0, 0));
-    m_flags = record.GetFormattedAddressLineLevelFlags(0);
-    m_attr1 = record.GetFormattedAddressLineAttr1(0);
-    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
-    record.GetFormattedAddressLineElementList(0, 0).Assign(
-        ElementItemList(allocator, pieces[0], 0, 0, empty));
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-      const std::uint64_t k = record.AddFormattedAddressLineEntry(m_flags, m_attr1);
-      record.GetFormattedAddressLineElementList(k, 0).Assign(
-          ElementItemList(allocator, pieces[i], 0, 0, empty));
-    }
-    m_split = true;
-  }
-  ~OneLineAsTwo() {
-    if (!m_split) return;
-    m_record.ClearFormattedAddressLines();
-    const std::uint64_t k = m_record.AddFormattedAddressLineEntry(m_flags, m_attr1);
-    m_record.GetFormattedAddressLineElementList(k, 0).Assign(m_saved);
-  }
-  // The number of lines the parsers see (0: the record as given).
-  std::size_t Lines() const { return m_split ? m_record.GetFormattedAddressLineCount() : 0; }
-  OneLineAsTwo(const OneLineAsTwo&) = delete;
-  OneLineAsTwo& operator=(const OneLineAsTwo&) = delete;
-
- private:
-  AddressRecord& m_record;
-  ElementItemList m_saved;
-  std::uint32_t m_flags = 0;
-  std::uint32_t m_attr1 = 0;
-  bool m_split = false;
-};
 
 // A lone formatted line that is a street line ("310 Riccarton Road") goes to
 // the parsers as the Street element it is: as a formatted line alone it

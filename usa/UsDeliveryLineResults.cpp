@@ -42,6 +42,23 @@ ParseString Joined(ZBRL::Allocator* a, std::initializer_list<const ParseString*>
   return j;
 }
 
+// The standard directional of its two standard slots: two compass letters,
+// north or south then east or west, are the one compound directional ("N"
+// and "W" of NORTHWEST or NW give "NW", as the reference writes it); any
+// other pair keeps its blank.
+ParseString StandardDirectional(ZBRL::Allocator* a, const ParseString& first,
+                                const ParseString& second) {
+  if (first.GetLength() == 1 && second.GetLength() == 1) {
+    const char x = first.CharAt(0), y = second.CharAt(0);
+    if ((x == 'N' || x == 'S') && (y == 'E' || y == 'W')) {
+      ParseString j(a, first);
+      j.Append(second);
+      return j;
+    }
+  }
+  return Joined(a, {&first, &second});
+}
+
 bool AnySlot(const ParseStringArray<6>& r) {
   for (std::size_t k = 0; k < 6; ++k) {
     if (!r[k].IsEmpty()) return true;
@@ -273,7 +290,8 @@ bool ResultCopy::CopyStreet() {
   w.RouteBoxDesignator.AssignCString(st[L::kPrimaryDesignator].GetText());
   s.RouteBoxDesignator.AssignCString(st[L::kPrimaryDesignator].GetText());
   SetLazy(w.Parts.PreDirectional, a_, Joined(a_, {&st[L::kPreDirectional], &st[L::kPreDirectional2]}));
-  ByteString stdPre = Bytes(a_, Joined(a_, {&st[L::kStdPreDirectional], &st[L::kStdPreDirectional2]}));
+  ByteString stdPre = Bytes(
+      a_, StandardDirectional(a_, st[L::kStdPreDirectional], st[L::kStdPreDirectional2]));
   if (!stdPre.IsEmpty()) AbbreviateCompassWords(stdPre);
   s.Parts.PreDirectional.Set(stdPre);
   SetLazy(w.Parts.ExtraTexts[kPartsLookupName], a_, st[L::kStreetNameOrdinalWords]);
@@ -293,8 +311,8 @@ bool ResultCopy::CopyStreet() {
   SetLazy(s.Parts.ExtraTexts[kPartsSuffixWord], a_, st[L::kStdSuffixLong]);
   SetLazy(w.Parts.PostDirectional, a_,
           Joined(a_, {&st[L::kPostDirectional], &st[L::kPostDirectional2]}));
-  ByteString stdPost =
-      Bytes(a_, Joined(a_, {&st[L::kStdPostDirectional], &st[L::kStdPostDirectional2]}));
+  ByteString stdPost = Bytes(
+      a_, StandardDirectional(a_, st[L::kStdPostDirectional], st[L::kStdPostDirectional2]));
   if (!stdPost.IsEmpty()) AbbreviateCompassWords(stdPost);
   s.Parts.PostDirectional.Set(stdPost);
   const bool noBlank = st.m_bNoBlankBeforeSuffix != 0;

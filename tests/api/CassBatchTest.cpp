@@ -105,6 +105,40 @@ TEST_F(CassBatchTest, NumberOutsideTheRangesKeepsTheZipAlone) {
   EXPECT_EQ(Element("Province", "ISO"), "");
 }
 
+// One formatted line, with or without commas, as a form or a spreadsheet
+// cell gives it: the CASS run reads it as its street line and last line.
+TEST_F(CassBatchTest, OneLineIsReadAsStreetLineAndLastLine) {
+  ASSERT_EQ(Initialize(), 0) << Extended(0);
+  struct Case {
+    const char* mode;
+    const char* line;
+    const char* street;
+    const char* postalCode;
+    const char* status;  // a ZIP code added is a correction
+  };
+  for (const Case& c :
+       {Case{"BATCH", "123 MAIN ST SPRINGFIELD IL 62701", "MAIN", "62701-1234", "V"},
+        Case{"INTERACTIVE", "45 Oak Ave Springfield IL 62701", "OAK", "62701-4000", "V"},
+        Case{"BATCH", "45 OAK AVE SPRINGFIELD IL", "OAK", "62701-4000", "C"},
+        Case{"BATCH", "123 MAIN ST, SPRINGFIELD IL 62701", "MAIN", "62701-1234", "V"}}) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.line);
+    const std::string xml = std::string("<Parameters><Process Mode=\"") + c.mode +
+                            "\"/><Input ForceCountryISO3=\"USA\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, c.line), 0);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), c.status);
+    EXPECT_EQ(Element("Street", "NAME"), c.street);
+    EXPECT_EQ(Element("PostalCode"), c.postalCode);
+    EXPECT_EQ(Element("Locality", "NAME"), "SPRINGFIELD");
+    // The input keeps its one line.
+    std::string input(4096, '\0');
+    ASSERT_EQ(QV_GetInputDataXML(ao, input.data(), static_cast<uint32_t>(input.size())), 0);
+    EXPECT_NE(input.find(std::string(">") + c.line + "<"), std::string::npos) << input.c_str();
+    ASSERT_EQ(QV_ClearData(ao), 0);
+  }
+}
+
 TEST_F(CassBatchTest, CertifiedWithoutTheCassFiles) {
   // The CASS set-up finds no street-alias file: 903 and its message.
   EXPECT_EQ(Initialize("CERTIFIED"), 903);

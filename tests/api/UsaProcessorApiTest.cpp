@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "Quorvat5.h"
@@ -68,6 +69,27 @@ TEST_F(UsaProcessorApiTest, FastCompletionElementsRunTheProcessor) {
   EXPECT_EQ(QV_Process(ao), 0) << Extended(ao);
   EXPECT_EQ(Result("ModeUsed"), "FASTCOMPLETION");
   EXPECT_GE(Count(), 1u);
+}
+
+// A lone line that the US parse reads as a city completes as that city: the
+// line is not also taken for a street, which would leave nothing to
+// complete (Q0).
+TEST_F(UsaProcessorApiTest, FastCompletionLoneCityLineCompletesTheCity) {
+  for (const char* line : {"SPRINGFIELD", "san francisco"}) {
+    SCOPED_TRACE(line);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    Parameters("FASTCOMPLETION", "DefaultCountryISO3=\"USA\"");
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line), 0);
+    EXPECT_EQ(QV_Process(ao), 0) << Extended(ao);
+    const std::string status = Result("ProcessStatus");
+    EXPECT_EQ(status.substr(0, 1), "Q");
+    EXPECT_NE(status, "Q0");
+    ASSERT_GE(Count(), 1u);
+    std::string upper(line);
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(Element("Locality"), upper);
+    EXPECT_EQ(Element("Street"), "");
+  }
 }
 
 }  // namespace

@@ -46,6 +46,27 @@ TEST_F(UsDeliveryLineDriverTest, StreetAddresses) {
   EXPECT_EQ(Text(p_->Standard.UnitTypeAlt1), "APARTMENT");
 }
 
+// A compound directional, written as letters, as one word or as two, has
+// the one standard form the reference records hold ("NW", not "N W").
+TEST_F(UsDeliveryLineDriverTest, CompoundDirectionalsStandardiseToTheirTwoLetters) {
+  struct Case {
+    const char* line;
+    const char* pre;
+    const char* post;
+  };
+  for (const Case& c : {Case{"1600 PENNSYLVANIA AVE NW", "", "NW"},
+                        Case{"1600 PENNSYLVANIA AVENUE NORTHWEST", "", "NW"},
+                        Case{"191 PEACHTREE STREET NORTHEAST", "", "NE"},
+                        Case{"10 NORTHWEST MAIN ST", "NW", ""},
+                        Case{"10 S W MAIN ST", "SW", ""},
+                        Case{"10 N MAIN ST", "N", ""}}) {
+    SCOPED_TRACE(c.line);
+    Parse({c.line, "WASHINGTON DC 20500"});
+    EXPECT_EQ(Text(p_->Standard.Parts.PreDirectional.Get()), c.pre);
+    EXPECT_EQ(Text(p_->Standard.Parts.PostDirectional.Get()), c.post);
+  }
+}
+
 TEST_F(UsDeliveryLineDriverTest, BoxesRoutesAndMilitary) {
   Parse({"PO BOX 12", "SPRINGFIELD IL 62701"});
   EXPECT_EQ(Text(p_->Parsed.DualBoxDesignator), "PO BOX");

@@ -92,6 +92,27 @@ TEST_F(CassRunTest, CorrectStreetAddressIsValidatedInInteractive) {
   EXPECT_EQ(RunAndCode("123 MAIN ST", "SPRINGFIELD IL 62701"), "V4");
 }
 
+// A post-directional spelt out is the record's directional: the address
+// validates as with the letters written.
+TEST_F(CassRunTest, SpeltOutPostDirectionalIsValidated) {
+  w.AddAddresses({{"30303", "ATLANTA", "GA", "", "PEACHTREE", "ST", "NE", "101~299", 1801, 1801,
+                   'S', "C001"}});
+  Open(w);
+  for (const char* line : {"191 PEACHTREE ST NE", "191 PEACHTREE STREET NORTHEAST"}) {
+    SCOPED_TRACE(line);
+    CassProcessor::Destruct({&working, p});
+    p = CassProcessor::Construct(ZBRL::Allocate(&working, sizeof(CassProcessor)), &working, 1);
+    Input(line, "ATLANTA GA 30303");
+    RunIt();
+    EXPECT_EQ(S(p->Candidates[0]->Zip4), "1801");
+    char digits[21] = {};
+    WriteElementResultStatus(&working, *p, 0, true, digits);
+    char code[3] = {};
+    WriteProcessStatus(&working, *p, 0, true, code, digits);
+    EXPECT_EQ(code[0], 'V') << code;
+  }
+}
+
 TEST_F(CassRunTest, NoLastLine) {
   WriteSpringfield();
   Input("123 MAIN ST", "");

@@ -1,0 +1,48 @@
+// A one-line address without delimiters ("350 Fifth Avenue New York NY
+// 10118") as the two lines a host would give with a comma between, delivery
+// part and last line, for as long as the object lives:
+//
+//     OneLineAsTwo cut(record, allocator, Country::kUSA);
+//     parser.Load(record);              // two lines, when the line was cut
+//     // the destructor gives the record its one line back
+//
+// The parse step reads its input through it, and so does the US hand-over,
+// so both see the same cut.
+//
+// Thread-safety: changes the record it was given; one per request.
+
+#ifndef QV_API_ONELINEASTWO_H
+#define QV_API_ONELINEASTWO_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "model/AddressRecord.h"
+#include "model/ElementItemList.h"
+
+namespace ZBRL {
+class Allocator;
+}
+
+namespace QV {
+
+class OneLineAsTwo {
+ public:
+  OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country);
+  ~OneLineAsTwo();
+  // The number of lines the parsers see (0: the record as given).
+  std::size_t Lines() const { return m_split ? m_record.GetFormattedAddressLineCount() : 0; }
+  OneLineAsTwo(const OneLineAsTwo&) = delete;
+  OneLineAsTwo& operator=(const OneLineAsTwo&) = delete;
+
+ private:
+  AddressRecord& m_record;
+  ElementItemList m_saved;
+  std::uint32_t m_flags = 0;
+  std::uint32_t m_attr1 = 0;
+  bool m_split = false;
+};
+
+}  // namespace QV
+
+#endif  // QV_API_ONELINEASTWO_H
