@@ -559,21 +559,30 @@ void CjkProcessor::WriteResultRecord(CjkProcessor& block, ZBRL::Allocator* a, Cj
     std::int32_t c;
     std::uint32_t flags;
   };
+  // A Chinese province that is a city (北京市, 上海市, 天津市, 重庆市: the
+  // only ones whose name ends in 市) is the address's city too, the level
+  // its districts belong to.
+  const UniString& province = text(TOKEN_CLASS_PV);
+  const bool municipality =
+      block.country == Country::kCHN && text(TOKEN_CLASS_LO).IsEmpty() &&
+      province.GetCharLength() >= 2 &&
+      province.CodePointAt(static_cast<std::int32_t>(province.GetCharLength()) - 1) == 0x5E02;
   for (const Level& l : {Level{TOKEN_CLASS_LO, 1}, Level{TOKEN_CLASS_DLO, 2},
                          Level{TOKEN_CLASS_DDLO, 4}}) {
-    if (text(l.c).IsEmpty()) continue;
-    UniString value(a, text(l.c));
+    const bool city = l.c == TOKEN_CLASS_LO && municipality;
+    if (text(l.c).IsEmpty() && !city) continue;
+    UniString value(a, city ? province : text(l.c));
     if (l.c == TOKEN_CLASS_DDLO) value.Append(slot(l.c).descriptor);
     const std::uint64_t e = r.AddLocalityEntry(l.flags);
     Put(r.GetLocalityElementList(e, 1), value, 1);
     const std::uint64_t firstOfLevel = r.FindLocalityEntryByLevel(l.flags, true);
     if (firstOfLevel < r.GetLocalityCount()) {
-      r.SetLocalityAttr1(firstOfLevel, slot(l.c).mark == 0 ? 1 : 0);
+      r.SetLocalityAttr1(firstOfLevel, slot(city ? TOKEN_CLASS_PV : l.c).mark == 0 ? 1 : 0);
     }
   }
-  if (!text(TOKEN_CLASS_PV).IsEmpty()) {
+  if (!province.IsEmpty()) {
     const std::uint64_t e = r.AddProvinceEntry(1);
-    Put(r.GetProvinceElementList(e, 3), text(TOKEN_CLASS_PV));
+    Put(r.GetProvinceElementList(e, 3), province);
   }
   if (r.GetCountryCount() == 0) r.AddCountryEntry(1, 0);
   r.SetCountryIndex(0, block.country);
