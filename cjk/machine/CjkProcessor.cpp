@@ -110,9 +110,15 @@ void PutLargestAreaFirst(UniString& text) {
   std::u16string out;
   for (std::size_t k = pieces.size(); k-- > 0;) {
     if (!out.empty()) out += lines ? u'\n' : u' ';
-    out += PostalCodeFirst(pieces[k]);
+    // The first piece written holds the street, whose number may end it.
+    out += k == 0 ? std::u16string(pieces[k]) : PostalCodeFirst(pieces[k]);
   }
   text.AssignUnits(out.data(), static_cast<std::uint32_t>(out.size()));
+}
+
+bool IsChineseScriptCountry(std::int32_t country) {
+  return country == Country::kCHN || country == Country::kTWN || country == Country::kHKG ||
+         country == Country::kMAC;
 }
 
 void ReadCountryNameFirst(UniString& text, std::int32_t country) {
@@ -284,7 +290,7 @@ std::int32_t CjkProcessor::Run(CjkProcessor& block, std::int32_t, const void* da
   // as written from the largest area down, follow one another after a
   // blank; romanised lines follow one another as pieces between commas, as
   // the same address is written on one line.
-  if (m.nativeScript == 1) PutLargestAreaFirst(text);
+  if (m.nativeScript == 1 && IsChineseScriptCountry(block.country)) PutLargestAreaFirst(text);
   JoinLines(text, m.nativeScript != 1);
   if (m.nativeScript == 1) ReadCountryNameFirst(text, block.country);
   m.record.callData = data;

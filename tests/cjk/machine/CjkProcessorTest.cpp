@@ -294,6 +294,9 @@ TEST_F(CjkProcessorTest, AddressesWrittenFromTheStreetUpAreReadFromTheCountryDow
       {u"彌敦道100號\r\n九龍\r\n香港", u"香港\n九龍\n彌敦道100號"},
       {u"彌敦道100號, 九龍, 香港", u"香港 九龍 彌敦道100號"},
       {u"新馬路12號，澳門，澳門", u"澳門 澳門 新馬路12號"},
+      // The street line's own number after a blank stays where it is.
+      {u"테헤란로 152\n서울특별시 강남구 06236\n대한민국",
+       u"대한민국\n06236 서울특별시 강남구\n테헤란로 152"},
       // Written from the country down already, or no country's name last.
       {u"中国\n北京市朝阳区\n建国路88号", u"中国\n北京市朝阳区\n建国路88号"},
       {u"建国路88号\n北京市朝阳区 100022", u"建国路88号\n北京市朝阳区 100022"},
