@@ -187,4 +187,53 @@ void BM_JapaneseAddress(benchmark::State& state) {
 }
 BENCHMARK(BM_JapaneseAddress)->Unit(benchmark::kMicrosecond);
 
+// An address of 100 characters in the script of China (argument 42),
+// Taiwan (218), Hong Kong (93) or Macau (130) through the country's whole
+// CJK run: the line scan and every element scan over the text. The
+// address is a real one lengthened with building and company words.
+void BM_ChineseScriptAddress(benchmark::State& state) {
+  const auto country = static_cast<std::int32_t>(state.range(0));
+  std::u16string text;
+  std::u16string filler;
+  switch (country) {
+    case 42:
+      text = u"510620 中国广东省广州市天河区天河路208号天河城广场东塔二十八层2801室";
+      filler = u"广州天河科技有限公司市场部";
+      break;
+    case 218:
+      text = u"110 台灣臺北市信義區信義路五段7號台北一零一大樓八十九樓之一";
+      filler = u"臺灣科技股份有限公司業務部";
+      break;
+    case 93:
+      text = u"香港九龍旺角彌敦道100號旺角中心第一期十二樓1203室";
+      filler = u"香港貿易有限公司市場部";
+      break;
+    default:
+      text = u"澳門澳門南灣大馬路500號澳門商業大廈十樓B座";
+      filler = u"澳門貿易有限公司市場部";
+      break;
+  }
+  while (text.size() < 100) text += filler;
+  text.resize(100);
+  ContextHeap parts;
+  ContextHeap region;
+  QV::CjkProcessor block;
+  QV::CjkProcessor::Construct(block, &parts, &region, country);
+  QV::ZBRL::HeapManager records(1u << 24, "Bench records");
+  QV::AddressRecord in(&records);
+  const std::uint64_t e = in.AddFormattedAddressLineEntry(0, 0);
+  in.GetFormattedAddressLineElementList(e, 0).AppendValue(QV::CjkTesting::Text(text), 0, 0);
+  QV::CjkResultSettings settings;
+  settings.formatWithCountry = 1;
+  for (auto _ : state) {
+    QV::CjkProcessor::LoadInput(block, in);
+    QV::CjkProcessor::Run(block, 0, nullptr);
+    QV::AddressRecordList out(&records);
+    QV::CjkProcessor::WriteResults(block, &records, in, out, settings);
+    QV::CjkProcessor::Reset(block);
+  }
+  QV::CjkProcessor::Destruct(block);
+}
+BENCHMARK(BM_ChineseScriptAddress)->Arg(42)->Arg(218)->Arg(93)->Arg(130)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

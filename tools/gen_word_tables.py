@@ -878,6 +878,24 @@ def country_codes(root):
 REGION_KEY_FILTER_BITS = 18
 
 
+# First-level areas that ISO 3166-2 does not list: Hong Kong's three regions,
+# which its addresses write last (100 Nathan Road, Kowloon), with their
+# usual short forms. (ISO3, name, short form, kind.)
+UNLISTED_REGIONS = [
+    ("HKG", "Hong Kong Island", "HK", 1),
+    ("HKG", "Kowloon", "KLN", 1),
+    ("HKG", "New Territories", "NT", 1),
+]
+
+
+def add_unlisted_regions(records, keymap):
+    for iso3, name, short, kind in UNLISTED_REGIONS:
+        search = name.upper().encode("ascii")
+        records.append((kind, name.encode("latin-1"), 9, short.encode("ascii"), search))
+        for form in (squeeze(name.upper()), alnum_only(name.upper())):
+            keymap.setdefault((form + iso3).encode("ascii"), len(records) - 1)
+
+
 def gen_regions(hashes, args):
     latin = Latin()
     alpha3 = {c["alpha_2"]: c["alpha_3"]
@@ -886,6 +904,7 @@ def gen_regions(hashes, args):
     catalogs = load_catalogs("iso_3166-2")
     records = []  # (kind, standard name bytes, charset, short form, search form)
     keymap = {}
+    add_unlisted_regions(records, keymap)
     for s in sorted(subdivisions, key=lambda s: s["code"]):
         country, _, short = s["code"].partition("-")
         iso3 = alpha3.get(country)

@@ -217,17 +217,6 @@ def native_rows(iso3, addresses):
     name, _ = NAMES[iso3]
     out = []
     for line, street, area, postal, want in addresses:
-        if iso3 == "CHN" and "段" in want.get("Street", ""):
-            out.append("# The Chinese street grammar takes 段 after 路 only alone or after a "
-                       "direction word, so a numbered section (四段) is left out of the street")
-        if iso3 == "TWN" and "段" in want.get("Street", ""):
-            out.append("# The Taiwanese street check keeps the road section (一段) as the "
-                       "street's second text, which the Street element writes after a comma "
-                       "(中山路, 一段)")
-        if want.get("Province") == want.get("Locality"):
-            out.append("# The Chinese line strategy: the province scan takes a "
-                       "municipality such as 北京市 before the locality scan, which goes on "
-                       "after it, so it is the Province only")
         # One line, without country name and postal code.
         out.append(row(f"L\t{line}", iso3, want))
         # One line opening with the country name (and the postal code after it
@@ -241,19 +230,8 @@ def native_rows(iso3, addresses):
                        "(s_akusCountryListSort, 21 names) hold 남한 and 韩国 but not 대한민국")
             out.append(row(f"L\t{name} {postal} {line}", iso3, want, postal))
         elif postal:
-            if iso3 == "CHN":
-                out.append("# The Chinese country scan takes whatever stands before a name of "
-                           "China (twelve characters at most) into the country token, so the "
-                           "postal code in front of 中国 goes with it")
-            elif iso3 == "TWN":
-                out.append("# The Taiwanese country check keeps a name of Taiwan only at the "
-                           "start or the end of the line (the token starts at the name, after "
-                           "the postal code), so 台灣 is read into the city")
             out.append(row(f"L\t{postal} {name}{line}", iso3, want, postal))
         else:
-            if iso3 == "MAC":
-                out.append("# The Macanese country names hold no Chinese name of Macau, so 澳門 "
-                           "in front is read as the locality and what follows it as the street")
             out.append(row(f"L\t{name}{line}", iso3, want))
         # One line with full-width digits and the default country.
         out.append(row(f"L@{iso3}\t{line.translate(FULL)}", iso3,
@@ -261,20 +239,20 @@ def native_rows(iso3, addresses):
                         for k, v in want.items()}))
         # The lines of an envelope: street, area (with the postal code), country.
         area_line = f"{area} {postal}" if postal else area
-        if iso3 == "HKG":
-            out.append("# The Hong Kong line strategy: the area words are scanned "
-                       "before the street only, so a region or district after it is not read")
-        elif iso3 == "JPN":
+        if iso3 == "JPN":
             out.append("# An address of several lines in Japanese script is read as one line "
                        "in the order given, and the Japanese token patterns of one line read "
                        "the prefecture and the municipality before the town area, so an area "
                        "line after the street line is not read as one")
-        else:
+        elif iso3 == "KOR":
             out.append("# An address of several lines in the country's script is read as one "
                        "line in the order given, and the line strategy scans the area (country, "
                        "postal code, province, city, district) before the street, so an area "
                        "after the street line is not read as one")
         out.append(row(f"L\t{street}\t{area_line}\t{name}", iso3, want, postal))
+        if iso3 == "HKG":
+            # The same on one line, its pieces between commas.
+            out.append(row(f"L\t{street}, {area}, {name}", iso3, want))
         # Discrete elements.
         out.append(row(f"E\tStreet={street}\tLocality={area}\tCountry={name}", iso3, want))
     return out

@@ -70,15 +70,42 @@ bool IsSimplifiedOnlyHan(std::uint32_t cp) {
   return InSorted(kSimplifiedOnlyHan, kSimplifiedOnlyHanCount, cp);
 }
 
-std::int32_t CjkCountryNamedInText(const UniString& text) {
+// The text from its first to after its last word character.
+static std::u16string_view WordsOf(const UniString& text) {
   const std::u16string_view units = Units(text);
-  // The words start at the first and end after the last word character.
   std::size_t first = 0;
   while (first < units.size() && !IsWordCharacter(units[first])) ++first;
   std::size_t end = units.size();
   while (end > first && !IsWordCharacter(units[end - 1])) --end;
-  if (first == end) return 0;
-  const std::u16string_view words = units.substr(first, end - first);
+  return units.substr(first, end - first);
+}
+
+std::int32_t CjkCountryOfName(const UniString& text) {
+  const std::u16string_view words = WordsOf(text);
+  for (const CountryWord& w : kCountryWords) {
+    if (words == w.word) return w.country;
+  }
+  return 0;
+}
+
+std::int32_t CjkCountryNameAt(const UniString& text, std::uint32_t start,
+                              std::uint32_t& length) {
+  const std::u16string_view units = Units(text);
+  length = 0;
+  if (start >= units.size()) return 0;
+  const std::u16string_view rest = units.substr(start);
+  for (const CountryWord& w : kCountryWords) {
+    if (rest.substr(0, w.word.size()) == w.word) {
+      length = static_cast<std::uint32_t>(w.word.size());
+      return w.country;
+    }
+  }
+  return 0;
+}
+
+std::int32_t CjkCountryNamedInText(const UniString& text) {
+  const std::u16string_view words = WordsOf(text);
+  if (words.empty()) return 0;
   for (const CountryWord& w : kCountryWords) {
     if (words.size() >= w.word.size() &&
         (words.substr(0, w.word.size()) == w.word ||

@@ -26,6 +26,16 @@ namespace QV {
 // 日本 JPN; 대한민국, 한국, 韓國, 大韓民國 KOR. 0 for any other text.
 std::int32_t CjkCountryNamedInText(const UniString& text);
 
+// The country whose name is the whole of `text` (blanks and punctuation
+// around it aside), one of the names above; 0 for any other text, so
+// 香港 gives HKG and 香港九龍 0.
+std::int32_t CjkCountryOfName(const UniString& text);
+
+// The country whose name begins at code unit `start` of `text` (the longest
+// name there), its length in code units in `length`; 0 when none does.
+std::int32_t CjkCountryNameAt(const UniString& text, std::uint32_t start,
+                              std::uint32_t& length);
+
 // The country the writing of `text` shows, first rule that applies:
 //   1. two Hangul syllables or more, more of them than Latin letters and no
 //      kana: KOR;

@@ -70,7 +70,10 @@ bool StreetGrammarCHN::BuildRules(RuleStack& stack, ZBRL::Allocator* allocator) 
   const RuleExpr fengjing = b.Named("FENGJING_RULE", b.Word(m_usFENGJING));
   // A village-house name: up to 村 within two, then up to 厝 within three.
   const RuleExpr cunCuo = b.Named("CUN_CUO", b.Prefix(2, m_usCUN) >> b.Prefix(3, m_usCUO));
-  const RuleExpr geodirDuan = b.Named("GEODIR_DUAN", !b.GeoDirection() >> b.Word(m_usDUAN));
+  // The section word 段 after a road, with a direction word or the section's
+  // number in Chinese numerals before it (人民南路四段, 中山路东段).
+  const RuleExpr geodirDuan =
+      b.Named("GEODIR_DUAN", !b.GeoDirection() >> !b.Kanji() >> b.Word(m_usDUAN));
   const RuleExpr xinhaoNumber =
       b.Named("XINHAO_NUMBER", b.Word(m_usXINHAO) >> ++b.MaxNumber(5));
   const RuleExpr luSuffix =

@@ -7,12 +7,16 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkMachine.h"
 #include "text/CharClass.h"
 #include "text/charset/CharsetCodes.h"
+#include "text/constants/CountryIndex.h"
 #include "text/japanese/FullWidthKatakana.h"
+#include "words/CjkCountryChoice.h"
 
 namespace QV {
 namespace {
@@ -51,6 +55,111 @@ void Put(ElementItemList& list, const UniString& text, std::int32_t kind = 0) {
   if (!text.IsEmpty()) list.AppendValue(text, kind, 0);
 }
 
+bool IsBlankUnit(char16_t u) { return u == u' ' || u == u'\t' || u == 0x3000; }
+
+bool IsPostalCodeUnit(char16_t u) {
+  return (u >= u'0' && u <= u'9') || (u >= 0xFF10 && u <= 0xFF19) || u == u'-' || u == 0xFF0D;
+}
+
+// A piece without the blanks around it.
+std::u16string_view Trimmed(std::u16string_view piece) {
+  while (!piece.empty() && IsBlankUnit(piece.front())) piece.remove_prefix(1);
+  while (!piece.empty() && IsBlankUnit(piece.back())) piece.remove_suffix(1);
+  return piece;
+}
+
+// A piece ending in a postal code after a blank ("北京市朝阳区 100022")
+// puts the code first, where it stands when the address is written from the
+// country down ("100022 北京市朝阳区").
+std::u16string PostalCodeFirst(std::u16string_view piece) {
+  std::size_t start = piece.size();
+  while (start > 0 && IsPostalCodeUnit(piece[start - 1])) --start;
+  const bool hasDigit = start < piece.size() && piece[start] != u'-' && piece[start] != 0xFF0D;
+  if (!hasDigit || start == 0 || !IsBlankUnit(piece[start - 1])) return std::u16string(piece);
+  std::u16string out(piece.substr(start));
+  out += u' ';
+  out += Trimmed(piece.substr(0, start));
+  return out;
+}
+
+}  // namespace
+
+// The scans read an address in the country's own script from the largest
+// area down; one written the other way round is turned (see the header).
+void PutLargestAreaFirst(UniString& text) {
+  const std::u16string_view units(text.GetUnits(), text.GetUnitLength());
+  const bool lines = units.find_first_of(u"\r\n") != std::u16string_view::npos;
+  std::vector<std::u16string_view> pieces;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= units.size(); ++i) {
+    const bool end = i == units.size();
+    const char16_t u = end ? 0 : units[i];
+    const bool separator = lines ? (u == u'\r' || u == u'\n') : (u == u',' || u == 0xFF0C);
+    if (!end && !separator) continue;
+    const std::u16string_view piece = Trimmed(units.substr(start, i - start));
+    if (!piece.empty()) pieces.push_back(piece);
+    start = i + 1;
+  }
+  if (pieces.size() < 2) return;
+  auto isCountry = [&](std::u16string_view piece) {
+    const UniString p = UniString::ConstructFromUnitsCounted(
+        piece.data(), static_cast<std::uint32_t>(piece.size()));
+    return CjkCountryOfName(p) != 0;
+  };
+  if (!isCountry(pieces.back()) || isCountry(pieces.front())) return;
+  std::u16string out;
+  for (std::size_t k = pieces.size(); k-- > 0;) {
+    if (!out.empty()) out += lines ? u'\n' : u' ';
+    // The first piece written holds the street, whose number may end it.
+    out += k == 0 ? std::u16string(pieces[k]) : PostalCodeFirst(pieces[k]);
+  }
+  text.AssignUnits(out.data(), static_cast<std::uint32_t>(out.size()));
+}
+
+bool IsChineseScriptCountry(std::int32_t country) {
+  return country == Country::kCHN || country == Country::kTWN || country == Country::kHKG ||
+         country == Country::kMAC;
+}
+
+void ReadCountryNameFirst(UniString& text, std::int32_t country) {
+  if (country != Country::kCHN && country != Country::kTWN && country != Country::kMAC) return;
+  const std::u16string_view units(text.GetUnits(), text.GetUnitLength());
+  auto skipBlanks = [&](std::size_t i) {
+    while (i < units.size() && IsBlankUnit(units[i])) ++i;
+    return i;
+  };
+  std::size_t codeEnd = 0;
+  while (codeEnd < units.size() && IsPostalCodeUnit(units[codeEnd])) ++codeEnd;
+  const std::size_t nameStart = skipBlanks(codeEnd);
+  if (codeEnd > 0 && nameStart == codeEnd) return;
+  std::uint32_t length = 0;
+  if (CjkCountryNameAt(text, static_cast<std::uint32_t>(nameStart), length) != country) return;
+  const std::size_t after = skipBlanks(nameStart + length);
+  std::u16string out;
+  if (codeEnd > 0) {
+    // 100022 中国北京市… is read as 中国 100022 北京市….
+    out.assign(units.substr(nameStart, length));
+    out += u' ';
+    out += units.substr(0, codeEnd);
+    out += u' ';
+    out += units.substr(after);
+  } else if (country == Country::kMAC) {
+    // Macau's name is its city's too: written twice, or before one of the
+    // islands, the first is the country's.
+    static constexpr std::u16string_view kPlaces[] = {u"澳門", u"氹仔", u"凼仔", u"路環"};
+    const std::u16string_view rest = units.substr(after);
+    bool place = false;
+    for (std::u16string_view p : kPlaces) place = place || rest.substr(0, p.size()) == p;
+    if (!place) return;
+    out.assign(rest);
+  } else {
+    return;
+  }
+  text.AssignUnits(out.data(), static_cast<std::uint32_t>(out.size()));
+}
+
+namespace {
+
 // The lines of a composed text as one: every line break becomes one blank,
 // or a comma and a blank (romanised text, whose pieces between commas are
 // its elements; a line that ends with its own comma gets no second one).
@@ -83,6 +192,20 @@ bool IsAllDigitText(const UniString& s) {
 bool IsDigitCodePoint(std::uint32_t cp) {
   return (cp >= '0' && cp <= '9') || (cp >= 0x2160 && cp <= 0x217F) ||
          (cp >= 0xFF10 && cp <= 0xFF19);
+}
+
+// A road section: a number in ideographs or digits and 段 (一段, 三段, 12段).
+bool IsRoadSection(const UniString& s) {
+  const std::int32_t n = static_cast<std::int32_t>(s.GetCharLength());
+  if (n < 2 || s.CodePointAt(n - 1) != 0x6BB5) return false;
+  static constexpr std::u16string_view kNumerals = u"一二三四五六七八九十";
+  for (std::int32_t i = 0; i + 1 < n; ++i) {
+    const std::uint32_t cp = s.CodePointAt(i);
+    if (!IsDigitCodePoint(cp) && kNumerals.find(static_cast<char16_t>(cp)) == kNumerals.npos) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The numeric reading of a second sub-building.
@@ -167,7 +290,9 @@ std::int32_t CjkProcessor::Run(CjkProcessor& block, std::int32_t, const void* da
   // as written from the largest area down, follow one another after a
   // blank; romanised lines follow one another as pieces between commas, as
   // the same address is written on one line.
+  if (m.nativeScript == 1 && IsChineseScriptCountry(block.country)) PutLargestAreaFirst(text);
   JoinLines(text, m.nativeScript != 1);
+  if (m.nativeScript == 1) ReadCountryNameFirst(text, block.country);
   m.record.callData = data;
   if (m.nativeScript == 1 && !text.IsEmpty()) UpperCase(text);
   if (text.GetClassFlags() & CC_KANA) {
@@ -362,7 +487,17 @@ void CjkProcessor::WriteResultRecord(CjkProcessor& block, ZBRL::Allocator* a, Cj
     };
     if (!street.IsEmpty()) {
       r.SetStreetLevelFlags(0, 1);
-      streetLists(0, TOKEN_CLASS_STREET);
+      const UniString& section = slot(TOKEN_CLASS_STREET).descriptor;
+      if (block.country == Country::kTWN && IsRoadSection(section)) {
+        // A Taiwanese road's section is part of its name (中山路一段), as
+        // its signs and its post write it.
+        UniString name(a, street);
+        name.Append(section);
+        Put(r.GetStreetElementList(0, 0), name, 1);
+        Put(r.GetStreetElementList(0, 2), name, 1);
+      } else {
+        streetLists(0, TOKEN_CLASS_STREET);
+      }
     }
     if (!depst.IsEmpty()) streetLists(r.AddStreetEntry(2, 0, 0), TOKEN_CLASS_DEPST);
     if (!text(TOKEN_CLASS_DEPST2).IsEmpty()) {
@@ -430,21 +565,30 @@ void CjkProcessor::WriteResultRecord(CjkProcessor& block, ZBRL::Allocator* a, Cj
     std::int32_t c;
     std::uint32_t flags;
   };
+  // A Chinese province that is a city (北京市, 上海市, 天津市, 重庆市: the
+  // only ones whose name ends in 市) is the address's city too, the level
+  // its districts belong to.
+  const UniString& province = text(TOKEN_CLASS_PV);
+  const bool municipality =
+      block.country == Country::kCHN && text(TOKEN_CLASS_LO).IsEmpty() &&
+      province.GetCharLength() >= 2 &&
+      province.CodePointAt(static_cast<std::int32_t>(province.GetCharLength()) - 1) == 0x5E02;
   for (const Level& l : {Level{TOKEN_CLASS_LO, 1}, Level{TOKEN_CLASS_DLO, 2},
                          Level{TOKEN_CLASS_DDLO, 4}}) {
-    if (text(l.c).IsEmpty()) continue;
-    UniString value(a, text(l.c));
+    const bool city = l.c == TOKEN_CLASS_LO && municipality;
+    if (text(l.c).IsEmpty() && !city) continue;
+    UniString value(a, city ? province : text(l.c));
     if (l.c == TOKEN_CLASS_DDLO) value.Append(slot(l.c).descriptor);
     const std::uint64_t e = r.AddLocalityEntry(l.flags);
     Put(r.GetLocalityElementList(e, 1), value, 1);
     const std::uint64_t firstOfLevel = r.FindLocalityEntryByLevel(l.flags, true);
     if (firstOfLevel < r.GetLocalityCount()) {
-      r.SetLocalityAttr1(firstOfLevel, slot(l.c).mark == 0 ? 1 : 0);
+      r.SetLocalityAttr1(firstOfLevel, slot(city ? TOKEN_CLASS_PV : l.c).mark == 0 ? 1 : 0);
     }
   }
-  if (!text(TOKEN_CLASS_PV).IsEmpty()) {
+  if (!province.IsEmpty()) {
     const std::uint64_t e = r.AddProvinceEntry(1);
-    Put(r.GetProvinceElementList(e, 3), text(TOKEN_CLASS_PV));
+    Put(r.GetProvinceElementList(e, 3), province);
   }
   if (r.GetCountryCount() == 0) r.AddCountryEntry(1, 0);
   r.SetCountryIndex(0, block.country);

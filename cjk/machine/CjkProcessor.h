@@ -128,6 +128,29 @@ struct CjkProcessor {
   static CjkWorkItem& EnsureWorkItem(CjkProcessor& block);
 };
 
+// The lines of an address in the country's own script written from the
+// street up to the country's name alone on the last line (or, on one line,
+// after its last comma), in the opposite order, a postal code at the end of
+// a line other than the first put before the area it follows: "建国路88号\n北京市朝阳区 100022\n中国"
+// becomes "中国\n100022 北京市朝阳区\n建国路88号", "彌敦道100號, 九龍, 香港"
+// becomes "香港 九龍 彌敦道100號". Any other text is left as it is (a first
+// line that is a country's name too, a single piece).
+void PutLargestAreaFirst(UniString& text);
+
+// China, Taiwan, Hong Kong and Macau (CountryIndex), whose addresses in their
+// own script the run reads with PutLargestAreaFirst and ReadCountryNameFirst.
+bool IsChineseScriptCountry(std::int32_t country);
+
+// A one-line address of China, Taiwan or Macau (`country`, a CountryIndex)
+// whose name opens it, as the country's element scans read it: a postal
+// code written before the name goes after it ("100022 中国北京市…" is read
+// as "中国 100022 北京市…", "110 台灣臺北市…" as "台灣 110 臺北市…"); Macau's
+// name, which its city has too, written twice or before one of its islands
+// is the country's and is left out ("澳門澳門新馬路12號" is read as
+// "澳門新馬路12號", "澳門氹仔…" as "氹仔…"). Any other text, and the text of
+// any other country, is left as it is.
+void ReadCountryNameFirst(UniString& text, std::int32_t country);
+
 }  // namespace QV
 
 #endif  // QV_CJK_MACHINE_CJKPROCESSOR_H

@@ -82,18 +82,19 @@ TEST_F(CjkParseTest, ChineseInLatinLettersGoesToTheGeneralParser) {
 }
 
 // A one-line address: the checks measure a district against the whole line,
-// so the district of a city comes out as its dependent locality (item 2).
+// so the district of a city comes out as its dependent locality (item 2); a
+// municipality (北京市) is the city of its districts as well as the province.
 TEST_F(CjkParseTest, DistrictOfAOneLineAddressIsTheDependentLocality) {
   struct Case {
     const char* country;
     const char* line;
-    const char* locality;  // item 1, or ""
+    const char* locality;  // item 1
     const char* district;  // item 2
     const char* street;
   };
   const Case cases[] = {
       {"CHN", "广东省广州市天河区天河路208号", "广州市", "天河区", "天河路"},
-      {"CHN", "北京市朝阳区建国路88号", "", "朝阳区", "建国路"},
+      {"CHN", "北京市朝阳区建国路88号", "北京市", "朝阳区", "建国路"},
       {"TWN", "臺北市信義區市府路1號", "臺北市", "信義區", "市府路"},
   };
   for (const Case& c : cases) {

@@ -55,6 +55,34 @@ TEST(CjkCountryChoiceTest, CountryNamedAtTheStartOrEnd) {
   }
 }
 
+// A country's name as the whole text, or where it begins in a text.
+TEST(CjkCountryChoiceTest, CountryOfANameAndANameAtAPosition) {
+  const struct {
+    std::u16string text;
+    std::int32_t whole;
+    std::uint32_t start;
+    std::int32_t at;
+    std::uint32_t length;
+  } rows[] = {
+      {u"中国", Country::kCHN, 0, Country::kCHN, 2},
+      {u" 香港 ", Country::kHKG, 1, Country::kHKG, 2},
+      {u"中华人民共和国", Country::kCHN, 0, Country::kCHN, 7},
+      {u"100022 中国北京市", 0, 7, Country::kCHN, 2},
+      {u"香港島", 0, 0, Country::kHKG, 2},  // a name begins it, it is none
+      {u"臺灣大道三段99號", 0, 0, Country::kTWN, 2},
+      {u"澳門澳門", 0, 2, Country::kMAC, 2},
+      {u"北京市", 0, 0, 0, 0},
+      {u"中国", Country::kCHN, 5, 0, 0},  // past the end
+  };
+  for (const auto& r : rows) {
+    const UniString text = UniStringTesting::Make(r.text);
+    EXPECT_EQ(CjkCountryOfName(text), r.whole) << Utf8(r.text);
+    std::uint32_t length = 99;
+    EXPECT_EQ(CjkCountryNameAt(text, r.start, length), r.at) << Utf8(r.text);
+    EXPECT_EQ(length, r.length) << Utf8(r.text);
+  }
+}
+
 TEST(CjkCountryChoiceTest, CountryOfTheWriting) {
   const struct {
     std::u16string text;

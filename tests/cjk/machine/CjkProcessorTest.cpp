@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include <string>
@@ -278,6 +279,143 @@ TEST_F(CjkProcessorTest, ResultRecordsFromTheResultBlock) {
   char status[21];
   CjkProcessor::WriteElementInputStatus(0, status);
   EXPECT_EQ(std::string(status), std::string(20, '0'));
+}
+
+// An address in the country's own script written from the street up to the
+// country's name is read from the country down; a postal code written
+// before a country's name is read after it; Macau's name written twice is
+// the country's once. Texts that are none of these stay as they are.
+TEST_F(CjkProcessorTest, AddressesWrittenFromTheStreetUpAreReadFromTheCountryDown) {
+  const struct {
+    const char16_t* in;
+    const char16_t* out;
+  } turned[] = {
+      {u"建国路88号\n北京市朝阳区 100022\n中国", u"中国\n100022 北京市朝阳区\n建国路88号"},
+      {u"彌敦道100號\r\n九龍\r\n香港", u"香港\n九龍\n彌敦道100號"},
+      {u"彌敦道100號, 九龍, 香港", u"香港 九龍 彌敦道100號"},
+      {u"新馬路12號，澳門，澳門", u"澳門 澳門 新馬路12號"},
+      // The street line's own number after a blank stays where it is.
+      {u"테헤란로 152\n서울특별시 강남구 06236\n대한민국",
+       u"대한민국\n06236 서울특별시 강남구\n테헤란로 152"},
+      // Written from the country down already, or no country's name last.
+      {u"中国\n北京市朝阳区\n建国路88号", u"中国\n北京市朝阳区\n建国路88号"},
+      {u"建国路88号\n北京市朝阳区 100022", u"建国路88号\n北京市朝阳区 100022"},
+      {u"香港\n香港", u"香港\n香港"},
+      {u"香港", u"香港"},
+      // A last line that only begins with a country's name is an area.
+      {u"德輔道中123號\n香港島", u"德輔道中123號\n香港島"},
+  };
+  for (const auto& t : turned) {
+    UniString text = U(t.in);
+    PutLargestAreaFirst(text);
+    EXPECT_EQ(S(text), t.out) << S(U(t.in)).size();
+  }
+  const struct {
+    std::int32_t country;
+    const char16_t* in;
+    const char16_t* out;
+  } named[] = {
+      {42, u"100022 中国北京市朝阳区建国路88号", u"中国 100022 北京市朝阳区建国路88号"},
+      {218, u"110 台灣臺北市信義區市府路1號", u"台灣 110 臺北市信義區市府路1號"},
+      {130, u"澳門澳門新馬路12號", u"澳門新馬路12號"},
+      {130, u"澳門 氹仔孫逸仙大馬路88號", u"氹仔孫逸仙大馬路88號"},
+      // Macau's name once is its city's; another country's name, a name
+      // glued to the code, another country's text: as they are.
+      {130, u"澳門新馬路12號", u"澳門新馬路12號"},
+      {42, u"110 台灣臺北市信義區市府路1號", u"110 台灣臺北市信義區市府路1號"},
+      {42, u"100022中国北京市", u"100022中国北京市"},
+      {93, u"999077 香港九龍彌敦道100號", u"999077 香港九龍彌敦道100號"},
+      {218, u"臺灣大道三段99號", u"臺灣大道三段99號"},
+  };
+  for (const auto& t : named) {
+    UniString text = U(t.in);
+    ReadCountryNameFirst(text, t.country);
+    EXPECT_EQ(S(text), t.out) << t.country;
+  }
+}
+
+// The same addresses run end to end: each element where a user expects it
+// (before, the postal code went into the country token or the building,
+// Taiwan's name into the city, Macau's into the street, Hong Kong's region
+// into a sub-building, a Chinese road's numbered section into a building and
+// its house number into a sub-building).
+TEST_F(CjkProcessorTest, ChineseScriptAddressesAsPeopleWriteThem) {
+  const struct {
+    std::int32_t country;
+    std::vector<const char16_t*> lines;
+    std::vector<std::pair<std::int32_t, const char16_t*>> slots;
+  } rows[] = {
+      {42, {u"建国路88号", u"北京市朝阳区 100022", u"中国"},
+       {{TOKEN_CLASS_PC, u"100022"}, {TOKEN_CLASS_PV, u"北京市"}, {TOKEN_CLASS_STREET, u"建国路"},
+        {TOKEN_CLASS_HNO, u"88号"}}},
+      {42, {u"100022 中国北京市朝阳区建国路88号"},
+       {{TOKEN_CLASS_PC, u"100022"}, {TOKEN_CLASS_STREET, u"建国路"}}},
+      {42, {u"四川省成都市武侯区人民南路四段12号"},
+       {{TOKEN_CLASS_STREET, u"人民南路四段"}, {TOKEN_CLASS_HNO, u"12号"},
+        {TOKEN_CLASS_BLDG, u""}, {TOKEN_CLASS_SBLDG, u""}}},
+      {218, {u"110 台灣臺北市信義區市府路1號"},
+       {{TOKEN_CLASS_PC, u"110"}, {TOKEN_CLASS_LO, u"臺北市"}}},
+      {130, {u"澳門澳門新馬路12號"}, {{TOKEN_CLASS_LO, u"澳門"}, {TOKEN_CLASS_STREET, u"新馬路"}}},
+      {93, {u"彌敦道100號, 九龍, 香港"},
+       {{TOKEN_CLASS_PV, u"九龍"}, {TOKEN_CLASS_STREET, u"彌敦道"}, {TOKEN_CLASS_SBLDG, u""}}},
+  };
+  for (const auto& r : rows) {
+    CjkProcessor& b = Block(r.country);
+    AddressRecord in(&records);
+    for (const char16_t* line : r.lines) AddLine(in, line);
+    CjkProcessor::LoadInput(b, in);
+    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    for (const auto& [tokenClass, value] : r.slots) {
+      EXPECT_EQ(S(CjkProcessor::EnsureWorkItem(b).results.SlotForClass(tokenClass).text), value)
+          << r.country << " " << S(U(r.lines[0])).size() << " class " << tokenClass;
+    }
+  }
+}
+
+// A Taiwanese road's section is written as part of the street's name; a
+// Chinese municipality is the city as well as the province.
+TEST_F(CjkProcessorTest, RoadSectionsAndMunicipalitiesInTheResultRecord) {
+  const struct {
+    std::int32_t country;
+    const char16_t* province;
+    const char16_t* locality;
+    const char16_t* street;
+    const char16_t* second;
+    const char16_t* streetOut;
+    const char16_t* list9;
+    const char16_t* localityOut;
+  } rows[] = {
+      {218, u"", u"新北市", u"中山路", u"一段", u"中山路一段", u"", u"新北市"},
+      // A second text that is no section (a lane) stays the descriptor.
+      {218, u"", u"新北市", u"中山路", u"5巷", u"中山路", u"5巷", u"新北市"},
+      {42, u"北京市", u"", u"建国路", u"", u"建国路", u"", u"北京市"},
+      // A province that is no city, or a city of its own: as written.
+      {42, u"广东省", u"", u"天河路", u"", u"天河路", u"", u""},
+      {42, u"北京市", u"朝阳区", u"建国路", u"", u"建国路", u"", u"朝阳区"},
+  };
+  for (const auto& t : rows) {
+    CjkProcessor& b = Block(t.country);
+    AddressRecord in(&records);
+    CjkProcessor::LoadInput(b, in);
+    CjkElementBlock& res = CjkProcessor::EnsureWorkItem(b).results;
+    res.SlotForClass(TOKEN_CLASS_PV).text.AssignOrClear(U(t.province));
+    res.SlotForClass(TOKEN_CLASS_LO).text.AssignOrClear(U(t.locality));
+    res.SlotForClass(TOKEN_CLASS_STREET).text.AssignOrClear(U(t.street));
+    res.SlotForClass(TOKEN_CLASS_STREET).descriptor.AssignOrClear(U(t.second));
+    CjkResultSettings settings;
+    AddressRecordList out(&records);
+    CjkProcessor::WriteResults(b, &records, in, out, settings);
+    ASSERT_EQ(out.Count(), 1u);
+    const AddressRecord& r = out[0];
+    ASSERT_EQ(r.GetStreetCount(), 1u);
+    EXPECT_EQ(List(r.GetStreetElementList(0, 0)), t.streetOut) << t.country;
+    EXPECT_EQ(List(r.GetStreetElementList(0, 2)), t.streetOut) << t.country;
+    EXPECT_EQ(List(r.GetStreetElementList(0, 9)), t.list9) << t.country;
+    const std::uint64_t city = r.FindLocalityEntryByLevel(1, true);
+    EXPECT_EQ(city < r.GetLocalityCount() ? List(r.GetLocalityElementList(city, 1)) : u"",
+              t.localityOut)
+        << t.country;
+  }
 }
 
 }  // namespace

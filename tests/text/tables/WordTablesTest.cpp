@@ -166,6 +166,33 @@ TEST(RegionNameTableTest, LookupAndRecord) {
   EXPECT_EQ(Text(RegionShortForm(id)), u"NT");
 }
 
+// Hong Kong's three regions, which ISO 3166-2 does not list, are its first
+// level, with their usual short forms; elsewhere they are no area.
+TEST(RegionNameTableTest, HongKongRegions) {
+  const std::int32_t hkg = CountryIndexFromAlpha3("HKG");
+  const struct {
+    const char16_t* written;
+    const char16_t* standard;
+    const char16_t* shortForm;
+  } cases[] = {
+      {u"HONG KONG ISLAND", u"Hong Kong Island", u"HK"},
+      {u"KOWLOON", u"Kowloon", u"KLN"},
+      {u"NEW TERRITORIES", u"New Territories", u"NT"},
+  };
+  for (const auto& c : cases) {
+    UniString name = Make(c.written);
+    const std::uint32_t id = LookupRegionNameForCountry(name, hkg, true);
+    ASSERT_NE(id, 0u) << Text(Make(c.written)).size();
+    RegionRecord record{};
+    ASSERT_EQ(DecodeRegionRecord(id, record), 0);
+    EXPECT_EQ(record.kind, 1);
+    EXPECT_EQ(Text(RegionStandardName(nullptr, id)), c.standard);
+    EXPECT_EQ(Text(RegionShortForm(id)), c.shortForm);
+    UniString again = Make(c.written);
+    EXPECT_EQ(LookupRegionNameForCountry(again, CountryIndexFromAlpha3("CHN"), true), 0u);
+  }
+}
+
 TEST(RegionNameTableTest, TranslatedNamesLeadToTheSameArea) {
   for (const char* key : {"BAYERNDEU", "BAVARIADEU", "BAVIEREDEU", "BAJORORSZAGDEU"}) {
     const std::uint32_t id = LookupRegionNameKey(Bytes(key), Len(key));
