@@ -1,6 +1,7 @@
 // Japan: "JPN5BI.MD" (BATCH and INTERACTIVE) and "JPN5FC.MD" (FASTCOMPLETION,
-// the same image) through JapaneseAreaReferenceWriter, in the layout the
-// processor's reference search reads, from jpn_postal_codes.tsv (postal
+// the same image with the blocks' completion key) through
+// JapaneseAreaReferenceWriter, in the layout the processor's reference
+// search reads, from jpn_postal_codes.tsv (postal
 // code, prefecture number, municipality, town area, detail; a header line
 // first) and the authored blocks of jpn_blocks.tsv.
 //
@@ -141,10 +142,12 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
     std::fprintf(stderr, "%s: %zu rows without a postal code or a municipality left out\n",
                  codePath.c_str(), leftOut);
   }
-  // FASTCOMPLETION reads a file of the batch file's layout.
+  // FASTCOMPLETION reads a file of the batch file's layout; it reads only
+  // the groups of completion keys, so its image holds the blocks under
+  // theirs as well.
   Testing::ReferenceDataWriter w = layout.writer.Layout();
-  const std::vector<std::uint8_t> image = w.Build();
-  return {{"JPN5BI.MD", image}, {"JPN5FC.MD", image}};
+  Testing::ReferenceDataWriter c = layout.writer.Layout(true);
+  return {{"JPN5BI.MD", w.Build()}, {"JPN5FC.MD", c.Build()}};
 }
 
 }  // namespace QV::Demo

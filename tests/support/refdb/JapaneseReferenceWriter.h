@@ -191,7 +191,10 @@ class JapaneseReferenceWriter {
 // - blocks (AddBlock): a chome is a street of its area, "__一丁目__|" + the
 //   area's values + "\xA4S101|" + its codes, with a record of its postal
 //   code and area, keyed "<scope>_1CHOME" and "#1000005_1CHOME" (another
-//   block under its reading).
+//   block under its reading);
+// - with completion keys (Layout(true), the FASTCOMPLETION file JPN5FC.MD):
+//   every block also under "~__", the unscoped completion key of a street
+//   term.
 //
 //     QV::Testing::JapaneseAreaReferenceWriter w;
 //     const auto area = w.AddArea("東京都", "千代田区", "", "丸の内");
@@ -261,7 +264,7 @@ class JapaneseAreaReferenceWriter {
     return key.empty() ? std::vector<std::string>{} : std::vector<std::string>{key};
   }
 
-  ReferenceDataWriter Layout() const {
+  ReferenceDataWriter Layout(bool completionKeys = false) const {
     ReferenceDataWriter w;
     w.settings.minKeyLength = 1;
     w.settings.maxKeyLength = 21;
@@ -325,6 +328,11 @@ class JapaneseAreaReferenceWriter {
           blockKeys[key].push_back({street, record});
         }
       }
+      // The completion file: a street term's key word is its name pattern
+      // "__<name>^^__", so the prefix a typed street asks for without a
+      // scope is "__" in every language; Japanese street terms have no
+      // second key (no prefix under a scope), so that key lists every block.
+      if (completionKeys) blockKeys[kCompletionBlockKey].push_back({street, record});
     }
     for (auto& [key, pairs] : blockKeys) {
       std::sort(pairs.begin(), pairs.end());
@@ -337,8 +345,9 @@ class JapaneseAreaReferenceWriter {
     }
     return w;
   }
-  std::string Write(TempFiles& temp, const std::string& name = "JPN5BI.MD") const {
-    ReferenceDataWriter w = Layout();
+  std::string Write(TempFiles& temp, const std::string& name = "JPN5BI.MD",
+                    bool completionKeys = false) const {
+    ReferenceDataWriter w = Layout(completionKeys);
     return w.Write(temp, name);
   }
 
@@ -356,6 +365,7 @@ class JapaneseAreaReferenceWriter {
     }
   }
   static constexpr std::size_t kKeyLength = 21;
+  static constexpr const char* kCompletionBlockKey = "~__";
   // The value of a numeral in Kanji ("一" to "九十九") or ASCII digits; 0
   // for any other text.
   static int NumeralValue(const std::string& text) {
