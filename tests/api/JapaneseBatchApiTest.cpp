@@ -101,6 +101,19 @@ TEST_F(JapaneseBatchApiTest, AnUnknownTownAreaIsNotConfirmed) {
   EXPECT_EQ(Element("PostalCode"), "");
 }
 
+// A town area the file holds without any block, given without its postal
+// code: the state found through the area alone takes the area's only code.
+TEST_F(JapaneseBatchApiTest, ATownAreaWithoutBlocksTakesItsOnlyCode) {
+  for (const char* line : {"東京都千代田区有楽町", "東京都千代田区有楽町100"}) {
+    Process(line);
+    const std::string status = Status();
+    ASSERT_FALSE(status.empty()) << line;
+    EXPECT_NE(status[0], 'I') << line << ": " << status;
+    EXPECT_EQ(Element("Locality", 3), "有楽町") << line;
+    EXPECT_EQ(Element("PostalCode"), "〒100-0006") << line;
+  }
+}
+
 // FASTCOMPLETION on the completion file of the same areas: a whole or
 // partly typed line is completed to the town area's chome with its postal
 // code. A Japanese street term has no second key, so only the unscoped

@@ -192,6 +192,8 @@ class JapaneseReferenceWriter {
 //   area's values + "\xA4S101|" + its codes, with a record of its postal
 //   code and area, keyed "<scope>_1CHOME" and "#1000005_1CHOME" (another
 //   block under its reading);
+// - each area's postal codes under "<area>#" in the postal-code index
+//   (each code with an id record naming its record in the area);
 // - with completion keys (Layout(true), the FASTCOMPLETION file JPN5FC.MD):
 //   every block also under "~__", the unscoped completion key of a street
 //   term.
@@ -289,12 +291,31 @@ class JapaneseAreaReferenceWriter {
       std::vector<std::uint32_t> pairs;
       for (const std::uint32_t area : areas) {
         const std::uint32_t record = w.AddReferenceRecord({postalIds[code]}, {area}, "|");
+        records[{code, area}] = record;
         pairs.push_back(record);
         if (areaRecord[area - 1] == 0 || m_areaCodes[area - 1].front() == code) {
           areaRecord[area - 1] = record;
         }
       }
       w.AddKey(1, code, {postalIds[code]}, {w.AddIdRecord(areas, areas, pairs)});
+    }
+    // Each area's postal codes under "<area>#" in the postal-code index,
+    // each code with the id record of its record in the area: the key by
+    // which a state found through its area alone takes its code.
+    for (std::size_t i = 0; i < m_areaCodes.size(); ++i) {
+      const std::uint32_t area = static_cast<std::uint32_t>(i + 1);
+      std::vector<std::pair<std::uint32_t, std::uint32_t>> codes;
+      for (const std::string& code : m_areaCodes[i]) {
+        codes.push_back({postalIds[code], records[{code, area}]});
+      }
+      if (codes.empty()) continue;
+      std::sort(codes.begin(), codes.end());
+      std::vector<std::uint32_t> ids, linked;
+      for (const auto& [postal, record] : codes) {
+        ids.push_back(postal);
+        linked.push_back(w.AddIdRecord({area}, {area}, {record}));
+      }
+      w.AddKey(1, std::to_string(area) + "#", ids, linked);
     }
     // An area without a postal code still gets a record of its own.
     for (std::size_t i = 0; i < areaRecord.size(); ++i) {
