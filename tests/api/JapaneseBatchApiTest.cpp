@@ -25,7 +25,9 @@ class JapaneseBatchApiTest : public Testing::EngineFixture {
     Testing::JapaneseAreaReferenceWriter w;
     const std::uint32_t marunouchi = w.AddArea("東京都", "千代田区", "", "丸の内");
     w.AddPostalCode("1000005", marunouchi);
-    w.AddPostalCode("1000006", w.AddArea("東京都", "千代田区", "", "有楽町"));
+    const std::uint32_t yurakucho = w.AddArea("東京都", "千代田区", "", "有楽町");
+    w.AddPostalCode("1000006", yurakucho);
+    w.AddPostalCode("1008110", yurakucho, true);  // a large office's own code
     w.AddBlock(marunouchi, "1000005", "一丁目");
     const std::string path = w.Write(temp);
     const std::string dir = path.substr(0, path.size() - std::string("JPN5BI.MD").size());
@@ -102,7 +104,8 @@ TEST_F(JapaneseBatchApiTest, AnUnknownTownAreaIsNotConfirmed) {
 }
 
 // A town area the file holds without any block, given without its postal
-// code: the state found through the area alone takes the area's only code.
+// code: the state found through the area alone takes the area's general
+// code (a large office's own code in it is the office's, not the area's).
 TEST_F(JapaneseBatchApiTest, ATownAreaWithoutBlocksTakesItsOnlyCode) {
   for (const char* line : {"東京都千代田区有楽町", "東京都千代田区有楽町100"}) {
     Process(line);

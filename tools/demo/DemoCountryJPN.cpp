@@ -9,7 +9,8 @@
 // its prefecture, served by its seven-digit postal codes; a ward of a
 // designated city ("札幌市中央区") is its city at level 1 with the ward at
 // level 2, the town area stands at level 3. A large office's own code (a
-// row with a detail) is one more code of its town area. A row without a
+// row with a detail) is one more code of its town area, marked as the
+// office's: the town area's own code is its general one. A row without a
 // postal code or a municipality is left out and counted (stderr); a postal
 // code that is not seven digits, a prefecture outside 1-47 or a line
 // without its five fields stops the writer.
@@ -120,7 +121,7 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
     if (!IsSevenDigitCode(f[0])) RefuseDemoRow(codePath, rows[i].line, "not a seven-digit postal code");
     if (!IsPrefectureNumber(f[1])) RefuseDemoRow(codePath, rows[i].line, "not a prefecture number 1-47");
     const int prefecture = std::stoi(f[1]);
-    layout.writer.AddPostalCode(f[0], layout.Area(prefecture, f[2], f[3]));
+    layout.writer.AddPostalCode(f[0], layout.Area(prefecture, f[2], f[3]), !f[4].empty());
     towns.emplace(f[0] + "|" + f[2] + "|" + f[3], prefecture);
   }
   for (const DemoRow& row : ReadDemoRows(blockPath)) {

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,13 +238,16 @@ class JapaneseAreaReferenceWriter {
     if (!prefecture.empty()) Name("P_", prefecture, id);
     return id;
   }
-  // Postal code `code` (seven digits) serves area `area`.
-  void AddPostalCode(const std::string& code, std::uint32_t area) {
+  // Postal code `code` (seven digits) serves area `area`; `office`: the
+  // code is a large office's own code within the area (a row with a
+  // detail), not the area's general one.
+  void AddPostalCode(const std::string& code, std::uint32_t area, bool office = false) {
     if (area == 0 || area > m_areaCodes.size()) return;
     std::vector<std::uint32_t>& areas = m_postalCodes[code];
     if (std::find(areas.begin(), areas.end(), area) != areas.end()) return;
     areas.push_back(area);
     m_areaCodes[area - 1].push_back(code);
+    if (office) m_officeCodes.insert({code, area});
   }
   std::size_t AreaCount() const { return m_areaTexts.size(); }
   // A block of area `area` (a chome "一丁目", a jō-chōme "一丁目" of a
@@ -301,11 +305,16 @@ class JapaneseAreaReferenceWriter {
     }
     // Each area's postal codes under "<area>#" in the postal-code index,
     // each code with the id record of its record in the area: the key by
-    // which a state found through its area alone takes its code.
+    // which a state found through its area alone takes its code. A large
+    // office's own code belongs to the office's address, so an area with a
+    // general code lists that one only.
     for (std::size_t i = 0; i < m_areaCodes.size(); ++i) {
       const std::uint32_t area = static_cast<std::uint32_t>(i + 1);
+      bool general = false;
+      for (const std::string& code : m_areaCodes[i]) general = general || m_officeCodes.count({code, area}) == 0;
       std::vector<std::pair<std::uint32_t, std::uint32_t>> codes;
       for (const std::string& code : m_areaCodes[i]) {
+        if (general && m_officeCodes.count({code, area}) != 0) continue;
         codes.push_back({postalIds[code], records[{code, area}]});
       }
       if (codes.empty()) continue;
@@ -425,6 +434,7 @@ class JapaneseAreaReferenceWriter {
   std::vector<std::string> m_areaTexts;
   std::vector<std::vector<std::string>> m_areaCodes;
   std::map<std::string, std::vector<std::uint32_t>> m_postalCodes;
+  std::set<std::pair<std::string, std::uint32_t>> m_officeCodes;  // (code, area)
   std::map<std::string, std::vector<std::uint32_t>> m_keys;
 };
 
