@@ -25,7 +25,9 @@ class JapaneseBatchApiTest : public Testing::EngineFixture {
     Testing::JapaneseAreaReferenceWriter w;
     const std::uint32_t marunouchi = w.AddArea("東京都", "千代田区", "", "丸の内");
     w.AddPostalCode("1000005", marunouchi);
-    w.AddPostalCode("1000006", w.AddArea("東京都", "千代田区", "", "有楽町"));
+    const std::uint32_t yurakucho = w.AddArea("東京都", "千代田区", "", "有楽町");
+    w.AddPostalCode("1000006", yurakucho);
+    w.AddPostalCode("1008110", yurakucho, true);  // a large office's own code
     w.AddBlock(marunouchi, "1000005", "一丁目");
     const std::string path = w.Write(temp);
     const std::string dir = path.substr(0, path.size() - std::string("JPN5BI.MD").size());
@@ -98,6 +100,87 @@ TEST_F(JapaneseBatchApiTest, AnUnknownTownAreaIsNotConfirmed) {
   const std::string status = Status();
   ASSERT_FALSE(status.empty());
   EXPECT_EQ(status[0], 'I') << status;
+  EXPECT_EQ(Element("PostalCode"), "");
+}
+
+// A town area the file holds without any block, given without its postal
+// code: the state found through the area alone takes the area's general
+// code (a large office's own code in it is the office's, not the area's).
+TEST_F(JapaneseBatchApiTest, ATownAreaWithoutBlocksTakesItsOnlyCode) {
+  for (const char* line : {"東京都千代田区有楽町", "東京都千代田区有楽町100"}) {
+    Process(line);
+    const std::string status = Status();
+    ASSERT_FALSE(status.empty()) << line;
+    EXPECT_NE(status[0], 'I') << line << ": " << status;
+    EXPECT_EQ(Element("Locality", 3), "有楽町") << line;
+    EXPECT_EQ(Element("PostalCode"), "〒100-0006") << line;
+  }
+}
+
+// FASTCOMPLETION on the completion file of the same areas: a whole or
+// partly typed line is completed to the town area's chome with its postal
+// code. A Japanese street term has no second key, so only the unscoped
+// completion key of its street words reaches the blocks.
+class JapaneseCompletionApiTest : public Testing::EngineFixture {
+ protected:
+  void Open(bool completionKeys) {
+    Testing::JapaneseAreaReferenceWriter w;
+    const std::uint32_t marunouchi = w.AddArea("東京都", "千代田区", "", "丸の内");
+    const std::uint32_t yurakucho = w.AddArea("東京都", "千代田区", "", "有楽町");
+    w.AddPostalCode("1000005", marunouchi);
+    w.AddPostalCode("1000006", yurakucho);
+    w.AddBlock(marunouchi, "1000005", "一丁目");
+    w.AddBlock(yurakucho, "1000006", "一丁目");
+    const std::string path = w.Write(temp, "JPN5FC.MD", completionKeys);
+    const std::string dir = path.substr(0, path.size() - std::string("JPN5FC.MD").size());
+    const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"JPN\" "
+                               "Type=\"FASTCOMPLETION\" Path=\"" + dir + "\"/></SetConfig>";
+    ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  void Process(const char* line) {
+    const std::string xml =
+        "<Parameters><Process Mode=\"FASTCOMPLETION\"/><Input Encoding=\"UTF-8\" "
+        "DefaultCountryISO3=\"JPN\"/><Result Encoding=\"UTF-8\"/></Parameters>";
+    QV_ClearData(ao);
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line), 0) << Extended(ao);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  }
+  std::string Status() {
+    char buffer[64] = {};
+    QV_GetResultParameter(ao, "ProcessStatus", buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Element(const char* name, std::uint32_t item = 1) {
+    char buffer[256] = {};
+    QV_GetResultAddressElement(ao, 1, name, item, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+
+  Testing::TempFiles temp;
+};
+
+TEST_F(JapaneseCompletionApiTest, ALineIsCompletedToItsTownAreaChome) {
+  Open(true);
+  for (const char* line : {"東京都千代田区丸の内1-9-1", "千代田区丸の内1-9", "東京都千代田区丸の"}) {
+    Process(line);
+    const std::string status = Status();
+    ASSERT_FALSE(status.empty()) << line;
+    EXPECT_EQ(status[0], 'Q') << line;
+    EXPECT_NE(status, "Q0") << line;
+    EXPECT_EQ(Element("Locality", 3), "丸の内") << line;
+    EXPECT_EQ(Element("Street"), "一丁目") << line;
+    EXPECT_EQ(Element("PostalCode"), "〒100-0005") << line;
+  }
+}
+
+// Without the completion key the blocks are never read in this mode: the
+// line finds no chome and no postal code.
+TEST_F(JapaneseCompletionApiTest, WithoutTheCompletionKeyNoBlockIsRead) {
+  Open(false);
+  Process("東京都千代田区丸の内1-9-1");
+  EXPECT_EQ(Status(), "Q0");
   EXPECT_EQ(Element("PostalCode"), "");
 }
 

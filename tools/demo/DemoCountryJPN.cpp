@@ -1,6 +1,7 @@
 // Japan: "JPN5BI.MD" (BATCH and INTERACTIVE) and "JPN5FC.MD" (FASTCOMPLETION,
-// the same image) through JapaneseAreaReferenceWriter, in the layout the
-// processor's reference search reads, from jpn_postal_codes.tsv (postal
+// the same image with the blocks' completion key) through
+// JapaneseAreaReferenceWriter, in the layout the processor's reference
+// search reads, from jpn_postal_codes.tsv (postal
 // code, prefecture number, municipality, town area, detail; a header line
 // first) and the authored blocks of jpn_blocks.tsv.
 //
@@ -8,7 +9,8 @@
 // its prefecture, served by its seven-digit postal codes; a ward of a
 // designated city ("札幌市中央区") is its city at level 1 with the ward at
 // level 2, the town area stands at level 3. A large office's own code (a
-// row with a detail) is one more code of its town area. A row without a
+// row with a detail) is one more code of its town area, marked as the
+// office's: the town area's own code is its general one. A row without a
 // postal code or a municipality is left out and counted (stderr); a postal
 // code that is not seven digits, a prefecture outside 1-47 or a line
 // without its five fields stops the writer.
@@ -119,7 +121,7 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
     if (!IsSevenDigitCode(f[0])) RefuseDemoRow(codePath, rows[i].line, "not a seven-digit postal code");
     if (!IsPrefectureNumber(f[1])) RefuseDemoRow(codePath, rows[i].line, "not a prefecture number 1-47");
     const int prefecture = std::stoi(f[1]);
-    layout.writer.AddPostalCode(f[0], layout.Area(prefecture, f[2], f[3]));
+    layout.writer.AddPostalCode(f[0], layout.Area(prefecture, f[2], f[3]), !f[4].empty());
     towns.emplace(f[0] + "|" + f[2] + "|" + f[3], prefecture);
   }
   for (const DemoRow& row : ReadDemoRows(blockPath)) {
@@ -141,10 +143,12 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
     std::fprintf(stderr, "%s: %zu rows without a postal code or a municipality left out\n",
                  codePath.c_str(), leftOut);
   }
-  // FASTCOMPLETION reads a file of the batch file's layout.
+  // FASTCOMPLETION reads a file of the batch file's layout; it reads only
+  // the groups of completion keys, so its image holds the blocks under
+  // theirs as well.
   Testing::ReferenceDataWriter w = layout.writer.Layout();
-  const std::vector<std::uint8_t> image = w.Build();
-  return {{"JPN5BI.MD", image}, {"JPN5FC.MD", image}};
+  Testing::ReferenceDataWriter c = layout.writer.Layout(true);
+  return {{"JPN5BI.MD", w.Build()}, {"JPN5FC.MD", c.Build()}};
 }
 
 }  // namespace QV::Demo

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -191,7 +192,12 @@ class JapaneseReferenceWriter {
 // - blocks (AddBlock): a chome is a street of its area, "__一丁目__|" + the
 //   area's values + "\xA4S101|" + its codes, with a record of its postal
 //   code and area, keyed "<scope>_1CHOME" and "#1000005_1CHOME" (another
-//   block under its reading).
+//   block under its reading);
+// - each area's postal codes under "<area>#" in the postal-code index
+//   (each code with an id record naming its record in the area);
+// - with completion keys (Layout(true), the FASTCOMPLETION file JPN5FC.MD):
+//   every block also under "~__", the unscoped completion key of a street
+//   term.
 //
 //     QV::Testing::JapaneseAreaReferenceWriter w;
 //     const auto area = w.AddArea("東京都", "千代田区", "", "丸の内");
@@ -232,13 +238,16 @@ class JapaneseAreaReferenceWriter {
     if (!prefecture.empty()) Name("P_", prefecture, id);
     return id;
   }
-  // Postal code `code` (seven digits) serves area `area`.
-  void AddPostalCode(const std::string& code, std::uint32_t area) {
+  // Postal code `code` (seven digits) serves area `area`; `office`: the
+  // code is a large office's own code within the area (a row with a
+  // detail), not the area's general one.
+  void AddPostalCode(const std::string& code, std::uint32_t area, bool office = false) {
     if (area == 0 || area > m_areaCodes.size()) return;
     std::vector<std::uint32_t>& areas = m_postalCodes[code];
     if (std::find(areas.begin(), areas.end(), area) != areas.end()) return;
     areas.push_back(area);
     m_areaCodes[area - 1].push_back(code);
+    if (office) m_officeCodes.insert({code, area});
   }
   std::size_t AreaCount() const { return m_areaTexts.size(); }
   // A block of area `area` (a chome "一丁目", a jō-chōme "一丁目" of a
@@ -261,7 +270,7 @@ class JapaneseAreaReferenceWriter {
     return key.empty() ? std::vector<std::string>{} : std::vector<std::string>{key};
   }
 
-  ReferenceDataWriter Layout() const {
+  ReferenceDataWriter Layout(bool completionKeys = false) const {
     ReferenceDataWriter w;
     w.settings.minKeyLength = 1;
     w.settings.maxKeyLength = 21;
@@ -286,12 +295,36 @@ class JapaneseAreaReferenceWriter {
       std::vector<std::uint32_t> pairs;
       for (const std::uint32_t area : areas) {
         const std::uint32_t record = w.AddReferenceRecord({postalIds[code]}, {area}, "|");
+        records[{code, area}] = record;
         pairs.push_back(record);
         if (areaRecord[area - 1] == 0 || m_areaCodes[area - 1].front() == code) {
           areaRecord[area - 1] = record;
         }
       }
       w.AddKey(1, code, {postalIds[code]}, {w.AddIdRecord(areas, areas, pairs)});
+    }
+    // Each area's postal codes under "<area>#" in the postal-code index,
+    // each code with the id record of its record in the area: the key by
+    // which a state found through its area alone takes its code. A large
+    // office's own code belongs to the office's address, so an area with a
+    // general code lists that one only.
+    for (std::size_t i = 0; i < m_areaCodes.size(); ++i) {
+      const std::uint32_t area = static_cast<std::uint32_t>(i + 1);
+      bool general = false;
+      for (const std::string& code : m_areaCodes[i]) general = general || m_officeCodes.count({code, area}) == 0;
+      std::vector<std::pair<std::uint32_t, std::uint32_t>> codes;
+      for (const std::string& code : m_areaCodes[i]) {
+        if (general && m_officeCodes.count({code, area}) != 0) continue;
+        codes.push_back({postalIds[code], records[{code, area}]});
+      }
+      if (codes.empty()) continue;
+      std::sort(codes.begin(), codes.end());
+      std::vector<std::uint32_t> ids, linked;
+      for (const auto& [postal, record] : codes) {
+        ids.push_back(postal);
+        linked.push_back(w.AddIdRecord({area}, {area}, {record}));
+      }
+      w.AddKey(1, std::to_string(area) + "#", ids, linked);
     }
     // An area without a postal code still gets a record of its own.
     for (std::size_t i = 0; i < areaRecord.size(); ++i) {
@@ -325,6 +358,11 @@ class JapaneseAreaReferenceWriter {
           blockKeys[key].push_back({street, record});
         }
       }
+      // The completion file: a street term's key word is its name pattern
+      // "__<name>^^__", so the prefix a typed street asks for without a
+      // scope is "__" in every language; Japanese street terms have no
+      // second key (no prefix under a scope), so that key lists every block.
+      if (completionKeys) blockKeys[kCompletionBlockKey].push_back({street, record});
     }
     for (auto& [key, pairs] : blockKeys) {
       std::sort(pairs.begin(), pairs.end());
@@ -337,8 +375,9 @@ class JapaneseAreaReferenceWriter {
     }
     return w;
   }
-  std::string Write(TempFiles& temp, const std::string& name = "JPN5BI.MD") const {
-    ReferenceDataWriter w = Layout();
+  std::string Write(TempFiles& temp, const std::string& name = "JPN5BI.MD",
+                    bool completionKeys = false) const {
+    ReferenceDataWriter w = Layout(completionKeys);
     return w.Write(temp, name);
   }
 
@@ -356,6 +395,7 @@ class JapaneseAreaReferenceWriter {
     }
   }
   static constexpr std::size_t kKeyLength = 21;
+  static constexpr const char* kCompletionBlockKey = "~__";
   // The value of a numeral in Kanji ("一" to "九十九") or ASCII digits; 0
   // for any other text.
   static int NumeralValue(const std::string& text) {
@@ -394,6 +434,7 @@ class JapaneseAreaReferenceWriter {
   std::vector<std::string> m_areaTexts;
   std::vector<std::vector<std::string>> m_areaCodes;
   std::map<std::string, std::vector<std::uint32_t>> m_postalCodes;
+  std::set<std::pair<std::string, std::uint32_t>> m_officeCodes;  // (code, area)
   std::map<std::string, std::vector<std::uint32_t>> m_keys;
 };
 
