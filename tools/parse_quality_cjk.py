@@ -237,8 +237,11 @@ def native_rows(iso3, addresses):
                        "postal-code token")
             out.append(row(f"L\t{name} 〒{postal} {line}", iso3, want, postal))
         elif iso3 == "KOR":
-            out.append("# The Korean country grammar's names of Korea "
-                       "(s_akusCountryListSort, 21 names) hold 남한 and 韩国 but not 대한민국")
+            out.append("# The Korean country check keeps a lone name of Korea only when it "
+                       "ends a line (a name at the scan position weighs 3 and is refused, the "
+                       "scan going on from the start), so a name in front leaves every element "
+                       "unread (남한 as 대한민국); the grammar's 21 names of Korea hold 남한 and "
+                       "韩国 but not 대한민국")
             out.append(row(f"L\t{name} {postal} {line}", iso3, want, postal))
         elif postal:
             if iso3 == "CHN":
