@@ -83,7 +83,8 @@ void MatchContext::CopySavedTexts(std::uint32_t kept) {
   for (Saved* s = m_innermostSaved; s != nullptr; s = s->m_outer) {
     if (s->m_copied) continue;
     if (s->m_units <= kept) break;
-    s->m_copy.AssignUnits(m_matched.GetUnits(), s->m_units);
+    if (!s->m_copy) s->m_copy.emplace();
+    s->m_copy->AssignUnits(m_matched.GetUnits(), s->m_units);
     s->m_copied = true;
   }
 }
@@ -111,7 +112,10 @@ void MatchContext::Saved::Fill() {
   m_units = c.m_matched.GetUnitLength();
   m_chars = c.m_matched.GetCharLength();
   m_copied = (c.m_matched.GetClassFlags() & CC_SURROGATE) != 0;
-  if (m_copied) m_copy = c.m_matched;
+  if (m_copied) {
+    if (!m_copy) m_copy.emplace();
+    *m_copy = c.m_matched;
+  }
   m_savedContexts = c.m_savedContexts;
   m_tokenClass = c.m_tokenClass;
   m_position = c.m_position;
@@ -132,7 +136,7 @@ void MatchContext::Saved::RestoreInto() const {
   MatchContext& c = m_context;
   if (m_copied) {
     c.KeepSavedTexts(0);
-    c.m_matched = m_copy;
+    c.m_matched = *m_copy;
   } else if (m_chars < c.m_matched.GetCharLength()) {
     // The text is this one with units appended.
     c.KeepSavedTexts(m_units);

@@ -31,6 +31,7 @@
 #define QV_CJK_FRAMEWORK_MATCHCONTEXT_H
 
 #include <cstdint>
+#include <optional>
 
 #include "base/Allocator.h"
 #include "cjk/framework/MatchInfo.h"
@@ -84,7 +85,7 @@ class MatchContext {
     std::uint32_t m_units = 0;
     std::uint32_t m_chars = 0;
     bool m_copied = false;
-    UniString m_copy;
+    std::optional<UniString> m_copy;  // made at the first copy
     void* m_savedContexts = nullptr;
     std::int32_t m_tokenClass = 0;
     std::int32_t m_position = 0;
