@@ -233,8 +233,9 @@ def native_rows(iso3, addresses):
         # One line opening with the country name (and the postal code after it
         # where the country has one), as an envelope in the country's script.
         if iso3 == "JPN":
-            out.append("# Token text: the postal mark 〒 stays in the "
-                       "postal-code token")
+            out.append("# The CJK result writer gives a Japanese postal code the postal "
+                       "mark 〒 as its leading part, and the PostalCode element writes its "
+                       "leading part before the code")
             out.append(row(f"L\t{name} 〒{postal} {line}", iso3, want, postal))
         elif iso3 == "KOR":
             out.append("# The Korean country check keeps a lone name of Korea only when it "
