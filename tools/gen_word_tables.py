@@ -10,7 +10,8 @@
             splitting keeps whole; source tools/unsplit_words.txt (authored).
   regions   RegionNameTableData.cpp (build time): ISO 3166-2 subdivision
             names of Debian's iso-codes and their translations (its message
-            catalogues), keyed by normalised name + ISO3 code, with their
+            catalogues) and the further names of tools/lexicon/region_names.tsv,
+            keyed by normalised name + ISO3 code, with their
             region records and name pools.
   countries CountryWordTableData.cpp (build time): ISO 3166-1 names and
             their translations in the languages of the country-name tables
@@ -896,12 +897,39 @@ def add_unlisted_regions(records, keymap):
             keymap.setdefault((form + iso3).encode("ascii"), len(records) - 1)
 
 
+def add_region_keys(keymap, names, iso3, record):
+    """Keys each name (squeezed and alphanumeric only) + ISO3 to the record
+    unless a key is already taken."""
+    for name in names:
+        if name is None:
+            continue
+        for form in (squeeze(name), alnum_only(name)):
+            key = (form + iso3).encode("ascii")
+            if len(form) > 0 and len(key) <= MAX_KEY:
+                keymap.setdefault(key, record)
+
+
+def region_names(root):
+    """The further names of tools/lexicon/region_names.tsv by subdivision code:
+    (name, kind or 0) each."""
+    names = {}
+    with open(os.path.join(root, "tools/lexicon/region_names.tsv"), encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            code, name, *kind = line.split("\t")
+            names.setdefault(code, []).append((name, int(kind[0]) if kind else 0))
+    return names
+
+
 def gen_regions(hashes, args):
     latin = Latin()
     alpha3 = {c["alpha_2"]: c["alpha_3"]
               for c in json.load(open(args.iso + "/iso_3166-1.json"))["3166-1"]}
     subdivisions = json.load(open(args.iso + "/iso_3166-2.json"))["3166-2"]
     catalogs = load_catalogs("iso_3166-2")
+    extra_names = region_names(args.root)
     records = []  # (kind, standard name bytes, charset, short form, search form)
     keymap = {}
     add_unlisted_regions(records, keymap)
@@ -924,13 +952,15 @@ def gen_regions(hashes, args):
         # as the normalising lookups (pass 1 without a country) read it.
         texts = [s["name"]] + [cat.gettext(s["name"]) for cat in catalogs]
         names = [latin.upper_ascii(t, cyrillic) for t in texts for cyrillic in (False, True)]
-        for name in names:
-            if name is None:
-                continue
-            for form in (squeeze(name), alnum_only(name)):
-                key = (form + iso3).encode("ascii")
-                if len(form) > 0 and len(key) <= MAX_KEY:
-                    keymap.setdefault(key, record)
+        add_region_keys(keymap, names, iso3, record)
+        # A further name has its own record: the subdivision's standard name
+        # and short form with the further name as the search form, so the
+        # rating compares the input with the name it wrote.
+        for extra, extra_kind in extra_names.get(s["code"], []):
+            extra_search = latin.upper_ascii(extra)
+            records.append((extra_kind or kind, standard, charset, short.encode("ascii"),
+                            extra_search.encode("ascii")))
+            add_region_keys(keymap, [extra_search], iso3, len(records) - 1)
     keys = sorted(keymap)
     layout = Layout(0x11A25CCA, 0x1FFFF, 17, 32)
     size, ids, g, d, c16, c32, dropped = hash_arrays(hashes, keys, layout)

@@ -222,12 +222,16 @@ def native_rows(iso3, addresses):
         # One line opening with the country name (and the postal code after it
         # where the country has one), as an envelope in the country's script.
         if iso3 == "JPN":
-            out.append("# Token text: the postal mark 〒 stays in the "
-                       "postal-code token")
+            out.append("# The CJK result writer gives a Japanese postal code the postal "
+                       "mark 〒 as its leading part, and the PostalCode element writes its "
+                       "leading part before the code")
             out.append(row(f"L\t{name} 〒{postal} {line}", iso3, want, postal))
         elif iso3 == "KOR":
-            out.append("# The Korean country grammar's names of Korea "
-                       "(s_akusCountryListSort, 21 names) hold 남한 and 韩国 but not 대한민국")
+            out.append("# The Korean country check keeps a lone name of Korea only when it "
+                       "ends a line (a name at the scan position weighs 3 and is refused, the "
+                       "scan going on from the start), so a name in front leaves every element "
+                       "unread (남한 as 대한민국); the grammar's 21 names of Korea hold 남한 and "
+                       "韩国 but not 대한민국")
             out.append(row(f"L\t{name} {postal} {line}", iso3, want, postal))
         elif postal:
             out.append(row(f"L\t{postal} {name}{line}", iso3, want, postal))

@@ -20,24 +20,15 @@ std::int32_t MatchedChars(const MatchContext& context) {
   return static_cast<std::int32_t>(context.GetMatchedText().GetCharLength());
 }
 
-// A snapshot of the context on its own allocator, with only the count of
-// its tokens: what a branch does to the tokens is append, so a restore
-// drops what was appended after the snapshot.
+// The combinators' snapshot: the context's state with the count of its
+// tokens (a branch only appends tokens, so a restore drops what was
+// appended after the snapshot).
 struct Snapshot {
-  explicit Snapshot(const MatchContext& context)
-      : state(context.GetAllocator(), context, MatchContext::WithoutTokens{}),
-        tokens(context.GetTokenList().Count()) {}
+  explicit Snapshot(MatchContext& context) : state(context) {}
   // Takes the context's state as it is now.
-  void Take(const MatchContext& context) {
-    state.AssignState(context);
-    tokens = context.GetTokenList().Count();
-  }
-  void RestoreInto(MatchContext& context) const {
-    context.AssignState(state);
-    context.KeepTokens(tokens);
-  }
-  MatchContext state;
-  std::uint64_t tokens;
+  void Take() { state.Take(); }
+  void RestoreInto(MatchContext&) const { state.RestoreInto(); }
+  MatchContext::Saved state;
 };
 
 // A snapshot with the tokens themselves: the one a restore to an earlier
@@ -206,7 +197,7 @@ bool RepeatMatch::Parse(MatchContext& context) const {
   for (;;) {
     const std::int32_t before = context.GetPosition();
     if (!m_operand.node->Parse(context)) break;
-    s.Take(context);
+    s.Take();
     matched = true;
     if (context.GetPosition() == before) break;
   }

@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "cjk/framework/RuleMemo.h"
+#include "text/CharClass.h"
 
 namespace QV {
 
@@ -39,26 +40,6 @@ MatchContext::MatchContext(ZBRL::Allocator* allocator, const MatchContext& other
       m_entries(allocator, other.m_entries),
       m_sharedArray(other.m_sharedArray.Share()) {}
 
-MatchContext::MatchContext(ZBRL::Allocator* allocator, const MatchContext& other, WithoutTokens)
-    : m_allocator(allocator),
-      m_text(other.m_text),
-      m_memo(other.m_memo),
-      m_savedContexts(other.m_savedContexts),
-      m_matched(other.m_matched),
-      m_tokenClass(other.m_tokenClass),
-      m_position(other.m_position),
-      m_mark(other.m_mark),
-      m_storedLength(other.m_storedLength),
-      m_failed(other.m_failed),
-      m_stored(other.m_stored),
-      m_spareValue1(other.m_spareValue1),
-      m_spareValue2(other.m_spareValue2),
-      m_spareFlag1(other.m_spareFlag1),
-      m_spareFlag2(other.m_spareFlag2),
-      m_info(other.m_info),
-      m_entries(allocator),
-      m_sharedArray(other.m_sharedArray.Share()) {}
-
 void MatchContext::Assign(const MatchContext& other) {
   if (&other == this) return;
   AssignState(other);
@@ -72,6 +53,7 @@ void MatchContext::KeepTokens(std::uint64_t n) {
 
 void MatchContext::AssignState(const MatchContext& other) {
   if (&other == this) return;
+  KeepSavedTexts(0);
   m_matched = other.m_matched;
   m_savedContexts = other.m_savedContexts;
   m_position = other.m_position;
@@ -86,6 +68,94 @@ void MatchContext::AssignState(const MatchContext& other) {
   m_stored = other.m_stored;
   m_info = other.m_info;
   SetSharedArray(other.m_sharedArray);
+}
+
+void MatchContext::TruncateMatchedText(std::uint32_t n) {
+  if (n >= m_matched.GetCharLength()) return;
+  KeepSavedTexts(m_matched.UnitOffsetOf(static_cast<std::int32_t>(n)));
+  m_matched.TruncateTo(n);
+}
+
+void MatchContext::CopySavedTexts(std::uint32_t kept) {
+  // Outwards the texts of the Saved not yet copied get no longer (each was
+  // the start of the text when the next was taken), so the walk ends at the
+  // first of them that keeps its units.
+  for (Saved* s = m_innermostSaved; s != nullptr; s = s->m_outer) {
+    if (s->m_copied) continue;
+    if (s->m_units <= kept) break;
+    if (!s->m_copy) s->m_copy.emplace();
+    s->m_copy->AssignUnits(m_matched.GetUnits(), s->m_units);
+    s->m_copied = true;
+  }
+}
+
+MatchContext::Saved::Saved(MatchContext& context)
+    : m_context(context), m_outer(context.m_innermostSaved) {
+  context.m_innermostSaved = this;
+  Fill();
+}
+
+MatchContext::Saved::~Saved() {
+  m_context.m_innermostSaved = m_outer;
+  m_sharedArray.Release();
+}
+
+void MatchContext::Saved::Take() {
+  m_sharedArray.Release();
+  Fill();
+}
+
+void MatchContext::Saved::Fill() {
+  const MatchContext& c = m_context;
+  // A text with surrogates is copied at once: its class flags may hold
+  // what a recount of its first units would not give back.
+  m_units = c.m_matched.GetUnitLength();
+  m_chars = c.m_matched.GetCharLength();
+  m_copied = (c.m_matched.GetClassFlags() & CC_SURROGATE) != 0;
+  if (m_copied) {
+    if (!m_copy) m_copy.emplace();
+    *m_copy = c.m_matched;
+  }
+  m_savedContexts = c.m_savedContexts;
+  m_tokenClass = c.m_tokenClass;
+  m_position = c.m_position;
+  m_mark = c.m_mark;
+  m_storedLength = c.m_storedLength;
+  m_failed = c.m_failed;
+  m_stored = c.m_stored;
+  m_spareValue1 = c.m_spareValue1;
+  m_spareValue2 = c.m_spareValue2;
+  m_spareFlag1 = c.m_spareFlag1;
+  m_spareFlag2 = c.m_spareFlag2;
+  m_info = c.m_info;
+  m_sharedArray = c.m_sharedArray.Share();
+  m_tokens = c.m_entries.Count();
+}
+
+void MatchContext::Saved::RestoreInto() const {
+  MatchContext& c = m_context;
+  if (m_copied) {
+    c.KeepSavedTexts(0);
+    c.m_matched = *m_copy;
+  } else if (m_chars < c.m_matched.GetCharLength()) {
+    // The text is this one with units appended.
+    c.KeepSavedTexts(m_units);
+    c.m_matched.TruncateTo(m_chars);
+  }
+  c.m_savedContexts = m_savedContexts;
+  c.m_position = m_position;
+  c.m_mark = m_mark;
+  c.m_tokenClass = m_tokenClass;
+  c.m_storedLength = m_storedLength;
+  c.m_spareValue1 = m_spareValue1;
+  c.m_spareValue2 = m_spareValue2;
+  c.m_spareFlag1 = m_spareFlag1;
+  c.m_spareFlag2 = m_spareFlag2;
+  c.m_failed = m_failed;
+  c.m_stored = m_stored;
+  c.m_info = m_info;
+  c.SetSharedArray(m_sharedArray);
+  c.KeepTokens(m_tokens);
 }
 
 void MatchContext::Reset(std::int32_t position) {

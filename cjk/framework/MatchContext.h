@@ -9,8 +9,10 @@
 // Combinators take snapshots before a branch and restore them when it
 // fails. A full snapshot (the copy constructor, Assign) shares the produced
 // tokens, so a token stored after it is released again by the restore; the
-// combinators' own snapshots keep only the token count (WithoutTokens,
-// AssignState, KeepTokens), since a branch only appends tokens.
+// combinators' own snapshots (Saved) keep only the token count, since a
+// branch only appends tokens, and only the length of the matched text for
+// as long as the text after them is only appended to: the context copies
+// the text into every live Saved it would otherwise change under.
 //
 // Token output: an AssignResult rule calls AssignTokenClass, which stores the
 // pending text as a token of the current class and starts a new token:
@@ -29,6 +31,7 @@
 #define QV_CJK_FRAMEWORK_MATCHCONTEXT_H
 
 #include <cstdint>
+#include <optional>
 
 #include "base/Allocator.h"
 #include "cjk/framework/MatchInfo.h"
@@ -52,14 +55,52 @@ class MatchContext {
   explicit MatchContext(ZBRL::Allocator* allocator = nullptr);
   // A snapshot of `other` on `allocator`.
   MatchContext(ZBRL::Allocator* allocator, const MatchContext& other);
-  // A snapshot of `other` without its tokens (an empty token list): with
-  // the token count it is the combinators' snapshot, restored by
-  // AssignState and KeepTokens.
-  struct WithoutTokens {};
-  MatchContext(ZBRL::Allocator* allocator, const MatchContext& other, WithoutTokens);
   MatchContext(const MatchContext&) = delete;
   MatchContext& operator=(const MatchContext&) = delete;
   ~MatchContext() { m_sharedArray.Release(); }
+
+  // The state of a context before a branch: everything but its tokens, of
+  // which only the count. Saved objects of one context are made and
+  // destroyed in nested order (locals of the combinators' Parse); each
+  // registers with the context, which keeps its matched text good.
+  class Saved {
+   public:
+    explicit Saved(MatchContext& context);
+    ~Saved();
+    Saved(const Saved&) = delete;
+    Saved& operator=(const Saved&) = delete;
+    // Takes the context's state as it is now.
+    void Take();
+    // Gives the context this state back and drops the tokens appended since.
+    void RestoreInto() const;
+
+   private:
+    friend class MatchContext;
+    void Fill();
+
+    MatchContext& m_context;
+    Saved* m_outer;
+    // The matched text: its length while it is the start of the context's
+    // text, a copy of it (m_copied) from the first change of those units.
+    std::uint32_t m_units = 0;
+    std::uint32_t m_chars = 0;
+    bool m_copied = false;
+    std::optional<UniString> m_copy;  // made at the first copy
+    void* m_savedContexts = nullptr;
+    std::int32_t m_tokenClass = 0;
+    std::int32_t m_position = 0;
+    std::int32_t m_mark = 0;
+    std::int32_t m_storedLength = 0;
+    bool m_failed = false;
+    bool m_stored = false;
+    std::int32_t m_spareValue1 = -1;
+    std::int32_t m_spareValue2 = -1;
+    bool m_spareFlag1 = false;
+    bool m_spareFlag2 = true;
+    MatchInfo m_info;
+    SharedWordArrayHandle m_sharedArray;
+    std::uint64_t m_tokens = 0;
+  };
 
   // Restores this context from a snapshot; text, memo and allocator stay.
   void Assign(const MatchContext& other);
@@ -96,10 +137,16 @@ class MatchContext {
   void AppendMatchedText(const UniString& text);
   const UniString& GetMatchedText() const { return m_matched; }
   UniString CopyMatchedText() const { return m_matched; }
-  void ClearMatchedText() { m_matched.TruncateTo(0); }
+  void ClearMatchedText() {
+    KeepSavedTexts(0);
+    m_matched.TruncateTo(0);
+  }
   // Keeps the first n characters of the matched text.
-  void TruncateMatchedText(std::uint32_t n) { m_matched.TruncateTo(n); }
-  void TrimMatchedText() { m_matched.TrimTrailing(); }
+  void TruncateMatchedText(std::uint32_t n);
+  void TrimMatchedText() {
+    KeepSavedTexts(0);
+    m_matched.TrimTrailing();
+  }
 
   MatchInfo& GetMatchInfo() { return m_info; }
   const MatchInfo& GetMatchInfo() const { return m_info; }
@@ -136,6 +183,14 @@ class MatchContext {
   // Records and reproduces the state a named rule's parse leaves.
   friend class MatchOutcome;
 
+  // Before the matched text changes other than by appending, with only its
+  // first `kept` units sure to stay: every live Saved whose text is longer
+  // gets its copy.
+  void KeepSavedTexts(std::uint32_t kept) {
+    if (m_innermostSaved != nullptr && m_matched.GetUnitLength() > kept) CopySavedTexts(kept);
+  }
+  void CopySavedTexts(std::uint32_t kept);
+
   ZBRL::Allocator* m_allocator;
   const UniString* m_text;
   RuleMemo* m_memo;
@@ -154,6 +209,8 @@ class MatchContext {
   MatchInfo m_info;
   TokenEntryList m_entries;
   SharedWordArrayHandle m_sharedArray;
+  // The innermost live Saved of this context (none for a new context).
+  Saved* m_innermostSaved = nullptr;
 };
 
 }  // namespace QV

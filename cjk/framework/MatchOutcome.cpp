@@ -152,6 +152,7 @@ void MatchOutcome::ApplyTo(MatchContext& context) const {
     }
     token.Release();  // the entry holds the only use
   }
+  context.KeepSavedTexts(0);
   context.m_matched = m_after.matched;
   context.m_tokenClass = m_after.tokenClass;
   context.m_position = m_after.position;

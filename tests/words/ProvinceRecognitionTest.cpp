@@ -123,5 +123,37 @@ TEST(ProvinceRecognitionTest, AbbreviationAndNativeName) {
   EXPECT_TRUE(out.IsEmpty());
 }
 
+TEST(ProvinceRecognitionTest, KoreanAreasWithoutTheirKindWord) {
+  // Addresses write the first level of Korea without its kind word: each
+  // such name rates as the area itself, reads as a first-level area and
+  // keeps the area's standard name.
+  const struct {
+    std::u16string text;
+    std::u16string standard;
+    std::uint8_t kind;
+  } cases[] = {
+      {u"Seoul", u"Seoul-teukbyeolsi", 1},
+      {u"BUSAN", u"Busan-gwangyeoksi", 1},
+      {u"Daegu", u"Daegu-gwangyeoksi", 1},
+      {u"Gyeonggi", u"Gyeonggi-do", 1},
+      {u"Gyeonggi-do", u"Gyeonggi-do", 1},
+      {u"Seoul-teukbyeolsi", u"Seoul-teukbyeolsi", 9},  // the ISO name keeps its kind
+  };
+  TestRegion region;
+  UniString out;
+  for (const auto& c : cases) {
+    ProvinceMatch m{};
+    ASSERT_EQ(LookupProvinceName(region.get(), Make(c.text, region.get()), m, Country::kKOR), 0)
+        << Narrow(c.text);
+    EXPECT_EQ(m.ucScore, 100) << Narrow(c.text);
+    EXPECT_EQ(m.ucRegionKind, c.kind) << Narrow(c.text);
+    GetProvinceNativeName(out, region.get(), Make(c.text, region.get()), Country::kKOR, false);
+    EXPECT_EQ(Text(out), c.kind == 9 ? u"" : c.standard) << Narrow(c.text);
+  }
+  ProvinceMatch m{};
+  LookupProvinceName(region.get(), Make(u"Seoul", region.get()), m, Country::kJPN);
+  EXPECT_EQ(m.uiRegionId, 0u);  // another country's area
+}
+
 }  // namespace
 }  // namespace QV

@@ -18,7 +18,8 @@ foreach(table unsplit regions countries)
     file(GLOB catalogs /usr/share/locale/*/LC_MESSAGES/iso_3166-2.mo)
     set(out RegionNameTableData.cpp)
     set(extra /usr/share/iso-codes/json/iso_3166-2.json
-        /usr/share/iso-codes/json/iso_3166-1.json ${catalogs})
+        /usr/share/iso-codes/json/iso_3166-1.json ${catalogs}
+        ${CMAKE_CURRENT_SOURCE_DIR}/tools/lexicon/region_names.tsv)
   else()
     # The names, their translations and the CountryIndex order of the codes.
     file(GLOB catalogs /usr/share/locale/*/LC_MESSAGES/iso_3166-1.mo)

@@ -183,6 +183,52 @@ TEST_F(MatchContextTest, RestoringASnapshotReleasesLaterTokens) {
   }
 }
 
+TEST_F(MatchContextTest, SavedStatesGiveTheirTextBackAfterAnyChange) {
+  // Nested saved states over texts that are later cut, cleared, replaced
+  // from another context or only appended to: each restore gives back the
+  // text, position and token count of its own moment.
+  auto Matched = [](const MatchContext& c) {
+    return std::u16string(c.GetMatchedText().GetUnits(), c.GetMatchedText().GetUnitLength());
+  };
+  const struct {
+    const char* name;
+    void (*change)(MatchContext& context, const MatchContext& other);
+  } changes[] = {
+      {"append", [](MatchContext& c, const MatchContext&) { c.AppendMatchedText(Text(u"XY")); }},
+      {"cut", [](MatchContext& c, const MatchContext&) { c.TruncateMatchedText(1); }},
+      {"clear", [](MatchContext& c, const MatchContext&) { c.ClearMatchedText(); }},
+      {"assign", [](MatchContext& c, const MatchContext& o) { c.AssignState(o); }},
+      {"new token", [](MatchContext& c, const MatchContext&) { c.AssignTokenClass(11, true); }},
+  };
+  for (const auto& change : changes) {
+    MatchContext other(&heap, &line, &memo);
+    Match(other, u"Q");
+    MatchContext context(&heap, &line, &memo);
+    AssignResult a(&heap, 10, true);
+    a.Parse(context);
+    Match(context, u"AB");
+    {
+      MatchContext::Saved outer(context);
+      Match(context, u"C");
+      {
+        MatchContext::Saved inner(context);
+        change.change(context, other);
+        Match(context, u"D");
+        inner.RestoreInto();
+        EXPECT_EQ(Matched(context), u"ABC") << change.name;
+        EXPECT_EQ(context.GetPosition(), 3) << change.name;
+        change.change(context, other);
+      }
+      outer.RestoreInto();
+      EXPECT_EQ(Matched(context), u"AB") << change.name;
+      EXPECT_EQ(context.GetPosition(), 2) << change.name;
+      EXPECT_EQ(context.GetTokenList().Count(), 0u) << change.name;
+    }
+    Match(context, u"C");
+    EXPECT_EQ(Matched(context), u"ABC") << change.name;
+  }
+}
+
 TEST_F(MatchContextTest, ResetKeepsMarkAndSharedArray) {
   MatchContext context(&heap, &line, &memo);
   SharedWordArrayHandle words;
