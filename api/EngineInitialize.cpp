@@ -233,6 +233,7 @@ std::int32_t Engine::InitialiseAfterConfig() {
 
   InstallCassSetUp(m_databases, m_embeddedTables, m_currentAllocator);
   OpenConfiguredDatabases(m_databases);
+  m_databases.manager.CollectMappedFiles();
   m_currentAllocator->IncreaseBudget(kInitReserveBytes);
   BuildDatabaseInfoList(m_databases);
   if (c.PreloadingMethod == kPreloadLoadMethod) m_databases.manager.CloseFullyPreloadedFiles();

@@ -30,6 +30,9 @@ std::int32_t Engine::Process(AddressObject& object) {
   }
   ProcessingContext& context = *(*m_contextPool)[k];
   object.SetUsTables(m_embeddedTables);
+  // A database file cut short since the last address is read through the
+  // file from now on, not through a mapping that would fault.
+  m_databases.manager.CheckMappedFiles();
   const std::int32_t status =
       object.Process(&context.region, context.cache.ForReads(), &m_databases.manager,
                      m_databases.cassSetUpSucceeded ? 1 : 0);

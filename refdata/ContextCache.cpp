@@ -25,11 +25,13 @@ ContextCache::ContextCache(ZBRL::Allocator* allocator, std::int32_t cacheSize,
   m_tags.ReserveExactly(m_slotCount);
   m_blocks.ReserveExactly(m_slotCount);
   const CacheTag empty{kEmptyFileId, 0};
-  const CacheBlock zero{};
-  for (std::uint64_t i = 0; i < m_slotCount; ++i) {
-    m_tags.Append(&empty);
-    m_blocks.Append(&zero);
-  }
+  for (std::uint64_t i = 0; i < m_slotCount; ++i) m_tags.Append(&empty);
+  // The data slots are left as allocated: a slot is read only after a fill
+  // wrote it under its tag, and an empty tag matches no file. So the pages
+  // of a context's data array (512 KiB with CacheSize LARGE) become
+  // resident only as reads fill them, and the contexts of the pool that no
+  // thread uses cost their tags only.
+  m_blocks.SetCount(m_slotCount);
 }
 
 const std::uint8_t* ReadDatabaseBlock(ZBRL::DatabaseFile* file, ContextCache* cache,

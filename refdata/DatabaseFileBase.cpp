@@ -99,14 +99,46 @@ void DatabaseFileBase::BuildTables(const TablePlacement* placements, bool preloa
       slot.onDemand = mapped;
       slot.onDemandLength = slot.ByteLength();
       slot.data = mapped;
+      if (slot.base + slot.onDemandLength > m_mappedEnd) {
+        m_mappedEnd = slot.base + slot.onDemandLength;
+      }
     }
   }
   // Views of the keyed indexes: the first three tables of each descriptor.
+  // A mapped first level also gets its file view, which lookups take once
+  // CheckMappedTables found the file shorter than the mapping.
   for (int k = 0; k < m_indexCount; ++k) {
-    m_indexes[k].first = m_tables[3 * k].View<std::uint8_t>();
+    const TableSlot& first = m_tables[3 * k];
+    m_indexes[k].first = first.View<std::uint8_t>();
     m_indexes[k].second = m_tables[3 * k + 1].View<std::uint8_t>();
     m_indexes[k].check = m_tables[3 * k + 2].View<std::uint8_t>();
+    if (first.onDemand != nullptr) {
+      m_indexes[k].firstFromFile =
+          ByteView(first.file, first.base, nullptr, first.start, first.count);
+      m_indexes[k].firstMapped = &m_mappingsReadable;
+    } else {
+      m_indexes[k].firstFromFile = ByteView();
+      m_indexes[k].firstMapped = nullptr;
+    }
   }
+}
+
+bool DatabaseFileBase::CheckMappedTables() {
+  if (m_mappedEnd == 0) return true;
+  if (!m_mappingsReadable.load(std::memory_order_acquire)) return false;
+  const int descriptor = m_file != nullptr ? m_file->GetDescriptor() : -1;
+  struct stat status;
+  if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size >= 0 &&
+      static_cast<std::uint64_t>(status.st_size) >= m_mappedEnd) {
+    return true;
+  }
+  // The file shrank (or can no longer be examined): a read of the mapping
+  // past its new end would raise SIGBUS. The lookups read the tables from
+  // the file from now on, which reports the short reads as it does for
+  // every other table. The mapping itself stays until the object goes, as
+  // other threads may be reading it at this moment.
+  ReadMappedTablesFromFile();
+  return false;
 }
 
 void DatabaseFileBase::ReleaseTables() {

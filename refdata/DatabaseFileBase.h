@@ -23,6 +23,7 @@
 #ifndef QV_REFDATA_DATABASEFILEBASE_H
 #define QV_REFDATA_DATABASEFILEBASE_H
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -108,6 +109,15 @@ class DatabaseFileBase {
   bool AnyTableFailed() const;
   // True when every non-empty table has its copy in memory.
   bool AllTablesInMemory() const;
+  // True when some table is read through an on-demand mapping.
+  bool HasMappedTables() const { return m_mappedEnd != 0; }
+  // Checks that the file still holds every on-demand mapping (one fstat);
+  // when it no longer does, the keyed lookups read the mapped tables from
+  // the file for good and the answer is false. True without mappings.
+  // Safe to call from any processing thread.
+  bool CheckMappedTables();
+  // Lets the keyed lookups read the mapped tables from the file for good.
+  void ReadMappedTablesFromFile() { m_mappingsReadable.store(false, std::memory_order_release); }
 
  protected:
   DatabaseFileBase(ZBRL::Allocator* preload, ZBRL::DatabaseFile* file, const char* path,
@@ -145,6 +155,10 @@ class DatabaseFileBase {
   int m_tableCount;
   KeyIndex* m_indexes;
   int m_indexCount;
+  // End (file offset) of the furthest on-demand mapping; 0 when none.
+  std::uint64_t m_mappedEnd = 0;
+  // Cleared when the file was found shorter than m_mappedEnd.
+  std::atomic<bool> m_mappingsReadable{true};
 };
 
 // The digest of `length` bytes of `file` from `offset`: BlockHash256 fed in

@@ -113,6 +113,7 @@ void DatabaseManager::Construct(ZBRL::Allocator* objects, ZBRL::Allocator* prelo
 }
 
 void DatabaseManager::Destroy() {
+  m_mappedFileCount = 0;
   if (m_impl == nullptr) return;
   Impl& m = *m_impl;
   m.ausSecond.Release();
@@ -539,6 +540,42 @@ void DatabaseManager::CloseFullyPreloadedFiles() {
     }
   }
   CloseIfHeld(m.ausSecond.Get());
+}
+
+namespace {
+
+void NoteIfMapped(DatabaseFileBase* object, DatabaseFileBase** list, int* count, int capacity) {
+  if (object == nullptr || !object->HasMappedTables()) return;
+  if (*count < capacity) {
+    list[(*count)++] = object;
+  } else {
+    object->ReadMappedTablesFromFile();
+  }
+}
+
+}  // namespace
+
+void DatabaseManager::CollectMappedFiles() {
+  m_mappedFileCount = 0;
+  if (m_impl == nullptr) return;
+  Impl& m = *m_impl;
+  auto note = [this](DatabaseFileBase* object) {
+    NoteIfMapped(object, m_mappedFiles, &m_mappedFileCount, kMaxCheckedMappedFiles);
+  };
+  for (int c = 1; c <= kMaxCountryIndex; ++c) {
+    for (int t = 0; t < kDatabaseTypeCount; ++t) note(m.address[c][t].Get());
+    for (int g = 0; g < kGeoKindCount; ++g) note(m.geo[c][g].Get());
+    note(m.supplementary[c].Get());
+    note(m.addressCode[c].Get());
+  }
+  note(m.usMain.Get());
+  for (auto& slot : m.cassUs) note(slot.Get());
+  for (auto& slot : m.cassAddress) note(slot.Get());
+  note(m.ausSecond.Get());
+}
+
+void DatabaseManager::CheckMappedFiles() const {
+  for (int i = 0; i < m_mappedFileCount; ++i) m_mappedFiles[i]->CheckMappedTables();
 }
 
 }  // namespace QV

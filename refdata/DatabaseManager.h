@@ -44,6 +44,7 @@ class UsDatabaseFile;
 class GeoDatabaseFile;
 class AddressCodeDatabaseFile;
 class CassSlot;
+class DatabaseFileBase;
 
 // The status of a database file object.
 enum OpenStatus : std::int32_t {
@@ -156,6 +157,16 @@ class DatabaseManager {
   // in memory (LOAD preloading only; a mapped object is never closed).
   void CloseFullyPreloadedFiles();
 
+  // Notes the open objects that read a table through an on-demand mapping
+  // (after the files of an initialisation are open); CheckMappedFiles then
+  // checks each of them, once per processed address, against its file's
+  // size, so that a file cut short while the engine runs is read (and
+  // reported) through the file instead of the mapping. Objects beyond the
+  // first kMaxCheckedMappedFiles read their mapped tables from the file.
+  static constexpr int kMaxCheckedMappedFiles = 32;
+  void CollectMappedFiles();
+  void CheckMappedFiles() const;
+
   ZBRL::Allocator* GetObjectAllocator() const { return m_objects; }
   ZBRL::Allocator* GetPreloadAllocator() const { return m_preload; }
   bool IsMemoryMapped() const { return m_memoryMapped; }
@@ -170,6 +181,8 @@ class DatabaseManager {
   Impl* m_impl = nullptr;  // the slots, from the object allocator
   std::uint32_t m_nextFileId = 0;
   bool m_anyPreloadFailed = false;
+  DatabaseFileBase* m_mappedFiles[kMaxCheckedMappedFiles] = {};
+  int m_mappedFileCount = 0;
 };
 
 }  // namespace QV

@@ -35,6 +35,9 @@ std::uint32_t KeyIndex::Find(ContextCache* cache, const std::uint8_t* key,
   if (length == 0) throw ZBRL::Exception::AssertException("stKeylen > 0");
   if (length > kMaxKeyBytes || keyCount == 0) return 0;
   if (keyType > 5) throw ZBRL::Exception::AssertException("false");
+  const ByteView& first = firstMapped == nullptr || firstMapped->load(std::memory_order_acquire)
+                              ? this->first
+                              : firstFromFile;
   std::uint32_t x;
   if (keyType <= 3) {
     const std::uint32_t h = ZBRL::JenkinsLookup2Hash(key, length, seed, true);

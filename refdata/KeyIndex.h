@@ -22,6 +22,7 @@
 #ifndef QV_REFDATA_KEYINDEX_H
 #define QV_REFDATA_KEYINDEX_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "refdata/ArrayView.h"
@@ -62,6 +63,12 @@ struct KeyIndex {
   ByteView first;
   ByteView check;
   ByteView second;
+  // When the first-level table is read through an on-demand mapping: the
+  // same table read from the file, and the flag of the file object that
+  // says whether the mapping may still be read (cleared for good once the
+  // file was found shorter than the mapping). Null when not mapped.
+  ByteView firstFromFile;
+  const std::atomic<bool>* firstMapped = nullptr;
 
   // Decodes a stored descriptor (74 bytes); the views stay empty.
   static KeyIndex Decode(const std::uint8_t* bytes);

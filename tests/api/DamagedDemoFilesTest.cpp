@@ -274,4 +274,51 @@ TEST(DamagedDemoFiles, EveryDamageGivesADocumentedStatus) {
   for (const auto& [what, count] : g_seen) std::printf("%s: %d times\n", what.c_str(), count);
 }
 
+// A file cut short while the engine runs on it (no preloading: the keyed
+// indexes' first levels are mapped on demand). The next addresses must come
+// back with the critical error of a failed read, as the file reads report a
+// short file, not fault (SIGBUS) on the mapping past the file's new end.
+TEST(DamagedDemoFiles, FileCutShortWhileRunningReportsTheFailedRead) {
+  const fs::path source = fs::path(QV_DEMO_DATABASE_DIR) / "DEU5BI.MD";
+  ASSERT_TRUE(fs::exists(source)) << source;
+  const fs::path scratch = fs::temp_directory_path() / ("qv-shortened-" + std::to_string(getpid()));
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  fs::copy_file(source, scratch / "DEU5BI.MD");
+  const std::string config =
+      "<SetConfig><General PreloadingMethod=\"MAP\"/><DataBase CountryISO3=\"DEU\" "
+      "Type=\"BATCH_INTERACTIVE\" PreloadingType=\"NONE\" Path=\"" +
+      scratch.string() + "/\"/></SetConfig>";
+  ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0);
+  QV_HANDLE ao = 0;
+  ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  ASSERT_EQ(QV_SetParametersXML(ao,
+                                "<Parameters><Process Mode=\"BATCH\"/><Input Encoding=\"UTF-8\" "
+                                "DefaultCountryISO3=\"DEU\"/><Result Encoding=\"UTF-8\"/></Parameters>",
+                                0, nullptr),
+            0);
+  auto process = [ao](const char* line1, const char* line2) {
+    QV_ClearData(ao);
+    QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line1);
+    QV_SetInputAddressLine(ao, "FormattedAddressLine", 2, line2);
+    return QV_Process(ao);
+  };
+  ASSERT_EQ(process("Unter den Linden 77", "10117 Berlin"), 0);
+  char status[64] = {};
+  ASSERT_EQ(QV_GetResultParameter(ao, "ProcessStatus", status, sizeof status), 0);
+  EXPECT_EQ(status[0], 'V') << status;
+  // Only the header block is left: every table lies past the end.
+  ASSERT_EQ(truncate((scratch / "DEU5BI.MD").c_str(), 12288), 0);
+  for (const char* street : {"Unter den Linden 77", "Chausseestraße 10"}) {
+    // The critical error of a failed file operation, naming the read.
+    const QV_STATUS s = process(street, "10117 Berlin");
+    EXPECT_EQ(s, -9901) << street << ": QV_Process " << s << " " << QV_GetErrorMsg(s) << " "
+                        << Extended(ao);
+    EXPECT_NE(Extended(ao).find("DEU5BI.MD"), std::string::npos) << Extended(ao);
+  }
+  EXPECT_EQ(QV_ReleaseAddressObject(ao), 0);
+  EXPECT_EQ(QV_DeInitialize(), 0);
+  fs::remove_all(scratch);
+}
+
 }  // namespace

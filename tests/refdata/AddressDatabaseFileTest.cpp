@@ -202,6 +202,29 @@ TEST_F(AddressDatabaseFileTest, MappedFirstLevelAnswersAsTheFile) {
   EXPECT_EQ(ReadValue(nullptr, first, 0, 1), ReadValue(nullptr, read->Index(0).first, 0, 1));
 }
 
+// A file cut short under a mapped first level: once the size check has seen
+// it, the lookups read the table from the file and report the short read
+// (FileException) instead of faulting on the mapping; a sound file and an
+// unmapped one pass the check and answer as before.
+TEST_F(AddressDatabaseFileTest, MappedFirstLevelOfAShortenedFileIsReadFromTheFile) {
+  AddressFileWriter w = Sound();
+  const std::string path = w.Write(temp, "DEU5BI.MD");
+  auto read = OpenAddress(path, kNone);
+  auto mapped = OpenAddress(path, kNone, {2, 2816}, true);
+  ASSERT_EQ(mapped->GetStatus(), 0);
+  EXPECT_FALSE(read->HasMappedTables());
+  EXPECT_TRUE(read->CheckMappedTables());
+  ASSERT_TRUE(mapped->HasMappedTables());
+  const auto* high = reinterpret_cast<const std::uint8_t*>("HIGH");
+  EXPECT_TRUE(mapped->CheckMappedTables());
+  EXPECT_EQ(mapped->Index(0).Find(nullptr, high, 4), 2u);
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(mapped->Table(1).base)), 0);
+  EXPECT_FALSE(mapped->CheckMappedTables());
+  EXPECT_FALSE(mapped->CheckMappedTables());  // for good
+  EXPECT_THROW(mapped->Index(0).Find(nullptr, high, 4), ZBRL::Exception::FileException);
+  EXPECT_THROW(read->Index(0).Find(nullptr, high, 4), ZBRL::Exception::FileException);
+}
+
 TEST_F(AddressDatabaseFileTest, LanguageCodes) {
   AddressFileWriter w = Sound();
   w.headerBytes[120] = Testing::TextBytes("1;NLD|2;FRA|3;DEU|4;FZZ|5;eng|6;FQE");
