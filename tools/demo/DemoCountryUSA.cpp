@@ -1,8 +1,9 @@
 // USA: the files of every US mode.
 // - "USA5FC.MD", the US processor's file (BATCH, INTERACTIVE and
 //   FASTCOMPLETION read it): every city of usa_zip_codes.tsv (ZIP code,
-//   city, state; a header line first) under its key without blanks, and
-//   every ZIP code;
+//   city, state; a header line first) with its state
+//   ("_SPRINGFIELD__|_IL__\xA4L11111|P11111", one locality per city and
+//   state) under its key without blanks, and every ZIP code;
 // - "USA5BI.MD", the US main file of the CASS run (BATCH, INTERACTIVE,
 //   CERTIFIED): the authored street records of usa_streets.tsv;
 // - the CASS files of CERTIFIED ("USA5C101.MD" to "USA5C128.MD"): the
@@ -20,6 +21,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/refdb/UsaReference.h"
@@ -96,10 +98,10 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   if (zipRows.empty() || zipRows[0].fields != kZipColumns) {
     RefuseDemoRow(zipPath, zipRows.empty() ? 1 : zipRows[0].line, "not the header zip, city, state");
   }
-  // The fast-completion file: one locality per city name, found by its key;
-  // one postal code per ZIP code.
+  // The fast-completion file: one locality per city and state, found by the
+  // city's key; one postal code per ZIP code.
   Testing::ReferenceDataWriter fast = Testing::UsaReference({});
-  std::map<std::string, std::set<std::string>> namesByKey;
+  std::map<std::string, std::set<std::pair<std::string, std::string>>> namesByKey;  // city, state
   std::set<std::string> pairs;  // "ZIP|CITY|ST"
   std::set<std::string> zips;
   std::size_t leftOut = 0;
@@ -117,7 +119,7 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
     if (!zips.insert(f[0]).second) {
       RefuseDemoRow(zipPath, zipRows[i].line, "ZIP code " + f[0] + " given twice");
     }
-    namesByKey[CityKey(city)].insert(city);
+    namesByKey[CityKey(city)].insert({city, f[2]});
     pairs.insert(f[0] + "|" + city + "|" + f[2]);
     const std::uint32_t postal = fast.AddLookupString(2, f[0] + "\xA4" "001");
     fast.AddKey(1, f[0], {postal}, {0});
@@ -129,7 +131,9 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   for (const auto& [key, names] : namesByKey) {
     if (key.empty()) continue;
     std::vector<std::uint32_t> ids;
-    for (const std::string& name : names) ids.push_back(fast.AddLookupString(0, "_" + name + "__\xA4L11111"));
+    for (const auto& [name, state] : names) {
+      ids.push_back(fast.AddLookupString(0, "_" + name + "__|_" + state + "__\xA4L11111|P11111"));
+    }
     const std::string whole = key.substr(0, 30);
     cityKeys[whole].insert(cityKeys[whole].end(), ids.begin(), ids.end());
     for (std::size_t n = 2; n < whole.size() && n <= 20; ++n) {

@@ -74,7 +74,11 @@ ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
     standard.Append(node->text);
   }
   if (n == 0) standard = written;
-  if (!standard.Equals(written)) {
+  // The written text is always the one alternative, also when it is the
+  // standard form already: the alternates of the street-key lookup look up
+  // only the forms after the first, and the texts they build ("MAIN" + " ST",
+  // an alias street of the reference) are in standard form as they stand.
+  if (standard.GetLength() != 0) {
     standard.AppendChar('|');
     standard.Append(written);
   }

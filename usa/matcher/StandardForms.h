@@ -5,10 +5,11 @@
 // A street's standard form spells its pre-directional, its type and its
 // post-directional the short way of the US word tables ("NORTH MAIN
 // STREET" is "N MAIN ST"); the name words between stay as written, and a
-// name keeps at least one word of its own. When that differs from the
-// upper-cased text (blanks folded), the text follows as the one
-// alternative. A city has its upper-cased text, blanks folded, as its only
-// form: the city index keys the names as they are spelled.
+// name keeps at least one word of its own. The upper-cased text (blanks
+// folded) follows as the one alternative, also when it reads as the
+// standard form: the alternates of the street-key lookup try only the
+// forms after the first. A city has its upper-cased text, blanks folded,
+// as its only form: the city index keys the names as they are spelled.
 //
 //     ByteString forms = StandardizeStreetName(name, 127, allocator, tables);
 //

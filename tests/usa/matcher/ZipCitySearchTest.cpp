@@ -142,13 +142,34 @@ TEST_F(ZipCitySearchTest, TheStandardSpellingOfTheNameIsTriedWhenAsked) {
 TEST_F(ZipCitySearchTest, VariantsOfTheAlternatesMode) {
   Write({3});
   matcher->m_workItems.Push();
-  // With a single standard form the alternates mode looks nothing up, but
-  // the misspelt FIRST still rewrites B's name.
+  // No variant of FURST AVE has a key, but the misspelt FIRST still
+  // rewrites B's name.
   EXPECT_FALSE(matcher->TryStreetNameVariants(*p, ByteString(nullptr, "FURST AVE"), 3, 0, 0));
   EXPECT_EQ(std::string(p->Standard.Parts.StreetName.Get().GetBuffer()), "1ST");
   EXPECT_EQ(matcher->m_workItems.Count(), 1u);
   // The exact mode looks the text itself up.
   EXPECT_TRUE(matcher->TryStreetNameVariants(*p, ByteString(nullptr, "main st"), 3, 0, 1));
+}
+
+TEST_F(ZipCitySearchTest, TheAlternatesModeFindsAVariantInStandardForm) {
+  Write({3, 5});
+  matcher->m_workItems.Push();
+  const struct {
+    const char* text;
+    std::uint32_t id;
+    std::uint8_t mode;
+    bool found;
+  } cases[] = {
+      {"MAIN", 3, 1, false},     // the exact mode tries the name as it stands
+      {"MAIN", 3, 0, true},      // MAIN ST: the type ST added
+      {"OAK", 5, 0, false},      // no variant adds AVE
+      {"MAIN ST", 3, 0, true},   // a text already standard (an alias street)
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.text) + " mode " + std::to_string(k.mode));
+    EXPECT_EQ(matcher->TryStreetNameVariants(*p, ByteString(nullptr, k.text), k.id, 0, k.mode),
+              k.found);
+  }
 }
 
 }  // namespace
