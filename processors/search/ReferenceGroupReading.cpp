@@ -117,12 +117,16 @@ void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRec
   if (n > m_pairSecondIds.Count()) n = m_pairSecondIds.Count();
   const bool single = n == 1;
   m_matchState.m_bUniqueSinglePair = unique && single ? 1 : 0;
+  // The single-entry mark while a pair that is its id's only one is read,
+  // as in a group read.
+  const std::uint8_t special = m_matchState.m_bTail2;
   if (m_matchState.m_emPostalCode.m_i32Index != -1) m_ui64PostalPairCount = n;
   bool found = false, tried = false, canadianStop = false;
   for (std::uint64_t i = 0; i < n && (maxRecords == 0 || i <= maxRecords); ++i) {
     const std::uint32_t first = IdValue(m_pairFirstIds[i]);
     const std::uint32_t second = IdValue(m_pairSecondIds[i]);
     SetCurrentPair(first, second);
+    m_matchState.m_bTail2 = IsOnlyEntryOfItsId(m_pairFirstIds, i, n) ? 1 : 0;
     if (i == 0 && first == 0 && second == 0 && single && (m_ui32ReferenceFlagWord & 0x1) != 0) {
       m_bEmptyPairSeen = 1;
       break;
@@ -149,6 +153,7 @@ void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRec
       m_bStopSearch = 1;
       m_ui64PostalPairCount = 0;
       m_matchState.m_bUniqueSinglePair = 0;
+      m_matchState.m_bTail2 = special;
       return;
     }
     if (m_eCountry != Country::kCAN && (m_bStopAfterFirstRecord != 0 || m_bStopSearch != 0)) break;
@@ -156,6 +161,7 @@ void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRec
   if (canadianStop) m_bStopSearch = 1;
   if (tried && !found) AdjustResultOrder(found, snapshot);
   RestoreSnapshot(snapshot);
+  m_matchState.m_bTail2 = special;
   m_matchState.m_bUniqueSinglePair = 0;
   m_ui64PostalPairCount = 0;
 }

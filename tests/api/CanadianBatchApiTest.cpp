@@ -125,6 +125,29 @@ TEST_F(CanadianBatchApiTest, StreetOfTwoSegmentsIsFoundByItsNameWithoutAPostalCo
   }
 }
 
+// A street one letter off, with the postal code of its segment: the code's
+// pair group reads the segment as its id's only entry, so the street is
+// compared by name and corrected (it was passed over, and the address came
+// back verified at the locality level keeping the misspelling).
+TEST_F(CanadianBatchApiTest, MisspeltStreetOfItsPostalCodeIsCorrected) {
+  struct Case {
+    const char* line;
+    const char* cityLine;
+    const char* street;
+  } cases[] = {
+      {"100 KNIG ST W", "TORONTO ON M5V 2T6", "KING ST W"},
+      {"25 KIGN ST E", "TORONTO ON M5H 3T9", "KING ST E"},
+  };
+  for (const Case& c : cases) {
+    StartWithFile("CAN", TwoKingSegments());
+    ProcessLines("CAN", {c.line, c.cityLine});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << summary;
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "C") << c.line << " " << summary;
+    EXPECT_EQ(Element("Street"), c.street) << summary;
+  }
+}
+
 // The delivery-service items of the first result, in order.
 std::vector<std::string> DeliveryItems(QV_HANDLE ao) {
   std::vector<std::string> items;
