@@ -255,6 +255,11 @@ bool CountryProcessor::ReadCompletionGroup(std::uint64_t g) {
     const std::uint32_t first = IdValue(ids.ids[i]);
     const std::uint32_t second = IdValue(ids.subIds[i]);
     SetCurrentPair(first, second);
+    // As in the walk of a candidate set, the state is special while it reads
+    // the only entry of its id (the pairs of an id follow each other): a
+    // street of the entry is then compared by name although its number lies
+    // in the record's sub-entries.
+    m_matchState.m_bTail2 = IsOnlyEntryOfItsId(ids.ids, i, count) ? 1 : 0;
     if (store.AddIfAbsent(first, second, large) == 0 || !IsMatchAcceptable()) continue;
     // The pair's lookup text is the reference text its acceptance read: a
     // record whose sub-entries hold no number the input gives is still

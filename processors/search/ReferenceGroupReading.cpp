@@ -49,12 +49,13 @@ bool CountryProcessor::ShouldStopGroupRead(std::uint64_t i, std::uint64_t count)
 
 void CountryProcessor::ReadCurrentGroup(bool listReady) {
   if (!listReady) m_currentGroupIds.Load(*m_pGroupStore);
-  // A group of a single reference entry is read as the candidate-set
-  // matching reads one: the working state carries the single-entry mark
-  // while its pairs are matched (the street linking of a term without a
-  // house number relies on it), and gets its own mark back afterwards.
+  // A pair that is the only entry of its id is read as the candidate-set
+  // matching reads an id of one entry: the working state carries the
+  // single-entry mark while that pair is matched (the Canadian street
+  // linking of a term with a house number relies on it: two segments of
+  // one name in a group, KING ST W and KING ST E, are each their id's only
+  // entry), and gets its own mark back afterwards.
   const std::uint8_t special = m_matchState.m_bTail2;
-  m_matchState.m_bTail2 = m_currentGroupIds.idCount == 1 ? 1 : 0;
   ProcessorSnapshot snapshot(m_pAllocator);
   SaveSnapshot(snapshot);
   SetCurrentPair(0, 0);
@@ -67,6 +68,7 @@ void CountryProcessor::ReadCurrentGroup(bool listReady) {
     const std::uint32_t first = IdValue(m_currentGroupIds.ids[i]);
     const std::uint32_t second = IdValue(m_currentGroupIds.subIds[i]);
     SetCurrentPair(first, second);
+    m_matchState.m_bTail2 = IsOnlyEntryOfItsId(m_currentGroupIds.ids, i, count) ? 1 : 0;
     if (m_pGroupStore->AddIfAbsent(first, second, large) == 0) continue;
     if (!IsMatchAcceptable()) continue;
     TakeReferenceTextForPair(first, second);
@@ -115,12 +117,16 @@ void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRec
   if (n > m_pairSecondIds.Count()) n = m_pairSecondIds.Count();
   const bool single = n == 1;
   m_matchState.m_bUniqueSinglePair = unique && single ? 1 : 0;
+  // The single-entry mark while a pair that is its id's only one is read,
+  // as in a group read.
+  const std::uint8_t special = m_matchState.m_bTail2;
   if (m_matchState.m_emPostalCode.m_i32Index != -1) m_ui64PostalPairCount = n;
   bool found = false, tried = false, canadianStop = false;
   for (std::uint64_t i = 0; i < n && (maxRecords == 0 || i <= maxRecords); ++i) {
     const std::uint32_t first = IdValue(m_pairFirstIds[i]);
     const std::uint32_t second = IdValue(m_pairSecondIds[i]);
     SetCurrentPair(first, second);
+    m_matchState.m_bTail2 = IsOnlyEntryOfItsId(m_pairFirstIds, i, n) ? 1 : 0;
     if (i == 0 && first == 0 && second == 0 && single && (m_ui32ReferenceFlagWord & 0x1) != 0) {
       m_bEmptyPairSeen = 1;
       break;
@@ -147,6 +153,7 @@ void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRec
       m_bStopSearch = 1;
       m_ui64PostalPairCount = 0;
       m_matchState.m_bUniqueSinglePair = 0;
+      m_matchState.m_bTail2 = special;
       return;
     }
     if (m_eCountry != Country::kCAN && (m_bStopAfterFirstRecord != 0 || m_bStopSearch != 0)) break;
@@ -154,6 +161,7 @@ void CountryProcessor::ExpandPairGroup(std::uint64_t index, std::uint64_t maxRec
   if (canadianStop) m_bStopSearch = 1;
   if (tried && !found) AdjustResultOrder(found, snapshot);
   RestoreSnapshot(snapshot);
+  m_matchState.m_bTail2 = special;
   m_matchState.m_bUniqueSinglePair = 0;
   m_ui64PostalPairCount = 0;
 }

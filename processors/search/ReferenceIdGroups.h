@@ -211,6 +211,17 @@ class ReferenceIdGroups {
 
 // The posting lists of the entry a lookup object selected: its id count and
 // offsets (copied from the entry), the two ranges and a loaded flag.
+// True when the pair at `i` of `ids` (the first `count` of them, the pairs
+// of one id following each other) is the only pair of its id.
+inline bool IsOnlyEntryOfItsId(const RangeBuffer<StoredId>& ids, std::uint64_t i,
+                               std::uint64_t count) {
+  if (i >= count || i >= ids.Count()) return false;
+  const std::uint32_t id = IdValue(ids[i]);
+  const bool firstOfId = i == 0 || IdValue(ids[i - 1]) != id;
+  const bool lastOfId = i + 1 >= count || i + 1 >= ids.Count() || IdValue(ids[i + 1]) != id;
+  return firstOfId && lastOfId;
+}
+
 // Loading a list of more than 10 pairs opens a taken-pair group for it.
 struct SelectedEntryIds {
   explicit SelectedEntryIds(ZBRL::Allocator* allocator) : ids(allocator, 1), subIds(allocator, 1) {}

@@ -79,6 +79,75 @@ TEST_F(CanadianBatchApiTest, StreetAddressTakesThePostalCodeOfItsSegment) {
   }
 }
 
+// Toronto with two segments of one street name, KING ST W (1-399, M5V 2T6)
+// and KING ST E (1-199, M5H 3T9), both under the key KING of the city.
+Testing::ByteVector TwoKingSegments() {
+  Testing::ReferenceDataWriter w;
+  Testing::SetCanadianSettings(w, 0);
+  const std::uint32_t toronto =
+      w.AddLookupString(0, "_TORONTO__|_ONTARIO_ON_|_ONT__\xA4L11111|P11111|A14111");
+  const std::uint32_t west = w.AddLookupString(0, "__KING_W_ST|_TORONTO__\xA4S101|L11111");
+  const std::uint32_t east = w.AddLookupString(0, "__KING_E_ST|_TORONTO__\xA4S101|L11111");
+  const std::uint32_t westCode = w.AddLookupString(2, "M5V2T6\xA4" "001");
+  const std::uint32_t eastCode = w.AddLookupString(2, "M5H3T9\xA4" "001");
+  Testing::CanadianPostalLayout postal(w);
+  postal.Add(toronto, "TORONTO", "M5V2T6", westCode, "KING", west,
+             w.AddReferenceRecord({westCode}, {toronto}, "1~399|"));
+  postal.Add(toronto, "TORONTO", "M5H3T9", eastCode, "KING", east,
+             w.AddReferenceRecord({eastCode}, {toronto}, "1~199|"));
+  postal.Finish();
+  return Testing::ByteVector(w.Build());
+}
+
+// A numbered street without its postal code whose name leads to two
+// segments of the city: each segment is the only entry of its id in the
+// key's group, so the street is compared by name (it was passed over for
+// want of the number in the segment's term, and the address was not
+// validated); the result is the segment named, with its postal code.
+TEST_F(CanadianBatchApiTest, StreetOfTwoSegmentsIsFoundByItsNameWithoutAPostalCode) {
+  struct Case {
+    const char* line;
+    const char* street;
+    const char* postalCode;
+  } cases[] = {
+      {"100 KING ST W", "KING ST W", "M5V 2T6"},
+      {"100 KING ST E", "KING ST E", "M5H 3T9"},
+  };
+  for (const Case& c : cases) {
+    StartWithFile("CAN", TwoKingSegments());
+    ProcessLines("CAN", {c.line, "TORONTO ON"});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_GE(count, 1u) << summary;
+    const std::string verdict = Result("ProcessStatus");
+    EXPECT_TRUE(!verdict.empty() && (verdict[0] == 'V' || verdict[0] == 'C')) << c.line << " " << summary;
+    EXPECT_EQ(Element("Street"), c.street) << summary;
+    EXPECT_EQ(Element("PostalCode"), c.postalCode) << summary;
+  }
+}
+
+// A street one letter off, with the postal code of its segment: the code's
+// pair group reads the segment as its id's only entry, so the street is
+// compared by name and corrected (it was passed over, and the address came
+// back verified at the locality level keeping the misspelling).
+TEST_F(CanadianBatchApiTest, MisspeltStreetOfItsPostalCodeIsCorrected) {
+  struct Case {
+    const char* line;
+    const char* cityLine;
+    const char* street;
+  } cases[] = {
+      {"100 KNIG ST W", "TORONTO ON M5V 2T6", "KING ST W"},
+      {"25 KIGN ST E", "TORONTO ON M5H 3T9", "KING ST E"},
+  };
+  for (const Case& c : cases) {
+    StartWithFile("CAN", TwoKingSegments());
+    ProcessLines("CAN", {c.line, c.cityLine});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << summary;
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "C") << c.line << " " << summary;
+    EXPECT_EQ(Element("Street"), c.street) << summary;
+  }
+}
+
 // The delivery-service items of the first result, in order.
 std::vector<std::string> DeliveryItems(QV_HANDLE ao) {
   std::vector<std::string> items;

@@ -23,7 +23,7 @@ const std::vector<DemoCountry>& DemoCountries() {
        &BuildAustralianDemoFiles},
       {"NZL", "nzl_places.tsv nzl_streets.tsv nzl_postal_delivery.tsv", 3, &BuildNewZealandDemoFiles},
       {"USA", "usa_zip_codes.tsv usa_streets.tsv", 2, &BuildUsaDemoFiles},
-      {"CAN", "can_fsa.tsv can_streets.tsv", 2, &BuildCanadianDemoFiles},
+      {"CAN", "can_fsa.tsv can_streets.tsv can_places.tsv", 3, &BuildCanadianDemoFiles},
       {"JPN", "jpn_postal_codes.tsv jpn_blocks.tsv", 2, &BuildJapaneseDemoFiles},
       {"GBR", "gbr_places.tsv gbr_streets.tsv", 2, &BuildBritishDemoFiles},
       {"BRA", "bra_states.tsv bra_places.tsv bra_streets.tsv", 3, &BuildBrazilianDemoFiles},

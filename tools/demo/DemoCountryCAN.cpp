@@ -3,16 +3,19 @@
 // and the same with the completion keys as "CAN5FC.MD" (FASTCOMPLETION).
 // Inputs: the forward sortation areas of
 // can_fsa.tsv (FSA, province name, region; a header line first), which
-// give each postal code its province, and the authored streets, box
+// give each postal code its province, the authored streets, box
 // stations, rural routes and general deliveries of can_streets.tsv
-// (tools/demo/README.md gives the columns).
+// (tools/demo/README.md gives the columns), and the municipalities of
+// can_places.tsv (name, province code: the GeoNames places with their
+// province), written as localities; those without an authored line have
+// no postal code in the file.
 //
 // Left out and counted on stdout: FSA rows without their FSA or a province
 // of the country (the list holds a few rows whose columns are shifted).
 // Refused: a missing or other header, an FSA that is not letter, digit,
-// letter, and authored lines that are malformed, name an unknown street
+// letter, authored lines that are malformed, name an unknown street
 // type, or whose postal code has no FSA of the list or one of another
-// province.
+// province, and municipality lines without a name or a province code.
 
 #include <cstdio>
 #include <map>
@@ -120,6 +123,16 @@ std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n /
 std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inputs) {
   const std::string& fsaPath = inputs.at(0);
   const std::string& streetPath = inputs.at(1);
+  const std::string& placePath = inputs.at(2);
+  std::vector<std::pair<std::string, const Province*>> places;
+  for (const DemoRow& row : ReadDemoRows(placePath)) {
+    std::string name;
+    const Province* province = row.fields.size() == 2 ? ProvinceByCode(row.fields[1]) : nullptr;
+    if (province == nullptr || row.fields[0].empty() || !Utf8ToLatin1(row.fields[0], name)) {
+      RefuseDemoRow(placePath, row.line, "not a municipality and its province code");
+    }
+    places.emplace_back(name, province);
+  }
   const std::vector<DemoRow> fsaRows = ReadDemoRows(fsaPath);
   if (fsaRows.empty() || fsaRows[0].fields != kFsaColumns) {
     RefuseDemoRow(fsaPath, fsaRows.empty() ? 1 : fsaRows[0].line, "not the header fsa, province, region");
@@ -142,10 +155,22 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
   const auto buildImage = [&](bool completion, bool report) {
     Testing::ReferenceDataWriter w;
     Testing::SetCanadianSettings(w, 0);
+    // The word index of some 1,200 municipalities takes the large index
+    // form: the small one grows with the square of its keys (8.5 MB).
+    w.largeIndexKeys = 512;
     // The file holds no unit data: the candidate score leaves units out.
     w.settings.matchOptionFlags &= ~0x200u;
     Testing::CanadianPostalLayout postal(w, completion);
     std::map<std::string, std::uint32_t> localities, codes;
+    const auto localityOf = [&](const std::string& municipality, const Province* province) {
+      const std::string areaKey = municipality + "|" + province->code;
+      if (localities.count(areaKey) == 0) {
+        localities[areaKey] = w.AddLookupString(
+            0, "_" + municipality + "__|_" + province->upper + "_" + province->code + "_|_" +
+                   province->code + "__\xA4L11111|P11111|A14111");
+      }
+      return localities[areaKey];
+    };
     std::size_t lines = 0;
     for (const DemoRow& row : ReadDemoRows(streetPath)) {
       std::vector<std::string> f;
@@ -172,13 +197,7 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
         RefuseDemoRow(streetPath, row.line, code.substr(0, 3) + " lies in " + fsa->second->name);
       }
       const std::string& municipality = f[1];
-      const std::string areaKey = municipality + "|" + province->code;
-      if (localities.count(areaKey) == 0) {
-        localities[areaKey] = w.AddLookupString(
-            0, "_" + municipality + "__|_" + province->upper + "_" + province->code + "_|_" +
-                   province->code + "__\xA4L11111|P11111|A14111");
-      }
-      const std::uint32_t locality = localities[areaKey];
+      const std::uint32_t locality = localityOf(municipality, province);
       if (codes.count(code) == 0) codes[code] = w.AddLookupString(2, code + "\xA4" "001");
       const std::uint32_t codeId = codes[code];
       std::uint32_t item = 0;
@@ -224,10 +243,17 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       postal.Add(locality, municipality, code, codeId, key, item, record);
       ++lines;
     }
+    std::size_t withoutCode = 0;
+    for (const auto& [name, province] : places) {
+      const bool known = localities.count(name + "|" + province->code) != 0;
+      postal.AddLocality(localityOf(name, province), name);
+      if (!known) ++withoutCode;
+    }
     postal.Finish();
     if (report) {
-      std::printf("%s: %zu forward sortation areas, %zu rows left out (no FSA or province); %zu authored lines\n",
-                  fsaPath.c_str(), fsas.size(), leftOut, lines);
+      std::printf("%s: %zu forward sortation areas, %zu rows left out (no FSA or province); %zu authored lines; "
+                  "%zu municipalities, %zu without a postal code\n",
+                  fsaPath.c_str(), fsas.size(), leftOut, lines, places.size(), withoutCode);
     }
     return Testing::ByteVector(w.Build());
   };

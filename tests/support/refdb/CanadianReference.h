@@ -135,6 +135,9 @@ class CanadianPostalLayout {
     m_segments.push_back({locality, codeText, key, item, record});
     m_sets[locality][code].push_back({item, record});
   }
+  // Locality `locality` (lookup id, keyed `name`) of the file, also where
+  // the file holds no postal code of it (its area record then lists none).
+  void AddLocality(std::uint32_t locality, const std::string& name) { m_localities[locality].name = name; }
   // Writes the area records and every key; once, after every Add.
   void Finish() {
     // Localities of one name (in two provinces) share its key.

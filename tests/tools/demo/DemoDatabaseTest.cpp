@@ -90,6 +90,10 @@ const char kCanadianStreets[] =
     "STREET\tTORONTO\tON\tM5V 2T6\t1-399\t\t\tKING\tW\tST\n"
     "STREET\tMONTREAL\tQC\tH2X 1K4\t1-899\tRUE\t\tSAINTE-CATHERINE\tO\n"
     "BOX\tTORONTO\tON\tM5V 1A1\t1-999\tSTN\tADELAIDE\n";
+const char kCanadianPlaces[] =
+    "# municipality, province code\n"
+    "TORONTO\tON\n"
+    "KELOWNA\tBC\n";
 
 const char kBritishPlaces[] =
     "# post town, county, postcode districts\n"
@@ -127,7 +131,7 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
       {{"DEU", Input("l.tsv", kLocalities), Input("s.tsv", kStreets)}, {"DEU5BI.MD", "DEU5FC.MD"}},
       {{"FRA", Input("c.tsv", kCodes), Input("f.tsv", kFrenchStreets)}, {"FRA5BI.MD"}},
       {{"USA", Input("z.tsv", kZipCodes), Input("u.tsv", kUsaStreets)}, UsaFiles()},
-      {{"CAN", Input("a.tsv", kFsas), Input("k.tsv", kCanadianStreets)},
+      {{"CAN", Input("a.tsv", kFsas), Input("k.tsv", kCanadianStreets), Input("p.tsv", kCanadianPlaces)},
        {"CAN5BI.MD", "CAN5C1.MD", "CAN5FC.MD"}},
       {{"JPN", Input("j.tsv", kJapaneseCodes), Input("b.tsv", kJapaneseBlocks)},
        {"JPN5BI.MD", "JPN5FC.MD"}},
@@ -158,8 +162,9 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
     const char* country;
     const char* first;   // contents of the first input
     const char* second;  // contents of the second input
-    int badInput;        // 0 or 1
+    int badInput;        // 0, 1 or 2
     int line;
+    const char* third = nullptr;  // contents of the third input (CAN)
   };
   const std::string shortStreet = std::string(kStreets) + "Berlin\tZeil\t60313\n";
   const std::string badCode = std::string(kStreets) + "Berlin\tTorstra\xC3\x9F" "e\t1011\t1-20\n";
@@ -193,6 +198,7 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
   const std::string canStreetType =
       std::string(kCanadianStreets) + "STREET\tTORONTO\tON\tM5V 2T6\t1-99\t\t\tBAY\t\tXYZ\n";
   const std::string canBadFsa = std::string(kFsas) + "5MV\tOntario\tToronto\n";
+  const std::string canPlaceNoProvince = std::string(kCanadianPlaces) + "BANFF\tALBERTA\n";
   const std::string jpnShortCode = std::string(kJapaneseCodes) + "100005\t13\tX\tY\t\n";
   const std::string jpnPrefecture = std::string(kJapaneseCodes) + "1000006\t48\tX\tY\t\n";
   const std::string jpnUnknownTown = std::string(kJapaneseBlocks) + "1000005\tX\tY\tZ\t1\t\n";
@@ -229,19 +235,24 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
       {"USA", kZipCodes, usaBadType.c_str(), 1, 4},
       {"USA", kZipCodes, usaNamelessFirm.c_str(), 1, 4},
       {"USA", kZipCodes, usaStreetWithFirm.c_str(), 1, 4},
-      {"CAN", kFsas, canNoFsa.c_str(), 1, 4},
-      {"CAN", kFsas, canOtherProvince.c_str(), 1, 4},
-      {"CAN", kFsas, canBadCode.c_str(), 1, 4},
-      {"CAN", kFsas, canStreetType.c_str(), 1, 4},
-      {"CAN", canBadFsa.c_str(), kCanadianStreets, 0, 4},
+      {"CAN", kFsas, canNoFsa.c_str(), 1, 4, kCanadianPlaces},
+      {"CAN", kFsas, canOtherProvince.c_str(), 1, 4, kCanadianPlaces},
+      {"CAN", kFsas, canBadCode.c_str(), 1, 4, kCanadianPlaces},
+      {"CAN", kFsas, canStreetType.c_str(), 1, 4, kCanadianPlaces},
+      {"CAN", canBadFsa.c_str(), kCanadianStreets, 0, 4, kCanadianPlaces},
+      {"CAN", kFsas, kCanadianStreets, 2, 4, canPlaceNoProvince.c_str()},
       {"JPN", jpnShortCode.c_str(), kJapaneseBlocks, 0, 4},
       {"JPN", jpnPrefecture.c_str(), kJapaneseBlocks, 0, 4},
       {"JPN", kJapaneseCodes, jpnUnknownTown.c_str(), 1, 3},
   };
   for (const Case& c : cases) {
-    const std::string inputs[] = {Input("first.tsv", c.first), Input("second.tsv", c.second)};
+    const std::string inputs[] = {Input("first.tsv", c.first), Input("second.tsv", c.second),
+                                  c.third != nullptr ? Input("third.tsv", c.third) : std::string()};
+    std::vector<std::string> args = {c.country, inputs[0], inputs[1]};
+    if (c.third != nullptr) args.push_back(inputs[2]);
+    args.push_back(m_out);
     std::string errors;
-    EXPECT_EQ(Run({c.country, inputs[0], inputs[1], m_out}, errors), 1) << errors;
+    EXPECT_EQ(Run(args, errors), 1) << errors;
     const std::string where = inputs[c.badInput] + ":" + std::to_string(c.line) + ":";
     EXPECT_NE(errors.find(where), std::string::npos) << "want " << where << " in: " << errors;
     EXPECT_TRUE(OutputFiles().empty()) << errors;
@@ -256,21 +267,24 @@ TEST_F(DemoDatabaseWriter, PublicRowsWithoutTheirFieldsAreLeftOutAndCounted) {
     std::string first;
     const char* second;
     const char* said;
+    const char* third = nullptr;
   };
   const std::vector<Case> cases = {
       {"USA", std::string(kZipCodes) + "\tChicago\tIL\n62702\t\tIL\n62703\tSpringfield\t\n62704\n",
        kUsaStreets, "2 ZIP codes, 4 rows left out"},
       {"CAN", std::string(kFsas) + "\tOntario\tToronto\nM5H\t\tToronto\nA0A\tQuispamsis\n", kCanadianStreets,
-       "2 forward sortation areas, 3 rows left out"},
+       "2 forward sortation areas, 3 rows left out (no FSA or province); 3 authored lines; 2 municipalities, 1 "
+       "without a postal code",
+       kCanadianPlaces},
       {"GBR", std::string(kBritishPlaces) + "\tSOMERSET\t\nAE\t\t\n", kBritishStreets,
        "2 post towns, 2 place rows left out"},
   };
   for (const Case& c : cases) {
     std::string errors, output;
-    EXPECT_EQ(Run({c.country, Input("first.tsv", c.first), Input("second.tsv", c.second), m_out}, errors,
-                  &output),
-              0)
-        << errors;
+    std::vector<std::string> args = {c.country, Input("first.tsv", c.first), Input("second.tsv", c.second)};
+    if (c.third != nullptr) args.push_back(Input("third.tsv", c.third));
+    args.push_back(m_out);
+    EXPECT_EQ(Run(args, errors, &output), 0) << errors;
     EXPECT_NE(output.find(c.said), std::string::npos) << output;
   }
 }
