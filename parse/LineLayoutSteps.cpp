@@ -85,6 +85,25 @@ std::int32_t LayOutLinesBeforeCountryLine(ParseWorkspace& ws, const LineLayoutSe
   return 1;
 }
 
+std::int32_t LayOutLinesAbovePostalCodeLine(ParseWorkspace& ws, const LineLayoutSettings& s) {
+  const LineLayoutTable* table = ChooseLineLayoutTable(kFormattedLayouts, s.effectiveMode,
+                                                       s.optimizationLevel);
+  const std::uint64_t lines = GroupLines(ws.FormattedLines);
+  if (table == nullptr || lines < 3 || lines > kMaxFormattedLayoutLines ||
+      ws.CountryIndex == Country::kCHN) {
+    return 0;
+  }
+  const LineLayoutRecord* record = LookupLineLayout(*table, ws.CountryIndex, lines);
+  const LineLayoutRecord* shorter = LookupLineLayout(*table, ws.CountryIndex, lines - 1);
+  if (record == nullptr || shorter == nullptr) return 0;
+  const LineLayoutEntry& locality = record->entries[lines - 3];
+  const LineLayoutEntry& before = shorter->entries[lines - 3];
+  if ((locality.expectedHints & C_LO1) != 0 || (before.expectedHints & C_LO1) == 0) return 0;
+  LineGroup& g = ws.FormattedLines;
+  WriteLines([&g]() -> ParseCandidate& { return g.FirstCandidate(); }, shorter, lines - 1, false);
+  return 1;
+}
+
 std::int32_t ApplyLocalityLineLayout(ParseWorkspace& ws, const LineLayoutSettings& s) {
   const LineLayoutTable* table = ChooseLineLayoutTable(kLocalityLayouts, s.effectiveMode,
                                                        s.optimizationLevel);

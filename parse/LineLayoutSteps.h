@@ -49,6 +49,17 @@ std::int32_t ApplyFormattedLineLayout(ParseWorkspace& ws, const LineLayoutSettin
 // already lets that line hold the last line).
 std::int32_t LayOutLinesBeforeCountryLine(ParseWorkspace& ws, const LineLayoutSettings& s);
 
+// Called once the last two formatted lines are known to hold a province
+// alone and a postal code alone (a last line written across two lines,
+// "SYDNEY" / "NSW" / "2000"): when the layout of the formatted lines gives
+// the line above them no locality while the layout of one line fewer does,
+// lines 1 to L-1 are laid out afresh as an address of L-1 lines, the
+// province line taking the last line's entry. The postal-code line keeps
+// its entry. Returns 1 when the lines were laid out afresh, else 0 (nothing
+// written: fewer than three lines, more than ten, CHN, or a layout that
+// already lets that line hold the locality).
+std::int32_t LayOutLinesAbovePostalCodeLine(ParseWorkspace& ws, const LineLayoutSettings& s);
+
 std::int32_t PruneRecipientLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);
 std::int32_t PruneDeliveryLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);
 std::int32_t PruneLocalityLineZones(ParseWorkspace& ws, const LineLayoutSettings& s);

@@ -74,6 +74,22 @@ bool LastLineNamesCountry(const ParseWorkspace& ws) {
          segment.GetScore() >= kCountryStopScore;
 }
 
+// Formatted line i (1-based) read wholly by grammar g.
+bool LineIsWhollyOf(const ParseWorkspace& ws, std::uint64_t i, std::int32_t g) {
+  const TokenRange* line = ws.FormattedLines.Lines.At(i);
+  if (line == nullptr || line->IsEmpty()) return false;
+  TextSegment segment = TextSegment::ConstructFromRange(*line);
+  return segment.MatchSubGrammar(g, kPassFirst, false);
+}
+
+// The last two of three or more formatted lines are a province alone and a
+// postal code alone.
+bool LastLinesAreProvinceAndPostalCode(const ParseWorkspace& ws) {
+  const std::uint64_t n = ws.FormattedLines.Lines.Count();
+  if (n < 4) return false;
+  return LineIsWhollyOf(ws, n - 1, PostalCodeGrammar) && LineIsWhollyOf(ws, n - 2, ProvinceGrammar);
+}
+
 FinalPassStarts AllStartFunctions() {
   FinalPassStarts s;
   s.byGrammar[0] = &StartSubGrammar0;
@@ -149,7 +165,11 @@ bool GeneralParser::Run(ParseWorkspace& ws, std::int32_t& country,
   }
 
   if (NeedsLineReversal(country)) ReverseFormattedLines(country);
-  if (LastLineNamesCountry(ws)) LayOutLinesBeforeCountryLine(ws, layout);
+  if (LastLineNamesCountry(ws)) {
+    LayOutLinesBeforeCountryLine(ws, layout);
+  } else if (LastLinesAreProvinceAndPostalCode(ws)) {
+    LayOutLinesAbovePostalCodeLine(ws, layout);
+  }
   m_passNumber = 1;
   RunRulePass(1, settings.optimizationLevel);
   m_passNumber = 2;

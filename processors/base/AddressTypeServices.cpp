@@ -44,11 +44,30 @@ bool IsDeliveryResult(const MatchState& s, int slot, std::uint64_t row) {
   return r.m_i32Quality > 6 || (r.m_i32Quality == 0 && Quality(s, row, kTermDeliveryService) > 6);
 }
 
+// Whether one of `entries` holds text in any of its lists or has a number
+// part. The matching steps leave empty street and building entries on a
+// candidate as places to write into; those do not make an address a street
+// address.
+template <typename Entries, typename PartCount>
+bool AnyEntryHoldsText(const Entries& entries, std::uint64_t count, PartCount parts) {
+  for (std::uint64_t i = 0; i < count; ++i) {
+    if (parts(i) != 0) return true;
+    for (int e = 0; e < Entries::Entry::kListCount; ++e) {
+      if (!entries[i].List(e).IsEmpty()) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void CountryProcessor::SetAddressTypeByEntries(CandidateRecord& result) {
-  const bool street = result.GetStreetCount() != 0 || result.GetBuildingCount() != 0 ||
-                      result.GetDeliveryServiceCount() == 0;
+  const auto streetParts = [&](std::uint64_t i) { return result.GetStreetPartCount(i); };
+  const auto buildingParts = [&](std::uint64_t i) { return result.GetBuildingPartCount(i); };
+  const bool street =
+      AnyEntryHoldsText(result.streetEntries, result.GetStreetCount(), streetParts) ||
+      AnyEntryHoldsText(result.buildingEntries, result.GetBuildingCount(), buildingParts) ||
+      result.GetDeliveryServiceCount() == 0;
   SetType(result, street ? 'S' : 'P');
 }
 

@@ -269,7 +269,8 @@
   void SetAddressType(CandidateRecord& result, MatchState& state,
                       const CandidateReference& reference);
   // Address type and element services (AddressTypeServices.cpp).
-  // "S" with streets or buildings or without delivery services, else "P".
+  // "S" with street or building entries that hold text, or without delivery
+  // services, else "P".
   void SetAddressTypeByEntries(CandidateRecord& result);
   // The delivery-service type of level 1 from a values-and-codes text (the
   // text between the first two '_' of the value coded "D1"); `out` is left

@@ -49,5 +49,30 @@ TEST_F(AustralianSuburbLineTest, SuburbIsTheLocality) {
   }
 }
 
+// The locality, the state and the postcode each on a line of their own: the
+// lone locality line is the locality, not a street (it was Street SYDNEY, or
+// a building beside a delivery-service element), while a street line above
+// the state and postcode lines stays a street.
+TEST_F(AustralianSuburbLineTest, LocalityStateAndPostcodeOnLinesOfTheirOwn) {
+  const struct {
+    std::vector<const char*> lines;
+    const char *street, *locality;
+  } cases[] = {
+      {{"SYDNEY", "NSW", "2000"}, "", "SYDNEY"},
+      {{"Mansfield", "Victoria", "3722"}, "", "MANSFIELD"},
+      {{"12 George St", "Sydney", "NSW", "2000"}, "GEORGE ST", "SYDNEY"},
+      {{"George St", "NSW", "2000"}, "GEORGE ST", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lines.front()) + " / " + c.lines.back());
+    ParseAus(c.lines);
+    EXPECT_EQ(Element("Street"), c.street);
+    EXPECT_EQ(Element("Locality"), c.locality);
+    EXPECT_EQ(Element("Building"), "");
+    EXPECT_EQ(Element("Province").empty(), false);
+    EXPECT_EQ(Element("PostalCode"), c.lines.back());
+  }
+}
+
 }  // namespace
 }  // namespace QV

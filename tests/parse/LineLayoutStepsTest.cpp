@@ -175,5 +175,43 @@ TEST_F(LineLayoutStepsTest, LinesBeforeACountryLine) {
   EXPECT_EQ(ws->FormattedLines.Candidates[0].ExpectedHints[1], 0x1CFFFFFu);
 }
 
+// A last line written across a province line and a postal-code line: where
+// the layout gives the line above them no locality, lines 1 to L-1 are laid
+// out as an address of L-1 lines (the province line takes the last line's
+// entry) and the postal-code line keeps its own; elsewhere nothing changes.
+TEST_F(LineLayoutStepsTest, LinesAboveAPostalCodeLine) {
+  struct Case {
+    std::int32_t country;
+    int lines;
+    std::int32_t laidOut;
+    std::uint32_t line1;  // expected hints of line 1 afterwards
+    std::int32_t zones1;
+  } cases[] = {
+      // "SYDNEY" / "NSW" / "2000": line 1 was 3 with 0x4FF000 (no locality).
+      {kAUS, 3, 1, 0x6FF880, 7},
+      {kAUS, 4, 0, 0x4FF000, 3},  // a street line above: line 2 holds the locality
+      {kAUS, 2, 0, 0x6FF880, 7},  // two lines: nothing above them
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.country << " " << c.lines);
+    ws = std::make_unique<ParseWorkspace>(ZBRL::GetDefaultAllocator(), whole);
+    ws->CountryIndex = c.country;
+    AddLines(ws->FormattedLines, c.lines);
+    ASSERT_EQ(ApplyFormattedLineLayout(*ws, standard), 1);
+    const ParseCandidate& fc = ws->FormattedLines.Candidates[0];
+    const std::uint32_t last = fc.ExpectedHints[c.lines];
+    const std::int32_t lastZones = fc.Zones[c.lines];
+    EXPECT_EQ(LayOutLinesAbovePostalCodeLine(*ws, standard), c.laidOut);
+    EXPECT_EQ(fc.ExpectedHints[1], c.line1);
+    EXPECT_EQ(fc.Zones[1], c.zones1);
+    EXPECT_EQ(fc.ExpectedHints[c.lines], last);
+    EXPECT_EQ(fc.Zones[c.lines], lastZones);
+    // The province line takes the entry of the shorter address's last line.
+    if (c.laidOut == 1) {
+      EXPECT_EQ(fc.ExpectedHints[c.lines - 1], last);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV

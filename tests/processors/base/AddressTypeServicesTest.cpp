@@ -62,6 +62,40 @@ TEST_F(AddressTypeServicesTest, TypeLetters) {
   }
 }
 
+// The last rule decides by the entries the result holds: empty street and
+// building entries, which the matching steps leave as places to write into,
+// do not make a delivery-service address a street address.
+TEST_F(AddressTypeServicesTest, EntriesWithoutTextAreNoStreet) {
+  struct Case {
+    const char* name;
+    bool emptyStreet, emptyBuilding;
+    const char* streetNumber;  // a street entry holding only a number part
+    const char* want;
+  };
+  const Case cases[] = {
+      {"empty street and building entries", true, true, nullptr, "P"},
+      {"an empty street entry", true, false, nullptr, "P"},
+      {"a street entry with only its number", false, false, "12", "S"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Make(Country::kAUS, kProcessBatch);
+    result.Clear();
+    state.Reset();
+    if (c.emptyStreet) result.AddStreetEntry(1, 0, 0);
+    if (c.emptyBuilding) result.AddBuildingEntry(1, 0, 0);
+    if (c.streetNumber != nullptr) {
+      const std::uint64_t s = result.AddStreetEntry(1, 0, 0);
+      result.SetStreetPartElementListText(s, result.AddStreetPart(s, 0, 0), 0, Text(c.streetNumber));
+    }
+    const std::uint64_t d = result.AddDeliveryServiceEntry(1);
+    result.SetDeliveryServiceElementListText(d, 1, Text("CARE PO"));
+    result.AddDeliveryServiceEntry(2);
+    p->SetAddressTypeByEntries(result);
+    EXPECT_EQ(Narrow(result.resultTexts[kAddressType]), c.want);
+  }
+}
+
 TEST_F(AddressTypeServicesTest, DeliveryServiceTypeFromCodedValues) {
   struct Case {
     const char16_t* text;
