@@ -19,6 +19,7 @@
 #include "cjk/framework/LineGrammars.h"
 #include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
+#include "fuzz/FuzzGrammars.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace QV;
@@ -50,6 +51,13 @@ void ScanEveryStart(GrammarSet& set, ZBRL::Allocator* heap, const UniString& lin
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The grammar rules are built once per process (fuzz/FuzzGrammars.h).
+  static const bool kept = [] {
+    FuzzGrammars::KeepElementGrammars(kChina, 17, 30);
+    FuzzGrammars::KeepLineGrammars(kChina);
+    return true;
+  }();
+  (void)kept;
   // Longer texts are cut: an address is far shorter, and the scans of a
   // long one cost more than they reach.
   const std::size_t n = std::min<std::size_t>(size / 2, kMaxUnits);
