@@ -107,14 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The grammar rules of the six countries are built once per process
   // (fuzz/FuzzGrammars.h): the processors and grammar sets of each input
   // share them.
-  static const bool kept = [] {
+  FuzzGrammars::KeepOnce(size, [] {
     for (const std::int32_t country : {110, 42, 218, 117, 93, 130}) {
       FuzzGrammars::KeepElementGrammars(country, 17, 30);
       FuzzGrammars::KeepLineGrammars(country);
     }
-    return true;
-  }();
-  (void)kept;
+  });
   const std::size_t n = size / 2;
   // Backtracking copies the tokens made so far, so a text of many short
   // lines costs time quadratic in its lines; addresses are far shorter.

@@ -12,6 +12,7 @@
 #ifndef QV_FUZZ_FUZZGRAMMARS_H
 #define QV_FUZZ_FUZZGRAMMARS_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/Allocator.h"
@@ -45,6 +46,18 @@ inline void KeepLineGrammars(std::int32_t country) {
   ZBRL::Allocator* keep = ZBRL::GetDefaultAllocator();
   Kept(new LineGrammarCJK(keep, keep, country));
   Kept(new LineGrammarHKG(keep, keep, 93));
+}
+
+// Runs `keep` once, with the first input that is not empty. libFuzzer's
+// first call is an empty input whose coverage it does not count: the rules
+// built with a counted input keep a target's coverage figure comparable
+// with a run that built them for every input.
+template <class Keep>
+void KeepOnce(std::size_t size, Keep keep) {
+  static bool kept = false;
+  if (kept || size == 0) return;
+  kept = true;
+  keep();
 }
 
 }  // namespace QV::FuzzGrammars

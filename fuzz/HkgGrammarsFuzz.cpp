@@ -33,11 +33,9 @@ constexpr std::size_t kMaxUnits = 256;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The grammar rules are built once per process (fuzz/FuzzGrammars.h).
-  static const bool kept = [] {
+  FuzzGrammars::KeepOnce(size, [] {
     FuzzGrammars::KeepElementGrammars(kHongKong, 17, 30);
-    return true;
-  }();
-  (void)kept;
+  });
   // Longer texts are cut: an address is far shorter, and the scans of a
   // long one cost more than they reach.
   const std::size_t n = std::min<std::size_t>(size / 2, kMaxUnits);

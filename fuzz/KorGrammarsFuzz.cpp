@@ -42,11 +42,9 @@ std::int32_t ScannerClass(std::int32_t elementId) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The grammar rules are built once per process (fuzz/FuzzGrammars.h).
-  static const bool kept = [] {
+  FuzzGrammars::KeepOnce(size, [] {
     FuzzGrammars::KeepElementGrammars(kKorea, 17, 30);
-    return true;
-  }();
-  (void)kept;
+  });
   if (size == 0) return 0;
   const std::size_t starts = 1 + data[0] % 8;
   if (size < 1 + 2 * starts) return 0;

@@ -45,12 +45,10 @@ std::int32_t ElementClass(std::int32_t elementId) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The grammar rules are built once per process (fuzz/FuzzGrammars.h).
-  static const bool kept = [] {
+  FuzzGrammars::KeepOnce(size, [] {
     FuzzGrammars::KeepElementGrammars(kTaiwan, 17, 30);
     FuzzGrammars::KeepElementGrammars(kMacau, 17, 30);
-    return true;
-  }();
-  (void)kept;
+  });
   if (size == 0) return 0;
   const std::int32_t country = (data[0] & 1) != 0 ? kMacau : kTaiwan;
   const std::uint8_t* bytes = data + 1;
