@@ -77,7 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       state.BeginText();
       lines.Run(state, text);
       for (std::uint64_t l = 0; l < state.LineCount(); ++l) {
-        for (auto& set : sets) ScanEveryStart(*set, &heap, state.Line(l).text);
+        const UniString& line = state.Line(l).text;
+        // A line that is the whole text is scanned with it below.
+        if (line.GetUnitLength() == text.GetUnitLength() &&
+            std::equal(line.GetUnits(), line.GetUnits() + line.GetUnitLength(), text.GetUnits())) {
+          continue;
+        }
+        for (auto& set : sets) ScanEveryStart(*set, &heap, line);
       }
     }
     // The whole text too, line breaks and all.
