@@ -38,9 +38,12 @@ if [ "$1" = --all ]; then
   shift
 fi
 seconds=$1
-case "$seconds" in
-  ''|*[!0-9]*) echo "SECONDS must be a whole number" >&2; exit 2 ;;
-esac
+# One target: TARGET SECONDS; a campaign: SECONDS first.
+if [ "$campaign" = 1 ]; then
+  case "$seconds" in
+    ''|*[!0-9]*) echo "SECONDS must be a whole number" >&2; exit 2 ;;
+  esac
+fi
 
 if [ "$campaign" = 0 ]; then
   target=$seconds
