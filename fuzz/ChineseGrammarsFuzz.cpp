@@ -19,6 +19,7 @@
 #include "cjk/framework/LineGrammars.h"
 #include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
+#include "fuzz/FuzzGrammars.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace QV;
@@ -50,6 +51,11 @@ void ScanEveryStart(GrammarSet& set, ZBRL::Allocator* heap, const UniString& lin
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The grammar rules are built once per process (fuzz/FuzzGrammars.h).
+  FuzzGrammars::KeepOnce(size, [] {
+    FuzzGrammars::KeepElementGrammars(kChina, 17, 30);
+    FuzzGrammars::KeepLineGrammars(kChina);
+  });
   // Longer texts are cut: an address is far shorter, and the scans of a
   // long one cost more than they reach.
   const std::size_t n = std::min<std::size_t>(size / 2, kMaxUnits);
@@ -71,7 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       state.BeginText();
       lines.Run(state, text);
       for (std::uint64_t l = 0; l < state.LineCount(); ++l) {
-        for (auto& set : sets) ScanEveryStart(*set, &heap, state.Line(l).text);
+        const UniString& line = state.Line(l).text;
+        // A line that is the whole text is scanned with it below.
+        if (line.GetUnitLength() == text.GetUnitLength() &&
+            std::equal(line.GetUnits(), line.GetUnits() + line.GetUnitLength(), text.GetUnits())) {
+          continue;
+        }
+        for (auto& set : sets) ScanEveryStart(*set, &heap, line);
       }
     }
     // The whole text too, line breaks and all.

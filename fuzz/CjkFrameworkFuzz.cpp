@@ -21,11 +21,13 @@
 #include "cjk/framework/LatinLeafRules.h"
 #include "cjk/framework/LineGrammars.h"
 #include "cjk/framework/RuleExpr.h"
+#include "cjk/framework/RuleStack.h"
 #include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkMachine.h"
 #include "cjk/machine/CjkProcessor.h"
 #include "model/AddressRecord.h"
+#include "fuzz/FuzzGrammars.h"
 #include "fuzz/FuzzSupport.h"
 #include "tests/support/cjk/CjkTestGrammar.h"
 
@@ -64,8 +66,8 @@ void CheckState(const ScanState& state, std::uint32_t length) {
 }
 
 // The six processors are built for the input (as an address object holds
-// them) after every other grammar object is gone, so that the classes'
-// rules are their own, and torn down after it.
+// them) once the test grammars have given the classes their own rules
+// back, and torn down after it.
 void RunProcessors(ZBRL::Allocator* heap, const UniString& text) {
   CjkProcessor blocks[6];
   const std::int32_t countries[6] = {110, 42, 218, 117, 93, 130};
@@ -102,6 +104,15 @@ void RunProcessors(ZBRL::Allocator* heap, const UniString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The grammar rules of the six countries are built once per process
+  // (fuzz/FuzzGrammars.h): the processors and grammar sets of each input
+  // share them.
+  FuzzGrammars::KeepOnce(size, [] {
+    for (const std::int32_t country : {110, 42, 218, 117, 93, 130}) {
+      FuzzGrammars::KeepElementGrammars(country, 17, 30);
+      FuzzGrammars::KeepLineGrammars(country);
+    }
+  });
   const std::size_t n = size / 2;
   // Backtracking copies the tokens made so far, so a text of many short
   // lines costs time quadratic in its lines; addresses are far shorter.
@@ -129,6 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckState(scan.State(), length);
 
     GrammarSet rest(&heap, &heap, kJapan, 30, TOKEN_CLASS_REST);
+    // The class's own rules come back once the scans are done (as the test
+    // scan gives its classes theirs back).
+    RuleStack own(&heap);
+    if (rest.GetRuleStack() != nullptr) own.Assign(*rest.GetRuleStack());
     CjkTesting::Install(rest, &heap, "EveryCombinator", EveryCombinator(&heap));
     ScanState state(&heap, &heap);
     for (std::int32_t start = 0; start <= static_cast<std::int32_t>(length) && start < 64;
@@ -139,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckState(state, length);
       if (state.position < start) __builtin_trap();
     }
+    rest.SetRuleStack(own);
   }
   {
     const UniString text = UniString::ConstructFromUnitsCountedWithAllocator(

@@ -20,6 +20,7 @@
 #include "cjk/framework/LineGrammars.h"
 #include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
+#include "fuzz/FuzzGrammars.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace QV;
@@ -32,6 +33,11 @@ constexpr std::size_t kMaxUnits = 128;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The grammar rules are built once per process (fuzz/FuzzGrammars.h).
+  FuzzGrammars::KeepOnce(size, [] {
+    FuzzGrammars::KeepElementGrammars(kJapan, 17, 30);
+    FuzzGrammars::KeepLineGrammars(kJapan);
+  });
   // Longer texts are cut: an address is far shorter, and the scans of a
   // long one cost more than they reach.
   const std::size_t n = std::min<std::size_t>(size / 2, kMaxUnits);

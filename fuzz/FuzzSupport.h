@@ -38,12 +38,14 @@ inline std::string Latin1Bytes(const UniString& text) {
 
 // The positions a grammar target starts its scans of a text of `length`
 // characters from: every one of a short text; of a longer one the first
-// and the last 16 and 32 spread between. A scan from every position of a
-// long text costs the square of its length and reaches no other code.
+// and the last 8 and 16 spread between. A scan from every position of a
+// long text costs the square of its length and reaches no other code: what
+// a scan reaches is decided by the text from its start, which the fuzzer
+// moves to the front as readily as anywhere.
 inline std::vector<std::int32_t> ScanStarts(std::int32_t length) {
   std::vector<std::int32_t> starts;
-  constexpr std::int32_t kEvery = 64;
-  constexpr std::int32_t kEdge = 16;
+  constexpr std::int32_t kEvery = 32;
+  constexpr std::int32_t kEdge = 8;
   if (length < kEvery) {
     for (std::int32_t p = 0; p <= length; ++p) starts.push_back(p);
     return starts;

@@ -19,6 +19,7 @@
 #include "cjk/framework/KeywordRegistry.h"
 #include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
+#include "fuzz/FuzzGrammars.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace QV;
@@ -31,6 +32,10 @@ constexpr std::size_t kMaxUnits = 256;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The grammar rules are built once per process (fuzz/FuzzGrammars.h).
+  FuzzGrammars::KeepOnce(size, [] {
+    FuzzGrammars::KeepElementGrammars(kHongKong, 17, 30);
+  });
   // Longer texts are cut: an address is far shorter, and the scans of a
   // long one cost more than they reach.
   const std::size_t n = std::min<std::size_t>(size / 2, kMaxUnits);

@@ -19,6 +19,7 @@
 #include "cjk/framework/KeywordRegistry.h"
 #include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
+#include "fuzz/FuzzGrammars.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace QV;
@@ -41,6 +42,10 @@ std::int32_t ScannerClass(std::int32_t elementId) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The grammar rules are built once per process (fuzz/FuzzGrammars.h).
+  FuzzGrammars::KeepOnce(size, [] {
+    FuzzGrammars::KeepElementGrammars(kJapan, 17, 30);
+  });
   if (size == 0) return 0;
   const std::size_t starts = 1 + data[0] % 8;
   if (size < 1 + 2 * starts) return 0;

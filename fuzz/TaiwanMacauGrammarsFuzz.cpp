@@ -18,6 +18,7 @@
 #include "cjk/framework/KeywordRegistry.h"
 #include "cjk/framework/ScanState.h"
 #include "cjk/framework/TokenClass.h"
+#include "fuzz/FuzzGrammars.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace QV;
@@ -43,6 +44,11 @@ std::int32_t ElementClass(std::int32_t elementId) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The grammar rules are built once per process (fuzz/FuzzGrammars.h).
+  FuzzGrammars::KeepOnce(size, [] {
+    FuzzGrammars::KeepElementGrammars(kTaiwan, 17, 30);
+    FuzzGrammars::KeepElementGrammars(kMacau, 17, 30);
+  });
   if (size == 0) return 0;
   const std::int32_t country = (data[0] & 1) != 0 ? kMacau : kTaiwan;
   const std::uint8_t* bytes = data + 1;

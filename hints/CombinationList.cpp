@@ -1,8 +1,10 @@
 #include "hints/CombinationList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace QV {
 
@@ -63,16 +65,70 @@ void CombinationList::Clear() {
   }
 }
 
+namespace {
+
+// Orders combinations by what Equals compares (group count, then each group's
+// token count and hint mask): equal combinations compare 0.
+int CompareGroups(const HintCombination& a, const HintCombination& b) {
+  if (a.GetGroupCount() != b.GetGroupCount()) return a.GetGroupCount() < b.GetGroupCount() ? -1 : 1;
+  for (std::uint64_t g = 0; g < a.GetGroupCount(); ++g) {
+    const TokenRange& x = a.GetGroup(g);
+    const TokenRange& y = b.GetGroup(g);
+    if (x.GetCount() != y.GetCount()) return x.GetCount() < y.GetCount() ? -1 : 1;
+    if (x.GetHintMask() != y.GetHintMask()) return x.GetHintMask() < y.GetHintMask() ? -1 : 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void CombinationList::RemoveDuplicates() {
-  for (std::uint64_t i = 0; i < GetCount() / 2; ++i) {
-    for (std::uint64_t j = i; j < GetCount();) {
-      if (j != i && GetAt(i).Equals(GetAt(j))) {
-        RemoveAt(j);
-      } else {
-        ++j;
-      }
+  // Walking i over the first half and removing every later copy of entry i
+  // makes entry i the first member of the i-th class of equal combinations
+  // (in list order), and step i removes the rest of that class. So the
+  // classes are found once by sorting, the classes whose step runs (i below
+  // half the count left) are counted from their sizes, and one pass keeps
+  // the rest in order.
+  const std::uint64_t n = GetCount();
+  if (n < 2) return;
+  HintCombination** items = m_combinations.Items();
+  std::vector<std::uint64_t> order(n);
+  for (std::uint64_t k = 0; k < n; ++k) order[k] = k;
+  std::sort(order.begin(), order.end(), [items](std::uint64_t a, std::uint64_t b) {
+    const int c = CompareGroups(*items[a], *items[b]);
+    return c != 0 ? c < 0 : a < b;
+  });
+  // first[k]: the index of the first member of k's class; size[f]: the
+  // class size, kept at its first member.
+  std::vector<std::uint64_t> first(n);
+  std::vector<std::uint64_t> size(n, 0);
+  for (std::uint64_t s = 0; s < n;) {
+    std::uint64_t e = s + 1;
+    while (e < n && CompareGroups(*items[order[s]], *items[order[e]]) == 0) ++e;
+    for (std::uint64_t t = s; t < e; ++t) first[order[t]] = order[s];
+    size[order[s]] = e - s;
+    s = e;
+  }
+  std::vector<bool> removesCopies(n, false);
+  std::uint64_t count = n;
+  std::uint64_t step = 0;
+  for (std::uint64_t k = 0; k < n; ++k) {
+    if (first[k] != k) continue;
+    if (step >= count / 2) break;
+    removesCopies[k] = true;
+    count -= size[k] - 1;
+    ++step;
+  }
+  if (count == n) return;
+  std::uint64_t kept = 0;
+  for (std::uint64_t k = 0; k < n; ++k) {
+    if (first[k] != k && removesCopies[first[k]]) {
+      Destroy(items[k]);
+    } else {
+      items[kept++] = items[k];
     }
   }
+  while (m_combinations.Count() > kept) m_combinations.RemoveLast();
 }
 
 std::uint64_t CombinationList::Prune(bool dedupe) {

@@ -38,9 +38,12 @@ if [ "$1" = --all ]; then
   shift
 fi
 seconds=$1
-case "$seconds" in
-  ''|*[!0-9]*) echo "SECONDS must be a whole number" >&2; exit 2 ;;
-esac
+# One target: TARGET SECONDS; a campaign: SECONDS first.
+if [ "$campaign" = 1 ]; then
+  case "$seconds" in
+    ''|*[!0-9]*) echo "SECONDS must be a whole number" >&2; exit 2 ;;
+  esac
+fi
 
 if [ "$campaign" = 0 ]; then
   target=$seconds
@@ -76,16 +79,33 @@ fi
 cmake --build build/fuzz -j "${QV_FUZZ_JOBS:-4}" \
   --target $(printf 'fuzz_%s ' "${targets[@]}") >/dev/null
 
+# libFuzzer options of a target beyond the common ones. The targets listed
+# here reach 50,000 to 200,000 features, and libFuzzer's entropic
+# scheduling keeps a frequency of every feature an input hits: that
+# bookkeeping took 40 to 55% of the time of CountryValidationFuzz and
+# CanadaProcessorFuzz (perf, 60-second runs). Without it the listed targets
+# ran two to six times as many inputs in the same minute, with about the
+# same coverage. An option given on the command line comes after these and
+# wins (-entropic=1).
+target_options() {
+  case "$1" in
+    CountryValidationFuzz|CanadaProcessorFuzz|HintParserFuzz|ParseFuzz|LexiconFuzz)
+      echo -entropic=0 ;;
+  esac
+}
+
 # Runs one target for $2 seconds in scratch folder $3; libFuzzer options
-# follow. Its output goes to $3/log.
+# follow (after the target's own, so that they can override them). Its
+# output goes to $3/log.
 run_target() {
   local t=$1 secs=$2 work=$3
   shift 3
   mkdir -p "$work/corpus"
   mkdir -p "$root/fuzz/corpus/$t"
+  # shellcheck disable=SC2046 # the options are words
   (cd "$work" && "$root/build/fuzz/fuzz_$t" "$work/corpus" "$root/fuzz/corpus/$t" \
      -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
-     -print_final_stats=1 "$@")
+     -print_final_stats=1 $(target_options "$t") "$@")
 }
 
 if [ "$campaign" = 0 ]; then

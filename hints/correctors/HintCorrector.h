@@ -42,8 +42,8 @@ class HintCorrector {
  public:
   static constexpr std::uint64_t kBuildBudget = 500;
   // The fallback building has no budget of its own and walks every path of
-  // hints; its rejected combinations pile up in the side lists, whose
-  // duplicate removal is quadratic in their length. A line of numbers with
+  // hints; its rejected combinations pile up in the side lists, each prune
+  // round of which sorts them for the duplicate removal. A line of numbers with
   // two hints each reached the old ceiling of 100000 steps only after
   // minutes; 2000 steps keep the side lists to two prune rounds.
   static constexpr std::uint64_t kFallbackCeiling = 2000;

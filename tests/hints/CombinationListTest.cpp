@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "base/HeapManager.h"
@@ -155,6 +157,96 @@ TEST_F(CombinationListTest, RemoveDuplicatesComparesOnlyTheFirstHalf) {
       kept.push_back(list.GetAt(i).GetGroup(0).GetHintMask());
     }
     EXPECT_EQ(kept, c.kept);
+  }
+}
+
+// The removal as a plain walk over keys (token count, hint mask): entry i of
+// the first half, as the count stands, removes every later equal entry.
+std::vector<std::pair<std::uint64_t, ElementHintMask>> WalkedRemoval(
+    std::vector<std::pair<std::uint64_t, ElementHintMask>> keys) {
+  for (std::size_t i = 0; i < keys.size() / 2; ++i) {
+    for (std::size_t j = i + 1; j < keys.size();) {
+      if (keys[j] == keys[i]) {
+        keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(j));
+      } else {
+        ++j;
+      }
+    }
+  }
+  return keys;
+}
+
+TEST_F(CombinationListTest, RemoveDuplicatesKeepsTheWalkedOrder) {
+  // Lists of up to 40 one-group combinations over three token counts and
+  // three hints (many repeats, classes straddling the half), and lists of
+  // groups that differ only in their second group.
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % bound;
+  };
+  const ElementHintMask hints[] = {D_ST, D_NR, C_PC};
+  for (int round = 0; round < 300; ++round) {
+    const std::uint32_t n = next(41);
+    const std::uint32_t kinds = 1 + next(9);
+    std::vector<std::pair<std::uint64_t, ElementHintMask>> keys;
+    CombinationList list(&heap, whole);
+    for (std::uint32_t k = 0; k < n; ++k) {
+      const std::uint32_t kind = next(kinds);
+      keys.emplace_back(1 + kind % 3, hints[kind / 3]);
+      AddOne(list, keys.back().first, keys.back().second, static_cast<std::int32_t>(k));
+    }
+    list.RemoveDuplicates();
+    const auto expected = WalkedRemoval(keys);
+    ASSERT_EQ(list.GetCount(), expected.size()) << "round " << round;
+    std::int32_t lastScore = -1;
+    for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
+      const HintCombination& c = list.GetAt(i);
+      EXPECT_EQ(c.GetGroup(0).GetCount(), expected[i].first) << "round " << round;
+      EXPECT_EQ(c.GetGroup(0).GetHintMask(), expected[i].second) << "round " << round;
+      EXPECT_GT(c.GetScore(), lastScore);  // the first of each kept class, in order
+      lastScore = c.GetScore();
+    }
+  }
+  // Two groups: equal only when both groups match.
+  CombinationList list(&heap, whole);
+  for (ElementHintMask second : {D_NR, C_PC, D_NR, D_NR}) {
+    HintCombination c(&heap, whole);
+    TokenRange r = TokenRange::ConstructSub(whole, 0, 2);
+    r.SetHintMask(D_ST);
+    c.AddGroup(r);
+    r = TokenRange::ConstructSub(whole, 2, 1);
+    r.SetHintMask(second);
+    c.AddGroup(r);
+    list.AddCopy(c);
+  }
+  list.RemoveDuplicates();
+  ASSERT_EQ(list.GetCount(), 2u);
+  EXPECT_EQ(list.GetAt(0).GetGroup(1).GetHintMask(), D_NR);
+  EXPECT_EQ(list.GetAt(1).GetGroup(1).GetHintMask(), C_PC);
+}
+
+TEST_F(CombinationListTest, RemoveDuplicatesOfALargeList) {
+  // 20,000 distinct combinations, then a copy of each in the same order:
+  // step i removes one copy while i is below half the count left
+  // (40,000 - i), so the copies of the first 13,333 go and those of 13,333
+  // on stay. Comparing each kept entry with all later ones makes some 400
+  // million comparisons here.
+  constexpr std::uint64_t kDistinct = 20000;
+  constexpr std::uint64_t kStepsRun = 13333;
+  CombinationList list(&heap, whole, 1);  // grown in steps, not one by one
+  for (int copy = 0; copy < 2; ++copy) {
+    for (std::uint64_t k = 0; k < kDistinct; ++k) {
+      AddOne(list, 1 + k % 5, static_cast<ElementHintMask>(k / 5 + 1), 10);
+    }
+  }
+  list.RemoveDuplicates();
+  ASSERT_EQ(list.GetCount(), 2 * kDistinct - kStepsRun);
+  for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
+    const std::uint64_t k = i < kDistinct ? i : kStepsRun + (i - kDistinct);
+    ASSERT_EQ(list.GetAt(i).GetGroup(0).GetCount(), 1 + k % 5) << i;
+    ASSERT_EQ(list.GetAt(i).GetGroup(0).GetHintMask(), static_cast<ElementHintMask>(k / 5 + 1))
+        << i;
   }
 }
 

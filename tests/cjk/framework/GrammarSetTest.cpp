@@ -81,6 +81,17 @@ TEST_F(GrammarSetTest, FailingElementsLeaveTheScanStateAlone) {
   EXPECT_EQ(scan.State().position, 0);
 }
 
+TEST_F(GrammarSetTest, TestProvinceListEndsInAnEmptyWord) {
+  // The province rule reads its list in order up to the first empty word: a
+  // text naming none of the provinces ("埼玉県" above) walked past the
+  // list's end without it.
+  std::uint64_t count = 0;
+  const UniString* list = CjkTesting::Provinces(&count);
+  EXPECT_EQ(count, 5u);
+  for (std::uint64_t i = 0; i < count; ++i) EXPECT_FALSE(list[i].IsEmpty()) << i;
+  EXPECT_TRUE(list[count].IsEmpty());
+}
+
 TEST_F(GrammarSetTest, LaterAlternativeStartsAfresh) {
   GrammarSet set(&rules, &contexts, 110, 23, TOKEN_CLASS_STREET);
   // First alternative: a class-LO token over "AB", then fails on "X".

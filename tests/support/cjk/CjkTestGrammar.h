@@ -39,11 +39,12 @@ inline UniString Text(const std::u16string& s) {
   return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
 }
 
-// The province list of the test grammar (outlives every rule reading it).
+// The province list of the test grammar (outlives every rule reading it):
+// `count` words, then the empty string that ends a list read in order.
 inline const UniString* Provinces(std::uint64_t* count) {
   static const UniString list[] = {Text(u"北海道"), Text(u"東京都"), Text(u"大阪府"),
-                                   Text(u"京都府"), Text(u"沖縄県")};
-  *count = sizeof(list) / sizeof(list[0]);
+                                   Text(u"京都府"), Text(u"沖縄県"), UniString()};
+  *count = sizeof(list) / sizeof(list[0]) - 1;
   return list;
 }
 
