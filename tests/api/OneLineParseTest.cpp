@@ -102,7 +102,7 @@ TEST_F(OneLineParseTest, TextOfNoAddressFormIsNotCut) {
 // English forms of Hong Kong and Macau on one line: a last piece that is an
 // area (a region of Hong Kong, an area of Macau) makes the pieces lines, so
 // the trailing region is the province and the district before it the
-// locality (the whole line was one street); Macau's name written once is
+// locality (the whole line was one street), Hong Kong Island included; Macau's name written once is
 // its city as well as the country, an island keeps its own name, and a
 // floor written "10/F" is a sub-building of Macau too.
 TEST_F(OneLineParseTest, HongKongAndMacauEnglishForms) {
@@ -115,6 +115,9 @@ TEST_F(OneLineParseTest, HongKongAndMacauEnglishForms) {
        "MONG KOK", "KOWLOON", "Flat A", "5/F"},
       {"HKG", "18 Sha Tin Centre Street, Sha Tin, New Territories", "SHA TIN CENTRE STREET", "18",
        "SHA TIN", "NEW TERRITORIES", "", ""},
+      // Hong Kong Island begins with the country's name and is no country line.
+      {"HKG", "123 Des Voeux Road Central, Central, Hong Kong Island", "DES VOEUX ROAD CENTRAL",
+       "123", "CENTRAL", "HONG KONG ISLAND", "", ""},
       {"MAC", "12 Avenida de Almeida Ribeiro, Macau", "AVENIDA DE ALMEIDA RIBEIRO", "12", "MACAU",
        "", "", ""},
       {"MAC", "Flat B, 10/F, 35 Avenida do Conselheiro Ferreira de Almeida, Macau",
