@@ -84,22 +84,6 @@ class StreetLineAsStreet {
   std::optional<AddressRecord> m_saved;
 };
 
-// Macau is a city as well as the country: its name written once, on the
-// country's line, with no other line naming an area of Macau ("12 Avenida
-// de Almeida Ribeiro, Macau"), is the address's locality too, as when the
-// name is written twice ("..., Macau, Macau").
-bool MacauNameIsItsCity(const AddressRecord& record, ZBRL::Allocator* allocator,
-                        std::int32_t countryLine) {
-  const std::uint64_t n = record.GetFormattedAddressLineCount();
-  if (countryLine < 1 || static_cast<std::uint64_t>(countryLine) > n) return false;
-  for (std::uint64_t i = 0; i < n; ++i) {
-    const UniString text = record.GetFormattedAddressLineElementList(i, 0).JoinText();
-    const bool isCountryLine = i + 1 == static_cast<std::uint64_t>(countryLine);
-    if (IsMacauAreaLine(allocator, text, isCountryLine) != isCountryLine) return false;
-  }
-  return true;
-}
-
 // A region of Hong Kong that begins with its name ("Hong Kong Island") was
 // taken for the country's line: it is the province's line, parsed as such
 // (the country stays Hong Kong).
@@ -112,19 +96,6 @@ bool RegionOfHongKongOnCountryLine(const AddressRecord& record, ZBRL::Allocator*
   text.TrimFull();
   text.ToUpper();
   return !text.EqualsAscii("HONG KONG") && EndsInLastLineOf(allocator, text, Country::kHKG);
-}
-
-// The country's line, as written, as the first locality of `result`.
-void AddMacauAsLocality(const AddressRecord& input, AddressRecord& result,
-                        std::int32_t countryLine) {
-  ZBRL::Allocator* allocator = ZBRL::GetDefaultAllocator();
-  UniString text(allocator,
-                 input.GetFormattedAddressLineElementList(
-                          static_cast<std::uint64_t>(countryLine - 1), 0).JoinText());
-  text.TrimFull();
-  const std::uint64_t k = result.AddLocalityEntry(1);
-  result.GetLocalityElementList(k, 0).Assign(
-      ElementItemList(allocator, text, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
 }
 
 }  // namespace
@@ -148,9 +119,6 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
       RegionOfHongKongOnCountryLine(m_inputRecord, m_allocator, countryLine)) {
     countryLine = -1;
   }
-  // Macau's name alone on the country's line names its city too.
-  const bool macauCity =
-      m_country == Country::kMAC && MacauNameIsItsCity(m_inputRecord, m_allocator, countryLine);
   if (m_country == Country::kUSA) return ParseUsInput(target);
   std::int32_t cjkStatus = 0;
   if (ParseCjkInput(target, cjkStatus, manager)) return cjkStatus;
@@ -201,7 +169,6 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
     for (std::uint64_t i = 0; i < n && target.Count() < AddressRecordList::kCapacity; ++i) {
       AddressRecord& r = target.AppendNew();
       WriteCandidate(ws, m_inputRecord, r, i);
-      if (macauCity && r.GetLocalityCount() == 0) AddMacauAsLocality(m_inputRecord, r, countryLine);
       char digits[kElementParseStatusLength + 1] = {};
       if (BuildElementParseStatus(ws, digits, sizeof digits, i)) {
         std::memcpy(r.elementInputStatus, digits, 18);

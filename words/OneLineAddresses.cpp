@@ -325,15 +325,6 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
   return postal > 0 || ProvinceWordsAtEnd(allocator, words.views, n, country) > 0;
 }
 
-bool IsMacauAreaLine(ZBRL::Allocator* allocator, const UniString& line, bool nameOnly) {
-  if (!IsHongKongOrMacauAreaPiece(allocator, line, Country::kMAC)) return false;
-  if (!nameOnly) return true;
-  UniString upper(allocator, line);
-  upper.TrimFull();
-  upper.ToUpper();
-  return upper.EqualsAscii("MACAU") || upper.EqualsAscii("MACAO");
-}
-
 bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
                            std::int32_t country, std::uint32_t& cut) {
   bool lastLineFirst = false;

@@ -46,11 +46,6 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
 // (Macau, Taipa, Coloane, Cotai).
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country);
 
-// True when `line` is an area of Macau alone as its Latin-script addresses
-// write it (Macau, Macao, Taipa, Coloane, Cotai); with `nameOnly`, only the
-// name of Macau itself.
-bool IsMacauAreaLine(ZBRL::Allocator* allocator, const UniString& line, bool nameOnly);
-
 // True when `line` is a street line alone: a house number and street words
 // with a street type of `country`, the number first in the countries that
 // write it first ("310 Riccarton Road", NZL), last where the type leads

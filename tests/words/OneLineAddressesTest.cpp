@@ -126,24 +126,5 @@ TEST_F(OneLineAddressesTest, HongKongAndMacauAreaEndsTheLine) {
   }
 }
 
-// Macau's own name alone is the line the city is read from; an island is
-// an area of Macau but not its name.
-TEST_F(OneLineAddressesTest, MacauAreaLine) {
-  const struct {
-    const char16_t* line;
-    bool area, name;
-  } cases[] = {
-      {u"Macau", true, true},   {u" macao ", true, true},    {u"Taipa", true, false},
-      {u"Cotai", true, false},  {u"Macau Macau", false, false},
-      {u"12 Avenida de Almeida Ribeiro", false, false},      {u"", false, false},
-  };
-  for (const auto& c : cases) {
-    const std::u16string line(c.line);
-    SCOPED_TRACE(std::string(line.begin(), line.end()));
-    EXPECT_EQ(IsMacauAreaLine(region_.get(), Make(line, region_.get()), false), c.area);
-    EXPECT_EQ(IsMacauAreaLine(region_.get(), Make(line, region_.get()), true), c.name);
-  }
-}
-
 }  // namespace
 }  // namespace QV
