@@ -84,6 +84,20 @@ class StreetLineAsStreet {
   std::optional<AddressRecord> m_saved;
 };
 
+// A region of Hong Kong that begins with its name ("Hong Kong Island") was
+// taken for the country's line: it is the province's line, parsed as such
+// (the country stays Hong Kong).
+bool RegionOfHongKongOnCountryLine(const AddressRecord& record, ZBRL::Allocator* allocator,
+                                   std::int32_t countryLine) {
+  const std::uint64_t n = record.GetFormattedAddressLineCount();
+  if (countryLine < 1 || static_cast<std::uint64_t>(countryLine) > n) return false;
+  UniString text = record.GetFormattedAddressLineElementList(
+                       static_cast<std::uint64_t>(countryLine - 1), 0).JoinText();
+  text.TrimFull();
+  text.ToUpper();
+  return !text.EqualsAscii("HONG KONG") && EndsInLastLineOf(allocator, text, Country::kHKG);
+}
+
 }  // namespace
 
 // The US line parser takes US addresses (api/UsParseStep.cpp), the CJK
@@ -99,8 +113,12 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   std::optional<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
-  const std::int32_t countryLine =
+  std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;
+  if (m_country == Country::kHKG &&
+      RegionOfHongKongOnCountryLine(m_inputRecord, m_allocator, countryLine)) {
+    countryLine = -1;
+  }
   if (m_country == Country::kUSA) return ParseUsInput(target);
   std::int32_t cjkStatus = 0;
   if (ParseCjkInput(target, cjkStatus, manager)) return cjkStatus;

@@ -222,8 +222,10 @@ void Reapplier::WorkSlot(std::int32_t k, const TokenRange& range, std::int32_t k
       if (r.accepted) {
         Add(k, r.hints, r.score, r.rule, TAG_COUNTRY);
         if (r.score >= kCountryStopScore) {
+          // Where a city bears the country's name (Macau, Singapore ...) the
+          // line may name the locality as well.
           if (!IsOneOf(m_country, {Country::kBRA, Country::kSGP, Country::kVAT, Country::kHKG,
-                                   Country::kLUX, Country::kMCO, Country::kMEX})) {
+                                   Country::kMAC, Country::kLUX, Country::kMCO, Country::kMEX})) {
             return;
           }
           expected = KIND_LOCALITY;

@@ -266,6 +266,15 @@ def latin_rows(iso3, addresses):
     _, english = NAMES[iso3]
     out = []
     for line, want in addresses:
+        if iso3 == "HKG" and "Block B" in line:
+            out.append("# The sub-building grammar reads BLOCK B by its rule of a marker word and "
+                       "one letter (BLOCK is a sub-building word as well as a building word), so "
+                       "it comes out as a third sub-building; a last line the country grammar "
+                       "reads with certainty as Hong Kong goes on to the locality grammar, as "
+                       "for every country whose city bears the country's name, so it is the "
+                       "locality when no other line gives one; a region written last without "
+                       "the country after it (Kowloon) is tried by the locality grammar before "
+                       "the province grammar, and Kowloon is a place of the locality list")
         out.append(row(f"C\tCOMMA\t{line}, {english}", iso3, want))
         parts = [p.strip() for p in line.split(",")]
         if iso3 == "JPN" and len(parts) == 3:

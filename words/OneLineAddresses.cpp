@@ -7,6 +7,7 @@
 #include "lexicon/KeywordTables.h"
 #include "text/constants/CountryIndex.h"
 #include "words/DefaultCountryLines.h"
+#include "words/ProvinceRecognition.h"
 
 namespace QV {
 namespace {
@@ -179,6 +180,37 @@ std::size_t KnownPlaceStart(ZBRL::Allocator* allocator, const UniString& line,
   return 0;
 }
 
+// The areas of Macau its addresses end with in the Latin script: the city,
+// the islands and the land joining them (the place lists hold Macau alone).
+constexpr std::u16string_view kMacauAreas = u" MACAU MACAO TAIPA COLOANE COTAI ";
+
+// True when `piece` is, as a whole, an area an English-form address of Hong
+// Kong or Macau ends with: a region of Hong Kong (Kowloon, New
+// Territories), the name of Hong Kong, or an area of Macau.
+bool IsHongKongOrMacauAreaPiece(ZBRL::Allocator* allocator, const UniString& piece,
+                                std::int32_t country) {
+  UniString upper(allocator, piece);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  const std::size_t n = words.views.size();
+  if (n == 0 || n > 3) return false;
+  for (std::u16string_view w : words.views)
+    if (HasDigit(w)) return false;
+  UniString text(allocator);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) text.AppendAscii(" ");
+    text.AppendUtf16N(words.views[i].data(), static_cast<std::int32_t>(words.views[i].size()));
+  }
+  if (country == Country::kMAC) {
+    const std::u16string_view t(text.GetUnits(), text.GetUnitLength());
+    return n == 1 && InList(kMacauAreas, t);
+  }
+  if (text.EqualsAscii("HONG KONG")) return true;
+  ProvinceMatch m{};
+  return LookupProvinceName(allocator, text, m, country) == 0 && m.uiRegionId != 0 &&
+         m.ucScore >= 99 && m.usWordsBefore == 0 && m.usWordsAfter == 0;
+}
+
 bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32_t country,
                        ZBRL::Allocator* allocator, std::uint32_t& cut) {
   const std::vector<std::u16string_view>& w = words.views;
@@ -273,6 +305,9 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
 }
 
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
+  if (country == Country::kHKG || country == Country::kMAC) {
+    return IsHongKongOrMacauAreaPiece(allocator, piece, country);
+  }
   switch (country) {
     case Country::kUSA:
     case Country::kCAN:

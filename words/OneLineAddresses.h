@@ -40,7 +40,10 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
 // True when `piece` ends in a postal code or a province of `country`, one of
 // the countries whose last line is "locality [province] postal code"
 // (USA, CAN, AUS, NZL, GBR): the last piece of a line "12 Elm St, Boston MA
-// 02108" that a comma cuts into delivery part and last line.
+// 02108" that a comma cuts into delivery part and last line. For Hong Kong
+// and Macau the piece must be an area as a whole: a region of Hong Kong or
+// its name ("8 Argyle Street, Mong Kok, Kowloon"), or an area of Macau
+// (Macau, Taipa, Coloane, Cotai).
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country);
 
 // True when `line` is a street line alone: a house number and street words

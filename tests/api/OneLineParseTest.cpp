@@ -99,5 +99,50 @@ TEST_F(OneLineParseTest, TextOfNoAddressFormIsNotCut) {
   EXPECT_EQ(Element("Residue"), "FOO");
 }
 
+// English forms of Hong Kong and Macau on one line: a last piece that is an
+// area (a region of Hong Kong, an area of Macau) makes the pieces lines, so
+// the trailing region is the province and the district before it the
+// locality (the whole line was one street), Hong Kong Island included; Macau's name written once is
+// its city as well as the country, an island keeps its own name, and a
+// floor written "10/F" is a sub-building of Macau too.
+TEST_F(OneLineParseTest, HongKongAndMacauEnglishForms) {
+  const struct {
+    const char* country;
+    const char* line;
+    const char *street, *number, *locality, *province, *sub1, *sub2;
+  } cases[] = {
+      {"HKG", "Flat A, 5/F, 8 Argyle Street, Mong Kok, Kowloon", "ARGYLE STREET", "8",
+       "MONG KOK", "KOWLOON", "Flat A", "5/F"},
+      {"HKG", "18 Sha Tin Centre Street, Sha Tin, New Territories", "SHA TIN CENTRE STREET", "18",
+       "SHA TIN", "NEW TERRITORIES", "", ""},
+      // Hong Kong Island begins with the country's name and is no country line.
+      {"HKG", "123 Des Voeux Road Central, Central, Hong Kong Island", "DES VOEUX ROAD CENTRAL",
+       "123", "CENTRAL", "HONG KONG ISLAND", "", ""},
+      {"MAC", "12 Avenida de Almeida Ribeiro, Macau", "AVENIDA DE ALMEIDA RIBEIRO", "12", "MACAU",
+       "", "", ""},
+      {"MAC", "Flat B, 10/F, 35 Avenida do Conselheiro Ferreira de Almeida, Macau",
+       "AVENIDA DO CONSELHEIRO FERREIRA DE ALMEIDA", "35", "MACAU", "", "Flat B", "10/F"},
+      {"MAC", "88 Avenida Dr. Sun Yat-Sen, Taipa", "AVENIDA DR. SUN YAT-SEN", "88", "TAIPA", "",
+       "", ""},
+  };
+  auto upper = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return s;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Result("CountryISO3"), c.country);
+    EXPECT_EQ(upper(Element("Street")), c.street);
+    EXPECT_EQ(Item("Number", 1), c.number);
+    EXPECT_EQ(Items("Number"), 1u);
+    EXPECT_EQ(upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Items("Locality"), 1u);
+    EXPECT_EQ(upper(Element("Province")), c.province);
+    EXPECT_EQ(Item("SubBuilding", 1), c.sub1);
+    EXPECT_EQ(Item("SubBuilding", 2), c.sub2);
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -95,5 +95,36 @@ TEST_F(OneLineAddressesTest, LoneStreetLine) {
   }
 }
 
+// The last comma piece of a Hong Kong or Macau line that makes the line's
+// pieces its lines: an area as a whole, never a street, a district of
+// Kowloon or the area of the other territory.
+TEST_F(OneLineAddressesTest, HongKongAndMacauAreaEndsTheLine) {
+  const struct {
+    const char16_t* piece;
+    std::int32_t country;
+    bool last;
+  } cases[] = {
+      {u"Kowloon", Country::kHKG, true},
+      {u" New Territories", Country::kHKG, true},
+      {u"Hong Kong Island", Country::kHKG, true},
+      {u"Hong Kong", Country::kHKG, true},
+      {u"Macau", Country::kMAC, true},
+      {u"TAIPA", Country::kMAC, true},
+      {u"Coloane", Country::kMAC, true},
+      {u"Mong Kok", Country::kHKG, false},
+      {u"100 Nathan Road", Country::kHKG, false},
+      {u"Kowloon 999077", Country::kHKG, false},
+      {u"Taipa", Country::kHKG, false},
+      {u"Kowloon", Country::kMAC, false},
+      {u"Avenida de Almeida Ribeiro", Country::kMAC, false},
+      {u"Macau 12", Country::kMAC, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string piece(c.piece);
+    SCOPED_TRACE(std::string(piece.begin(), piece.end()));
+    EXPECT_EQ(EndsInLastLineOf(region_.get(), Make(piece, region_.get()), c.country), c.last);
+  }
+}
+
 }  // namespace
 }  // namespace QV
