@@ -29,6 +29,9 @@ class JapaneseBatchApiTest : public Testing::EngineFixture {
     w.AddPostalCode("1000006", yurakucho);
     w.AddPostalCode("1008110", yurakucho, true);  // a large office's own code
     w.AddBlock(marunouchi, "1000005", "一丁目");
+    Open(w);
+  }
+  void Open(const Testing::JapaneseAreaReferenceWriter& w) {
     const std::string path = w.Write(temp);
     const std::string dir = path.substr(0, path.size() - std::string("JPN5BI.MD").size());
     const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"JPN\" "
@@ -114,6 +117,43 @@ TEST_F(JapaneseBatchApiTest, ATownAreaWithoutBlocksTakesItsOnlyCode) {
     EXPECT_NE(status[0], 'I') << line << ": " << status;
     EXPECT_EQ(Element("Locality", 3), "有楽町") << line;
     EXPECT_EQ(Element("PostalCode"), "〒100-0006") << line;
+  }
+}
+
+// Names the reference writes in one form of their characters and the input
+// in another (ヶ or ケ, an old or variant character): the address validates
+// with the reference's spelling.
+class JapaneseCharacterFormsApiTest : public JapaneseBatchApiTest {
+ protected:
+  void SetUp() override {
+    Testing::JapaneseAreaReferenceWriter w;
+    w.AddPostalCode("2530041", w.AddArea("神奈川県", "茅ヶ崎市", "", "茅ヶ崎"));
+    w.AddPostalCode("3700849", w.AddArea("群馬県", "高崎市", "", "八島町"));
+    w.AddPostalCode("0040805", w.AddArea("北海道", "札幌市", "清田区", "里塚緑ケ丘"));
+    Open(w);
+  }
+};
+
+TEST_F(JapaneseCharacterFormsApiTest, EitherFormOfACharacterValidates) {
+  struct Case {
+    const char* input;
+    const char* city;
+    const char* town;
+    const char* code;
+  } cases[] = {
+      {"〒253-0041 神奈川県茅ケ崎市茅ケ崎1-1-1", "茅ヶ崎市", "茅ヶ崎", "〒253-0041"},
+      {"〒253-0041 神奈川県茅ヶ崎市茅ケ崎1-1-1", "茅ヶ崎市", "茅ヶ崎", "〒253-0041"},
+      {"〒370-0849 群馬県髙崎市八島町1", "高崎市", "八島町", "〒370-0849"},
+      {"〒004-0805 北海道札幌市清田区里塚緑ヶ丘1-1-1", "札幌市", "里塚緑ケ丘", "〒004-0805"},
+  };
+  for (const Case& c : cases) {
+    Process(c.input);
+    const std::string status = Status();
+    ASSERT_FALSE(status.empty()) << c.input;
+    EXPECT_EQ(status[0], 'V') << c.input << ": " << status;
+    EXPECT_EQ(Element("Locality"), c.city) << c.input;
+    EXPECT_EQ(Element("Locality", 3), c.town) << c.input;
+    EXPECT_EQ(Element("PostalCode"), c.code) << c.input;
   }
 }
 

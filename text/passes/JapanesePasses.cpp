@@ -101,6 +101,26 @@ void FoldForReading(UniString& text) {
 
 }  // namespace
 
+bool FoldVariantForms(UniString& text) {
+  if ((text.GetClassFlags() & CC_NON_LATIN1) == 0) return false;
+  std::uint32_t* lengthField = nullptr;
+  char16_t* units = text.GetBufferAndLengthField(&lengthField);
+  const std::uint32_t n = *lengthField;
+  bool changed = false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (units[i] < 0x5D5C) continue;
+    for (const VariantForm& form : kVariantForms) {
+      if (units[i] == form.variant) {
+        units[i] = form.standard;
+        changed = true;
+        break;
+      }
+    }
+  }
+  if (changed) text.RecomputeLengthsAndFlags();
+  return changed;
+}
+
 int JapaneseToKatakanaSpaced(UniString& text, bool spaced) {
   if (text.GetClassFlags() & CC_NON_LATIN1) FoldForReading(text);
   if (text.GetClassFlags() & CC_KANA) {

@@ -37,6 +37,10 @@ int JapaneseToKatakana(UniString& text);
 // readings.
 int JapaneseToKatakanaSpaced(UniString& text, bool spaced);
 
+// Every variant form of a character in `text` (﨑, 髙) becomes its standard
+// form (崎, 高), the one the readers read; true when one did.
+bool FoldVariantForms(UniString& text);
+
 int RomanizeKana(UniString& text, std::int32_t argument);
 int RomanizeJapanese(UniString& text, std::int32_t argument);
 int ReadJapaneseAsKatakana(UniString& text, std::int32_t argument);

@@ -11,6 +11,7 @@
 #include "processors/terms/TermBase.h"
 #include "text/NumeralHelpers.h"
 #include "text/japanese/FullWidthKatakana.h"
+#include "text/passes/JapanesePasses.h"
 
 namespace QV {
 
@@ -316,6 +317,18 @@ void CountryProcessorJPN::SplitStreetNameAndType(UniString& rsName, UniString& /
   } else {
     AddCommonRuleVariants(w, rsPattern, rsName, eTermKind, eSubKind, bSearchTerm);
   }
+  // The same name in the other written forms of its characters: a place
+  // name's ヶ is also written ケ (茅ヶ崎, 茅ケ崎; the street rules already
+  // change the size of every katakana), and an old or variant character
+  // has its standard form (髙崎, 高崎; 宮﨑, 宮崎). Input and reference both
+  // get the standard form, so that either spelling meets the other.
+  UniString standard(w);
+  bool other = FoldVariantForms(standard);
+  if (eTermKind != kTermStreet && Has(standard, u"ヶ")) {
+    ReplaceEvery(standard, u"ヶ", u"ケ");
+    other = true;
+  }
+  if (other) AddTermVariant(standard, rsPattern, rsName);
   CloseVariantLists(rsName, rsPattern, rsNameCopy, eTermKind, bSearchTerm);
 }
 

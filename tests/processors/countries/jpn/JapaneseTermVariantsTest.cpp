@@ -93,6 +93,44 @@ TEST_F(JapaneseTermVariantsTest, LevelThreeLocalityNames) {
   EXPECT_NE(sen.variants.find("大字千住"), std::string::npos) << sen.variants;
 }
 
+// A name written with ヶ or with an old or variant character also stands in
+// the standard form, so that either spelling of input and reference meets
+// the other; a name already in that form gets nothing more.
+TEST_F(JapaneseTermVariantsTest, OtherWrittenFormsOfCharacters) {
+  struct Case {
+    const char* text;
+    std::int64_t kind;
+    bool search;
+    const char* standard;  // "" when no variant may be added
+  };
+  const Case cases[] = {
+      {"茅ヶ崎市", kTermLocality, false, "茅ケ崎市"},
+      {"茅ヶ崎市", kTermLocality, true, "茅ケ崎市"},
+      {"里塚緑ヶ丘", kTermLocality, false, "里塚緑ケ丘"},
+      {"髙崎市", kTermLocality, true, "高崎市"},
+      {"宮﨑市", kTermLocality, false, "宮崎市"},
+      {"宮﨑県", kTermProvince, true, "宮崎県"},
+      {"髙島屋", kTermOrganization, true, "高島屋"},
+      {"髙砂一丁目", kTermStreet, false, "高砂一丁目"},
+      {"茅ケ崎市", kTermLocality, false, ""},
+      {"高崎市", kTermLocality, true, ""},
+  };
+  for (const Case& c : cases) {
+    const Lists l = Split(U8(c.text), c.kind, 1, c.search);
+    if (*c.standard != 0) {
+      EXPECT_NE(l.variants.find(std::string("|") + c.standard), std::string::npos)
+          << c.text << ": " << l.variants;
+    } else {
+      EXPECT_EQ(l.variants.find("ケ崎市|茅ケ崎市"), std::string::npos) << l.variants;
+      EXPECT_EQ(l.variants.find("崎市|高崎市"), std::string::npos) << l.variants;
+    }
+  }
+  // The standard form reads as the name does: no further key.
+  const Lists fold = Split(U8("茅ヶ崎市"), kTermLocality, 1, true);
+  const Lists plain = Split(U8("茅ケ崎市"), kTermLocality, 1, true);
+  EXPECT_EQ(fold.keys, plain.keys);
+}
+
 TEST_F(JapaneseTermVariantsTest, RomanisedLocalitySuffixes) {
   const Lists ward = Split(Text("MINATO"), kTermLocality, 2, false);
   EXPECT_EQ(ward.keys, "MINATO|MINATOMACHI|MINATOCHO|MINATOKU^^");
