@@ -116,7 +116,7 @@ void Fill(ZBRL::Allocator* heap, AddressRecord& r, const std::vector<std::string
 }
 
 void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
-  ZBRL::HeapManager heap(64 << 20, "CanadaProcessorFuzz");
+  FuzzSupport::RecyclingHeap heap(64 << 20, "CanadaProcessorFuzz");
   // The fixture with hostile lookup texts of its own.
   Testing::ReferenceDataWriter writer = Testing::CanadianReference(options & 0x2);
   // Keys of an index are distinct (the fixture's own among them).

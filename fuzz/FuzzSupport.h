@@ -7,12 +7,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/Allocator.h"
 #include "base/MemoryRegion.h"
 #include "text/UniString.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_FUZZ_HEAP_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_FUZZ_HEAP_POISONS 1
+#endif
+#endif
+#ifdef QV_FUZZ_HEAP_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace QV::FuzzSupport {
 
@@ -23,6 +37,89 @@ inline ZBRL::MemoryRegion FreshHeap(const char* name) {
   static std::unique_ptr<std::uint64_t[]> buffer(new std::uint64_t[kHeap / 8]);
   return ZBRL::MemoryRegion::ConstructOnBuffer(buffer.get(), kHeap, name);
 }
+
+// A C-heap allocator with a byte budget, as ZBRL::HeapManager, that keeps
+// the large blocks a processor takes on every construction (its 2 MiB work
+// region, its saved match states) for the next input of the process instead
+// of giving them back: under AddressSanitizer each of them was mapped fresh
+// and paged in for every input, and went through the quarantine. A kept
+// block is poisoned until it is handed out again (a use after its free
+// still shows), and is handed out as a fresh sanitised block reads (the
+// first 4 KiB 0xBE, the rest zero), so an input runs alike whatever ran
+// before it.
+class RecyclingHeap : public ZBRL::Allocator {
+ public:
+  RecyclingHeap(std::uint64_t budget, const char* name) : Allocator(budget, name) {}
+
+  void* Allocate(std::uint64_t size) override {
+    if (WouldPassBudget(m_used, size, m_budget)) return nullptr;
+    void* pointer = size >= kLargeBlock ? TakeKept(size) : nullptr;
+    if (pointer == nullptr) pointer = std::malloc(size);
+    if (pointer != nullptr) m_used += size;
+    return pointer;
+  }
+  void Free(void* pointer, std::uint64_t size) override {
+    if (pointer != nullptr) m_used -= size;
+    if (pointer != nullptr && size >= kLargeBlock && Keep(pointer, size)) return;
+    std::free(pointer);
+  }
+  void IncreaseBudget(std::uint64_t bytes) override { m_budget = RaisedBudget(m_budget, bytes); }
+  void ReserveBudget(std::uint64_t bytes) override {
+    if (WouldPassBudget(m_used, bytes, m_budget)) {
+      throw ZBRL::Exception::OutOfMemoryException(GetName(), bytes);
+    }
+    m_budget -= bytes;
+  }
+  std::uint64_t GetAvailable() const override { return LeftOfBudget(m_budget, m_used); }
+  std::uint64_t GetFreeBytes() const override { return GetAvailable(); }
+  std::uint64_t GetUsed() const override { return m_used; }
+  bool IsInUse() const override { return m_used != 0; }
+
+ private:
+  static constexpr std::uint64_t kLargeBlock = 128u << 10;
+  static constexpr std::size_t kMaxKept = 16;
+  struct Kept {
+    void* pointer;
+    std::uint64_t size;
+  };
+  // Shared by every heap of the process (a target runs one input at a time);
+  // never destroyed, so that the blocks stay reachable for the leak check
+  // at the process's exit.
+  static std::vector<Kept>& KeptBlocks() {
+    static std::vector<Kept>* kept = new std::vector<Kept>();
+    return *kept;
+  }
+  static void* TakeKept(std::uint64_t size) {
+    std::vector<Kept>& kept = KeptBlocks();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      if (kept[i].size != size) continue;
+      void* pointer = kept[i].pointer;
+      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+      Unpoison(pointer, size);
+      const std::uint64_t filled = size < 4096 ? size : 4096;
+      std::memset(pointer, 0xBE, filled);
+      std::memset(static_cast<unsigned char*>(pointer) + filled, 0, size - filled);
+      return pointer;
+    }
+    return nullptr;
+  }
+  static bool Keep(void* pointer, std::uint64_t size) {
+    std::vector<Kept>& kept = KeptBlocks();
+    if (kept.size() >= kMaxKept) return false;
+    kept.push_back({pointer, size});
+    Poison(pointer, size);
+    return true;
+  }
+#ifdef QV_FUZZ_HEAP_POISONS
+  static void Poison(void* p, std::uint64_t n) { __asan_poison_memory_region(p, n); }
+  static void Unpoison(void* p, std::uint64_t n) { __asan_unpoison_memory_region(p, n); }
+#else
+  static void Poison(void*, std::uint64_t) {}
+  static void Unpoison(void*, std::uint64_t) {}
+#endif
+
+  std::uint64_t m_used = 0;
+};
 
 // The units of a text written for ISO-8859-1, one byte each. A unit above
 // U+00FF traps: the writers' ISO-8859-1 filter lets none through.

@@ -31,6 +31,7 @@
 #include "base/DatabaseFile.h"
 #include "base/Exceptions.h"
 #include "base/HeapManager.h"
+#include "fuzz/FuzzSupport.h"
 #include "processors/base/CountryProcessor.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
@@ -74,7 +75,7 @@ constexpr std::int32_t kCountries[] = {Country::kDEU, Country::kFRA, Country::kC
 
 // The heap of one processor's surroundings, made before them.
 struct FuzzHeap {
-  ZBRL::HeapManager heap{256u << 20, "Fuzz"};
+  FuzzSupport::RecyclingHeap heap{256u << 20, "Fuzz"};
 };
 
 // The surroundings of one processor over a written file: heap, file,
@@ -117,7 +118,7 @@ struct FuzzSurroundings : FuzzHeap, Testing::ProcessorSurroundings {
 
   auto surroundings = std::make_unique<FuzzSurroundings>(path);
   FuzzSurroundings& f = *surroundings;
-  ZBRL::HeapManager& heap = f.heap;
+  ZBRL::Allocator& heap = f.heap;
   f.process.MatchingAlternatives = byte(1) % 4;
   f.process.OptimizationLevel = byte(2) % 3;
   f.result.ElementAbbreviation = byte(3) % 2;
@@ -173,26 +174,39 @@ class SearchFuzzProcessor : public CountryProcessor {
 [[gnu::noinline]] void RunSearch(const std::uint8_t* data, std::size_t size) {
   auto byte = [data, size](std::size_t i) -> std::uint8_t { return i < size ? data[i] : 0; };
   // The fixture: 40 street records, one empty reference record, eight
-  // groups of 1 to 8 x 6 pairs and two pair-group id records.
-  Testing::ReferenceDataWriter writer;
-  for (int i = 0; i < 40; ++i) writer.AddLookupString(0, "HAUPTSTRASSE\xA4S1|A\xA4S1");
-  writer.AddReferenceRecord({}, {}, "");
+  // groups of 1 to 8 x 6 pairs and two pair-group id records. The input
+  // does not shape it: built once per process, damaged on a copy.
   struct Offsets {
     std::uint32_t ids, subIds, count;
   };
-  std::vector<Offsets> groups;
-  for (std::uint32_t g = 0; g < 8; ++g) {
-    std::vector<std::uint32_t> ids, subIds;
-    for (std::uint32_t i = 0; i < 6 * (g + 1); ++i) {
-      ids.push_back(1 + (g * 7 + i) % 40);
-      subIds.push_back(1);
+  struct Fixture {
+    std::vector<Offsets> groups;
+    std::uint32_t pairRecord = 0, emptyRecord = 0;
+    std::vector<std::uint8_t> bytes;
+  };
+  static const Fixture fixture = [] {
+    Fixture x;
+    Testing::ReferenceDataWriter writer;
+    for (int i = 0; i < 40; ++i) writer.AddLookupString(0, "HAUPTSTRASSE\xA4S1|A\xA4S1");
+    writer.AddReferenceRecord({}, {}, "");
+    for (std::uint32_t g = 0; g < 8; ++g) {
+      std::vector<std::uint32_t> ids, subIds;
+      for (std::uint32_t i = 0; i < 6 * (g + 1); ++i) {
+        ids.push_back(1 + (g * 7 + i) % 40);
+        subIds.push_back(1);
+      }
+      x.groups.push_back({writer.AddIds(ids), writer.AddIds(subIds),
+                          static_cast<std::uint32_t>(ids.size())});
     }
-    groups.push_back({writer.AddIds(ids), writer.AddIds(subIds),
-                      static_cast<std::uint32_t>(ids.size())});
-  }
-  const std::uint32_t pairRecord = writer.AddIdRecord({1, 2, 3}, {4, 5, 6}, {1, 1, 1});
-  const std::uint32_t emptyRecord = writer.AddIdRecord({0}, {0}, {0});
-  std::vector<std::uint8_t> bytes = writer.Build();
+    x.pairRecord = writer.AddIdRecord({1, 2, 3}, {4, 5, 6}, {1, 1, 1});
+    x.emptyRecord = writer.AddIdRecord({0}, {0}, {0});
+    x.bytes = writer.Build();
+    return x;
+  }();
+  const std::vector<Offsets>& groups = fixture.groups;
+  const std::uint32_t pairRecord = fixture.pairRecord;
+  const std::uint32_t emptyRecord = fixture.emptyRecord;
+  std::vector<std::uint8_t> bytes = fixture.bytes;
   for (std::size_t i = 8; i + 2 < size && !bytes.empty(); i += 3) {
     const std::size_t at = (static_cast<std::size_t>(data[i]) << 8 | data[i + 1]) * 7 % bytes.size();
     bytes[at] = data[i + 2];
@@ -202,7 +216,7 @@ class SearchFuzzProcessor : public CountryProcessor {
   auto surroundings = std::make_unique<FuzzSurroundings>(path);
   FuzzSurroundings& f = *surroundings;
   if (f.file->GetStatus() != 0) return;
-  ZBRL::HeapManager& heap = f.heap;
+  ZBRL::Allocator& heap = f.heap;
   f.process.OptimizationLevel = byte(2) % 3;
   f.process.MatchingScope = byte(3) % 4;
   f.parse.AppendNew();

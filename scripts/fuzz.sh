@@ -87,9 +87,22 @@ cmake --build build/fuzz -j "${QV_FUZZ_JOBS:-4}" \
 # ran two to six times as many inputs in the same minute, with about the
 # same coverage. An option given on the command line comes after these and
 # wins (-entropic=1).
+#
+# CountryValidationFuzz also runs without libFuzzer's per-input leak check:
+# the engine and the address object it keeps across inputs hold caches
+# for the process (the context cache of file blocks, kept work areas), so
+# most inputs allocate more than they free, and libFuzzer ran each of
+# those again under LeakSanitizer, finding nothing (a third of a slow
+# input's time; a third as many inputs in a minute). A leak still ends the run: the
+# sanitizer's check at the process's exit reports it (the exit status the
+# campaign records), and the corpus replay (FuzzReplay.CountryValidationFuzz)
+# checks it on every committed input; -detect_leaks=1 on the command line
+# gives the per-input check back to pin an input down.
 target_options() {
   case "$1" in
-    CountryValidationFuzz|CanadaProcessorFuzz|HintParserFuzz|ParseFuzz|LexiconFuzz)
+    CountryValidationFuzz)
+      echo -entropic=0 -detect_leaks=0 ;;
+    CanadaProcessorFuzz|HintParserFuzz|ParseFuzz|LexiconFuzz)
       echo -entropic=0 ;;
   esac
 }

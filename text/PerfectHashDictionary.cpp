@@ -69,8 +69,10 @@ std::uint32_t PerfectHashLookup(const PerfectHashDictionary& dict, const std::ui
   if (length < dict.minLength || length > dict.maxLength) return 0;
   const std::uint32_t e = PerfectHashCandidate(dict, key, length);
   if (e == 0) return 0;
-  if (!PerfectHashCheck32(dict, e, key, length)) return 0;
+  // The stored length first: one byte read turns most keys of another
+  // word away before the check hash over the whole key.
   if (dict.length8 != nullptr && dict.length8[e] != length) return 0;
+  if (!PerfectHashCheck32(dict, e, key, length)) return 0;
   if (!PerfectHashCheck16(dict, e, key, length)) return 0;
   return e;
 }

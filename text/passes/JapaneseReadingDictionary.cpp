@@ -96,13 +96,13 @@ const unsigned char* JapaneseReadingDictionary::ReadingOf(std::uint32_t e,
 
 namespace {
 
-// The reading of the first `count` characters of the window, empty when
-// they are no word (a single ideograph falls back to its romaji).
-void ReadingOfText(UniString& result, const UniString& source, std::uint32_t start,
-                   std::uint32_t count, const JapaneseReadingDictionary& dictionary) {
+// The reading of the units [first, last) of the source, the characters
+// start to start + count, empty when they are no word (a single ideograph
+// falls back to its romaji).
+void ReadingOfUnits(UniString& result, const UniString& source, std::uint32_t start,
+                    std::uint32_t count, std::uint32_t first, std::uint32_t last,
+                    const JapaneseReadingDictionary& dictionary) {
   result.AssignUnits(nullptr, 0);
-  const std::uint32_t first = source.UnitOffsetOf(static_cast<std::int32_t>(start));
-  const std::uint32_t last = source.UnitOffsetOf(static_cast<std::int32_t>(start + count));
   const std::uint32_t units = last - first;
   if (units * 2 >= JapaneseReadingDictionary::kMinKeyBytes &&
       units * 2 <= JapaneseReadingDictionary::kMaxKeyBytes) {
@@ -138,10 +138,40 @@ void LookupLongestReading(UniString& result, const UniString& source, ReadingWin
   const std::uint32_t n = source.GetCharLength();
   if (window.start >= n || window.count == 0) return;
   if (window.count > n - window.start) window.count = n - window.start;
-  ReadingOfText(result, source, window.start, window.count, dictionary);
-  while (result.IsEmpty() && window.count > 1) {
+  // The unit offset of the window's start and of each character end inside
+  // it, found in one walk (in a text with surrogates each offset would
+  // otherwise walk the text from its start). A character starts at every
+  // unit that is no low surrogate; the text's end closes the last one.
+  const std::uint32_t first = source.UnitOffsetOf(static_cast<std::int32_t>(window.start));
+  const std::uint32_t unitLength = source.GetUnitLength();
+  const char16_t* units = source.GetUnits();
+  const bool surrogates = (source.GetClassFlags() & CC_SURROGATE) != 0;
+  auto nextStart = [&](std::uint32_t at) {
+    if (at >= unitLength) return unitLength;
+    ++at;
+    if (surrogates) {
+      while (at < unitLength && IsLowSurrogate(units[at])) ++at;
+    }
+    return at;
+  };
+  // Only the first kMaxKeyBytes / 2 units can make a word: longer windows
+  // are no word (and not one character), whatever their exact end.
+  constexpr std::uint32_t kMaxKeyUnits = JapaneseReadingDictionary::kMaxKeyBytes / 2;
+  std::uint32_t ends[kMaxKeyUnits + 1];
+  std::uint32_t known = 0;  // ends[0 .. known-1]: the ends of 1 .. known characters
+  for (std::uint32_t at = first; known < window.count && known <= kMaxKeyUnits;) {
+    at = nextStart(at);
+    ends[known++] = at;
+  }
+  for (;;) {
+    if (window.count <= known) {
+      ReadingOfUnits(result, source, window.start, window.count, first,
+                     ends[window.count - 1], dictionary);
+    }
+    // A window past the known ends holds more than kMaxKeyUnits units and
+    // more than one character: no reading.
+    if (!result.IsEmpty() || window.count <= 1) break;
     --window.count;
-    ReadingOfText(result, source, window.start, window.count, dictionary);
   }
   // A tag after U+00A4 is no part of the reading.
   const std::int32_t tag = result.FindUnitBackward(0x00A4, static_cast<std::int32_t>(result.GetCharLength()) - 1);

@@ -83,6 +83,33 @@ TEST(JapaneseReadingDictionary, ThirtyCharacterWindowShrinksToOne) {
   EXPECT_EQ(count, 1u);
 }
 
+// In a text with surrogate pairs a character is one or two units: the
+// window's characters must map to the right units wherever it starts, when
+// it runs to the text's end, and when it is longer than any word.
+TEST(JapaneseReadingDictionary, WindowsAfterSurrogatePairsReadTheirOwnCharacters) {
+  const std::u16string pair = u"\U00020BB7";  // one ideograph outside the BMP
+  struct Case {
+    std::u16string text;
+    std::uint32_t start, count;
+    std::u16string reading;
+    std::uint32_t found;
+  };
+  const Case cases[] = {
+      {pair + u"札幌市中央区", 1, 6, u"サッポロシチュウオウク", 6},
+      {pair + pair + u"東京都港区", 2, 5, u"トウキョウト", 3},
+      {u"札幌市中央区" + pair, 0, 7, u"サッポロシチュウオウク", 6},
+      {pair + u"東京都" + pair + u"東京都", 5, 3, u"トウキョウト", 3},
+      {pair + std::u16string(40, u'\u9F98'), 1, 40, u"TOU", 1},
+      {pair + u"\u9F98", 1, 5, u"TOU", 1},
+      {std::u16string(1, char16_t{0xDC00}) + u"東京都", 0, 4, u"トウキョウト", 3},
+  };
+  for (const Case& c : cases) {
+    std::uint32_t found = 0;
+    EXPECT_EQ(Longest(c.text, c.start, c.count, &found), c.reading) << c.start;
+    EXPECT_EQ(found, c.found) << c.start;
+  }
+}
+
 TEST(JapaneseReadingDictionary, MalformedBlobGivesAnEmptyDictionary) {
   const unsigned char header[32] = {'Q', 'V', 'J', 'R', 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
   const JapaneseReadingDictionary d(header, sizeof header);
