@@ -3,7 +3,9 @@
 //   FASTCOMPLETION read it): every city of usa_zip_codes.tsv (ZIP code,
 //   city, state; a header line first) with its state
 //   ("_SPRINGFIELD__|_IL__\xA4L11111|P11111", one locality per city and
-//   state) under its key without blanks, and every ZIP code;
+//   state) under its key without blanks, every ZIP code, and the authored
+//   streets of usa_streets.tsv (no box or route record) with the keys the
+//   completion search reads, in the layout of a national file;
 // - "USA5BI.MD", the US main file of the CASS run (BATCH, INTERACTIVE,
 //   CERTIFIED): the authored street records of usa_streets.tsv;
 // - the CASS files of CERTIFIED ("USA5C101.MD" to "USA5C128.MD"): the
@@ -24,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/refdb/CanadianReference.h"
 #include "tests/support/refdb/UsaReference.h"
 #include "tests/support/usa/CassFileSetWriter.h"
 #include "tests/support/usa/DeliveryPointBitTable.h"
@@ -89,6 +92,14 @@ bool ReadRange(const std::string& text, unsigned& low, unsigned& high, char& op)
   return low <= high && low > 0;
 }
 
+// The house numbers of a range in the completion file's form: every number
+// "LOW~HIGH", one side "LOW-HIGH" (bounds of the side's parity).
+std::string CompletionRange(unsigned low, unsigned high, char op) {
+  if (op == '+') return std::to_string(low) + "~" + std::to_string(high);
+  if (high % 2 != low % 2) --high;
+  return std::to_string(low) + "-" + std::to_string(high);
+}
+
 }  // namespace
 
 std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) {
@@ -98,12 +109,20 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   if (zipRows.empty() || zipRows[0].fields != kZipColumns) {
     RefuseDemoRow(zipPath, zipRows.empty() ? 1 : zipRows[0].line, "not the header zip, city, state");
   }
-  // The fast-completion file: one locality per city and state, found by the
-  // city's key; one postal code per ZIP code.
+  // The fast-completion file, laid out as a national file
+  // (CanadianPostalLayout with its completion keys): one locality per city
+  // and state, found by the city's key and its first 2 to 20 letters; one
+  // postal code per ZIP code; the authored streets under the keys the
+  // completion search reads ("#<ZIP>~XY", "<scope>~XY", "~XY"), each in
+  // its city's scope.
   Testing::ReferenceDataWriter fast = Testing::UsaReference({});
+  // The search reads postal-code keys and street keys (as a national file's
+  // header says): without them a typed street is never looked up.
+  fast.settings.referenceKindFlags = 0x4 | 0x40;
+  Testing::CanadianPostalLayout layout(fast, true);
   std::map<std::string, std::set<std::pair<std::string, std::string>>> namesByKey;  // city, state
   std::set<std::string> pairs;  // "ZIP|CITY|ST"
-  std::set<std::string> zips;
+  std::map<std::string, std::uint32_t> zips;  // the ZIP code's lookup id
   std::size_t leftOut = 0;
   for (std::size_t i = 1; i < zipRows.size(); ++i) {
     const std::vector<std::string>& f = zipRows[i].fields;
@@ -116,39 +135,29 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
       RefuseDemoRow(zipPath, zipRows[i].line, "not a ZIP-code line (five digits, city, state code)");
     }
     city = Upper(city);
-    if (!zips.insert(f[0]).second) {
+    if (zips.count(f[0]) != 0) {
       RefuseDemoRow(zipPath, zipRows[i].line, "ZIP code " + f[0] + " given twice");
     }
     namesByKey[CityKey(city)].insert({city, f[2]});
     pairs.insert(f[0] + "|" + city + "|" + f[2]);
-    const std::uint32_t postal = fast.AddLookupString(2, f[0] + "\xA4" "001");
-    fast.AddKey(1, f[0], {postal}, {0});
+    zips[f[0]] = fast.AddLookupString(2, f[0] + "\xA4" "001");
   }
-  // Each city key is also written as its first 2 to 20 letters, listing
-  // the cities they begin, so that fast completion finds a partly typed
-  // city (a prefix that is a whole key adds its cities to that key).
-  std::map<std::string, std::vector<std::uint32_t>> cityKeys;
+  std::map<std::string, std::uint32_t> cities;  // "CITY|ST": the locality's lookup id
   for (const auto& [key, names] : namesByKey) {
     if (key.empty()) continue;
-    std::vector<std::uint32_t> ids;
     for (const auto& [name, state] : names) {
-      ids.push_back(fast.AddLookupString(0, "_" + name + "__|_" + state + "__\xA4L11111|P11111"));
+      const std::uint32_t id = fast.AddLookupString(0, "_" + name + "__|_" + state + "__\xA4L11111|P11111");
+      cities[name + "|" + state] = id;
+      layout.AddLocality(id, key.substr(0, 30));
     }
-    const std::string whole = key.substr(0, 30);
-    cityKeys[whole].insert(cityKeys[whole].end(), ids.begin(), ids.end());
-    for (std::size_t n = 2; n < whole.size() && n <= 20; ++n) {
-      std::vector<std::uint32_t>& listed = cityKeys[whole.substr(0, n)];
-      listed.insert(listed.end(), ids.begin(), ids.end());
-    }
-  }
-  for (const auto& [key, ids] : cityKeys) {
-    fast.AddKey(0, key, ids, std::vector<std::uint32_t>(ids.size(), 0));
   }
 
   // The CASS side: the authored street records.
   std::vector<Testing::UsReferenceWriter::Address> addresses;
   std::string keyLines;
   std::vector<std::pair<std::string, std::string>> deliveryPoints;  // ZIP+4, number
+  std::set<std::string> completed;    // "ZIP|PRE|NAME|SUFFIX|POST" in the completion file
+  std::set<std::string> withStreets;  // ZIP codes the layout writes
   for (const DemoRow& row : ReadDemoRows(streetPath)) {
     const std::vector<std::string>& f = row.fields;
     unsigned low = 0, high = 0;
@@ -174,9 +183,31 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
     addresses.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], addOn, addOn, f[9][0], f[10], {},
                          firm});
     keyLines += Testing::CassStreetKeyLine(f[0], f[3], f[4], f[5], f[6]);
+    // A street of its ZIP code once in the completion file (the high-rise
+    // and firm records repeat theirs); no box or route record.
+    const auto city = cities.find(f[1] + "|" + f[2]);
+    if ((f[9] == "S" || f[9] == "H" || f[9] == "F") && city != cities.end() &&
+        completed.insert(f[0] + "|" + f[3] + "|" + f[4] + "|" + f[5] + "|" + f[6]).second) {
+      // A part with a blank toward the name stands apart from it.
+      const auto apart = [](const std::string& part, bool before) {
+        return part.empty() ? part : before ? " " + part : part + " ";
+      };
+      const std::uint32_t street =
+          fast.AddLookupString(0, "_" + apart(f[3], false) + "_" + f[4] + "_" + apart(f[6], true) + "_" +
+                                      apart(f[5], true) + "|_" + f[1] + "__\xA4S101|L11111");
+      const std::uint32_t record =
+          fast.AddReferenceRecord({zips.at(f[0])}, {city->second}, CompletionRange(low, high, op) + "|");
+      layout.Add(city->second, CityKey(f[1]).substr(0, 30), f[0], zips.at(f[0]), CityKey(f[4]), street,
+                 record);
+      withStreets.insert(f[0]);
+    }
     for (unsigned n = low; n <= high; n += op == '+' ? 1 : 2) {
       deliveryPoints.emplace_back(f[0] + f[8], std::to_string(n));
     }
+  }
+  layout.Finish();
+  for (const auto& [zip, id] : zips) {
+    if (withStreets.count(zip) == 0) fast.AddKey(1, zip, {id}, {0});
   }
   Testing::UsReferenceWriter cass;
   cass.AddAddresses(addresses);
@@ -186,8 +217,9 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   std::map<std::string, Testing::ByteVector> cassFiles = Testing::CassFileSetImages(
       keyLines, {}, {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, points, 1u << 20)}});
 
-  std::printf("%s: %zu ZIP codes, %zu rows left out (no ZIP code, city or state); %zu street records\n",
-              zipPath.c_str(), zips.size(), leftOut, addresses.size());
+  std::printf("%s: %zu ZIP codes, %zu rows left out (no ZIP code, city or state); %zu street records, "
+              "%zu streets to complete\n",
+              zipPath.c_str(), zips.size(), leftOut, addresses.size(), completed.size());
   std::vector<DemoFile> files = {{"USA5FC.MD", fast.Build()}, {"USA5BI.MD", cass.Build()}};
   for (auto& [name, image] : cassFiles) files.push_back({name, std::move(image)});
   return files;
