@@ -418,5 +418,35 @@ TEST_F(CjkProcessorTest, RoadSectionsAndMunicipalitiesInTheResultRecord) {
   }
 }
 
+// Japanese addresses run end to end: the prefecture, the municipality and
+// its ward where a user expects them (before, the 都 of 京都市 was read as a
+// prefecture's suffix, leaving "市中京区" as the district).
+TEST_F(CjkProcessorTest, JapaneseAddressesAsPeopleWriteThem) {
+  const struct {
+    const char16_t* line;
+    const char16_t* province;
+    const char16_t* city;
+    const char16_t* ward;
+  } rows[] = {
+      {u"京都府京都市中京区寺町通御池上る上本能寺前町488", u"京都府", u"京都市", u"中京区"},
+      {u"京都市中京区寺町通御池上る上本能寺前町488", u"", u"京都市", u"中京区"},
+      {u"〒604-0925 京都府京都市中京区上本能寺前町488", u"京都府", u"京都市", u"中京区"},
+      // A prefecture whose name ends in its suffix stays the prefecture.
+      {u"東京都千代田区丸の内1-9-1", u"東京都", u"千代田区", u""},
+      {u"大阪府大阪市北区梅田3-1-1", u"大阪府", u"大阪市", u"北区"},
+  };
+  for (const auto& r : rows) {
+    CjkProcessor& b = Block(110);
+    AddressRecord in(&records);
+    AddLine(in, r.line);
+    CjkProcessor::LoadInput(b, in);
+    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkElementBlock& res = CjkProcessor::EnsureWorkItem(b).results;
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_PV).text), r.province) << Testing::Narrow(U(r.line));
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_LO).text), r.city) << Testing::Narrow(U(r.line));
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_DLO).text), r.ward) << Testing::Narrow(U(r.line));
+  }
+}
+
 }  // namespace
 }  // namespace QV
