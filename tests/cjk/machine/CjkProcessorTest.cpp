@@ -423,7 +423,8 @@ TEST_F(CjkProcessorTest, RoadSectionsAndMunicipalitiesInTheResultRecord) {
 // no sub-building (before, the 都 of 京都市 was read as a prefecture's
 // suffix, leaving "市中京区" as the district; with a postal code in front,
 // the house-number check read an earlier combination's street and left
-// 梅田 the street and 3-1-1 a sub-building).
+// 梅田 the street and 3-1-1 a sub-building; a ward before the numbers was
+// stored as the district).
 TEST_F(CjkProcessorTest, JapaneseAddressesAsPeopleWriteThem) {
   const struct {
     const char16_t* line;
@@ -440,6 +441,9 @@ TEST_F(CjkProcessorTest, JapaneseAddressesAsPeopleWriteThem) {
       {u"大阪府大阪市北区梅田3-1-1", u"大阪府", u"大阪市", u"北区", u"梅田"},
       {u"〒530-0001 大阪府大阪市北区梅田3-1-1", u"大阪府", u"大阪市", u"北区", u"梅田"},
       {u"〒231-0005 神奈川県横浜市中区本町6-50-10", u"神奈川県", u"横浜市", u"中区", u"本町"},
+      // A Tokyo ward without its town area is the municipality.
+      {u"〒100-0005 東京都千代田区1-9-1", u"東京都", u"千代田区", u"", u""},
+      {u"東京都中央区4-6-16", u"東京都", u"中央区", u"", u""},
   };
   for (const auto& r : rows) {
     CjkProcessor& b = Block(110);
