@@ -284,6 +284,11 @@ def latin_rows(iso3, addresses):
                        "step that reads TOKYO as the prefecture")
         out.append(row(f"L@{iso3}\t{line}", iso3, want))
         out.append(row("L\t" + "\t".join(parts + [english]), iso3, want))
+        if iso3 == "KOR":
+            # The province and the postal code on lines of their own, above
+            # the country's short name.
+            out.append(row("L\t" + "\t".join(parts[:-1] + [want["Province"], want["PostalCode"],
+                                                            english]), iso3, want))
     return out
 
 

@@ -224,9 +224,20 @@ bool CheckHandlerJPN::CheckPrefecture(MachineRecord& record) {
   if (!t.HasClass()) return Outcome(record, false);
   const UniString& text = t.GetText();
 
-  // A prefecture name in kanji from the token's start.
+  // A prefecture name in kanji from the token's start. A name the city
+  // suffix 市 follows is the city's (京都 of 京都市: its 都 is no suffix).
   std::uint16_t matched = 0;
   MatchPrefectureName(text, 0, matched);
+  const std::int32_t end = t.GetMatchInfo().GetEnd();
+  const auto lineLength = static_cast<std::int32_t>(record.lineText.GetCharLength());
+  const bool cityName =
+      end > 0 && end < lineLength && record.lineText.CodePointAt(end) == 0x5E02;  // 市
+  if (cityName) {
+    const std::int32_t begin = t.GetMatchInfo().GetBegin();
+    list->RemoveLastOfClass(TOKEN_CLASS_PV);
+    SetPosition(begin, record);
+    return Outcome(record, false);
+  }
   if (matched > 0 && StoreToken(t, 0)) return Outcome(record, true);
   // A short name in kana or full-width forms ending in 県.
   static const UniString kKen = UniString::ConstructFromText("県", kCharsetUtf8);

@@ -101,6 +101,12 @@ class CheckHandlerJPN final : public CheckHandler {
   // locality, the stored block moved to the dependent locality, and the
   // rule table. Always true, END_PARSING.
   bool EvaluateTokens(MachineRecord& record);
+  // The ward taken as the locality (a district token whose assigned class
+  // the ward step made LO) in every result whose rule stored it as the
+  // district while no locality was stored: the rows of a district before
+  // the numbers store the district under its own class. True when a
+  // result changed.
+  bool KeepWardAsLocality(MachineRecord& record);
   // Confirms the postal code, municipality, district and the token
   // combinations against the reference data of the record (its callData,
   // a LookupTextTables over the Japanese reference file) and runs the

@@ -6,6 +6,7 @@
 #include "cjk/checks/JpnReferenceChecker.h"
 #include "cjk/evaluation/EvaluationRules.h"
 #include "cjk/framework/TokenClass.h"
+#include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
 #include "text/constants/CountryIndex.h"
 
@@ -134,6 +135,26 @@ void CheckHandlerJPN::RunCheckSet(MachineRecord& record, std::int32_t n) {
   }
 }
 
+bool CheckHandlerJPN::KeepWardAsLocality(MachineRecord& record) {
+  const ParseItemList* list = TokensOf(record);
+  if (list == nullptr || list->FirstOfClass(TOKEN_CLASS_LO).HasClass()) return false;
+  const CjkToken& ward = list->FirstOfClass(TOKEN_CLASS_DLO);
+  if (!ward.HasClass() || ward.GetAssignedClass() != TOKEN_CLASS_LO) return false;
+  bool changed = false;
+  for (std::uint64_t r = 0; r < ResultCount(); ++r) {
+    CjkElementSlot* locality = ResultElement(r, TOKEN_CLASS_LO);
+    CjkElementSlot* district = ResultElement(r, TOKEN_CLASS_DLO);
+    if (locality == nullptr || district == nullptr || !locality->text.IsEmpty() ||
+        !district->text.HasSameUnits(ward.GetText())) {
+      continue;
+    }
+    locality->text.Assign(district->text);
+    district->text.Truncate(0);
+    changed = true;
+  }
+  return changed;
+}
+
 bool CheckHandlerJPN::EvaluateTokens(MachineRecord& record) {
   PrepareEvaluation(record);
   DropTrailingRest(record);
@@ -148,6 +169,7 @@ bool CheckHandlerJPN::EvaluateTokens(MachineRecord& record) {
     EvaluationContext context(m_work, record);
     EvaluateTokensJPN(context, *this);
   }
+  KeepWardAsLocality(record);
   record.nextEvent = kEndParsing;
   return true;
 }

@@ -22,10 +22,11 @@ bool Outcome(MachineRecord& record, bool ok) {
 }
 
 // Handles on the tokens the check works on, so that removals do not free
-// them; a missing token is a copy of the empty token.
+// them; a missing token, or one before `start` (a token of an earlier
+// combination on a referenced list), is a copy of the empty token.
 class Held {
  public:
-  explicit Held(const ParseItemList& list) : m_list(list) {}
+  Held(const ParseItemList& list, std::int32_t start) : m_list(list), m_start(start) {}
   Held(const Held&) = delete;
   Held& operator=(const Held&) = delete;
   ~Held() {
@@ -33,12 +34,13 @@ class Held {
   }
   CjkToken& At(std::int32_t index) {
     CjkTokenHandle& h = m_handles[m_count++];
-    h = m_list.GetHandle(index);
+    h = m_list.GetHandle(index >= m_start ? index : -1);
     return *h.token;
   }
 
  private:
   const ParseItemList& m_list;
+  std::int32_t m_start;
   CjkTokenHandle m_handles[20];
   std::int32_t m_count = 0;
 };
@@ -143,8 +145,10 @@ bool CheckHandlerJPN::CheckHouseNumber(MachineRecord& record) {
   ParseItemList* tokens = TokensOf(record);
   if (tokens == nullptr) return Outcome(record, false);
   ParseItemList& list = *tokens;
-  const std::int32_t scanStart = 0;  // the list's scan start
-  Held held(list);
+  // The current combination's first token: the tokens before it on a
+  // referenced list are earlier combinations' readings of the same text.
+  const std::int32_t scanStart = list.IsReferenced() ? list.GetStartPosition() : 0;
+  Held held(list, scanStart);
   const auto from = [&](std::int32_t skip, const TokenTest& test) -> CjkToken& {
     return held.At(IndexFromEnd(list, test, skip));
   };

@@ -418,5 +418,47 @@ TEST_F(CjkProcessorTest, RoadSectionsAndMunicipalitiesInTheResultRecord) {
   }
 }
 
+// Japanese addresses run end to end: the prefecture, the municipality, its
+// ward and the town area where a user expects them, and the block numbers
+// no sub-building (before, the 都 of 京都市 was read as a prefecture's
+// suffix, leaving "市中京区" as the district; with a postal code in front,
+// the house-number check read an earlier combination's street and left
+// 梅田 the street and 3-1-1 a sub-building; a ward before the numbers was
+// stored as the district).
+TEST_F(CjkProcessorTest, JapaneseAddressesAsPeopleWriteThem) {
+  const struct {
+    const char16_t* line;
+    const char16_t* province;
+    const char16_t* city;
+    const char16_t* ward;
+    const char16_t* area;
+  } rows[] = {
+      {u"京都府京都市中京区寺町通御池上る上本能寺前町488", u"京都府", u"京都市", u"中京区",
+       u"上本能寺前町"},
+      {u"京都市中京区寺町通御池上る上本能寺前町488", u"", u"京都市", u"中京区", u"上本能寺前町"},
+      // A prefecture whose name ends in its suffix stays the prefecture.
+      {u"東京都千代田区丸の内1-9-1", u"東京都", u"千代田区", u"", u"丸ノ内"},
+      {u"大阪府大阪市北区梅田3-1-1", u"大阪府", u"大阪市", u"北区", u"梅田"},
+      {u"〒530-0001 大阪府大阪市北区梅田3-1-1", u"大阪府", u"大阪市", u"北区", u"梅田"},
+      {u"〒231-0005 神奈川県横浜市中区本町6-50-10", u"神奈川県", u"横浜市", u"中区", u"本町"},
+      // A Tokyo ward without its town area is the municipality.
+      {u"〒100-0005 東京都千代田区1-9-1", u"東京都", u"千代田区", u"", u""},
+      {u"東京都中央区4-6-16", u"東京都", u"中央区", u"", u""},
+  };
+  for (const auto& r : rows) {
+    CjkProcessor& b = Block(110);
+    AddressRecord in(&records);
+    AddLine(in, r.line);
+    CjkProcessor::LoadInput(b, in);
+    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkElementBlock& res = CjkProcessor::EnsureWorkItem(b).results;
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_PV).text), r.province) << Testing::Narrow(U(r.line));
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_LO).text), r.city) << Testing::Narrow(U(r.line));
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_DLO).text), r.ward) << Testing::Narrow(U(r.line));
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_DDLO).text), r.area) << Testing::Narrow(U(r.line));
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_SBLDG).text), u"") << Testing::Narrow(U(r.line));
+  }
+}
+
 }  // namespace
 }  // namespace QV
