@@ -36,6 +36,7 @@
 #include "base/BitSet.h"
 #include "base/GrowableBuffer.h"
 #include "processors/base/OwnedPointerList.h"
+#include "processors/search/FoundWordCache.h"
 #include "refdata/DatabaseTables.h"
 #include "text/UniString.h"
 #include "words/ProcessorToken.h"
@@ -200,7 +201,7 @@ class ReferenceIdGroups {
 
   // The word-index record of every key looked up in this run (0: absent):
   // a scope search asks for the same key under the same scope again.
-  std::unordered_map<std::u16string, std::uint32_t> m_foundWords;
+  FoundWordCache m_foundWords;
   ZBRL::GrowableBuffer<std::uint32_t> m_takenIds;
   ZBRL::GrowableBuffer<std::uint32_t> m_takenSubIds;
   ReferenceWordEntryList m_firstList;

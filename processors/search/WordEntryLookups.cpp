@@ -48,11 +48,10 @@ void AddToSum(std::uint32_t& sum, std::uint32_t count) {
 std::uint32_t ReferenceIdGroups::FindWord(const UniString& key) {
   ++m_ui32LookupCount;
   if (key.IsEmpty() || key.GetCharLength() > kKeyCharacters) return 0;
-  std::u16string text(key.GetUnits(), key.GetUnitLength());
-  const auto known = m_foundWords.find(text);
-  if (known != m_foundWords.end()) return known->second;
-  const std::uint32_t record = m_tables.file->Index(kWordIndex).FindText(m_tables.cache, key);
-  m_foundWords.emplace(std::move(text), record);
+  std::uint32_t record = 0;
+  if (m_foundWords.Find(key.GetUnits(), key.GetUnitLength(), record)) return record;
+  record = m_tables.file->Index(kWordIndex).FindText(m_tables.cache, key);
+  m_foundWords.Add(key.GetUnits(), key.GetUnitLength(), record);
   return record;
 }
 
