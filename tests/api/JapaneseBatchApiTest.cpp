@@ -19,30 +19,24 @@ namespace {
 
 using Testing::Extended;
 
-class JapaneseBatchApiTest : public Testing::EngineFixture {
+// One Japanese reference file opened through the C interface and one
+// address line processed in the fixture's mode with DefaultCountryISO3 JPN.
+class JapaneseApiFixture : public Testing::EngineFixture {
  protected:
-  void SetUp() override {
-    Testing::JapaneseAreaReferenceWriter w;
-    const std::uint32_t marunouchi = w.AddArea("東京都", "千代田区", "", "丸の内");
-    w.AddPostalCode("1000005", marunouchi);
-    const std::uint32_t yurakucho = w.AddArea("東京都", "千代田区", "", "有楽町");
-    w.AddPostalCode("1000006", yurakucho);
-    w.AddPostalCode("1008110", yurakucho, true);  // a large office's own code
-    w.AddBlock(marunouchi, "1000005", "一丁目");
-    Open(w);
-  }
-  void Open(const Testing::JapaneseAreaReferenceWriter& w) {
-    const std::string path = w.Write(temp);
-    const std::string dir = path.substr(0, path.size() - std::string("JPN5BI.MD").size());
-    const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"JPN\" "
-                               "Type=\"BATCH_INTERACTIVE\" Path=\"" + dir + "\"/></SetConfig>";
+  explicit JapaneseApiFixture(const char* mode) : m_mode(mode) {}
+  // The file at `path`, named `fileName`, opened for the fixture's mode.
+  void OpenFile(const std::string& path, const char* fileName) {
+    const std::string dir = path.substr(0, path.size() - std::string(fileName).size());
+    const char* type = m_mode == "FASTCOMPLETION" ? "FASTCOMPLETION" : "BATCH_INTERACTIVE";
+    const std::string config = std::string("<SetConfig><General/><DataBase CountryISO3=\"JPN\" Type=\"") +
+                               type + "\" Path=\"" + dir + "\"/></SetConfig>";
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
     ASSERT_EQ(QV_GetAddressObject(&ao), 0);
   }
   void Process(const char* line) {
-    const std::string xml =
-        "<Parameters><Process Mode=\"BATCH\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"JPN\"/>"
-        "<Result Encoding=\"UTF-8\"/></Parameters>";
+    const std::string xml = "<Parameters><Process Mode=\"" + m_mode +
+                            "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"JPN\"/>"
+                            "<Result Encoding=\"UTF-8\"/></Parameters>";
     QV_ClearData(ao);
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
     ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line), 0) << Extended(ao);
@@ -60,6 +54,27 @@ class JapaneseBatchApiTest : public Testing::EngineFixture {
   }
 
   Testing::TempFiles temp;
+
+ private:
+  std::string m_mode;
+};
+
+class JapaneseBatchApiTest : public JapaneseApiFixture {
+ public:
+  JapaneseBatchApiTest() : JapaneseApiFixture("BATCH") {}
+
+ protected:
+  void SetUp() override {
+    Testing::JapaneseAreaReferenceWriter w;
+    const std::uint32_t marunouchi = w.AddArea("東京都", "千代田区", "", "丸の内");
+    w.AddPostalCode("1000005", marunouchi);
+    const std::uint32_t yurakucho = w.AddArea("東京都", "千代田区", "", "有楽町");
+    w.AddPostalCode("1000006", yurakucho);
+    w.AddPostalCode("1008110", yurakucho, true);  // a large office's own code
+    w.AddBlock(marunouchi, "1000005", "一丁目");
+    Open(w);
+  }
+  void Open(const Testing::JapaneseAreaReferenceWriter& w) { OpenFile(w.Write(temp), "JPN5BI.MD"); }
 };
 
 TEST_F(JapaneseBatchApiTest, TheReferenceGivesTownAreaChomeAndPostalCode) {
@@ -161,7 +176,10 @@ TEST_F(JapaneseCharacterFormsApiTest, EitherFormOfACharacterValidates) {
 // partly typed line is completed to the town area's chome with its postal
 // code. A Japanese street term has no second key, so only the unscoped
 // completion key of its street words reaches the blocks.
-class JapaneseCompletionApiTest : public Testing::EngineFixture {
+class JapaneseCompletionApiTest : public JapaneseApiFixture {
+ public:
+  JapaneseCompletionApiTest() : JapaneseApiFixture("FASTCOMPLETION") {}
+
  protected:
   void Open(bool completionKeys) {
     Testing::JapaneseAreaReferenceWriter w;
@@ -171,34 +189,8 @@ class JapaneseCompletionApiTest : public Testing::EngineFixture {
     w.AddPostalCode("1000006", yurakucho);
     w.AddBlock(marunouchi, "1000005", "一丁目");
     w.AddBlock(yurakucho, "1000006", "一丁目");
-    const std::string path = w.Write(temp, "JPN5FC.MD", completionKeys);
-    const std::string dir = path.substr(0, path.size() - std::string("JPN5FC.MD").size());
-    const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"JPN\" "
-                               "Type=\"FASTCOMPLETION\" Path=\"" + dir + "\"/></SetConfig>";
-    ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
-    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+    OpenFile(w.Write(temp, "JPN5FC.MD", completionKeys), "JPN5FC.MD");
   }
-  void Process(const char* line) {
-    const std::string xml =
-        "<Parameters><Process Mode=\"FASTCOMPLETION\"/><Input Encoding=\"UTF-8\" "
-        "DefaultCountryISO3=\"JPN\"/><Result Encoding=\"UTF-8\"/></Parameters>";
-    QV_ClearData(ao);
-    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
-    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line), 0) << Extended(ao);
-    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
-  }
-  std::string Status() {
-    char buffer[64] = {};
-    QV_GetResultParameter(ao, "ProcessStatus", buffer, sizeof buffer);
-    return buffer;
-  }
-  std::string Element(const char* name, std::uint32_t item = 1) {
-    char buffer[256] = {};
-    QV_GetResultAddressElement(ao, 1, name, item, nullptr, buffer, sizeof buffer);
-    return buffer;
-  }
-
-  Testing::TempFiles temp;
 };
 
 TEST_F(JapaneseCompletionApiTest, ALineIsCompletedToItsTownAreaChome) {
