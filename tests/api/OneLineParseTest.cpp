@@ -13,6 +13,12 @@
 namespace QV {
 namespace {
 
+// The ASCII letters of `s` in capitals (elements keep their input case).
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return s;
+}
+
 class OneLineParseTest : public Testing::ParseLinesFixture {
  protected:
   void ParseLine(const char* country, const char* line) {
@@ -47,18 +53,14 @@ TEST_F(OneLineParseTest, OneLineAsItsCommaForm) {
       {"NZL", "310 Riccarton Road", "RICCARTON ROAD", "310", "", "", "", ""},
       {"PRT", "Rua Augusta 100", "RUA AUGUSTA", "100", "", "", "", ""},
   };
-  auto upper = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return s;
-  };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);
     ParseLine(c.country, c.line);
     EXPECT_EQ(Result("CountryISO3"), c.country);
-    EXPECT_EQ(upper(Element("Street")), c.street);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
     EXPECT_EQ(Element("Number"), c.number);
     EXPECT_EQ(Element("PostalCode"), c.postal);
-    EXPECT_EQ(upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
     EXPECT_EQ(Element("Province"), c.province);
     EXPECT_EQ(Element("SubBuilding"), c.sub);
   }
@@ -125,20 +127,16 @@ TEST_F(OneLineParseTest, HongKongAndMacauEnglishForms) {
       {"MAC", "88 Avenida Dr. Sun Yat-Sen, Taipa", "AVENIDA DR. SUN YAT-SEN", "88", "TAIPA", "",
        "", ""},
   };
-  auto upper = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return s;
-  };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);
     ParseLine(c.country, c.line);
     EXPECT_EQ(Result("CountryISO3"), c.country);
-    EXPECT_EQ(upper(Element("Street")), c.street);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
     EXPECT_EQ(Item("Number", 1), c.number);
     EXPECT_EQ(Items("Number"), 1u);
-    EXPECT_EQ(upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
     EXPECT_EQ(Items("Locality"), 1u);
-    EXPECT_EQ(upper(Element("Province")), c.province);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
     EXPECT_EQ(Item("SubBuilding", 1), c.sub1);
     EXPECT_EQ(Item("SubBuilding", 2), c.sub2);
   }
