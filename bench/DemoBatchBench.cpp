@@ -10,8 +10,11 @@
 // with a flat and a postcode written without its blank; 5 a Japanese
 // address with its postal code, one line; 6 the same without the postal
 // code; 7 a Brazilian street address; 8 a Brazilian highway address with
-// its kilometre mark). Reports addresses per second (items/s) over all
-// threads.
+// its kilometre mark; 9 a Kyoto street address whose prefecture's first
+// character is not a prefecture's, the worst Japanese case the fuzzing
+// found: no town area's street is found, so the street words are looked up
+// under every town area of the city; 10 the same with the prefecture
+// written right). Reports addresses per second (items/s) over all threads.
 //
 // Run: cmake --build build/release --target demo_database bench_DemoBatchBench
 //      build/release/bench_DemoBatchBench
@@ -43,6 +46,16 @@ const Address kAddresses[] = {
              nullptr}},  // 東京都千代田区丸の内1-9-1
     {"BRA", {"AV. PAULISTA 1000", "SAO PAULO - SP, 01310-100"}},
     {"BRA", {"ROD BR-116 KM 445", "REGISTRO - SP, 11900-000"}},
+    {"JPN", {"\xE4\x9A\xAC\xE9\x83\xBD\xE5\xBA\x9C\xE4\xBA\xAC\xE9\x83\xBD\xE5\xB8\x82\xE4\xB8\xAD"
+             "\xE4\xBA\xAC\xE5\x8C\xBA\xE5\xAF\xBA\xE7\x94\xBA\xE9\x80\x9A\xE5\xBE\xA1\xE6\xB1\xA0"
+             "\xE4\xB8\x8A\xE3\x82\x8B\xE4\xB8\x8A\xE6\x9C\xAC\xE8\x83\xBD\xE5\xAF\xBA\xE5\x89\x8D"
+             "\xE7\x94\xBA" "488",
+             nullptr}},  // 䚬都府京都市中京区寺町通御池上る上本能寺前町488
+    {"JPN", {"\xE4\xBA\xAC\xE9\x83\xBD\xE5\xBA\x9C\xE4\xBA\xAC\xE9\x83\xBD\xE5\xB8\x82\xE4\xB8\xAD"
+             "\xE4\xBA\xAC\xE5\x8C\xBA\xE5\xAF\xBA\xE7\x94\xBA\xE9\x80\x9A\xE5\xBE\xA1\xE6\xB1\xA0"
+             "\xE4\xB8\x8A\xE3\x82\x8B\xE4\xB8\x8A\xE6\x9C\xAC\xE8\x83\xBD\xE5\xAF\xBA\xE5\x89\x8D"
+             "\xE7\x94\xBA" "488",
+             nullptr}},  // 京都府京都市中京区寺町通御池上る上本能寺前町488
 };
 
 // The engine over the demo folder's BATCH files of those countries; false when
@@ -95,6 +108,6 @@ void BM_DemoBatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   QV_ReleaseAddressObject(ao);
 }
-BENCHMARK(BM_DemoBatch)->DenseRange(0, 8)->Threads(1)->Threads(16)->UseRealTime();
+BENCHMARK(BM_DemoBatch)->DenseRange(0, 10)->Threads(1)->Threads(16)->UseRealTime();
 
 }  // namespace

@@ -172,6 +172,34 @@ TEST_F(JapaneseCharacterFormsApiTest, EitherFormOfACharacterValidates) {
   }
 }
 
+// A Kyoto street and direction as a block: its reading is longer than the
+// name keys' length (<scope>_TERAMACHITSUUOIKEAGARU), and the street search
+// asks for the whole key under the town area's scope and under its postal
+// code, so the street validates with and without the code.
+class JapaneseLongStreetApiTest : public JapaneseBatchApiTest {
+ protected:
+  void SetUp() override {
+    Testing::JapaneseAreaReferenceWriter w;
+    const std::uint32_t town = w.AddArea("京都府", "京都市", "中京区", "上本能寺前町");
+    w.AddPostalCode("6040925", town);
+    w.AddBlock(town, "6040925", "寺町通御池上ル");
+    Open(w);
+  }
+};
+
+TEST_F(JapaneseLongStreetApiTest, AStreetWithALongReadingValidates) {
+  for (const char* input : {"〒604-0925 京都府京都市中京区寺町通御池上ル上本能寺前町488",
+                            "京都府京都市中京区寺町通御池上ル上本能寺前町488"}) {
+    Process(input);
+    const std::string status = Status();
+    ASSERT_FALSE(status.empty()) << input;
+    EXPECT_EQ(status[0], 'V') << input << ": " << status;
+    EXPECT_EQ(Element("Street"), "寺町通御池上ル") << input;
+    EXPECT_EQ(Element("Locality", 3), "上本能寺前町") << input;
+    EXPECT_EQ(Element("PostalCode"), "〒604-0925") << input;
+  }
+}
+
 // FASTCOMPLETION on the completion file of the same areas: a whole or
 // partly typed line is completed to the town area's chome with its postal
 // code. A Japanese street term has no second key, so only the unscoped

@@ -354,7 +354,7 @@ class JapaneseAreaReferenceWriter {
           {b.area}, "|");
       for (const std::string& k : BlockKeys(b.block)) {
         for (std::string key : {std::to_string(areaRecord[b.area - 1]) + "_" + k, "#" + b.code + "_" + k}) {
-          if (key.size() > kKeyLength) key.resize(kKeyLength);
+          if (key.size() > kStreetKeyLength) key.resize(kStreetKeyLength);
           blockKeys[key].push_back({street, record});
         }
       }
@@ -395,6 +395,10 @@ class JapaneseAreaReferenceWriter {
     }
   }
   static constexpr std::size_t kKeyLength = 21;
+  // A street word is looked up under its scope as one key cut at the key
+  // index's longest key (28 bytes), not at the name keys' length: a block
+  // key cut shorter is never asked for ("<scope>_TERAMACHITSUUOIKEAGARU").
+  static constexpr std::size_t kStreetKeyLength = 28;
   static constexpr const char* kCompletionBlockKey = "~__";
   // The value of a numeral in Kanji ("一" to "九十九") or ASCII digits; 0
   // for any other text.
