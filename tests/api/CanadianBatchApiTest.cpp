@@ -185,5 +185,24 @@ TEST_F(CanadianBatchApiTest, StationOfABoxIsJoinedOnlyWhenTheFileSwitchesTheRule
   }
 }
 
+// A box written before its station: the parse gives the station the first
+// level, the file holds the box there; the box keeps its number in the
+// result, with or without the postal code.
+TEST_F(CanadianBatchApiTest, BoxBeforeItsStationKeepsItsNumber) {
+  for (const char* cityLine : {"TORONTO ON M5W 1A1", "TORONTO ON"}) {
+    SCOPED_TRACE(cityLine);
+    StartWithFile("CAN", Testing::CanadianReference().Build());
+    ProcessLines("CAN", {"PO BOX 1234 STN ADELAIDE", cityLine});
+    EXPECT_EQ(status, 0) << Extended(ao);
+    ASSERT_EQ(count, 1u) << summary;
+    const std::vector<std::string> items = DeliveryItems(ao);
+    ASSERT_EQ(items.size(), 2u) << summary;
+    EXPECT_EQ(items[0].substr(0, 6), "PO BOX") << summary;
+    EXPECT_EQ(items[0].substr(items[0].size() - 5), " 1234") << summary;
+    EXPECT_EQ(items[1], "STN ADELAIDE") << summary;
+    EXPECT_EQ(Element("PostalCode"), "M5W 1A1") << summary;
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -218,20 +218,22 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
                                         "|L11111");
         key = Key(f[7]);
       } else if (kind == "BOX") {
+        // Box, route and general-delivery records stand in the table of the
+        // streets: a word-index pair names its record by its id there.
         if ((f[5] != "STN" && f[5] != "SUCC") || f[6].empty()) {
           RefuseDemoRow(streetPath, row.line, "a box station has its type (STN, SUCC) and name");
         }
-        item = w.AddLookupString(1, municipality + "_PO BOX_|" + municipality + "_" + f[5] + "_" + f[6] +
+        item = w.AddLookupString(0, municipality + "_PO BOX_|" + municipality + "_" + f[5] + "_" + f[6] +
                                         "\xA4" "D104|D206");
         key = "POBOX";
       } else if (kind == "ROUTE") {
         if (f[5].empty() || f[5].find_first_not_of("0123456789") != std::string::npos || f[6] != "RPO") {
           RefuseDemoRow(streetPath, row.line, "a rural route has its number and RPO");
         }
-        item = w.AddLookupString(1, "_RR_" + f[5] + "|" + municipality + "_RPO_\xA4" "D102|D207");
+        item = w.AddLookupString(0, "_RR_" + f[5] + "|" + municipality + "_RPO_\xA4" "D102|D207");
         key = "RR" + f[5];
       } else {
-        item = w.AddLookupString(1, "_GD_\xA4" "D105");
+        item = w.AddLookupString(0, "_GD_\xA4" "D105");
         key = "GD";
       }
       // The file writes a range of every number with "~" ("1~399"); "-"

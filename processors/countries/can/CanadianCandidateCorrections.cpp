@@ -52,6 +52,21 @@ UniString ServiceType(const CandidateRecord& c, std::uint64_t d) {
   return Upper(t);
 }
 
+// A station: its word (STN, SUCC, STATION, SUCCURSALE) first, upper-cased,
+// alone or before the station's name.
+bool IsStationType(const UniString& t) {
+  for (const char* word : {"STN", "SUCC", "STATION", "SUCCURSALE"}) {
+    UniString w(t.GetAllocator());
+    w.AssignLatin1(word, static_cast<std::uint32_t>(std::char_traits<char>::length(word)));
+    const std::uint32_t n = w.GetUnitLength();
+    if (t.StartsWithUnits(w.GetUnits(), static_cast<std::int32_t>(n)) &&
+        (t.GetUnitLength() == n || t.GetUnits()[n] == u' ')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CountryProcessorCAN::SplitTrailingUnitNumber(const UniString& text, UniString& head,
@@ -154,6 +169,14 @@ void CountryProcessorCAN::CorrectCandidateStreets(CandidateRecord& c) {
   // suburban service before a post-office box.
   if (c.GetDeliveryServiceCount() >= 2) {
     c.SortDeliveryServiceEntriesByLevel();
+    // A box, route or general delivery written before its station ("PO BOX
+    // 1234 STN ADELAIDE") is the first level, the station the second, as
+    // the reference holds them: the box's number is then checked and kept.
+    if (IsStationType(ServiceType(c, 0)) && ClassifyCanadianDeliveryWord(ServiceType(c, 1)) >= 0) {
+      c.SetDeliveryServiceLevel(0, 2);
+      c.SetDeliveryServiceLevel(1, 1);
+      c.SortDeliveryServiceEntriesByLevel();
+    }
     const UniString t0 = ServiceType(c, 0);
     const UniString t1 = ServiceType(c, 1);
     if (t0.IsEmpty() || t1.IsEmpty()) return;

@@ -188,7 +188,9 @@ const std::vector<Case>& Cases() {
         // the Canadian file running the candidate rules, the first country
         // rule dispatcher.
         {"CAN", Country::kCAN, kProcessBatch, File::kCanadian, canadian, {30, 36, 45}},
-        {"CAN post box", Country::kCAN, kProcessBatch, File::kCanadian, canadianBox, {6, 12, 30, 36}},
+        // The box record holds no street: the street directionals (36)
+        // are the street case's.
+        {"CAN post box", Country::kCAN, kProcessBatch, File::kCanadian, canadianBox, {6, 12, 30}},
         {"AUS rural delivery", Country::kAUS, kProcessBatch, File::kAustralian, rural, {6, 12, 30}},
         // The Australian unit word's pattern.
         {"AUS unit", Country::kAUS, kProcessBatch, File::kAustralian, unit, {14, 30, 41}},

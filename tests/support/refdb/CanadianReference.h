@@ -6,9 +6,10 @@
 // K1A0A9), Montreal, Quebec (rue Sainte-Catherine Ouest 900-999 in H3B1A7,
 // the boxes of station Centre-ville 6000-6999 in H3C3A8) and the rural
 // postal code N0E1K0 (Brant, Ontario, rural route 3 of the Brant RPO, and
-// general delivery). Texts are Latin-1. Table 13 holds the area and street
-// item strings, table 14 the delivery-service items, table 15 the postal
-// codes.
+// general delivery). Texts are Latin-1. Table 13 holds the area, street
+// and delivery-service item strings (a word-index pair names its record by
+// its id in that table), table 15 the postal codes. A box record's range
+// is written FIRST~LAST: every number.
 //
 // An item string is "values\xA4" "codes", items separated by '|', the n-th
 // code belonging to the n-th value; a value's parts are separated by '_':
@@ -238,9 +239,9 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   ids.brant = w.AddLookupString(0, "_BRANT__|_ONTARIO_ON_|_ONT__\xA4L11111|P11111|A14111");
   ids.king = w.AddLookupString(0, "__KING_W_ST\xA4S101");
   ids.spadina = w.AddLookupString(0, "__SPADINA__AVE\xA4S102");
-  ids.ruralRoute = w.AddLookupString(1, "_RR_3|BRANT_RPO_\xA4" "D102|D207");
-  ids.generalDelivery = w.AddLookupString(1, "_GD_\xA4" "D105");
-  ids.postBox = w.AddLookupString(1, "TORONTO_PO BOX_|TORONTO_STN_ADELAIDE\xA4" "D104|D206");
+  ids.ruralRoute = w.AddLookupString(0, "_RR_3|BRANT_RPO_\xA4" "D102|D207");
+  ids.generalDelivery = w.AddLookupString(0, "_GD_\xA4" "D105");
+  ids.postBox = w.AddLookupString(0, "TORONTO_PO BOX_|TORONTO_STN_ADELAIDE\xA4" "D104|D206");
   ids.urbanCode = w.AddLookupString(2, "M5V2T6\xA4" "001");
   ids.ruralCode = w.AddLookupString(2, "N0E1K0\xA4" "001");
   ids.postBoxCode = w.AddLookupString(2, "M5W1A1\xA4" "001");
@@ -250,7 +251,7 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   ids.wellington = w.AddLookupString(0, "__WELLINGTON__ST\xA4S101");
   ids.catherine = w.AddLookupString(0, "RUE__SAINTE-CATHERINE_O_\xA4S103");
   ids.quebecPostBox =
-      w.AddLookupString(1, "MONTREAL_PO BOX_|MONTREAL_SUCC_CENTRE-VILLE\xA4" "D104|D206");
+      w.AddLookupString(0, "MONTREAL_PO BOX_|MONTREAL_SUCC_CENTRE-VILLE\xA4" "D104|D206");
   ids.queenCode = w.AddLookupString(2, "M5H2N2\xA4" "001");
   ids.ottawaCode = w.AddLookupString(2, "K1A0A9\xA4" "001");
   ids.montrealCode = w.AddLookupString(2, "H3B1A7\xA4" "001");
@@ -260,7 +261,7 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   const std::uint32_t spadinaNumbers = w.AddReferenceRecord({spadinaCode}, {ids.toronto}, "2-98|");
   const std::uint32_t route = w.AddReferenceRecord({ids.ruralCode}, {ids.brant}, "");
   const std::uint32_t delivery = w.AddReferenceRecord({ids.ruralCode}, {ids.brant}, "");
-  const std::uint32_t boxes = w.AddReferenceRecord({ids.postBoxCode}, {ids.toronto}, "1-9999|");
+  const std::uint32_t boxes = w.AddReferenceRecord({ids.postBoxCode}, {ids.toronto}, "1~9999|");
   const std::uint32_t queenNumbers =
       w.AddReferenceRecord({ids.queenCode}, {ids.toronto}, "100-198|");
   const std::uint32_t wellingtonNumbers =
@@ -268,7 +269,7 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   const std::uint32_t catherineNumbers =
       w.AddReferenceRecord({ids.montrealCode}, {ids.montreal}, "900-999|");
   const std::uint32_t quebecBoxes =
-      w.AddReferenceRecord({ids.quebecBoxCode}, {ids.montreal}, "6000-6999|");
+      w.AddReferenceRecord({ids.quebecBoxCode}, {ids.montreal}, "6000~6999|");
   CanadianPostalLayout postal(w);
   postal.Add(ids.toronto, "TORONTO", "M5V2T6", ids.urbanCode, "KING", ids.king, kingNumbers);
   postal.Add(ids.toronto, "TORONTO", "M5V2H1", spadinaCode, "SPADINA", ids.spadina, spadinaNumbers);

@@ -29,8 +29,8 @@ using ProcessorTesting::OpenProcessorCAN;
 using ProcessorTesting::Text;
 using Testing::CanadianReferenceIds;
 
+// Areas, streets and delivery records: the table a word-index pair names.
 constexpr int kAreaAndStreetItems = 13;
-constexpr int kDeliveryItems = 14;
 
 class ItemsProbe : public OpenProcessorCAN {
  public:
@@ -119,7 +119,7 @@ TEST_F(CanadianReferenceItemsTest, DeliveryRecordsGiveTheirEntriesAndAddressType
       Row(row, kTermDeliveryService).m_i32Quality = 9;
     }
     CandidateReference reference(&allocator);
-    reference.m_ausTexts[kReferenceValuesCodes] = Read(kDeliveryItems, ids.*k.id);
+    reference.m_ausTexts[kReferenceValuesCodes] = Read(kAreaAndStreetItems, ids.*k.id);
     const std::int32_t status = p->GetStatus();
     WriteDeliveryItems(reference.m_ausTexts[kReferenceValuesCodes]);
     EXPECT_EQ(p->GetStatus(), status) << "the type masks of the header allow every item";
