@@ -59,6 +59,7 @@ std::int32_t CjkMachine::Run(const UniString& text) {
   record.reference = 0;
   record.Position = 0;
   record.PreviousPosition = 0;
+  record.lineStart = 0;
   record.NewItemCount = 0;
   record.LineChanged = 0;
   record.NothingFound = 0;

@@ -294,7 +294,9 @@ std::int32_t CjkProcessor::Run(CjkProcessor& block, std::int32_t, const void* da
   JoinLines(text, m.nativeScript != 1);
   if (m.nativeScript == 1) ReadCountryNameFirst(text, block.country);
   m.record.callData = data;
-  if (m.nativeScript == 1 && !text.IsEmpty()) UpperCase(text);
+  // The Japanese grammars read romanised words in capitals, as the lines
+  // are read.
+  if ((m.nativeScript == 1 || block.country == 110) && !text.IsEmpty()) UpperCase(text);
   if (text.GetClassFlags() & CC_KANA) {
     const UniString converted = ConvertToFullWidthKatakana(m.perCall, text);
     m.Run(converted);

@@ -60,6 +60,9 @@ struct MachineRecord {
   // nothing (set with the stop flag, cleared when a line is loaded).
   std::int32_t Position = 0;
   std::int32_t PreviousPosition = 0;
+  // Where the loaded line starts in the scanned text: 0 for a text of its
+  // own, the piece's start when the lines are pieces of one text.
+  std::int32_t lineStart = 0;
   std::int32_t NewItemCount = 0;
   std::uint8_t LineChanged = 0;
   std::uint8_t NothingFound = 0;

@@ -43,6 +43,9 @@ void ResetForLines(MachineRecord& record) {
 void LoadLine(ScannerSet& scanners, MachineRecord& record, std::int32_t line, bool withData) {
   scanners.SetScanPosition(line, false);
   record.Position = scanners.Position();
+  // Of several lines (pieces of one text) a scan begun again on the line
+  // begins at its start; a line alone begins at the text's start.
+  record.lineStart = scanners.LineCount() >= 2 ? record.Position : 0;
   record.NothingFound = 0;
   const UniString& text = scanners.LineText(line);
   record.lineText.AssignOrClear(text);

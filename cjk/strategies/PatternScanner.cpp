@@ -338,9 +338,10 @@ void PatternScanner::StepAlternative(MachineRecord& record) {
     return;
   }
   if (parentNumber == 0) {
+    // A branch under the root scans the line again from its start.
     if (!FoundA() && !FoundB()) {
       record.PreviousPosition = record.Position;
-      record.Position = 0;
+      record.Position = record.lineStart;
     }
   } else {
     m_scan.step = 4;

@@ -155,6 +155,10 @@ ScanGrammar* ScannerSet::ScannerFor(std::int32_t id) {
   return nullptr;  // the e-mail scan has no scanner
 }
 
+namespace {
+bool commandIsElement(std::int32_t id) { return id >= 17 && id <= 30; }
+}  // namespace
+
 std::int32_t ScannerSet::RunElementScan(MachineRecord& record) {
   ScanGrammar* scanner = ScannerFor(record.commandId);
   if (scanner == nullptr) return 0;  // the record stays as it was
@@ -170,7 +174,27 @@ std::int32_t ScannerSet::RunElementScan(MachineRecord& record) {
 
   const std::uint64_t linesBefore = m_state.LineCount();
   const std::uint64_t itemsBefore = m_state.ItemCount();
-  if (!scanner->Run(m_state, record.text)) return 0;  // failed: event unchanged
+  // Romanised lines are the pieces of one text: a line's scans end where
+  // the line ends, so that no element is read from the lines after it.
+  const std::int32_t line = record.lineIndex;
+  if (record.romanisedDispatch == 1 && commandIsElement(record.commandId) && line >= 0 &&
+      line < LineCount() && start >= record.lineStart) {
+    // The line's start may be the blank before it: it ends at the comma
+    // after it.
+    const std::int32_t length = static_cast<std::int32_t>(record.text.GetCharLength());
+    std::int32_t end =
+        record.lineStart + static_cast<std::int32_t>(LineText(line).GetCharLength());
+    while (end < length && record.text.CodePointAt(end) != ',') ++end;
+    if (end < length) {
+      UniString own(m_state.GetContextAllocator(), record.text);
+      own.Truncate(end);
+      if (!scanner->Run(m_state, own)) return 0;  // failed: event unchanged
+    } else if (!scanner->Run(m_state, record.text)) {
+      return 0;
+    }
+  } else if (!scanner->Run(m_state, record.text)) {
+    return 0;  // failed: event unchanged
+  }
   if (m_state.LineCount() > linesBefore) m_linesPushed = true;
   std::int32_t added = 0;
   for (std::uint64_t i = itemsBefore; i < m_state.ItemCount() && target != nullptr; ++i) {

@@ -190,9 +190,9 @@ TEST_F(CjkProcessorTest, RomanisedLinesAreReadAsThePiecesOfOneLine) {
     const char16_t* text;
   } rows[] = {
       {{u"1-9-1 Marunouchi", u"Chiyoda-ku", u"Tokyo 100-0005"},
-       u"1-9-1 Marunouchi, Chiyoda-ku, Tokyo 100-0005"},
+       u"1-9-1 MARUNOUCHI, CHIYODA-KU, TOKYO 100-0005"},
       {{u"1-9-1 Marunouchi,", u"Chiyoda-ku,", u"Tokyo 100-0005"},
-       u"1-9-1 Marunouchi, Chiyoda-ku, Tokyo 100-0005"},
+       u"1-9-1 MARUNOUCHI, CHIYODA-KU, TOKYO 100-0005"},
   };
   for (const auto& r : rows) {
     CjkProcessor& b = Block(110);
@@ -206,6 +206,51 @@ TEST_F(CjkProcessorTest, RomanisedLinesAreReadAsThePiecesOfOneLine) {
     CjkElementBlock& results = CjkProcessor::EnsureWorkItem(b).results;
     EXPECT_EQ(S(results.SlotForClass(TOKEN_CLASS_PC).text), u"100-0005");
     EXPECT_EQ(S(results.SlotForClass(TOKEN_CLASS_BLDG).text), u"");
+  }
+}
+
+// Romanised addresses of three to five pieces, on one line or several,
+// with and without the country: each piece's elements are read from that
+// piece alone (a scan of a piece begun again starts at the piece, not at
+// the text's start, and ends at its comma), the prefecture is a
+// prefecture whatever its case, and a ward is not joined to the prefecture
+// after it. Four pieces gave one Building before.
+TEST_F(CjkProcessorTest, RomanisedPiecesGiveTheirElements) {
+  const struct {
+    std::vector<const char16_t*> lines;
+    const char16_t* pv;
+    const char16_t* lo;
+    const char16_t* dlo;
+    const char16_t* ddlo;
+    const char16_t* pc;
+  } rows[] = {
+      {{u"1-9-1 Marunouchi, Chiyoda-ku, Tokyo 100-0005"}, u"TOKYO", u"CHIYODA-KU", u"",
+       u"MARUNOUCHI", u"100-0005"},
+      {{u"1-9-1 Marunouchi, Chiyoda-ku, Tokyo 100-0005, Japan"}, u"TOKYO", u"CHIYODA-KU", u"",
+       u"MARUNOUCHI", u"100-0005"},
+      {{u"1-9-1 Marunouchi", u"Chiyoda-ku", u"Tokyo 100-0005", u"Japan"}, u"TOKYO",
+       u"CHIYODA-KU", u"", u"MARUNOUCHI", u"100-0005"},
+      {{u"6-50-10 Honcho, Naka-ku, Yokohama, Kanagawa 231-0005"}, u"KANAGAWA", u"YOKOHAMA",
+       u"NAKA-KU", u"HONCHO", u"231-0005"},
+      {{u"6-50-10 HONCHO, NAKA-KU, YOKOHAMA, KANAGAWA 231-0005, JAPAN"}, u"KANAGAWA",
+       u"YOKOHAMA", u"NAKA-KU", u"HONCHO", u"231-0005"},
+      {{u"6-50-10 Honcho", u"Naka-ku", u"Yokohama", u"Kanagawa 231-0005"}, u"KANAGAWA",
+       u"YOKOHAMA", u"NAKA-KU", u"HONCHO", u"231-0005"},
+  };
+  for (const auto& r : rows) {
+    CjkProcessor& b = Block(110);
+    AddressRecord in(&records);
+    for (const char16_t* line : r.lines) AddLine(in, line);
+    CjkProcessor::LoadInput(b, in);
+    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkElementBlock& res = CjkProcessor::EnsureWorkItem(b).results;
+    const std::u16string what(r.lines[0]);
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_PV).text), r.pv) << std::string(what.begin(), what.end());
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_LO).text), r.lo) << std::string(what.begin(), what.end());
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_DLO).text), r.dlo) << std::string(what.begin(), what.end());
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_DDLO).text), r.ddlo) << std::string(what.begin(), what.end());
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_PC).text), r.pc) << std::string(what.begin(), what.end());
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_BLDG).text), u"") << std::string(what.begin(), what.end());
   }
 }
 
