@@ -85,11 +85,7 @@ void BuildDeliveryServiceName(const ElementBuilderContext& context, std::uint64_
   const UniString after = r.GetDeliveryServiceElementList(entry, 3).JoinText();
   const bool trimmed = (name.GetClassFlags() & CC_SPACE) != 0;
   if (trimmed) name.TrimIfSpaced();
-  // A type word without a name ("PO BOX" before its number) stands alone:
-  // no blank is left for the missing name.
-  if (!IsBlankText(before) && IsBlankText(name)) {
-    name.Assign(before);
-  } else if (!IsBlankText(before)) {
+  if (!IsBlankText(before)) {
     UniString joined(out.GetAllocator(), before);
     joined.Append(SeparatorSpace());
     joined.Append(name);
