@@ -49,6 +49,15 @@ class CjkProcessorTest : public ::testing::Test {
     const std::uint64_t e = in.AddFormattedAddressLineEntry(0, 0);
     in.GetFormattedAddressLineElementList(e, 0).AppendValue(U(text), 0, 0);
   }
+  // A block of `country` run on the formatted lines `lines`.
+  CjkProcessor& RunLines(std::int32_t country, const std::vector<const char16_t*>& lines) {
+    CjkProcessor& b = Block(country);
+    AddressRecord in(&records);
+    for (const char16_t* line : lines) AddLine(in, line);
+    CjkProcessor::LoadInput(b, in);
+    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    return b;
+  }
 
   ZBRL::HeapManager longLived{1u << 23, "Machine parts"};
   ZBRL::HeapManager perCall{1u << 23, "Address object"};
@@ -169,11 +178,7 @@ TEST_F(CjkProcessorTest, LinesInTheCountrysScriptAreReadAsOneLine) {
        TOKEN_CLASS_LO, u"千代田区"},
   };
   for (const auto& r : rows) {
-    CjkProcessor& b = Block(r.country);
-    AddressRecord in(&records);
-    for (const char16_t* line : r.lines) AddLine(in, line);
-    CjkProcessor::LoadInput(b, in);
-    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkProcessor& b = RunLines(r.country, r.lines);
     CjkMachine& m = *b.machine;
     EXPECT_EQ(S(m.record.text), r.text) << r.country;
     EXPECT_EQ(S(CjkProcessor::EnsureWorkItem(b).results.SlotForClass(r.tokenClass).text), r.value)
@@ -195,11 +200,7 @@ TEST_F(CjkProcessorTest, RomanisedLinesAreReadAsThePiecesOfOneLine) {
        u"1-9-1 MARUNOUCHI, CHIYODA-KU, TOKYO 100-0005"},
   };
   for (const auto& r : rows) {
-    CjkProcessor& b = Block(110);
-    AddressRecord in(&records);
-    for (const char16_t* line : r.lines) AddLine(in, line);
-    CjkProcessor::LoadInput(b, in);
-    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkProcessor& b = RunLines(110, r.lines);
     CjkMachine& m = *b.machine;
     EXPECT_EQ(m.nativeScript, 0);
     EXPECT_EQ(S(m.record.text), r.text);
@@ -238,11 +239,7 @@ TEST_F(CjkProcessorTest, RomanisedPiecesGiveTheirElements) {
        u"YOKOHAMA", u"NAKA-KU", u"HONCHO", u"231-0005"},
   };
   for (const auto& r : rows) {
-    CjkProcessor& b = Block(110);
-    AddressRecord in(&records);
-    for (const char16_t* line : r.lines) AddLine(in, line);
-    CjkProcessor::LoadInput(b, in);
-    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkProcessor& b = RunLines(110, r.lines);
     CjkElementBlock& res = CjkProcessor::EnsureWorkItem(b).results;
     const std::u16string what(r.lines[0]);
     EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_PV).text), r.pv) << std::string(what.begin(), what.end());
@@ -405,11 +402,7 @@ TEST_F(CjkProcessorTest, ChineseScriptAddressesAsPeopleWriteThem) {
        {{TOKEN_CLASS_PV, u"九龍"}, {TOKEN_CLASS_STREET, u"彌敦道"}, {TOKEN_CLASS_SBLDG, u""}}},
   };
   for (const auto& r : rows) {
-    CjkProcessor& b = Block(r.country);
-    AddressRecord in(&records);
-    for (const char16_t* line : r.lines) AddLine(in, line);
-    CjkProcessor::LoadInput(b, in);
-    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkProcessor& b = RunLines(r.country, r.lines);
     for (const auto& [tokenClass, value] : r.slots) {
       EXPECT_EQ(S(CjkProcessor::EnsureWorkItem(b).results.SlotForClass(tokenClass).text), value)
           << r.country << " " << S(U(r.lines[0])).size() << " class " << tokenClass;
@@ -491,11 +484,7 @@ TEST_F(CjkProcessorTest, JapaneseAddressesAsPeopleWriteThem) {
       {u"東京都中央区4-6-16", u"東京都", u"中央区", u"", u""},
   };
   for (const auto& r : rows) {
-    CjkProcessor& b = Block(110);
-    AddressRecord in(&records);
-    AddLine(in, r.line);
-    CjkProcessor::LoadInput(b, in);
-    EXPECT_EQ(CjkProcessor::Run(b, 0, nullptr), 0);
+    CjkProcessor& b = RunLines(110, {r.line});
     CjkElementBlock& res = CjkProcessor::EnsureWorkItem(b).results;
     EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_PV).text), r.province) << Testing::Narrow(U(r.line));
     EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_LO).text), r.city) << Testing::Narrow(U(r.line));
