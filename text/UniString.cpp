@@ -395,6 +395,14 @@ bool UniString::EqualsAscii(const char* text) const {
 }
 
 void UniString::TruncateTo(std::uint32_t n) {
+  // Cut to no character, a text is empty: lone low surrogates count as no
+  // character, so a text of only those has a character length of 0 and
+  // would otherwise be kept whole.
+  if (n == 0) {
+    m_unitLength = 0;
+    RecomputeLengthsAndFlags();
+    return;
+  }
   if (n >= m_charLength) return;
   m_unitLength = UnitOffsetOf(static_cast<std::int32_t>(n));
   RecomputeLengthsAndFlags();

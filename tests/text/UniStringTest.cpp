@@ -212,6 +212,11 @@ TEST_F(UniStringTest, TruncateTo) {
       {u"Abc", 0, u""},
       {u"A\U0001F600B", 2, u"A\U0001F600"},
       {u"A\U0001F600B", 1, u"A"},
+      // Lone low surrogates belong to no character: a text of nothing else
+      // counts no character, and cut to none it is empty all the same.
+      {std::u16string{char16_t{0xDFDF}, char16_t{0xDCDC}}, 0, u""},
+      {std::u16string{char16_t{0xDFDF}, u'A', u'b'}, 0, u""},
+      {std::u16string{char16_t{0xDFDF}, u'A', u'b'}, 1, std::u16string{char16_t{0xDFDF}, u'A'}},
   };
   for (const auto& c : cases) {
     UniString s = Make(c.units, &heap);

@@ -75,7 +75,12 @@ void CountryProcessorBRA::ReviseCandidateLocalities(CandidateRecord& c) {
       }
       UniString t(m_pAllocator);
       c.GetLocalityText(j, t, false);
-      if (copy == nullptr) copy = &m_candidates.AppendCopy(c);
+      if (copy == nullptr) {
+        // Each copy is walked by the candidate loop and may be revised in
+        // turn: like every other copy, it is made only within the limit.
+        if (!IsCandidateCountWithinLimit()) return;
+        copy = &m_candidates.AppendCopy(c);
+      }
       copy->ComposeStreetText(i, t, false);
       taken[j] = true;
       if (cityKnown) {
