@@ -211,6 +211,34 @@ bool IsHongKongOrMacauAreaPiece(ZBRL::Allocator* allocator, const UniString& pie
          m.ucScore >= 99 && m.usWordsBefore == 0 && m.usWordsAfter == 0;
 }
 
+// True when the last comma piece of a Korean address written in Latin
+// letters is its last line: a first-level area (a province or a special or
+// metropolitan city: "Seoul", "Gyeonggi") followed by a five-digit postal
+// code, either of the two alone.
+bool IsKoreanLastPiece(ZBRL::Allocator* allocator, const UniString& piece) {
+  UniString upper(allocator, piece);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  std::size_t n = words.views.size();
+  if (n == 0) return false;
+  const std::u16string_view last = words.views[n - 1];
+  bool code = last.size() == 5;
+  for (char16_t c : last) code = code && c >= u'0' && c <= u'9';
+  if (code) --n;
+  if (n == 0) return code;
+  if (n > 3) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (HasDigit(words.views[i])) return false;
+  UniString text(allocator);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) text.AppendAscii(" ");
+    text.AppendUtf16N(words.views[i].data(), static_cast<std::int32_t>(words.views[i].size()));
+  }
+  ProvinceMatch m{};
+  return LookupProvinceName(allocator, text, m, Country::kKOR) == 0 && m.uiRegionId != 0 &&
+         m.ucScore >= 99 && m.usWordsBefore == 0 && m.usWordsAfter == 0;
+}
+
 bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32_t country,
                        ZBRL::Allocator* allocator, std::uint32_t& cut) {
   const std::vector<std::u16string_view>& w = words.views;
@@ -308,6 +336,7 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
   if (country == Country::kHKG || country == Country::kMAC) {
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);
   }
+  if (country == Country::kKOR) return IsKoreanLastPiece(allocator, piece);
   switch (country) {
     case Country::kUSA:
     case Country::kCAN:

@@ -126,5 +126,30 @@ TEST_F(OneLineAddressesTest, HongKongAndMacauAreaEndsTheLine) {
   }
 }
 
+// The last comma piece of a Korean line in Latin letters that makes the
+// pieces its lines: a first-level area with or without its five-digit code,
+// or the code alone; never a district, a road or a code of another length.
+TEST_F(OneLineAddressesTest, KoreanAreaOrCodeEndsTheLine) {
+  const struct {
+    const char16_t* piece;
+    bool last;
+  } cases[] = {
+      {u"Seoul 06236", true},
+      {u"Busan", true},
+      {u" Gyeonggi 16490", true},
+      {u"06236", true},
+      {u"Gangnam-gu", false},
+      {u"152 Teheran-ro", false},
+      {u"Seoul 0623", false},
+      {u"Seoul 135-080", false},
+      {u"Gangnam-gu 06236", false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string piece(c.piece);
+    SCOPED_TRACE(std::string(piece.begin(), piece.end()));
+    EXPECT_EQ(EndsInLastLineOf(region_.get(), Make(piece, region_.get()), Country::kKOR), c.last);
+  }
+}
+
 }  // namespace
 }  // namespace QV
