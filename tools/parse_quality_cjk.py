@@ -154,6 +154,12 @@ KOR_ROMAN = [
     ("12 Dongseong-ro, Jung-gu, Daegu 41911",
      {"Province": "Daegu", "Locality": "Jung-gu", "Street": "Dongseong-ro", "Number": "12",
       "PostalCode": "41911"}),
+    ("29 Jeonggak-ro, Namdong-gu, Incheon 21554",
+     {"Province": "Incheon", "Locality": "Namdong-gu", "Street": "Jeonggak-ro", "Number": "29",
+      "PostalCode": "21554"}),
+    ("241 Hyowon-ro, Paldal-gu, Suwon-si, Gyeonggi-do 16490",
+     {"Province": "Gyeonggi-do", "Locality": "Suwon-si", "Locality#2": "Paldal-gu",
+      "Street": "Hyowon-ro", "Number": "241", "PostalCode": "16490"}),
 ]
 JPN = [
     ("東京都千代田区丸の内1-9-1", "丸の内1-9-1", "東京都千代田区", "100-0005",
@@ -275,6 +281,13 @@ def latin_rows(iso3, addresses):
                        "locality when no other line gives one; a region written last without "
                        "the country after it (Kowloon) is tried by the locality grammar before "
                        "the province grammar, and Kowloon is a place of the locality list")
+        korean_district = iso3 == "KOR" and "Locality#2" in want
+        district_note = ("# The Korean locality rule reads a district (GU) and a city (SI) "
+                         "alike as a city-level locality, and a Korean address holds one "
+                         "locality of that level, so the district of a city with districts "
+                         "is not read as its second locality")
+        if korean_district:
+            out.append(district_note)
         out.append(row(f"C\tCOMMA\t{line}, {english}", iso3, want))
         parts = [p.strip() for p in line.split(",")]
         if iso3 == "JPN" and len(parts) == 3:
@@ -282,8 +295,14 @@ def latin_rows(iso3, addresses):
                        "locality to the locality's text (CHIYODA-KU and TOKYO give one locality "
                        "CHIYODA-KUTOKYO, KITA-KU and OSAKA give KITA-KUOSAKA) before its later "
                        "step that reads TOKYO as the prefecture")
+        if korean_district:
+            out.append(district_note)
         out.append(row(f"L@{iso3}\t{line}", iso3, want))
+        if korean_district:
+            out.append(district_note)
         out.append(row("L\t" + "\t".join(parts + [english]), iso3, want))
+        if korean_district:
+            out.append(district_note)
         if iso3 == "KOR":
             # The province and the postal code on lines of their own, above
             # the country's short name.
