@@ -290,16 +290,23 @@ def latin_rows(iso3, addresses):
             out.append(district_note)
         out.append(row(f"C\tCOMMA\t{line}, {english}", iso3, want))
         parts = [p.strip() for p in line.split(",")]
-        if iso3 == "JPN" and len(parts) == 3:
-            out.append("# The romanised locality check joins a block area read before the "
-                       "locality to the locality's text (CHIYODA-KU and TOKYO give one locality "
-                       "CHIYODA-KUTOKYO, KITA-KU and OSAKA give KITA-KUOSAKA) before its later "
-                       "step that reads TOKYO as the prefecture")
+        # A prefecture written once for itself and its city ("Kita-ku, Osaka").
+        osaka_note = ("# The romanised province check refuses OSAKA or KYOTO as the prefecture "
+                      "when it follows a ward, and the romanised evaluation turns a lone OSAKA, "
+                      "KYOTO or NIIGATA prefecture into the city (OSAKA becomes the locality and "
+                      "the prefecture slot is cleared), so the name written once for the city "
+                      "and its prefecture gives no prefecture")
+        osaka = iso3 == "JPN" and want.get("Province") == want.get("Locality")
+        if osaka:
+            out.insert(len(out) - 1, osaka_note)
+            out.append(osaka_note)
         if korean_district:
             out.append(district_note)
         out.append(row(f"L@{iso3}\t{line}", iso3, want))
         if korean_district:
             out.append(district_note)
+        if osaka:
+            out.append(osaka_note)
         out.append(row("L\t" + "\t".join(parts + [english]), iso3, want))
         if korean_district:
             out.append(district_note)
