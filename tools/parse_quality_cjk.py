@@ -273,14 +273,18 @@ def latin_rows(iso3, addresses):
     out = []
     for line, want in addresses:
         if iso3 == "HKG" and "Block B" in line:
-            out.append("# The sub-building grammar reads BLOCK B by its rule of a marker word and "
-                       "one letter (BLOCK is a sub-building word as well as a building word), so "
-                       "it comes out as a third sub-building; a last line the country grammar "
-                       "reads with certainty as Hong Kong goes on to the locality grammar, as "
-                       "for every country whose city bears the country's name, so it is the "
-                       "locality when no other line gives one; a region written last without "
-                       "the country after it (Kowloon) is tried by the locality grammar before "
-                       "the province grammar, and Kowloon is a place of the locality list")
+            out.append("# No rule pass reads the line BLOCK B, so its readings come from the "
+                       "re-application of the sub-grammars, which tries the sub-building grammar "
+                       "before the building grammar: the sub-building rule of a marker word and "
+                       "one letter reads it with a score above the sub-building threshold, after "
+                       "which only the street and house-number grammars are tried, and BLOCK B "
+                       "is a third sub-building. A last line the country grammar reads with "
+                       "certainty as Hong Kong goes on to the locality grammar, as for every "
+                       "country whose city bears the country's name, and the combination "
+                       "scoring weighs a missing locality 12 against a missing country 6, so "
+                       "Hong Kong is the locality beside the province Kowloon; written without "
+                       "the country, Kowloon (a region and a place of the locality list) is the "
+                       "locality, a missing locality weighing 12 against a missing province 6")
         korean_district = iso3 == "KOR" and "Locality#2" in want
         district_note = ("# The Korean locality rule reads a district (GU) and a city (SI) "
                          "alike as a city-level locality, and a Korean address holds one "
