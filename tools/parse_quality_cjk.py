@@ -273,9 +273,9 @@ def latin_rows(iso3, addresses):
     out = []
     for line, want in addresses:
         if iso3 == "HKG" and "Block B" in line:
-            out.append("# No rule pass reads the line BLOCK B, so its readings come from the "
-                       "re-application of the sub-grammars, which tries the sub-building grammar "
-                       "before the building grammar: the sub-building rule of a marker word and "
+            out.append("# The re-application of the sub-grammars tries the delivery grammars on "
+                       "the line BLOCK B in the order delivery service, sub-building, building, "
+                       "street, house number: the sub-building rule of a marker word and "
                        "one letter reads it with a score above the sub-building threshold, after "
                        "which only the street and house-number grammars are tried, and BLOCK B "
                        "is a third sub-building. A last line the country grammar reads with "
