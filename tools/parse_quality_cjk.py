@@ -196,6 +196,15 @@ JPN_ROMAN = [
       "Locality#3": "Honcho", "Street": "6", "Street#2": "50", "Number": "10",
       "PostalCode": "231-0005"}),
 ]
+# Romanised Japanese written largest area first, as the Japanese order has it.
+JPN_ROMAN_LARGEST_FIRST = [
+    ("Tokyo, Chiyoda-ku, Marunouchi 1-9-1",
+     {"Province": "Tokyo", "Locality": "Chiyoda-ku", "Locality#2": "Marunouchi", "Street": "1",
+      "Street#2": "9", "Number": "1"}),
+    ("Kanagawa, Yokohama, Naka-ku, Honcho 6-50-10",
+     {"Province": "Kanagawa", "Locality": "Yokohama", "Locality#2": "Naka-ku",
+      "Locality#3": "Honcho", "Street": "6", "Street#2": "50", "Number": "10"}),
+]
 
 # Country names as written in the country's script and in English.
 NAMES = {"CHN": ("中国", "China"), "TWN": ("台灣", "Taiwan"), "HKG": ("香港", "Hong Kong"),
@@ -335,4 +344,13 @@ def cjk_records():
         out += native_rows(iso3, NATIVE[iso3])
         if iso3 in LATIN:
             out += latin_rows(iso3, LATIN[iso3])
+        if iso3 == "JPN":
+            for line, want in JPN_ROMAN_LARGEST_FIRST:
+                out.append("# The token patterns of romanised Japanese on several lines are "
+                           "those of the street-first order: on the first line a prefecture "
+                           "or a municipality alone scores far below a lone rest (PV 30 "
+                           "against REST 2077 of three lines), and the last line has no "
+                           "pattern of a town area followed by its block numbers, so an address written "
+                           "largest area first keeps only its last piece, as the building")
+                out.append(row(f"L@JPN\t{line}", iso3, want))
     return out
