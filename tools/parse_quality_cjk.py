@@ -321,11 +321,15 @@ def latin_rows(iso3, addresses):
         if osaka:
             out.append(osaka_note)
         out.append(row("L\t" + "\t".join(parts + [english]), iso3, want))
-        if korean_district:
-            out.append(district_note)
         if iso3 == "KOR":
+            # One line with the country's name, without a default country.
+            if korean_district:
+                out.append(district_note)
+            out.append(row(f"L\t{line}, {english}", iso3, want))
             # The province and the postal code on lines of their own, above
             # the country's short name.
+            if korean_district:
+                out.append(district_note)
             out.append(row("L\t" + "\t".join(parts[:-1] + [want["Province"], want["PostalCode"],
                                                             english]), iso3, want))
     return out

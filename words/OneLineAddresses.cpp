@@ -214,10 +214,13 @@ bool IsHongKongOrMacauAreaPiece(ZBRL::Allocator* allocator, const UniString& pie
 // True when the last comma piece of a Korean address written in Latin
 // letters is its last line: a first-level area (a province or a special or
 // metropolitan city: "Seoul", "Gyeonggi") followed by a five-digit postal
-// code, either of the two alone.
+// code, either of the two alone, or the country's name after them.
 bool IsKoreanLastPiece(ZBRL::Allocator* allocator, const UniString& piece) {
   UniString upper(allocator, piece);
   upper.ToUpper();
+  upper.TrimFull();
+  for (const char* name : {"KOREA", "SOUTH KOREA", "REPUBLIC OF KOREA"})
+    if (upper.EqualsAscii(name)) return true;
   const LineWords words = Split(upper);
   std::size_t n = words.views.size();
   if (n == 0) return false;

@@ -44,8 +44,8 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
 // and Macau the piece must be an area as a whole: a region of Hong Kong or
 // its name ("8 Argyle Street, Mong Kok, Kowloon"), or an area of Macau
 // (Macau, Taipa, Coloane, Cotai). For Korea the piece is a first-level area
-// with or without its five-digit postal code, or the code alone
-// ("152 Teheran-ro, Gangnam-gu, Seoul 06236").
+// with or without its five-digit postal code, the code alone, or the
+// country's name ("152 Teheran-ro, Gangnam-gu, Seoul 06236, Korea").
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country);
 
 // True when `line` is a street line alone: a house number and street words
