@@ -326,6 +326,10 @@ def latin_rows(iso3, addresses):
             if korean_district:
                 out.append(district_note)
             out.append(row(f"L\t{line}, {english}", iso3, want))
+            # One line without commas, with the default country.
+            if korean_district:
+                out.append(district_note)
+            out.append(row(f"L@KOR\t{line.replace(',', '')}", iso3, want))
             # The province and the postal code on lines of their own, above
             # the country's short name.
             if korean_district:

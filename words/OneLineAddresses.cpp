@@ -56,6 +56,12 @@ bool HasDigit(std::u16string_view w) {
   return false;
 }
 
+bool IsAllDigits(std::u16string_view w) {
+  for (char16_t c : w)
+    if (c < u'0' || c > u'9') return false;
+  return !w.empty();
+}
+
 bool FitsShape(std::u16string_view text, std::u16string_view shape) {
   if (text.size() != shape.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -242,6 +248,58 @@ bool IsKoreanLastPiece(ZBRL::Allocator* allocator, const UniString& piece) {
          m.ucScore >= 99 && m.usWordsBefore == 0 && m.usWordsAfter == 0;
 }
 
+// A word that ends a Korean road name written in Latin letters: the road
+// word joined by a hyphen ("TEHERAN-RO", "SEJONG-DAERO", "INSADONG-GIL") or
+// standing alone after the name.
+bool EndsKoreanRoad(std::u16string_view w) {
+  for (std::u16string_view road : {u"RO", u"GIL", u"DAERO"}) {
+    if (w == road) return true;
+    if (w.size() > road.size() + 1 && w.substr(w.size() - road.size()) == road &&
+        w[w.size() - road.size() - 1] == u'-') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A Korean line without commas, "152 Teheran-ro Gangnam-gu Seoul 06236":
+// the delivery part ends after the first road word and the house number
+// written after it, if any; the rest, without digits but a five-digit code
+// at its end, ends in a first-level area or that code, the country's name
+// after them allowed.
+bool CutAfterKoreanRoad(ZBRL::Allocator* allocator, const LineWords& words, std::uint32_t& cut) {
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t end = w.size();
+  if (end > 0 && w[end - 1] == u"KOREA") {
+    --end;
+    if (end > 0 && w[end - 1] == u"SOUTH") --end;
+  }
+  std::size_t d = 0;
+  while (d < end && !EndsKoreanRoad(w[d])) ++d;
+  if (d >= end) return false;
+  // A road word standing alone needs its name before it.
+  if (d == 0 && (w[0] == u"RO" || w[0] == u"GIL" || w[0] == u"DAERO")) return false;
+  ++d;
+  if (d < end && IsAllDigits(w[d])) ++d;
+  if (d >= end) return false;
+  for (std::size_t i = d; i + 1 < end; ++i)
+    if (HasDigit(w[i])) return false;
+  // The last line ends in an area, its code, or both (at most three words
+  // of an area before the code).
+  for (std::size_t k = 1; k <= end - d && k <= 4; ++k) {
+    UniString piece(allocator);
+    for (std::size_t i = end - k; i < end; ++i) {
+      if (i > end - k) piece.AppendAscii(" ");
+      piece.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
+    }
+    if (IsKoreanLastPiece(allocator, piece)) {
+      cut = words.starts[d];
+      return true;
+    }
+  }
+  return false;
+}
+
 bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32_t country,
                        ZBRL::Allocator* allocator, std::uint32_t& cut) {
   const std::vector<std::u16string_view>& w = words.views;
@@ -359,6 +417,10 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 
 bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
                            std::int32_t country, std::uint32_t& cut) {
+  if (country == Country::kKOR) {
+    const LineWords words = Split(line);
+    return words.views.size() >= 3 && CutAfterKoreanRoad(allocator, words, cut);
+  }
   bool lastLineFirst = false;
   switch (country) {
     case Country::kUSA:

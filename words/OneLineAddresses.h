@@ -19,6 +19,10 @@
 //     ITA, NLD): the delivery part ends before the last postal code of the
 //     country's shape that words without digits follow, when a house number
 //     stands before it.
+//   - Korea in Latin letters ("152 Teheran-ro Gangnam-gu Seoul 06236"): the
+//     delivery part ends after the first road word (-RO, -GIL, -DAERO) and
+//     a house number written after it; the rest holds no digit but the
+//     five-digit postal code and ends in that code or a first-level area.
 // Anything else has no cut (false) and is parsed as it stands.
 //
 // Constant tables only: safe from any thread; temporary strings are made on
