@@ -222,6 +222,10 @@ bool IsHongKongOrMacauAreaPiece(ZBRL::Allocator* allocator, const UniString& pie
 // metropolitan city: "Seoul", "Gyeonggi") followed by a five-digit postal
 // code, either of the two alone, or the country's name after them.
 bool IsKoreanLastPiece(ZBRL::Allocator* allocator, const UniString& piece) {
+  // Hangul lines are the CJK block's, which reads them as they are given.
+  const char16_t* units = piece.GetUnits();
+  for (std::uint32_t i = 0; i < piece.GetUnitLength(); ++i)
+    if (units[i] > 0xFF) return false;
   UniString upper(allocator, piece);
   upper.ToUpper();
   upper.TrimFull();

@@ -152,6 +152,7 @@ TEST_F(OneLineAddressesTest, KoreanAreaOrCodeEndsTheLine) {
       {u"Korea", true},
       {u" Republic of Korea ", true},
       {u"North Korea", false},
+      {u"\uC11C\uC6B8\uD2B9\uBCC4\uC2DC 06236", false},  // Hangul: the CJK block's
       {u"Gangnam-gu", false},
       {u"152 Teheran-ro", false},
       {u"Seoul 0623", false},
