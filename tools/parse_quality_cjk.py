@@ -154,6 +154,12 @@ KOR_ROMAN = [
     ("12 Dongseong-ro, Jung-gu, Daegu 41911",
      {"Province": "Daegu", "Locality": "Jung-gu", "Street": "Dongseong-ro", "Number": "12",
       "PostalCode": "41911"}),
+    ("29 Jeonggak-ro, Namdong-gu, Incheon 21554",
+     {"Province": "Incheon", "Locality": "Namdong-gu", "Street": "Jeonggak-ro", "Number": "29",
+      "PostalCode": "21554"}),
+    ("241 Hyowon-ro, Paldal-gu, Suwon-si, Gyeonggi-do 16490",
+     {"Province": "Gyeonggi-do", "Locality": "Suwon-si", "Locality#2": "Paldal-gu",
+      "Street": "Hyowon-ro", "Number": "241", "PostalCode": "16490"}),
 ]
 JPN = [
     ("東京都千代田区丸の内1-9-1", "丸の内1-9-1", "東京都千代田区", "100-0005",
@@ -189,6 +195,15 @@ JPN_ROMAN = [
      {"Province": "Kanagawa", "Locality": "Yokohama", "Locality#2": "Naka-ku",
       "Locality#3": "Honcho", "Street": "6", "Street#2": "50", "Number": "10",
       "PostalCode": "231-0005"}),
+]
+# Romanised Japanese written largest area first, as the Japanese order has it.
+JPN_ROMAN_LARGEST_FIRST = [
+    ("Tokyo, Chiyoda-ku, Marunouchi 1-9-1",
+     {"Province": "Tokyo", "Locality": "Chiyoda-ku", "Locality#2": "Marunouchi", "Street": "1",
+      "Street#2": "9", "Number": "1"}),
+    ("Kanagawa, Yokohama, Naka-ku, Honcho 6-50-10",
+     {"Province": "Kanagawa", "Locality": "Yokohama", "Locality#2": "Naka-ku",
+      "Locality#3": "Honcho", "Street": "6", "Street#2": "50", "Number": "10"}),
 ]
 
 # Country names as written in the country's script and in English.
@@ -267,26 +282,58 @@ def latin_rows(iso3, addresses):
     out = []
     for line, want in addresses:
         if iso3 == "HKG" and "Block B" in line:
-            out.append("# The sub-building grammar reads BLOCK B by its rule of a marker word and "
-                       "one letter (BLOCK is a sub-building word as well as a building word), so "
-                       "it comes out as a third sub-building; a last line the country grammar "
-                       "reads with certainty as Hong Kong goes on to the locality grammar, as "
-                       "for every country whose city bears the country's name, so it is the "
-                       "locality when no other line gives one; a region written last without "
-                       "the country after it (Kowloon) is tried by the locality grammar before "
-                       "the province grammar, and Kowloon is a place of the locality list")
+            out.append("# The re-application of the sub-grammars tries the delivery grammars on "
+                       "the line BLOCK B in the order delivery service, sub-building, building, "
+                       "street, house number: the sub-building rule of a marker word and "
+                       "one letter reads it with a score above the sub-building threshold, after "
+                       "which only the street and house-number grammars are tried, and BLOCK B "
+                       "is a third sub-building. A last line the country grammar reads with "
+                       "certainty as Hong Kong goes on to the locality grammar, as for every "
+                       "country whose city bears the country's name, and the combination "
+                       "scoring weighs a missing locality 12 against a missing country 6, so "
+                       "Hong Kong is the locality beside the province Kowloon; written without "
+                       "the country, Kowloon (a region and a place of the locality list) is the "
+                       "locality, a missing locality weighing 12 against a missing province 6")
+        korean_district = iso3 == "KOR" and "Locality#2" in want
+        district_note = ("# The Korean locality rule reads a district (GU) and a city (SI) "
+                         "alike as a city-level locality, and a Korean address holds one "
+                         "locality of that level, so the district of a city with districts "
+                         "is not read as its second locality")
+        if korean_district:
+            out.append(district_note)
         out.append(row(f"C\tCOMMA\t{line}, {english}", iso3, want))
         parts = [p.strip() for p in line.split(",")]
-        if iso3 == "JPN" and len(parts) == 3:
-            out.append("# The romanised locality check joins a block area read before the "
-                       "locality to the locality's text (CHIYODA-KU and TOKYO give one locality "
-                       "CHIYODA-KUTOKYO, KITA-KU and OSAKA give KITA-KUOSAKA) before its later "
-                       "step that reads TOKYO as the prefecture")
+        # A prefecture written once for itself and its city ("Kita-ku, Osaka").
+        osaka_note = ("# The romanised province check refuses OSAKA or KYOTO as the prefecture "
+                      "when it follows a ward, and the romanised evaluation turns a lone OSAKA, "
+                      "KYOTO or NIIGATA prefecture into the city (OSAKA becomes the locality and "
+                      "the prefecture slot is cleared), so the name written once for the city "
+                      "and its prefecture gives no prefecture")
+        osaka = iso3 == "JPN" and want.get("Province") == want.get("Locality")
+        if osaka:
+            out.insert(len(out) - 1, osaka_note)
+            out.append(osaka_note)
+        if korean_district:
+            out.append(district_note)
         out.append(row(f"L@{iso3}\t{line}", iso3, want))
+        if korean_district:
+            out.append(district_note)
+        if osaka:
+            out.append(osaka_note)
         out.append(row("L\t" + "\t".join(parts + [english]), iso3, want))
         if iso3 == "KOR":
+            # One line with the country's name, without a default country.
+            if korean_district:
+                out.append(district_note)
+            out.append(row(f"L\t{line}, {english}", iso3, want))
+            # One line without commas, with the default country.
+            if korean_district:
+                out.append(district_note)
+            out.append(row(f"L@KOR\t{line.replace(',', '')}", iso3, want))
             # The province and the postal code on lines of their own, above
             # the country's short name.
+            if korean_district:
+                out.append(district_note)
             out.append(row("L\t" + "\t".join(parts[:-1] + [want["Province"], want["PostalCode"],
                                                             english]), iso3, want))
     return out
@@ -305,4 +352,13 @@ def cjk_records():
         out += native_rows(iso3, NATIVE[iso3])
         if iso3 in LATIN:
             out += latin_rows(iso3, LATIN[iso3])
+        if iso3 == "JPN":
+            for line, want in JPN_ROMAN_LARGEST_FIRST:
+                out.append("# The token patterns of romanised Japanese on several lines are "
+                           "those of the street-first order: on the first line a prefecture "
+                           "or a municipality alone scores far below a lone rest (PV 30 "
+                           "against REST 2077 of three lines), and the last line has no "
+                           "pattern of a town area followed by its block numbers, so an address written "
+                           "largest area first keeps only its last piece, as the building")
+                out.append(row(f"L@JPN\t{line}", iso3, want))
     return out

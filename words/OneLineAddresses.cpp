@@ -56,6 +56,12 @@ bool HasDigit(std::u16string_view w) {
   return false;
 }
 
+bool IsAllDigits(std::u16string_view w) {
+  for (char16_t c : w)
+    if (c < u'0' || c > u'9') return false;
+  return !w.empty();
+}
+
 bool FitsShape(std::u16string_view text, std::u16string_view shape) {
   if (text.size() != shape.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -211,6 +217,93 @@ bool IsHongKongOrMacauAreaPiece(ZBRL::Allocator* allocator, const UniString& pie
          m.ucScore >= 99 && m.usWordsBefore == 0 && m.usWordsAfter == 0;
 }
 
+// True when the last comma piece of a Korean address written in Latin
+// letters is its last line: a first-level area (a province or a special or
+// metropolitan city: "Seoul", "Gyeonggi") followed by a five-digit postal
+// code, either of the two alone, or the country's name after them.
+bool IsKoreanLastPiece(ZBRL::Allocator* allocator, const UniString& piece) {
+  // Hangul lines are the CJK block's, which reads them as they are given.
+  const char16_t* units = piece.GetUnits();
+  for (std::uint32_t i = 0; i < piece.GetUnitLength(); ++i)
+    if (units[i] > 0xFF) return false;
+  UniString upper(allocator, piece);
+  upper.ToUpper();
+  upper.TrimFull();
+  for (const char* name : {"KOREA", "SOUTH KOREA", "REPUBLIC OF KOREA"})
+    if (upper.EqualsAscii(name)) return true;
+  const LineWords words = Split(upper);
+  std::size_t n = words.views.size();
+  if (n == 0) return false;
+  const std::u16string_view last = words.views[n - 1];
+  bool code = last.size() == 5;
+  for (char16_t c : last) code = code && c >= u'0' && c <= u'9';
+  if (code) --n;
+  if (n == 0) return code;
+  if (n > 3) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (HasDigit(words.views[i])) return false;
+  UniString text(allocator);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) text.AppendAscii(" ");
+    text.AppendUtf16N(words.views[i].data(), static_cast<std::int32_t>(words.views[i].size()));
+  }
+  ProvinceMatch m{};
+  return LookupProvinceName(allocator, text, m, Country::kKOR) == 0 && m.uiRegionId != 0 &&
+         m.ucScore >= 99 && m.usWordsBefore == 0 && m.usWordsAfter == 0;
+}
+
+// A word that ends a Korean road name written in Latin letters: the road
+// word joined by a hyphen ("TEHERAN-RO", "SEJONG-DAERO", "INSADONG-GIL") or
+// standing alone after the name.
+bool EndsKoreanRoad(std::u16string_view w) {
+  for (std::u16string_view road : {u"RO", u"GIL", u"DAERO"}) {
+    if (w == road) return true;
+    if (w.size() > road.size() + 1 && w.substr(w.size() - road.size()) == road &&
+        w[w.size() - road.size() - 1] == u'-') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A Korean line without commas, "152 Teheran-ro Gangnam-gu Seoul 06236":
+// the delivery part ends after the first road word and the house number
+// written after it, if any; the rest, without digits but a five-digit code
+// at its end, ends in a first-level area or that code, the country's name
+// after them allowed.
+bool CutAfterKoreanRoad(ZBRL::Allocator* allocator, const LineWords& words, std::uint32_t& cut) {
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t end = w.size();
+  if (end > 0 && w[end - 1] == u"KOREA") {
+    --end;
+    if (end > 0 && w[end - 1] == u"SOUTH") --end;
+  }
+  std::size_t d = 0;
+  while (d < end && !EndsKoreanRoad(w[d])) ++d;
+  if (d >= end) return false;
+  // A road word standing alone needs its name before it.
+  if (d == 0 && (w[0] == u"RO" || w[0] == u"GIL" || w[0] == u"DAERO")) return false;
+  ++d;
+  if (d < end && IsAllDigits(w[d])) ++d;
+  if (d >= end) return false;
+  for (std::size_t i = d; i + 1 < end; ++i)
+    if (HasDigit(w[i])) return false;
+  // The last line ends in an area, its code, or both (at most three words
+  // of an area before the code).
+  for (std::size_t k = 1; k <= end - d && k <= 4; ++k) {
+    UniString piece(allocator);
+    for (std::size_t i = end - k; i < end; ++i) {
+      if (i > end - k) piece.AppendAscii(" ");
+      piece.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
+    }
+    if (IsKoreanLastPiece(allocator, piece)) {
+      cut = words.starts[d];
+      return true;
+    }
+  }
+  return false;
+}
+
 bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32_t country,
                        ZBRL::Allocator* allocator, std::uint32_t& cut) {
   const std::vector<std::u16string_view>& w = words.views;
@@ -308,6 +401,7 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
   if (country == Country::kHKG || country == Country::kMAC) {
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);
   }
+  if (country == Country::kKOR) return IsKoreanLastPiece(allocator, piece);
   switch (country) {
     case Country::kUSA:
     case Country::kCAN:
@@ -327,6 +421,10 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 
 bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
                            std::int32_t country, std::uint32_t& cut) {
+  if (country == Country::kKOR) {
+    const LineWords words = Split(line);
+    return words.views.size() >= 3 && CutAfterKoreanRoad(allocator, words, cut);
+  }
   bool lastLineFirst = false;
   switch (country) {
     case Country::kUSA:

@@ -19,6 +19,10 @@
 //     ITA, NLD): the delivery part ends before the last postal code of the
 //     country's shape that words without digits follow, when a house number
 //     stands before it.
+//   - Korea in Latin letters ("152 Teheran-ro Gangnam-gu Seoul 06236"): the
+//     delivery part ends after the first road word (-RO, -GIL, -DAERO) and
+//     a house number written after it; the rest holds no digit but the
+//     five-digit postal code and ends in that code or a first-level area.
 // Anything else has no cut (false) and is parsed as it stands.
 //
 // Constant tables only: safe from any thread; temporary strings are made on
@@ -43,7 +47,9 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
 // 02108" that a comma cuts into delivery part and last line. For Hong Kong
 // and Macau the piece must be an area as a whole: a region of Hong Kong or
 // its name ("8 Argyle Street, Mong Kok, Kowloon"), or an area of Macau
-// (Macau, Taipa, Coloane, Cotai).
+// (Macau, Taipa, Coloane, Cotai). For Korea the piece is a first-level area
+// with or without its five-digit postal code, the code alone, or the
+// country's name ("152 Teheran-ro, Gangnam-gu, Seoul 06236, Korea").
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country);
 
 // True when `line` is a street line alone: a house number and street words

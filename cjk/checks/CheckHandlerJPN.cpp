@@ -345,7 +345,9 @@ bool CheckHandlerJPN::CheckDependentLocality(MachineRecord& record) {
     d->SetAssignedClass(TOKEN_CLASS_DLO);
     return Outcome(record, true);
   }
-  const std::int32_t start = 0;  // the list's scan start
+  // A dependent locality before the current combination's first token (an
+  // earlier combination's reading on a referenced list) is not this one's.
+  const std::int32_t start = list->IsReferenced() ? list->GetStartPosition() : 0;
   if (hasD && k >= start) {
     d->SetAssignedClass(TOKEN_CLASS_DLO);
     if (d->IsMarked() && d->GetText().GetCharLength() == 0) {

@@ -110,7 +110,9 @@ bool CheckHandlerJPN::CheckBuilding(MachineRecord& record) {
   if (tokens == nullptr) return Outcome(record, false);
   ParseItemList& list = *tokens;
   Held held(list);
-  const std::int32_t scanStart = 0;  // the list's scan start
+  // The current combination's first token: the tokens before it on a
+  // referenced list are earlier combinations' readings of the same text.
+  const std::int32_t scanStart = list.IsReferenced() ? list.GetStartPosition() : 0;
   const auto from = [&](std::int32_t skip, const TokenTest& test) -> CjkToken& {
     return held.At(IndexFromEnd(list, test, skip));
   };

@@ -38,6 +38,12 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},
       {u"Via del Corso 12 00186 Roma RM", Country::kITA, u"00186 Roma RM"},
       {u"Kalverstraat 92 1012 PH Amsterdam", Country::kNLD, u"1012 PH Amsterdam"},
+      // Korea: after the road word and a number written after it.
+      {u"152 Teheran-ro Gangnam-gu Seoul 06236", Country::kKOR, u"Gangnam-gu Seoul 06236"},
+      {u"Teheran-ro 152 Gangnam-gu Seoul", Country::kKOR, u"Gangnam-gu Seoul"},
+      {u"175 Sejong daero Jongno-gu Seoul 03172", Country::kKOR, u"Jongno-gu Seoul 03172"},
+      {u"175 Sejong-daero Jongno-gu Seoul 03172 Korea", Country::kKOR,
+       u"Jongno-gu Seoul 03172 Korea"},
       // No street type: the last line starts at the longest known place.
       {u"400 Broadway Bismarck ND 58501", Country::kUSA, u"Bismarck ND 58501"},
       {u"20 N Last Chance Gulch Helena MT 59601", Country::kUSA, u"Helena MT 59601"},
@@ -56,6 +62,11 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"Hauptstraße 5 69117 Heidelberg", Country::kBEL, u""},
       {u"310 Riccarton Road", Country::kNZL, u""},
       {u"FOO 10115 BAR BERLIN BAZ DEUTSCHLAND", Country::kDEU, u""},
+      // Korea: a road word without its name, a number inside the last line,
+      // a last line without an area or code.
+      {u"RO 152 Gangnam-gu Seoul 06236", Country::kKOR, u""},
+      {u"152 Teheran-ro Gangnam-gu 12 Seoul 06236", Country::kKOR, u""},
+      {u"152 Teheran-ro Gangnam-gu", Country::kKOR, u""},
   };
   for (const auto& c : cases) {
     const std::u16string line(c.line);
@@ -123,6 +134,35 @@ TEST_F(OneLineAddressesTest, HongKongAndMacauAreaEndsTheLine) {
     const std::u16string piece(c.piece);
     SCOPED_TRACE(std::string(piece.begin(), piece.end()));
     EXPECT_EQ(EndsInLastLineOf(region_.get(), Make(piece, region_.get()), c.country), c.last);
+  }
+}
+
+// The last comma piece of a Korean line in Latin letters that makes the
+// pieces its lines: a first-level area with or without its five-digit code,
+// or the code alone; never a district, a road or a code of another length.
+TEST_F(OneLineAddressesTest, KoreanAreaOrCodeEndsTheLine) {
+  const struct {
+    const char16_t* piece;
+    bool last;
+  } cases[] = {
+      {u"Seoul 06236", true},
+      {u"Busan", true},
+      {u" Gyeonggi 16490", true},
+      {u"06236", true},
+      {u"Korea", true},
+      {u" Republic of Korea ", true},
+      {u"North Korea", false},
+      {u"\uC11C\uC6B8\uD2B9\uBCC4\uC2DC 06236", false},  // Hangul: the CJK block's
+      {u"Gangnam-gu", false},
+      {u"152 Teheran-ro", false},
+      {u"Seoul 0623", false},
+      {u"Seoul 135-080", false},
+      {u"Gangnam-gu 06236", false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string piece(c.piece);
+    SCOPED_TRACE(std::string(piece.begin(), piece.end()));
+    EXPECT_EQ(EndsInLastLineOf(region_.get(), Make(piece, region_.get()), Country::kKOR), c.last);
   }
 }
 

@@ -565,12 +565,32 @@ PLACE_TABLES = {"PPL": 4, "PPLA": 4, "PPLA2": 4, "PPLA3": 4, "PPLA4": 4, "PPLA5"
                 "STLMT": 4, "PPLX": 5}
 
 
+# Korea's special and metropolitan cities (Seoul, Busan, ...) are the first
+# level of a Korean address, as its provinces are: their districts (-gu) are
+# its localities. The places of their names, which GeoNames lists as cities,
+# are left out of Korea's localities, so that "Seoul 06236" is read as the
+# province and its postal code. The names are the first-level ones of
+# region_names.tsv (kind 1) for KR.
+def first_level_city_names():
+    """{(upper-cased name, ISO3)} of the places that are first-level areas."""
+    out = set()
+    for row in read_tsv("region_names.tsv"):
+        if len(row) >= 3 and row[0].startswith("KR-") and row[2] == "1":
+            out.add((row[1].upper(), "KOR"))
+    return out
+
+
 def place_names(index):
     """Table -> {(name, ISO3)} from sources/places.tsv."""
     out = {4: set(), 5: set()}
+    left_out = first_level_city_names()
     for row in read_tsv("sources/places.tsv"):
         table = PLACE_TABLES.get(row[1])
         if table is None or row[0] not in index:
+            continue
+        # The whole place goes, its other names with it ("Seoul-si" is keyed
+        # as SEOUL once its municipality ending is cut).
+        if any((name.upper(), row[0]) in left_out for name in row[2:]):
             continue
         for name in row[2:]:
             out[table].add((name, row[0]))

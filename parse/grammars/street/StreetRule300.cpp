@@ -39,9 +39,27 @@ bool EndsWithKoreanRoadWord(const TokenRange& range) {
   return MatchesKoreanRoadWord(range);
 }
 
-// The house number at the start of the line (no tokens when none).
+// The road word alone, or followed by an all-digit token: nothing of the
+// road's own name is left before it.
+bool IsBareRoadWord(const TokenRange& range) {
+  const std::uint64_t n = range.GetCount();
+  if (n == 1) return true;
+  return n == 2 && range.GetLastToken().digitsOnly != 0;
+}
+
+// The house number at the start of the line (no tokens when none). A house
+// number that takes a place name with it ("175 SEJONG" of "175 SEJONG-DAERO",
+// a number followed by a locality) would leave the road word without its
+// name: the number is then the first token alone, when it is one.
 TokenRange CutLeadingNumber(TokenRange& rest) {
-  return CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, true);
+  const TokenRange line(rest);
+  TokenRange number = CutPrefix(rest, HouseNumberGrammar, kStreetBothPasses, false, true);
+  if (number.GetCount() < 2 || !IsBareRoadWord(rest)) return number;
+  rest = line;
+  TokenRange first = TokenRange::ConstructSub(line, 0, 1);
+  number = CutPrefix(first, HouseNumberGrammar, kStreetBothPasses, false, true);
+  if (!number.IsEmpty()) rest.DropFront(number.GetCount());
+  return number;
 }
 
 // A leading number that starts with letters is no house number of this

@@ -116,6 +116,24 @@ TEST_F(CheckBuildingTest, LastBuildingMovesThePositionToItsEndBeforeADigit) {
   }
 }
 
+// On a referenced list the tokens before the start position are an earlier
+// combination's reading of the same text: the sub-building of this
+// combination is the one at or after the start.
+TEST_F(CheckBuildingTest, SubBuildingOfAnEarlierCombinationIsNotTaken) {
+  ParseItemList& active = tokens.GetActive();
+  CjkToken& earlier = AddToken(active, SBLDG, "101", Span(3, 3));
+  CjkToken& building = AddToken(active, BLDG, "ハイツ", Span(0, 3));
+  CjkToken& current = AddToken(active, SBLDG, "101", Span(3, 3));
+  active.SetStartPosition(1);
+  record.reference = 1;
+  EXPECT_TRUE(Run(46));
+  EXPECT_EQ(record.nextEvent, CheckHandler::kTokenOk);
+  EXPECT_EQ(building.GetAssignedClass(), BLDG);
+  EXPECT_EQ(current.GetAssignedClass(), SBLDG);
+  EXPECT_EQ(earlier.GetAssignedClass(), 0);
+  active.Clear();
+}
+
 TEST_F(CheckBuildingTest, TwoBuildingTokensAreJoined) {
   AddToken(tokens, BLDG, "サン", Span(0, 2));
   AddToken(tokens, BLDG, "ハイツ", Span(2, 3));

@@ -329,6 +329,25 @@ TEST_F(CheckHandlerJPNTest, DependentLocality) {
   EXPECT_EQ(tokens.Count(), 1);
 }
 
+// A dependent locality before the start position of a referenced list was
+// read by an earlier combination: this one has none, and the check fails.
+TEST_F(CheckHandlerJPNTest, DependentLocalityOfAnEarlierCombinationIsNotTaken) {
+  record.lineText.Assign(U8("東京都港区六本木一丁目"));
+  ParseItemList& active = tokens.GetActive();
+  for (const std::int32_t start : {0, 1}) {
+    active.Clear();
+    CjkToken& d = AddToken(active, TOKEN_CLASS_DLO, "六本木", Span(5, 3, 3, 3));
+    AddToken(active, TOKEN_CLASS_LO, "東京都", Span(0, 3));
+    active.SetStartPosition(start);
+    record.reference = 1;
+    record.Position = 9;
+    record.PreviousPosition = 3;
+    EXPECT_EQ(Run(42), start == 0) << start;
+    EXPECT_EQ(d.GetAssignedClass(), start == 0 ? TOKEN_CLASS_DLO : 0) << start;
+  }
+  active.Clear();
+}
+
 TEST_F(CheckHandlerJPNTest, DropTrailingRestRemovesARepeat) {
   AddToken(tokens, TOKEN_CLASS_PC, "100-0001", Span(0, 8));
   AddToken(tokens, TOKEN_CLASS_DEPST, "本町二丁目", Span(8, 5));

@@ -44,6 +44,18 @@ TEST(KnownNameTestsTest, NamesAsWritten) {
   }
 }
 
+// Korea's special and metropolitan cities are the first level of its
+// addresses, not localities: their districts are. Other cities stay
+// localities.
+TEST(KnownNameTestsTest, KoreanFirstLevelCitiesAreNoLocalities) {
+  for (const char16_t* city : {u"SEOUL", u"Busan", u"DAEGU", u"Seoul-si"}) {
+    EXPECT_FALSE(Primary(city, Country::kKOR)) << Narrow(city);
+  }
+  for (const char16_t* city : {u"SUWON", u"Changwon", u"JEONJU"}) {
+    EXPECT_TRUE(Primary(city, Country::kKOR)) << Narrow(city);
+  }
+}
+
 TEST(KnownNameTestsTest, SplitStepDropsOrReplacesTheLastPart) {
   // NORD is a class-0x200000 word of DEU: "BERLIN NORD" (key A) is not
   // known, "BERLIN" (key B) is.

@@ -24,7 +24,9 @@ using streettest::Hex;
 using streettest::Narrow;
 using streettest::StreetLine;
 
-// Stand-ins: house number 1 (both passes, D_NR): 12, 45, B 12; 2 (pass 2):
+// Stand-ins: house number 1 (both passes, D_NR): 12, 45, B 12 and 45 SUWON
+// (a number with the place after it, as the Korean house-number rule reads
+// it); 2 (pass 2):
 // 12 BIS; 3 (pass 1): BIS. Building 1 (D_BLDG): TORRE A. Sub-building 1
 // (D_SBLDG): DEPTO 5, DEPTO 12. Locality 1 (C_LO3): MODA MAH, ISTANBUL.
 class AsianGrammars {
@@ -34,7 +36,7 @@ class AsianGrammars {
       m_rules.Add(StreetGrammar, rule, AcceptTexts({}, 0)) =
           *BuiltInGrammarRuleTables().Find(StreetGrammar, rule);
     }
-    m_rules.Add(HouseNumberGrammar, 1, AcceptTexts({u"12", u"45", u"B 12"}, D_NR)).passMode = 3;
+    m_rules.Add(HouseNumberGrammar, 1, AcceptTexts({u"12", u"45", u"B 12", u"45 SUWON"}, D_NR)).passMode = 3;
     m_rules.Add(HouseNumberGrammar, 2, AcceptTexts({u"12 BIS"}, D_NR)).passMode = 2;
     m_rules.Add(HouseNumberGrammar, 3, AcceptTexts({u"BIS"}, D_NR)).passMode = 1;
     m_rules.Add(BuildingGrammar, 1, AcceptTexts({u"TORRE A"}, D_BLDG));
@@ -151,6 +153,12 @@ TEST(AsianStreetRulesTest, KoreanRoadName300) {
                  {Country::kKOR, u"SEJONG RO 45", 1, 100, D_ST | D_NR, "|SEJONG RO 45|TYPE|2", ""},
                  {Country::kKOR, u"B 12 SEJONG RO", 1, 100, D_ST, "|SEJONG RO|TYPE|2", ""},
                  {Country::kKOR, u"12 RO", 1, 100, D_ST | D_NR, "|RO|TYPE|2", "NR:12@7/80000000"},
+                 // A house number that would take the road's name with it
+                 // leaves it: the number is the first token alone.
+                 {Country::kKOR, u"45 SUWON RO", 1, 100, D_ST | D_NR, "|SUWON RO|TYPE|2",
+                  "NR:45@7/80000000"},
+                 {Country::kKOR, u"45 SUWON RO 3", 1, 100, D_ST | D_NR, "|SUWON RO 3|TYPE|2",
+                  "NR:45@7/80000000"},
                  // Not a road word, or not exactly one.
                  {Country::kKOR, u"SEJONG ROAD", 1, kRefused, 0, "", ""},
                  {Country::kKOR, u"SEJONG RO 45 B", 1, kRefused, 0, "", ""},
