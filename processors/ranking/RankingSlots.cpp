@@ -22,8 +22,10 @@ bool Dropped(const MatchState& state, int slot) {
 
 }  // namespace
 
+// Without a reference text (an area entry a scope pass read, no record
+// fetched for it) the current candidate's reference has no composed text:
+// it is never the record of the candidate matched before it.
 void CountryProcessor::NoteCurrentReference() {
-  if (m_usReferenceText.IsEmpty()) return;
   CandidateReference& r = m_currentReference;
   r.m_ausTexts[kReferenceValuesCodes].AssignOrClear(m_usReferenceText);
   r.m_ausTexts[kReferenceElementValues].AssignOrClear(m_usSubEntryText);

@@ -253,6 +253,10 @@ void CountryProcessor::ReadSetEntries(const ScopeSetView& set, bool forced,
     }
     m_ui32CurrentScopeId = set.SecondId(i);
     ClearReferenceIdLists();
+    // The entry is an area, read without a record: a postal code that no
+    // input code stands behind is the code of a record matched before it,
+    // not this area's (the area's own is completed once the run is ranked).
+    if (m_matchState.m_emPostalCode.m_i32Kind == 0) m_matchState.m_emPostalCode.Reset(false);
     complete(n);
     MarkAreaTermLevels();
     if (m_bStopSearch != 0 || IsSearchFinished() || IsSearchBudgetSpent()) return;

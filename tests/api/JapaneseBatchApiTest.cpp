@@ -200,6 +200,43 @@ TEST_F(JapaneseLongStreetApiTest, AStreetWithALongReadingValidates) {
   }
 }
 
+// A ward name two cities share (中区), and a chome in the other city's town
+// area: the chome is found under the ward's scope and matched first, then
+// the town area written is read on its own, without a record. That state
+// keeps no reference and no postal code of the chome read before it; it
+// outranks the chome of the other city and takes its own area's code.
+class JapaneseSharedWardApiTest : public JapaneseBatchApiTest {
+ protected:
+  void SetUp() override {
+    Testing::JapaneseAreaReferenceWriter w;
+    const std::uint32_t yamashita = w.AddArea("神奈川県", "横浜市", "中区", "山下町");
+    w.AddPostalCode("2310023", yamashita);
+    const std::uint32_t sakae = w.AddArea("愛知県", "名古屋市", "中区", "栄");
+    w.AddPostalCode("4600008", sakae);
+    w.AddBlock(sakae, "4600008", "一丁目");
+    Open(w);
+  }
+};
+
+TEST_F(JapaneseSharedWardApiTest, ATownAreaReadAfterAnotherCitysChomeTakesItsOwnCode) {
+  for (const char* input : {"神奈川県横浜市中区山下町1-1-1", "横浜市中区山下町1-1-1"}) {
+    Process(input);
+    const std::string status = Status();
+    ASSERT_FALSE(status.empty()) << input;
+    EXPECT_EQ(status[0], 'C') << input << ": " << status;
+    EXPECT_EQ(Element("Locality"), "横浜市") << input;
+    EXPECT_EQ(Element("Locality", 3), "山下町") << input;
+    EXPECT_EQ(Element("PostalCode"), "〒231-0023") << input;
+  }
+  // The other city's chome itself still validates.
+  Process("愛知県名古屋市中区栄1-1-1");
+  const std::string status = Status();
+  ASSERT_FALSE(status.empty());
+  EXPECT_NE(status[0], 'I') << status;
+  EXPECT_EQ(Element("Locality", 3), "栄");
+  EXPECT_EQ(Element("PostalCode"), "〒460-0008");
+}
+
 // FASTCOMPLETION on the completion file of the same areas: a whole or
 // partly typed line is completed to the town area's chome with its postal
 // code. A Japanese street term has no second key, so only the unscoped

@@ -8,7 +8,8 @@
 // Every pair of municipality (市区町村) and town area (町域) is one area of
 // its prefecture, served by its seven-digit postal codes; a ward of a
 // designated city ("札幌市中央区") is its city at level 1 with the ward at
-// level 2, the town area stands at level 3. A large office's own code (a
+// level 2, and a town or village of a county ("東津軽郡外ヶ浜町") its county
+// at level 1 with the town at level 2; the town area stands at level 3. A large office's own code (a
 // row with a detail) is one more code of its town area, marked as the
 // office's: the town area's own code is its general one. A row without a
 // postal code or a municipality is left out and counted (stderr); a postal
@@ -60,19 +61,39 @@ bool IsPrefectureNumber(const std::string& text) {
   return n >= 1 && n <= 47;
 }
 
-// "札幌市中央区" -> "札幌市" and "中央区": a ward (区) after a city (市).
+// "札幌市中央区" -> "札幌市" and "中央区": a ward (区) after a city (市);
+// "東津軽郡外ヶ浜町" -> "東津軽郡" and "外ヶ浜町": a town (町) or village (村)
+// after its county (郡). An address names a county town as its county and
+// the town, and the county is read as the address's first locality, as a
+// designated city is; the town stands below it at the ward's level. A name
+// that begins with 郡 (郡山市) or ends otherwise (大和郡山市) is one name.
 void SplitWard(const std::string& municipality, std::string& city, std::string& ward) {
   static const std::string kShi = "\xE5\xB8\x82";  // 市
   static const std::string kKu = "\xE5\x8C\xBA";   // 区
+  static const std::string kGun = "\xE9\x83\xA1";  // 郡
+  static const std::string kMachi = "\xE7\x94\xBA";  // 町
+  static const std::string kMura = "\xE6\x9D\x91";   // 村
   city = municipality;
   ward.clear();
-  const std::size_t shi = municipality.find(kShi);
-  if (shi == std::string::npos || shi == 0) return;
-  const std::size_t rest = shi + kShi.size();
-  if (municipality.size() <= rest + kKu.size()) return;
-  if (municipality.compare(municipality.size() - kKu.size(), kKu.size(), kKu) != 0) return;
-  city = municipality.substr(0, rest);
-  ward = municipality.substr(rest);
+  auto endsWith = [&municipality](const std::string& end) {
+    return municipality.size() >= end.size() &&
+           municipality.compare(municipality.size() - end.size(), end.size(), end) == 0;
+  };
+  auto splitAfter = [&](const std::string& upper, const std::string& lower) {
+    const std::size_t at = municipality.find(upper);
+    if (at == std::string::npos || at == 0) return;
+    const std::size_t rest = at + upper.size();
+    if (municipality.size() <= rest + lower.size()) return;
+    city = municipality.substr(0, rest);
+    ward = municipality.substr(rest);
+  };
+  if (endsWith(kKu)) {
+    splitAfter(kShi, kKu);
+  } else if (endsWith(kMachi)) {
+    splitAfter(kGun, kMachi);
+  } else if (endsWith(kMura)) {
+    splitAfter(kGun, kMura);
+  }
 }
 
 // The prefectures by their number in the postal-code list (1 Hokkaido to

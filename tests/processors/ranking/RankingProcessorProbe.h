@@ -29,6 +29,9 @@ class RankingProcessorProbe : public CountryProcessor {
   using CountryProcessor::m_savedReferences;
   using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_ui32TermSummary;
+  using CountryProcessor::m_usReferenceText;
+  using CountryProcessor::m_usSubEntryText;
+  using CountryProcessor::NoteCurrentReference;
 
   // The pair rule: asked with the ranked candidate's index.
   std::function<std::int32_t(std::uint64_t)> pairRule;

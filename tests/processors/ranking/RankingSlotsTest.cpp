@@ -77,6 +77,27 @@ TEST_F(RankingSlotsTest, AlternativeAlreadyRanked) {
   EXPECT_FALSE(p->IsAlternativeRanked(2, 5));
 }
 
+// A candidate matched without a record (an area entry a scope pass read,
+// its reference text emptied by the reset) has no composed reference: it
+// never keeps the record and postal code of the candidate noted before it.
+TEST_F(RankingSlotsTest, ACandidateWithoutAReferenceTextKeepsNoEarlierRecord) {
+  auto p = Make(kProcessBatch);
+  p->m_usReferenceText = Text(&allocator, "__A__\xA4S101");
+  p->m_usSubEntryText = Text(&allocator, "12|14");
+  p->m_matchState.m_emPostalCode.m_usText = Text(&allocator, "4600008");
+  p->NoteCurrentReference();
+  EXPECT_FALSE(p->m_currentReference.m_ausTexts[kReferenceValuesCodes].IsEmpty());
+  EXPECT_FALSE(p->m_currentReference.m_ausTexts[kReferencePostalCode].IsEmpty());
+
+  p->m_usReferenceText = Text(&allocator, "");
+  p->m_usSubEntryText = Text(&allocator, "");
+  p->m_matchState.m_emPostalCode.Reset(false);
+  p->NoteCurrentReference();
+  EXPECT_TRUE(p->m_currentReference.m_ausTexts[kReferenceValuesCodes].IsEmpty());
+  EXPECT_TRUE(p->m_currentReference.m_ausTexts[kReferenceElementValues].IsEmpty());
+  EXPECT_TRUE(p->m_currentReference.m_ausTexts[kReferencePostalCode].IsEmpty());
+}
+
 TEST_F(RankingSlotsTest, ReplaceableSlotOfAShortFastCompletionList) {
   auto p = Make(kProcessFastCompletion);
   EXPECT_EQ(p->FindReplaceableCandidate(), 0u);

@@ -39,7 +39,10 @@ TEST_F(RankingSpanStatusTest, DamagedHouseNumberSpanGivesStatus206) {
     p.m_matchState.MatchAt(0, kTermStreet)->m_i32Index = 2;
     p.m_matchState.m_aResults[0].m_i64Value = c.start;
     p.m_matchState.m_aResults[0].m_i64Count = 2;
-    p.m_currentReference.m_ausTexts[kReferenceElementValues] = Text(&allocator, "12|14");
+    // The current candidate's reference as the reference matching leaves
+    // it: the record's text and the entry's element values.
+    p.m_usReferenceText = Text(&allocator, "HAUPTSTRASSE\xA4S1");
+    p.m_usSubEntryText = Text(&allocator, "12|14");
     p.RankCurrentCandidate();
     EXPECT_EQ(p.GetStatus() == 206, c.damaged) << c.start;
   }
