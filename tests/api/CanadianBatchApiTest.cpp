@@ -197,10 +197,35 @@ TEST_F(CanadianBatchApiTest, BoxBeforeItsStationKeepsItsNumber) {
     ASSERT_EQ(count, 1u) << summary;
     const std::vector<std::string> items = DeliveryItems(ao);
     ASSERT_EQ(items.size(), 2u) << summary;
-    EXPECT_EQ(items[0].substr(0, 6), "PO BOX") << summary;
-    EXPECT_EQ(items[0].substr(items[0].size() - 5), " 1234") << summary;
+    EXPECT_EQ(items[0], "PO BOX 1234") << summary;
     EXPECT_EQ(items[1], "STN ADELAIDE") << summary;
     EXPECT_EQ(Element("PostalCode"), "M5W 1A1") << summary;
+  }
+}
+
+// A box record written from the reference reads its box word, one blank and
+// the number: the record holds the word as its name, with no type word in
+// front of an empty name.
+TEST_F(CanadianBatchApiTest, BoxOfTheReferenceReadsItsWordAndNumber) {
+  struct Case {
+    std::vector<const char*> lines;
+    const char* box;
+    const char* postalCode;
+  };
+  const Case cases[] = {
+      {{"PO BOX 1234 STN ADELAIDE", "TORONTO ON"}, "PO BOX 1234", "M5W 1A1"},
+      {{"CP 6010 SUCC CENTRE-VILLE", "MONTREAL QC"}, "CP 6010", "H3C 3A8"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lines[0]);
+    StartWithFile("CAN", Testing::CanadianReference().Build());
+    ProcessLines("CAN", k.lines);
+    EXPECT_EQ(status, 0) << Extended(ao);
+    ASSERT_EQ(count, 1u) << summary;
+    const std::vector<std::string> items = DeliveryItems(ao);
+    ASSERT_FALSE(items.empty()) << summary;
+    EXPECT_EQ(items[0], k.box) << summary;
+    EXPECT_EQ(Element("PostalCode"), k.postalCode) << summary;
   }
 }
 

@@ -223,19 +223,25 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
         if ((f[5] != "STN" && f[5] != "SUCC") || f[6].empty()) {
           RefuseDemoRow(streetPath, row.line, "a box station has its type (STN, SUCC) and name");
         }
-        item = w.AddLookupString(0, municipality + "_PO BOX_|" + municipality + "_" + f[5] + "_" + f[6] +
-                                        "\xA4" "D104|D206");
-        key = "POBOX";
+        // The box word is the record's name (no type word): it is compared
+        // with the box word of the input and written before the number
+        // ("PO BOX 1234"); a Quebec station (SUCC) names its boxes "CP".
+        const std::string boxWord = f[5] == "SUCC" ? "CP" : "PO BOX";
+        item = w.AddLookupString(0, municipality + "__" + boxWord + "|" + municipality + "_" + f[5] + "_" +
+                                        f[6] + "\xA4" "D104|D206");
       } else if (kind == "ROUTE") {
         if (f[5].empty() || f[5].find_first_not_of("0123456789") != std::string::npos || f[6] != "RPO") {
           RefuseDemoRow(streetPath, row.line, "a rural route has its number and RPO");
         }
         item = w.AddLookupString(0, "_RR_" + f[5] + "|" + municipality + "_RPO_\xA4" "D102|D207");
-        key = "RR" + f[5];
       } else {
         item = w.AddLookupString(0, "_GD_\xA4" "D105");
-        key = "GD";
       }
+      // Every delivery-service record (box, route, general delivery) is
+      // filed under the one delivery-service search word of its postal
+      // code and municipality: a line of delivery services only is looked
+      // up under that word alone.
+      if (kind != "STREET") key = "POBOX";
       // The file writes a range of every number with "~" ("1~399"); "-"
       // would keep to the parity of its bounds.
       std::string range = f[4];

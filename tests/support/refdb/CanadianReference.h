@@ -19,7 +19,9 @@
 //              pre-directional, name, post-directional, post-descriptor
 //   delivery   D, level 1 (box, route) or 2 (installation), the
 //              delivery-type number: installation locality, type word,
-//              number or name
+//              number or name; a box record holds its box word as the
+//              name and no type word ("TORONTO__PO BOX"), so that the
+//              result reads "PO BOX 1234" (the word, then the number)
 // Street types: 1 ST, 2 AVE, 3 RUE; delivery types: 2 RR, 4 PO BOX, 5 GD,
 // 6 STN (SUCC in Quebec), 7 RPO (the rural route's installation, named by
 // its kind only).
@@ -105,7 +107,9 @@ inline void SetCanadianSettings(ReferenceDataWriter& w, std::uint8_t optionByte)
 // - word index, "#<code>_<key>" and "<scope>_<key>": the segment's lookup
 //   id with its reference record, whose one sub-entry (primary id the
 //   postal code, secondary the locality) holds the segment's house
-//   numbers;
+//   numbers; every delivery-service record (box, route, general delivery)
+//   is keyed "POBOX", the one word a line of delivery services is looked
+//   up under;
 // - candidate sets (postal-code index, "<locality lookup id>#"): the postal
 //   codes of the locality, ascending, each linked to an id record listing
 //   its entries (the locality, the reference record, the segment's lookup
@@ -241,7 +245,7 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   ids.spadina = w.AddLookupString(0, "__SPADINA__AVE\xA4S102");
   ids.ruralRoute = w.AddLookupString(0, "_RR_3|BRANT_RPO_\xA4" "D102|D207");
   ids.generalDelivery = w.AddLookupString(0, "_GD_\xA4" "D105");
-  ids.postBox = w.AddLookupString(0, "TORONTO_PO BOX_|TORONTO_STN_ADELAIDE\xA4" "D104|D206");
+  ids.postBox = w.AddLookupString(0, "TORONTO__PO BOX|TORONTO_STN_ADELAIDE\xA4" "D104|D206");
   ids.urbanCode = w.AddLookupString(2, "M5V2T6\xA4" "001");
   ids.ruralCode = w.AddLookupString(2, "N0E1K0\xA4" "001");
   ids.postBoxCode = w.AddLookupString(2, "M5W1A1\xA4" "001");
@@ -251,7 +255,7 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   ids.wellington = w.AddLookupString(0, "__WELLINGTON__ST\xA4S101");
   ids.catherine = w.AddLookupString(0, "RUE__SAINTE-CATHERINE_O_\xA4S103");
   ids.quebecPostBox =
-      w.AddLookupString(0, "MONTREAL_PO BOX_|MONTREAL_SUCC_CENTRE-VILLE\xA4" "D104|D206");
+      w.AddLookupString(0, "MONTREAL__CP|MONTREAL_SUCC_CENTRE-VILLE\xA4" "D104|D206");
   ids.queenCode = w.AddLookupString(2, "M5H2N2\xA4" "001");
   ids.ottawaCode = w.AddLookupString(2, "K1A0A9\xA4" "001");
   ids.montrealCode = w.AddLookupString(2, "H3B1A7\xA4" "001");
@@ -275,8 +279,8 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   postal.Add(ids.toronto, "TORONTO", "M5V2H1", spadinaCode, "SPADINA", ids.spadina, spadinaNumbers);
   postal.Add(ids.toronto, "TORONTO", "M5W1A1", ids.postBoxCode, "POBOX", ids.postBox, boxes);
   postal.Add(ids.toronto, "TORONTO", "M5H2N2", ids.queenCode, "QUEEN", ids.queen, queenNumbers);
-  postal.Add(ids.brant, "BRANT", "N0E1K0", ids.ruralCode, "RR3", ids.ruralRoute, route);
-  postal.Add(ids.brant, "BRANT", "N0E1K0", ids.ruralCode, "GD", ids.generalDelivery, delivery);
+  postal.Add(ids.brant, "BRANT", "N0E1K0", ids.ruralCode, "POBOX", ids.ruralRoute, route);
+  postal.Add(ids.brant, "BRANT", "N0E1K0", ids.ruralCode, "POBOX", ids.generalDelivery, delivery);
   postal.Add(ids.ottawa, "OTTAWA", "K1A0A9", ids.ottawaCode, "WELLINGTON", ids.wellington, wellingtonNumbers);
   postal.Add(ids.montreal, "MONTREAL", "H3B1A7", ids.montrealCode, "SAINTECATHERINE", ids.catherine,
              catherineNumbers);

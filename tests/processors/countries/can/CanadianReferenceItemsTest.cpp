@@ -107,7 +107,7 @@ TEST_F(CanadianReferenceItemsTest, DeliveryRecordsGiveTheirEntriesAndAddressType
   const Case cases[] = {
       {"rural route of an RPO", &CanadianReferenceIds::ruralRoute, "/RR/3", "BRANT//", "R"},
       {"general delivery", &CanadianReferenceIds::generalDelivery, "/GD/", "(none)", "G"},
-      {"box at a station", &CanadianReferenceIds::postBox, "TORONTO/PO BOX/", "TORONTO/STN/ADELAIDE",
+      {"box at a station", &CanadianReferenceIds::postBox, "TORONTO//PO BOX", "TORONTO/STN/ADELAIDE",
        "P"},
   };
   for (const Case& k : cases) {
