@@ -2,6 +2,7 @@
 
 #include "text/passes/JapaneseReadingDictionary.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "text/LittleEndianBytes.h"
@@ -98,21 +99,17 @@ namespace {
 
 // The reading of the units [first, last) of the source, the characters
 // start to start + count, empty when they are no word (a single ideograph
-// falls back to its romaji).
+// falls back to its romaji). `keys` holds the source's units from `first`
+// on as a key, at least up to `last` when that fits a key.
 void ReadingOfUnits(UniString& result, const UniString& source, std::uint32_t start,
                     std::uint32_t count, std::uint32_t first, std::uint32_t last,
-                    const JapaneseReadingDictionary& dictionary) {
+                    const JapaneseReadingDictionary& dictionary,
+                    const PerfectHashPrefixes& keys) {
   result.AssignUnits(nullptr, 0);
   const std::uint32_t units = last - first;
   if (units * 2 >= JapaneseReadingDictionary::kMinKeyBytes &&
       units * 2 <= JapaneseReadingDictionary::kMaxKeyBytes) {
-    std::uint8_t key[JapaneseReadingDictionary::kMaxKeyBytes];
-    const char16_t* text = source.GetUnits() + first;
-    for (std::uint32_t i = 0; i < units; ++i) {
-      key[2 * i] = static_cast<std::uint8_t>(text[i] & 0xFF);
-      key[2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
-    }
-    const std::uint32_t e = dictionary.FindReadingEntry(key, units * 2);
+    const std::uint32_t e = keys.Find(units * 2);
     std::uint32_t readingUnits = 0;
     const unsigned char* reading = dictionary.ReadingOf(e, readingUnits);
     if (reading != nullptr) {
@@ -163,10 +160,22 @@ void LookupLongestReading(UniString& result, const UniString& source, ReadingWin
     at = nextStart(at);
     ends[known++] = at;
   }
+  // The longest window that can be a word, as one key: each shorter window
+  // is a prefix of it, hashed from what the prefixes share.
+  std::uint8_t key[JapaneseReadingDictionary::kMaxKeyBytes];
+  std::uint32_t keyUnits = 0;
+  if (known > 0) {
+    keyUnits = std::min(ends[std::min(window.count, known) - 1] - first, kMaxKeyUnits);
+    for (std::uint32_t i = 0; i < keyUnits; ++i) {
+      key[2 * i] = static_cast<std::uint8_t>(units[first + i] & 0xFF);
+      key[2 * i + 1] = static_cast<std::uint8_t>(units[first + i] >> 8);
+    }
+  }
+  const PerfectHashPrefixes keys(dictionary.KeyTable(), key, 2 * keyUnits);
   for (;;) {
     if (window.count <= known) {
       ReadingOfUnits(result, source, window.start, window.count, first,
-                     ends[window.count - 1], dictionary);
+                     ends[window.count - 1], dictionary, keys);
     }
     // A window past the known ends holds more than kMaxKeyUnits units and
     // more than one character: no reading.

@@ -47,6 +47,9 @@ class JapaneseReadingDictionary {
   // The reading of entry e (1 to EntryCount()) as UTF-16 units and their
   // count; null and 0 for an entry without a word.
   const unsigned char* ReadingOf(std::uint32_t e, std::uint32_t& units) const;
+  // The hash and checks of the keys (no entries when the blob did not hold),
+  // for lookups of several lengths of one key (PerfectHashPrefixes).
+  const PerfectHashDictionary& KeyTable() const { return m_dictionary; }
 
  private:
   const unsigned char* m_data = nullptr;

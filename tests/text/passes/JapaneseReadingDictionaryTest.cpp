@@ -110,6 +110,35 @@ TEST(JapaneseReadingDictionary, WindowsAfterSurrogatePairsReadTheirOwnCharacters
   }
 }
 
+// The longest-word lookup hashes every shorter window from what it shares
+// with the longest: over the built-in table (whose candidates fall inside
+// its entries for nearly every key) each prefix of a text gets the plain
+// lookup's candidate and entry, up to the longest key and past it.
+TEST(JapaneseReadingDictionary, PrefixLookupsAgreeWithThePlainOnes) {
+  const JapaneseReadingDictionary& d = JapaneseReadingDictionary::Builtin();
+  ASSERT_EQ(d.KeyTable().form, PerfectHashForm::kBlock);
+  std::u16string noise;
+  for (int i = 0; i < 40; ++i) noise.push_back(static_cast<char16_t>(0x4E00 + (i * 977) % 20000));
+  std::uint32_t hits = 0;
+  for (const std::u16string& text :
+       {u"札幌市中央区北一条西二丁目" + noise, u"東京都港区" + noise, noise,
+        std::u16string(u"\U00020BB7") + u"東京都", std::u16string(1, char16_t{0xDC00})}) {
+    // The engine's longest window (27 units), a text whose tail bytes
+    // pass the last hashed byte, and one past the shared state's reach.
+    for (std::size_t units : {std::size_t{27}, std::size_t{31}, text.size()}) {
+      const std::vector<std::uint8_t> key = Key(text.substr(0, units));
+      const auto n = static_cast<std::uint32_t>(key.size());
+      const PerfectHashPrefixes prefixes(d.KeyTable(), key.data(), n);
+      for (std::uint32_t l = 0; l <= n; ++l) {
+        ASSERT_EQ(prefixes.Candidate(l), PerfectHashCandidate(d.KeyTable(), key.data(), l)) << l;
+        ASSERT_EQ(prefixes.Find(l), d.FindReadingEntry(key.data(), l)) << l;
+        if (prefixes.Find(l) != 0) ++hits;
+      }
+    }
+  }
+  EXPECT_GE(hits, 6u);  // 札幌, 札幌市, 東京, 東京都 ... are words
+}
+
 TEST(JapaneseReadingDictionary, MalformedBlobGivesAnEmptyDictionary) {
   const unsigned char header[32] = {'Q', 'V', 'J', 'R', 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
   const JapaneseReadingDictionary d(header, sizeof header);
