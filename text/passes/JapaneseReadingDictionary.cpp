@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/KeyFilter.h"
 #include "text/LittleEndianBytes.h"
 #include "text/japanese/KanjiReading.h"
 
@@ -22,6 +23,7 @@ constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kIndexSize = 1u << 18;
 
 std::uint64_t Padded(std::uint64_t n) { return (n + 3) & ~std::uint64_t{3}; }
+std::uint64_t Padded8(std::uint64_t n) { return (n + 7) & ~std::uint64_t{7}; }
 
 }  // namespace
 
@@ -40,6 +42,13 @@ JapaneseReadingDictionary::JapaneseReadingDictionary(const unsigned char* data,
   const std::uint64_t entries = check32 + 4 * (n + 1);
   const std::uint64_t pool = entries + 4 * (n + 1);
   if (n == 0 || n >= (1u << 24) || pool + 2 * poolUnits > size) return;
+  // The key filter after the pool, when the header gives its size.
+  const std::uint32_t filterBits = Read32(data + 28);
+  const std::uint64_t filter = Padded8(pool + 2 * poolUnits);
+  if (filterBits != 0 &&
+      (filterBits < 6 || filterBits > 31 || filter + (std::uint64_t{1} << filterBits) / 8 > size)) {
+    return;
+  }
   // The tables are read in place as arrays: the blob is little-endian and
   // its tables lie on 4-byte offsets of a 4-byte aligned start.
   if constexpr (std::endian::native != std::endian::little) return;
@@ -54,6 +63,10 @@ JapaneseReadingDictionary::JapaneseReadingDictionary(const unsigned char* data,
   m_poolUnits = static_cast<std::uint32_t>(poolUnits);
   m_entries = entries;
   m_pool = pool;
+  if (filterBits != 0) {
+    m_filter = reinterpret_cast<const std::uint64_t*>(data + filter);
+    m_filterBits = filterBits;
+  }
   PerfectHashDictionary& d = m_dictionary;
   d.form = PerfectHashForm::kBlock;
   d.fullLength = true;
@@ -82,7 +95,7 @@ const JapaneseReadingDictionary& JapaneseReadingDictionary::Builtin() {
 
 std::uint32_t JapaneseReadingDictionary::FindReadingEntry(const std::uint8_t* key,
                                                           std::uint32_t length) const {
-  if (m_data == nullptr) return 0;
+  if (m_data == nullptr || !MayHoldKey(key, length)) return 0;
   return PerfectHashLookup(m_dictionary, key, length);
 }
 
@@ -100,16 +113,17 @@ namespace {
 // The reading of the units [first, last) of the source, the characters
 // start to start + count, empty when they are no word (a single ideograph
 // falls back to its romaji). `keys` holds the source's units from `first`
-// on as a key, at least up to `last` when that fits a key.
+// on as a key (`key`, its bytes), at least up to `last` when that fits a
+// key.
 void ReadingOfUnits(UniString& result, const UniString& source, std::uint32_t start,
                     std::uint32_t count, std::uint32_t first, std::uint32_t last,
-                    const JapaneseReadingDictionary& dictionary,
+                    const JapaneseReadingDictionary& dictionary, const std::uint8_t* key,
                     const PerfectHashPrefixes& keys) {
   result.AssignUnits(nullptr, 0);
   const std::uint32_t units = last - first;
   if (units * 2 >= JapaneseReadingDictionary::kMinKeyBytes &&
       units * 2 <= JapaneseReadingDictionary::kMaxKeyBytes) {
-    const std::uint32_t e = keys.Find(units * 2);
+    const std::uint32_t e = dictionary.MayHoldKey(key, units * 2) ? keys.Find(units * 2) : 0;
     std::uint32_t readingUnits = 0;
     const unsigned char* reading = dictionary.ReadingOf(e, readingUnits);
     if (reading != nullptr) {
@@ -175,7 +189,7 @@ void LookupLongestReading(UniString& result, const UniString& source, ReadingWin
   for (;;) {
     if (window.count <= known) {
       ReadingOfUnits(result, source, window.start, window.count, first,
-                     ends[window.count - 1], dictionary, keys);
+                     ends[window.count - 1], dictionary, key, keys);
     }
     // A window past the known ends holds more than kMaxKeyUnits units and
     // more than one character: no reading.

@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/text/UniStringTestSupport.h"
+
+extern "C" {
+extern const unsigned char qv_japanese_reading_data[];
+extern const unsigned char qv_japanese_reading_data_end[];
+}
 
 namespace QV {
 namespace {
@@ -137,6 +143,47 @@ TEST(JapaneseReadingDictionary, PrefixLookupsAgreeWithThePlainOnes) {
     }
   }
   EXPECT_GE(hits, 6u);  // 札幌, 札幌市, 東京, 東京都 ... are words
+}
+
+// The key filter behind the hash: words pass it, most other keys do not,
+// a blob without one (filter bits 0) finds the same words, and one whose
+// filter size is out of range or past the blob's end is refused whole.
+TEST(JapaneseReadingDictionary, KeyFilterAdmitsWordsAndRefusesMostOthers) {
+  const JapaneseReadingDictionary& d = JapaneseReadingDictionary::Builtin();
+  std::uint32_t refused = 0, tried = 0;
+  for (std::uint32_t i = 0; i < 2000; ++i) {
+    std::u16string noise;
+    for (std::uint32_t k = 0; k <= i % 12; ++k) {
+      noise.push_back(static_cast<char16_t>(0x4E00 + (i * 7919 + k * 104729) % 20000));
+    }
+    const std::vector<std::uint8_t> key = Key(noise);
+    const auto n = static_cast<std::uint32_t>(key.size());
+    if (d.FindReadingEntry(key.data(), n) != 0) continue;  // a word after all
+    ++tried;
+    if (!d.MayHoldKey(key.data(), n)) ++refused;
+  }
+  EXPECT_GT(refused, tried * 8 / 10) << refused << " of " << tried;
+
+  const std::size_t size =
+      static_cast<std::size_t>(qv_japanese_reading_data_end - qv_japanese_reading_data);
+  std::vector<std::uint32_t> copy((size + 3) / 4);
+  std::memcpy(copy.data(), qv_japanese_reading_data, size);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(copy.data());
+  const std::vector<std::uint8_t> word = Key(u"札幌市中央区");
+  const std::uint32_t entry = d.FindReadingEntry(word.data(), 12);
+  ASSERT_NE(entry, 0u);
+  ASSERT_EQ(copy[7], 21u);
+  copy[7] = 0;
+  const JapaneseReadingDictionary unfiltered(bytes, size);
+  EXPECT_EQ(unfiltered.FindReadingEntry(word.data(), 12), entry);
+  EXPECT_TRUE(unfiltered.MayHoldKey(word.data(), 1));
+  for (std::uint32_t bits : {5u, 32u, 40u}) {
+    copy[7] = bits;
+    EXPECT_EQ(JapaneseReadingDictionary(bytes, size).EntryCount(), 0u) << bits;
+  }
+  copy[7] = 21;
+  EXPECT_EQ(JapaneseReadingDictionary(bytes, size - 8).EntryCount(), 0u);  // filter cut short
+  EXPECT_EQ(JapaneseReadingDictionary(bytes, size).FindReadingEntry(word.data(), 12), entry);
 }
 
 TEST(JapaneseReadingDictionary, MalformedBlobGivesAnEmptyDictionary) {
