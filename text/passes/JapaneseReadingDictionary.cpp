@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "base/KeyFilter.h"
 #include "text/LittleEndianBytes.h"
@@ -112,18 +113,22 @@ namespace {
 
 // The reading of the units [first, last) of the source, the characters
 // start to start + count, empty when they are no word (a single ideograph
-// falls back to its romaji). `keys` holds the source's units from `first`
-// on as a key (`key`, its bytes), at least up to `last` when that fits a
-// key.
+// falls back to its romaji). `key` holds `keyBytes` bytes of the source's
+// units from `first` on, at least up to `last` when that fits a key; `keys`
+// is made over it when a window first passes the key filter.
 void ReadingOfUnits(UniString& result, const UniString& source, std::uint32_t start,
                     std::uint32_t count, std::uint32_t first, std::uint32_t last,
                     const JapaneseReadingDictionary& dictionary, const std::uint8_t* key,
-                    const PerfectHashPrefixes& keys) {
+                    std::uint32_t keyBytes, std::optional<PerfectHashPrefixes>& keys) {
   result.AssignUnits(nullptr, 0);
   const std::uint32_t units = last - first;
   if (units * 2 >= JapaneseReadingDictionary::kMinKeyBytes &&
       units * 2 <= JapaneseReadingDictionary::kMaxKeyBytes) {
-    const std::uint32_t e = dictionary.MayHoldKey(key, units * 2) ? keys.Find(units * 2) : 0;
+    std::uint32_t e = 0;
+    if (dictionary.MayHoldKey(key, units * 2)) {
+      if (!keys) keys.emplace(dictionary.KeyTable(), key, keyBytes);
+      e = keys->Find(units * 2);
+    }
     std::uint32_t readingUnits = 0;
     const unsigned char* reading = dictionary.ReadingOf(e, readingUnits);
     if (reading != nullptr) {
@@ -175,7 +180,8 @@ void LookupLongestReading(UniString& result, const UniString& source, ReadingWin
     ends[known++] = at;
   }
   // The longest window that can be a word, as one key: each shorter window
-  // is a prefix of it, hashed from what the prefixes share.
+  // is a prefix of it, tested against the key filter and, when it passes,
+  // hashed from what the prefixes share.
   std::uint8_t key[JapaneseReadingDictionary::kMaxKeyBytes];
   std::uint32_t keyUnits = 0;
   if (known > 0) {
@@ -185,11 +191,11 @@ void LookupLongestReading(UniString& result, const UniString& source, ReadingWin
       key[2 * i + 1] = static_cast<std::uint8_t>(units[first + i] >> 8);
     }
   }
-  const PerfectHashPrefixes keys(dictionary.KeyTable(), key, 2 * keyUnits);
+  std::optional<PerfectHashPrefixes> keys;
   for (;;) {
     if (window.count <= known) {
       ReadingOfUnits(result, source, window.start, window.count, first,
-                     ends[window.count - 1], dictionary, key, keys);
+                     ends[window.count - 1], dictionary, key, 2 * keyUnits, keys);
     }
     // A window past the known ends holds more than kMaxKeyUnits units and
     // more than one character: no reading.
