@@ -64,7 +64,10 @@ JapaneseReadingDictionary::JapaneseReadingDictionary(const unsigned char* data,
   m_poolUnits = static_cast<std::uint32_t>(poolUnits);
   m_entries = entries;
   m_pool = pool;
-  if (filterBits != 0) {
+  // The filter is read in place as 64-bit words; a blob whose filter does
+  // not lie on an 8-byte address is searched without it (the same entries,
+  // every key hashed).
+  if (filterBits != 0 && reinterpret_cast<std::uintptr_t>(data + filter) % 8 == 0) {
     m_filter = reinterpret_cast<const std::uint64_t*>(data + filter);
     m_filterBits = filterBits;
   }

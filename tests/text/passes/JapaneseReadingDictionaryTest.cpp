@@ -166,24 +166,41 @@ TEST(JapaneseReadingDictionary, KeyFilterAdmitsWordsAndRefusesMostOthers) {
 
   const std::size_t size =
       static_cast<std::size_t>(qv_japanese_reading_data_end - qv_japanese_reading_data);
-  std::vector<std::uint32_t> copy((size + 3) / 4);
-  std::memcpy(copy.data(), qv_japanese_reading_data, size);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(copy.data());
+  std::vector<std::uint64_t> words((size + 7) / 8);
+  std::memcpy(words.data(), qv_japanese_reading_data, size);
+  auto* bytes = reinterpret_cast<unsigned char*>(words.data());
+  // The header's last word: the filter's size in bits.
+  auto filterBits = [&] {
+    std::uint32_t b = 0;
+    std::memcpy(&b, bytes + 28, 4);
+    return b;
+  };
+  auto setFilterBits = [&](std::uint32_t b) { std::memcpy(bytes + 28, &b, 4); };
   const std::vector<std::uint8_t> word = Key(u"札幌市中央区");
   const std::uint32_t entry = d.FindReadingEntry(word.data(), 12);
   ASSERT_NE(entry, 0u);
-  ASSERT_EQ(copy[7], 21u);
-  copy[7] = 0;
+  ASSERT_EQ(filterBits(), 21u);
+  setFilterBits(0);
   const JapaneseReadingDictionary unfiltered(bytes, size);
   EXPECT_EQ(unfiltered.FindReadingEntry(word.data(), 12), entry);
   EXPECT_TRUE(unfiltered.MayHoldKey(word.data(), 1));
   for (std::uint32_t bits : {5u, 32u, 40u}) {
-    copy[7] = bits;
+    setFilterBits(bits);
     EXPECT_EQ(JapaneseReadingDictionary(bytes, size).EntryCount(), 0u) << bits;
   }
-  copy[7] = 21;
+  setFilterBits(21);
   EXPECT_EQ(JapaneseReadingDictionary(bytes, size - 8).EntryCount(), 0u);  // filter cut short
   EXPECT_EQ(JapaneseReadingDictionary(bytes, size).FindReadingEntry(word.data(), 12), entry);
+  // A blob at an address that puts the filter off its 8-byte alignment is
+  // read without the filter, with the same entries.
+  std::vector<std::uint32_t> shifted(size / 4 + 2);
+  std::memcpy(shifted.data() + 1, bytes, size);
+  const auto* at4 = reinterpret_cast<const unsigned char*>(shifted.data() + 1);
+  if (reinterpret_cast<std::uintptr_t>(at4) % 8 != 0) {
+    const JapaneseReadingDictionary unaligned(at4, size);
+    EXPECT_EQ(unaligned.FindReadingEntry(word.data(), 12), entry);
+    EXPECT_TRUE(unaligned.MayHoldKey(word.data(), 1));
+  }
 }
 
 TEST(JapaneseReadingDictionary, MalformedBlobGivesAnEmptyDictionary) {
