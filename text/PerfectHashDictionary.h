@@ -79,6 +79,46 @@ bool PerfectHashCheck16(const PerfectHashDictionary& dict, std::uint32_t e,
 std::uint32_t PerfectHashLookup(const PerfectHashDictionary& dict, const std::uint8_t* key,
                                 std::uint32_t length);
 
+// The lookups of the prefixes of one key, for callers that try many lengths
+// of the same text (the longest word at a position). Find(l) is
+// PerfectHashLookup(dict, key, l) for any l up to the key's length. In the
+// block form every prefix shares the state after the key's first 32-byte
+// block, and the bytes of a prefix's tail go into the state words as whole
+// masked words: each prefix is hashed in constant time instead of over its
+// every byte. Keys longer than kMaxKeyBytes, and the other forms, hash each
+// prefix as PerfectHashLookup does.
+//
+//     PerfectHashPrefixes prefixes(dict, key, 54);
+//     for (std::uint32_t l = 54; l >= 2; l -= 2)
+//       if (std::uint32_t e = prefixes.Find(l)) { ... }
+//
+// The object keeps `key` (it is not copied when it is too long) and `dict`;
+// both must outlive it.
+class PerfectHashPrefixes {
+ public:
+  static constexpr std::uint32_t kMaxKeyBytes = 63;
+
+  PerfectHashPrefixes(const PerfectHashDictionary& dict, const std::uint8_t* key,
+                      std::uint32_t length);
+  PerfectHashPrefixes(const PerfectHashPrefixes&) = delete;
+  PerfectHashPrefixes& operator=(const PerfectHashPrefixes&) = delete;
+
+  // PerfectHashCandidate of the first `length` bytes (0 past the key).
+  std::uint32_t Candidate(std::uint32_t length) const;
+  // PerfectHashLookup of the first `length` bytes (0 past the key).
+  std::uint32_t Find(std::uint32_t length) const;
+
+ private:
+  const PerfectHashDictionary& m_dict;
+  const std::uint8_t* m_key;
+  std::uint32_t m_length;
+  bool m_shared = false;  // block form, key within kMaxKeyBytes
+  // The key with 32 zero bytes after it, so that every masked word read
+  // stays inside.
+  std::uint8_t m_bytes[kMaxKeyBytes + 33] = {};
+  std::uint32_t m_afterBlock[8] = {};  // the state after bytes 0..31
+};
+
 }  // namespace QV
 
 #endif  // QV_TEXT_PERFECTHASHDICTIONARY_H

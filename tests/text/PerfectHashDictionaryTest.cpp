@@ -100,6 +100,37 @@ TEST_P(FormTest, LengthBoundsRefuseBeforeHashing) {
   EXPECT_EQ(PerfectHashLookup(t.Dict(), TinyDictionary::Bytes("ROAD$$$"), 7), t.EntryOf("ROAD$$$"));
 }
 
+// Every prefix of a key through PerfectHashPrefixes gives what the plain
+// lookup gives it: the candidate (which the shared block state decides) and
+// the full lookup, for keys around the 28- and 32-byte marks of the block
+// hash and past the longest key the prefixes share state for.
+TEST_P(FormTest, PrefixesAgreeWithThePlainLookup) {
+  TinyDictionary t(GetParam(), kKeys, true, true);
+  ASSERT_NE(t.Dict().check16, nullptr) << "no salt found";
+  std::string bytes;
+  for (int i = 0; i < 80; ++i) bytes.push_back(static_cast<char>((i * 151 + 7) & 0xFF));
+  std::vector<std::string> keys = {"STRASSEDEU" + bytes.substr(0, 40), "ROAD$$$", "WEG$$$X",
+                                   "AVENUE$$$" + std::string(60, 'A'), ""};
+  for (std::uint32_t n : {27u, 28u, 31u, 32u, 33u, 60u, 63u, 64u, 80u}) {
+    keys.push_back(bytes.substr(0, n));
+  }
+  for (const std::string& k : keys) {
+    const auto* key = TinyDictionary::Bytes(k);
+    const auto n = TinyDictionary::Size(k);
+    const PerfectHashPrefixes prefixes(t.Dict(), key, n);
+    for (std::uint32_t l = 0; l <= n; ++l) {
+      EXPECT_EQ(prefixes.Candidate(l), PerfectHashCandidate(t.Dict(), key, l)) << k.size() << " " << l;
+      EXPECT_EQ(prefixes.Find(l), PerfectHashLookup(t.Dict(), key, l)) << k.size() << " " << l;
+    }
+    EXPECT_EQ(prefixes.Find(n + 1), 0u);
+  }
+  // The stored keys are found as prefixes of longer texts.
+  const std::string longer = "STRASSEDEU" + bytes.substr(0, 40);
+  const PerfectHashPrefixes prefixes(t.Dict(), TinyDictionary::Bytes(longer),
+                                     TinyDictionary::Size(longer));
+  EXPECT_EQ(prefixes.Find(10), t.EntryOf("STRASSEDEU"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, FormTest,
                          ::testing::Values(PerfectHashForm::kOneLevel, PerfectHashForm::kTwoLevel,
                                            PerfectHashForm::kBlock));

@@ -2,8 +2,11 @@
 
 #include "text/passes/JapaneseReadingDictionary.h"
 
+#include <algorithm>
 #include <bit>
+#include <optional>
 
+#include "base/KeyFilter.h"
 #include "text/LittleEndianBytes.h"
 #include "text/japanese/KanjiReading.h"
 
@@ -21,6 +24,7 @@ constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kIndexSize = 1u << 18;
 
 std::uint64_t Padded(std::uint64_t n) { return (n + 3) & ~std::uint64_t{3}; }
+std::uint64_t Padded8(std::uint64_t n) { return (n + 7) & ~std::uint64_t{7}; }
 
 }  // namespace
 
@@ -39,6 +43,13 @@ JapaneseReadingDictionary::JapaneseReadingDictionary(const unsigned char* data,
   const std::uint64_t entries = check32 + 4 * (n + 1);
   const std::uint64_t pool = entries + 4 * (n + 1);
   if (n == 0 || n >= (1u << 24) || pool + 2 * poolUnits > size) return;
+  // The key filter after the pool, when the header gives its size.
+  const std::uint32_t filterBits = Read32(data + 28);
+  const std::uint64_t filter = Padded8(pool + 2 * poolUnits);
+  if (filterBits != 0 &&
+      (filterBits < 6 || filterBits > 31 || filter + (std::uint64_t{1} << filterBits) / 8 > size)) {
+    return;
+  }
   // The tables are read in place as arrays: the blob is little-endian and
   // its tables lie on 4-byte offsets of a 4-byte aligned start.
   if constexpr (std::endian::native != std::endian::little) return;
@@ -53,6 +64,13 @@ JapaneseReadingDictionary::JapaneseReadingDictionary(const unsigned char* data,
   m_poolUnits = static_cast<std::uint32_t>(poolUnits);
   m_entries = entries;
   m_pool = pool;
+  // The filter is read in place as 64-bit words; a blob whose filter does
+  // not lie on an 8-byte address is searched without it (the same entries,
+  // every key hashed).
+  if (filterBits != 0 && reinterpret_cast<std::uintptr_t>(data + filter) % 8 == 0) {
+    m_filter = reinterpret_cast<const std::uint64_t*>(data + filter);
+    m_filterBits = filterBits;
+  }
   PerfectHashDictionary& d = m_dictionary;
   d.form = PerfectHashForm::kBlock;
   d.fullLength = true;
@@ -81,7 +99,7 @@ const JapaneseReadingDictionary& JapaneseReadingDictionary::Builtin() {
 
 std::uint32_t JapaneseReadingDictionary::FindReadingEntry(const std::uint8_t* key,
                                                           std::uint32_t length) const {
-  if (m_data == nullptr) return 0;
+  if (m_data == nullptr || !MayHoldKey(key, length)) return 0;
   return PerfectHashLookup(m_dictionary, key, length);
 }
 
@@ -98,21 +116,22 @@ namespace {
 
 // The reading of the units [first, last) of the source, the characters
 // start to start + count, empty when they are no word (a single ideograph
-// falls back to its romaji).
+// falls back to its romaji). `key` holds `keyBytes` bytes of the source's
+// units from `first` on, at least up to `last` when that fits a key; `keys`
+// is made over it when a window first passes the key filter.
 void ReadingOfUnits(UniString& result, const UniString& source, std::uint32_t start,
                     std::uint32_t count, std::uint32_t first, std::uint32_t last,
-                    const JapaneseReadingDictionary& dictionary) {
+                    const JapaneseReadingDictionary& dictionary, const std::uint8_t* key,
+                    std::uint32_t keyBytes, std::optional<PerfectHashPrefixes>& keys) {
   result.AssignUnits(nullptr, 0);
   const std::uint32_t units = last - first;
   if (units * 2 >= JapaneseReadingDictionary::kMinKeyBytes &&
       units * 2 <= JapaneseReadingDictionary::kMaxKeyBytes) {
-    std::uint8_t key[JapaneseReadingDictionary::kMaxKeyBytes];
-    const char16_t* text = source.GetUnits() + first;
-    for (std::uint32_t i = 0; i < units; ++i) {
-      key[2 * i] = static_cast<std::uint8_t>(text[i] & 0xFF);
-      key[2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+    std::uint32_t e = 0;
+    if (dictionary.MayHoldKey(key, units * 2)) {
+      if (!keys) keys.emplace(dictionary.KeyTable(), key, keyBytes);
+      e = keys->Find(units * 2);
     }
-    const std::uint32_t e = dictionary.FindReadingEntry(key, units * 2);
     std::uint32_t readingUnits = 0;
     const unsigned char* reading = dictionary.ReadingOf(e, readingUnits);
     if (reading != nullptr) {
@@ -163,10 +182,23 @@ void LookupLongestReading(UniString& result, const UniString& source, ReadingWin
     at = nextStart(at);
     ends[known++] = at;
   }
+  // The longest window that can be a word, as one key: each shorter window
+  // is a prefix of it, tested against the key filter and, when it passes,
+  // hashed from what the prefixes share.
+  std::uint8_t key[JapaneseReadingDictionary::kMaxKeyBytes];
+  std::uint32_t keyUnits = 0;
+  if (known > 0) {
+    keyUnits = std::min(ends[std::min(window.count, known) - 1] - first, kMaxKeyUnits);
+    for (std::uint32_t i = 0; i < keyUnits; ++i) {
+      key[2 * i] = static_cast<std::uint8_t>(units[first + i] & 0xFF);
+      key[2 * i + 1] = static_cast<std::uint8_t>(units[first + i] >> 8);
+    }
+  }
+  std::optional<PerfectHashPrefixes> keys;
   for (;;) {
     if (window.count <= known) {
       ReadingOfUnits(result, source, window.start, window.count, first,
-                     ends[window.count - 1], dictionary);
+                     ends[window.count - 1], dictionary, key, 2 * keyUnits, keys);
     }
     // A window past the known ends holds more than kMaxKeyUnits units and
     // more than one character: no reading.

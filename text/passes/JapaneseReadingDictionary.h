@@ -2,7 +2,8 @@
 // their readings in full-width katakana, found through a minimal perfect
 // hash and confirmed by three stored checks; no keys are stored. The lookup
 // is a PerfectHashDictionary of the block form over the blob's tables, with
-// a whole-key check32.
+// a whole-key check32, behind a key filter (one bit per slot of a few key
+// bytes) that turns most absent keys away unhashed.
 //
 //     const JapaneseReadingDictionary& d = JapaneseReadingDictionary::Builtin();
 //     std::uint32_t e = d.FindReadingEntry(key, bytes);      // 0: absent
@@ -23,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/KeyFilter.h"
 #include "text/PerfectHashDictionary.h"
 #include "text/UniString.h"
 
@@ -47,12 +49,22 @@ class JapaneseReadingDictionary {
   // The reading of entry e (1 to EntryCount()) as UTF-16 units and their
   // count; null and 0 for an entry without a word.
   const unsigned char* ReadingOf(std::uint32_t e, std::uint32_t& units) const;
+  // False when the key filter proves the key absent (true without one): a
+  // test of a few key bytes, before any hashing.
+  bool MayHoldKey(const std::uint8_t* key, std::uint32_t length) const {
+    return KeyFilterAdmits(m_filter, m_filterBits, key, length);
+  }
+  // The hash and checks of the keys (no entries when the blob did not hold),
+  // for lookups of several lengths of one key (PerfectHashPrefixes).
+  const PerfectHashDictionary& KeyTable() const { return m_dictionary; }
 
  private:
   const unsigned char* m_data = nullptr;
   std::uint32_t m_entryCount = 0;
   std::uint32_t m_poolUnits = 0;
   std::size_t m_entries = 0, m_pool = 0;
+  const std::uint64_t* m_filter = nullptr;  // 2^m_filterBits bits, or null
+  std::uint32_t m_filterBits = 0;
   // The hash and its checks over the blob (every entry of the table is an
   // entry: spare ones match no key).
   PerfectHashDictionary m_dictionary{};

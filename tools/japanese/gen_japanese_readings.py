@@ -18,16 +18,23 @@ Hash (as text/passes/JapaneseReadingDictionary.cpp reads it)
   table is a little larger than the word count) match no key. Keys whose 36
   hash bits clash with an earlier key's are dropped and counted.
 
+Key filter
+  2^21 bits, the bit KeyFilterSlot(key) (base/KeyFilter.h: the length, the
+  first three and last two bytes) set for every key: a clear bit proves a
+  key absent before it is hashed. The longest-word lookup tries up to 27
+  windows per character, nearly all of them no word.
+
 Layout (little-endian, 4-byte aligned sections)
   header   8 x u32: "QVJR", version 1, entry count n, seed, pool units,
-           word count, dropped keys, 0
+           word count, dropped keys, key filter bits (0: no filter)
   index    2^18 u8
   displace 256 u32
   length8  n + 1 u8 (padded)
   check16  n + 1 u16 (padded)
   check32  n + 1 u32
   entries  n + 1 u32: reading offset in units << 8 | reading length in units
-  pool     UTF-16 units of the readings
+  pool     UTF-16 units of the readings (padded to 8 bytes)
+  filter   2^bits / 64 u64 words of the key filter
 
 Usage
   gen_japanese_readings.py --source DIR --output BLOB --stub CPP --notice TXT
@@ -47,6 +54,7 @@ import gen_word_tables  # noqa: E402
 
 VERSION = 1
 TAB_BITS = 18
+FILTER_BITS = 21
 FIRST_SALT = 4
 MASK = 0xFFFFFFFF
 CHECK_WORDS = {"東京都": "トウキョウト", "北海道": "ホッカイドウ",
@@ -133,7 +141,7 @@ def build(hashes, words):
         return b + b"\0" * (-len(b) % 4)
 
     blob = bytearray(struct.pack("<4s7I", b"QVJR", VERSION, n, t.seed, len(pool), len(keys),
-                                 dropped, 0))
+                                 dropped, FILTER_BITS))
     blob += bytes(t.tab)
     blob += struct.pack("<256I", *t.scramble)
     blob += pad(bytes(t.length8))
@@ -141,6 +149,9 @@ def build(hashes, words):
     blob += struct.pack("<%dI" % (n + 1), *check32)
     blob += struct.pack("<%dI" % (n + 1), *entries)
     blob += pad(struct.pack("<%dH" % len(pool), *pool))
+    blob += b"\0" * (-len(blob) % 8)
+    words_of_filter = gen_word_tables.key_filter(keys, FILTER_BITS)
+    blob += struct.pack("<%dQ" % len(words_of_filter), *words_of_filter)
     stats = {"entries": n, "words": len(keys), "dropped": dropped, "pool": len(pool),
              "seed": t.seed, "bytes": len(blob)}
     return bytes(blob), stats, t

@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/text/UniStringTestSupport.h"
+
+extern "C" {
+extern const unsigned char qv_japanese_reading_data[];
+extern const unsigned char qv_japanese_reading_data_end[];
+}
 
 namespace QV {
 namespace {
@@ -107,6 +113,93 @@ TEST(JapaneseReadingDictionary, WindowsAfterSurrogatePairsReadTheirOwnCharacters
     std::uint32_t found = 0;
     EXPECT_EQ(Longest(c.text, c.start, c.count, &found), c.reading) << c.start;
     EXPECT_EQ(found, c.found) << c.start;
+  }
+}
+
+// The longest-word lookup hashes every shorter window from what it shares
+// with the longest: over the built-in table (whose candidates fall inside
+// its entries for nearly every key) each prefix of a text gets the plain
+// lookup's candidate and entry, up to the longest key and past it.
+TEST(JapaneseReadingDictionary, PrefixLookupsAgreeWithThePlainOnes) {
+  const JapaneseReadingDictionary& d = JapaneseReadingDictionary::Builtin();
+  ASSERT_EQ(d.KeyTable().form, PerfectHashForm::kBlock);
+  std::u16string noise;
+  for (int i = 0; i < 40; ++i) noise.push_back(static_cast<char16_t>(0x4E00 + (i * 977) % 20000));
+  std::uint32_t hits = 0;
+  for (const std::u16string& text :
+       {u"札幌市中央区北一条西二丁目" + noise, u"東京都港区" + noise, noise,
+        std::u16string(u"\U00020BB7") + u"東京都", std::u16string(1, char16_t{0xDC00})}) {
+    // The engine's longest window (27 units), a text whose tail bytes
+    // pass the last hashed byte, and one past the shared state's reach.
+    for (std::size_t units : {std::size_t{27}, std::size_t{31}, text.size()}) {
+      const std::vector<std::uint8_t> key = Key(text.substr(0, units));
+      const auto n = static_cast<std::uint32_t>(key.size());
+      const PerfectHashPrefixes prefixes(d.KeyTable(), key.data(), n);
+      for (std::uint32_t l = 0; l <= n; ++l) {
+        ASSERT_EQ(prefixes.Candidate(l), PerfectHashCandidate(d.KeyTable(), key.data(), l)) << l;
+        ASSERT_EQ(prefixes.Find(l), d.FindReadingEntry(key.data(), l)) << l;
+        if (prefixes.Find(l) != 0) ++hits;
+      }
+    }
+  }
+  EXPECT_GE(hits, 6u);  // 札幌, 札幌市, 東京, 東京都 ... are words
+}
+
+// The key filter behind the hash: words pass it, most other keys do not,
+// a blob without one (filter bits 0) finds the same words, and one whose
+// filter size is out of range or past the blob's end is refused whole.
+TEST(JapaneseReadingDictionary, KeyFilterAdmitsWordsAndRefusesMostOthers) {
+  const JapaneseReadingDictionary& d = JapaneseReadingDictionary::Builtin();
+  std::uint32_t refused = 0, tried = 0;
+  for (std::uint32_t i = 0; i < 2000; ++i) {
+    std::u16string noise;
+    for (std::uint32_t k = 0; k <= i % 12; ++k) {
+      noise.push_back(static_cast<char16_t>(0x4E00 + (i * 7919 + k * 104729) % 20000));
+    }
+    const std::vector<std::uint8_t> key = Key(noise);
+    const auto n = static_cast<std::uint32_t>(key.size());
+    if (d.FindReadingEntry(key.data(), n) != 0) continue;  // a word after all
+    ++tried;
+    if (!d.MayHoldKey(key.data(), n)) ++refused;
+  }
+  EXPECT_GT(refused, tried * 8 / 10) << refused << " of " << tried;
+
+  const std::size_t size =
+      static_cast<std::size_t>(qv_japanese_reading_data_end - qv_japanese_reading_data);
+  std::vector<std::uint64_t> words((size + 7) / 8);
+  std::memcpy(words.data(), qv_japanese_reading_data, size);
+  auto* bytes = reinterpret_cast<unsigned char*>(words.data());
+  // The header's last word: the filter's size in bits.
+  auto filterBits = [&] {
+    std::uint32_t b = 0;
+    std::memcpy(&b, bytes + 28, 4);
+    return b;
+  };
+  auto setFilterBits = [&](std::uint32_t b) { std::memcpy(bytes + 28, &b, 4); };
+  const std::vector<std::uint8_t> word = Key(u"札幌市中央区");
+  const std::uint32_t entry = d.FindReadingEntry(word.data(), 12);
+  ASSERT_NE(entry, 0u);
+  ASSERT_EQ(filterBits(), 21u);
+  setFilterBits(0);
+  const JapaneseReadingDictionary unfiltered(bytes, size);
+  EXPECT_EQ(unfiltered.FindReadingEntry(word.data(), 12), entry);
+  EXPECT_TRUE(unfiltered.MayHoldKey(word.data(), 1));
+  for (std::uint32_t bits : {5u, 32u, 40u}) {
+    setFilterBits(bits);
+    EXPECT_EQ(JapaneseReadingDictionary(bytes, size).EntryCount(), 0u) << bits;
+  }
+  setFilterBits(21);
+  EXPECT_EQ(JapaneseReadingDictionary(bytes, size - 8).EntryCount(), 0u);  // filter cut short
+  EXPECT_EQ(JapaneseReadingDictionary(bytes, size).FindReadingEntry(word.data(), 12), entry);
+  // A blob at an address that puts the filter off its 8-byte alignment is
+  // read without the filter, with the same entries.
+  std::vector<std::uint32_t> shifted(size / 4 + 2);
+  std::memcpy(shifted.data() + 1, bytes, size);
+  const auto* at4 = reinterpret_cast<const unsigned char*>(shifted.data() + 1);
+  if (reinterpret_cast<std::uintptr_t>(at4) % 8 != 0) {
+    const JapaneseReadingDictionary unaligned(at4, size);
+    EXPECT_EQ(unaligned.FindReadingEntry(word.data(), 12), entry);
+    EXPECT_TRUE(unaligned.MayHoldKey(word.data(), 1));
   }
 }
 
