@@ -67,6 +67,12 @@ RuleMemoTable::RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n)
 
 RuleMemoTable::~RuleMemoTable() {
   if (m_slots == nullptr) return;
+  MakeEmpty();
+  m_allocator->Free(m_filled, m_slotCount * sizeof(std::uint32_t));
+  m_allocator->Free(m_slots, m_slotCount * sizeof(RuleMemoEntry*));
+}
+
+void RuleMemoTable::MakeEmpty() {
   // Only filled slots can hold an entry; a slot emptied by a move to a
   // larger table is null here.
   for (std::uint64_t k = 0; k < m_filledCount; ++k) {
@@ -74,8 +80,9 @@ RuleMemoTable::~RuleMemoTable() {
     if (e != nullptr) m_allocator->Free(e, sizeof(RuleMemoEntry));
     e = nullptr;
   }
-  m_allocator->Free(m_filled, m_slotCount * sizeof(std::uint32_t));
-  m_allocator->Free(m_slots, m_slotCount * sizeof(RuleMemoEntry*));
+  m_filledCount = 0;
+  m_entryCount = 0;
+  m_nextOverflow = m_mask + 1;
 }
 
 const RuleMemoEntry* RuleMemoTable::Find(std::uint32_t ruleId, std::int32_t position) const {
@@ -215,15 +222,30 @@ void RuleMemo::Grow() {
   }
 }
 
-void RuleMemo::Clear() {
+RuleMemo::~RuleMemo() { Clear(); }
+
+void RuleMemo::DestroyOutcomes() {
   while (m_outcomes != nullptr) {
     MatchOutcome* next = m_outcomes->next;
     MatchOutcome::Destroy(m_outcomes);
     m_outcomes = next;
   }
+}
+
+void RuleMemo::Clear() {
+  DestroyOutcomes();
   if (m_table != nullptr) DeleteTable(m_table);
   m_table = nullptr;
   m_growthExponent = m_initialExponent;
+}
+
+void RuleMemo::Empty() {
+  if (m_table == nullptr || m_growthExponent != m_initialExponent) {
+    Clear();
+    return;
+  }
+  DestroyOutcomes();
+  m_table->MakeEmpty();
 }
 
 const RuleMemoEntry* RuleMemo::Find(std::uint32_t ruleId, std::int32_t position) const {

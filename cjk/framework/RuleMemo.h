@@ -11,7 +11,10 @@
 // MatchOutcome (AttachOutcome), which the memo owns from then on.
 //
 // The owner clears the memo before it parses a new text, so that entries
-// never outlive the text whose positions they name.
+// never outlive the text whose positions they name. Empty() does the same
+// but keeps a table still at its first size, its slots emptied: a scan state
+// empties its memo for every text it scans, and making and zeroing a new
+// slot array each time cost more than the scans' own lookups.
 //
 //     RuleMemo memo(allocator, 10);          // first table for 1,024 entries
 //     memo.Grow();
@@ -87,6 +90,8 @@ class RuleMemoTable {
   // slot. False when no overflow slot is left.
   bool Adopt(RuleMemoEntry* entry);
 
+  // Frees every entry and empties the filled slots: the table is as new.
+  void MakeEmpty();
   // Records that `slot` holds an entry from now on (each slot once).
   void NoteFilled(std::uint32_t slot) { m_filled[m_filledCount++] = slot; }
 
@@ -110,7 +115,7 @@ class RuleMemo {
   RuleMemo(ZBRL::Allocator* allocator, std::uint64_t initialExponent);
   RuleMemo(const RuleMemo&) = delete;
   RuleMemo& operator=(const RuleMemo&) = delete;
-  ~RuleMemo() { Clear(); }
+  ~RuleMemo();
 
   // Makes the first table, or moves every entry into a larger one when the
   // slots are used up; otherwise does nothing.
@@ -118,6 +123,9 @@ class RuleMemo {
   // Frees every entry, every outcome and the table; the growth exponent
   // returns to the initial exponent.
   void Clear();
+  // As Clear, but a table of the first size is kept with no entry; a
+  // larger one is freed. Finds and records then behave as after Clear.
+  void Empty();
 
   // The entry with the key, or null (also when there is no table).
   const RuleMemoEntry* Find(std::uint32_t ruleId, std::int32_t position) const;
@@ -139,6 +147,7 @@ class RuleMemo {
  private:
   RuleMemoTable* NewTable(ZBRL::Allocator* allocator, std::uint64_t exponent);
   void DeleteTable(RuleMemoTable* table);
+  void DestroyOutcomes();
 
   ZBRL::Allocator* m_allocator;
   ZBRL::Allocator* m_tableAllocator;
