@@ -72,23 +72,30 @@ UnaryCombinator::UnaryCombinator(ZBRL::Allocator* allocator, const RuleHandle& o
 bool AndMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (!m_left.node->Parse(context) || !m_right.node->Parse(context)) {
+  if (!ParseUnderSnapshot(context)) {
     s.RestoreInto(context);
     return false;
   }
   return true;
 }
 
+bool AndMatch::ParseUnderSnapshot(MatchContext& context) const {
+  // A sequence's operands fail back to the same snapshot as the sequence, so
+  // a chain a >> b >> c takes one snapshot, not one per link.
+  if (context.HasFailed()) return false;
+  return m_left.node->ParseUnderSnapshot(context) && m_right.node->ParseUnderSnapshot(context);
+}
+
 bool OrMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_left.node->Parse(context)) {
+  if (m_left.node->ParseUnderSnapshot(context)) {
     const Snapshot t(context);
-    if (!m_right.node->Parse(context)) t.RestoreInto(context);
+    if (!m_right.node->ParseUnderSnapshot(context)) t.RestoreInto(context);
     return true;
   }
   s.RestoreInto(context);
-  if (m_right.node->Parse(context)) return true;
+  if (m_right.node->ParseUnderSnapshot(context)) return true;
   s.RestoreInto(context);
   return false;
 }
@@ -96,9 +103,9 @@ bool OrMatch::Parse(MatchContext& context) const {
 bool ExOrMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_left.node->Parse(context)) return true;
+  if (m_left.node->ParseUnderSnapshot(context)) return true;
   s.RestoreInto(context);
-  if (m_right.node->Parse(context)) return true;
+  if (m_right.node->ParseUnderSnapshot(context)) return true;
   s.RestoreInto(context);
   return false;
 }
@@ -111,7 +118,8 @@ bool DiffMatch::Parse(MatchContext& context) const {
   s.RestoreInto(context);
   // Both matches extend the same matched text from the same place, so the
   // text lengths compare the two matches.
-  if (!m_right.node->Parse(context) || MatchedChars(context) < MatchedChars(l.state)) {
+  if (!m_right.node->ParseUnderSnapshot(context) ||
+      MatchedChars(context) < MatchedChars(l.state)) {
     context.Assign(l.state);
     return true;
   }
@@ -122,7 +130,7 @@ bool DiffMatch::Parse(MatchContext& context) const {
 bool NotMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_operand.node->Parse(context)) {
+  if (m_operand.node->ParseUnderSnapshot(context)) {
     s.RestoreInto(context);
     context.SetFailed(true);
     return false;
@@ -150,7 +158,7 @@ bool NotMatch::Parse(MatchContext& context) const {
 bool OptMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (!m_operand.node->Parse(context)) {
+  if (!m_operand.node->ParseUnderSnapshot(context)) {
     context.ClearFailed();
     s.RestoreInto(context);
   }
@@ -160,7 +168,7 @@ bool OptMatch::Parse(MatchContext& context) const {
 bool LookaheadMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  const bool matched = m_operand.node->Parse(context);
+  const bool matched = m_operand.node->ParseUnderSnapshot(context);
   s.RestoreInto(context);
   if (!matched) {
     context.SetPosition(context.GetPosition() + 1);
@@ -196,7 +204,7 @@ bool RepeatMatch::Parse(MatchContext& context) const {
   bool matched = false;
   for (;;) {
     const std::int32_t before = context.GetPosition();
-    if (!m_operand.node->Parse(context)) break;
+    if (!m_operand.node->ParseUnderSnapshot(context)) break;
     s.Take();
     matched = true;
     if (context.GetPosition() == before) break;

@@ -104,6 +104,8 @@ class AndMatch : public CombinatorNode<AndMatch, BinaryCombinator> {
       : CombinatorNode(allocator, left, right) {}
   AndMatch(ZBRL::Allocator* allocator, const AndMatch& other) : CombinatorNode(allocator, other) {}
   bool Parse(MatchContext& context) const override;
+  // Left then right with no snapshot: the caller restores on failure.
+  bool ParseUnderSnapshot(MatchContext& context) const override;
 };
 
 class OrMatch : public CombinatorNode<OrMatch, BinaryCombinator> {

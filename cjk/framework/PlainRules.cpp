@@ -50,9 +50,19 @@ Rule& NamedRule::AssignHandle(const RuleHandle& handle) {
   return AssignRule(*handle.node);
 }
 
-bool NamedRule::Parse(MatchContext& context) const {
+bool NamedRule::Parse(MatchContext& context) const { return ParseWithMemo(context, false); }
+
+bool NamedRule::ParseUnderSnapshot(MatchContext& context) const {
+  return ParseWithMemo(context, true);
+}
+
+bool NamedRule::ParseWithMemo(MatchContext& context, bool underSnapshot) const {
+  const Rule& body = *m_handle.node;
+  auto parseBody = [&] {
+    return underSnapshot ? body.ParseUnderSnapshot(context) : body.Parse(context);
+  };
   const std::uint32_t id = GetId();
-  if (id == 0) return m_handle.node->Parse(context);
+  if (id == 0) return parseBody();
   const std::int32_t p = context.GetPosition();
   RuleMemo* memo = context.GetMemo();
   if (memo->Find(id, p) != nullptr) {
@@ -63,7 +73,7 @@ bool NamedRule::Parse(MatchContext& context) const {
       return false;
     }
     if (entry->replay != nullptr) {
-      if (!entry->replay->StartsFrom(context)) return m_handle.node->Parse(context);
+      if (!entry->replay->StartsFrom(context)) return parseBody();
       entry->replay->ApplyTo(context);
       return true;
     }
@@ -75,13 +85,13 @@ bool NamedRule::Parse(MatchContext& context) const {
     // its outcome for those.
     const std::uint64_t entriesBefore = memo->GetEntryCount();
     const MatchOutcome::Start start(memo->GetAllocator(), context);
-    if (!m_handle.node->Parse(context)) return false;
+    if (!parseBody()) return false;
     if (memo->GetEntryCount() == entriesBefore) {
       memo->AttachOutcome(id, p, MatchOutcome::Make(memo->GetAllocator(), start, context));
     }
     return true;
   }
-  if (!m_handle.node->Parse(context)) {
+  if (!parseBody()) {
     memo->Record(id, p, RuleMemoValue{false, p});
     context.SetFailed(true);
     return false;

@@ -65,6 +65,12 @@ class Rule {
   virtual Rule& AssignHandle(const RuleHandle& handle);
   // See the contract above.
   virtual bool Parse(MatchContext& context) const = 0;
+  // As Parse, for a caller that gives the context back its own snapshot
+  // whenever this returns false: the rule may then leave a failure's state
+  // as it is instead of restoring it (a sequence inside a backtracking
+  // combinator takes no snapshot of its own). The result and the state after
+  // a success are those of Parse. The base calls Parse.
+  virtual bool ParseUnderSnapshot(MatchContext& context) const { return Parse(context); }
   virtual void Accept(RuleVisitor& visitor) const = 0;
   virtual void Reserved() const {}
   // Operands; the shared null rule when the node has none.
