@@ -38,8 +38,36 @@ std::uint32_t RuleMemoHash(std::uint32_t ruleId, std::int32_t position) {
   return c;
 }
 
-RuleMemoTable::RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n)
-    : m_allocator(allocator) {
+RuleMemoEntry* RuleMemoEntryPool::Take() {
+  if (m_current == nullptr || m_used == kChunkEntries) {
+    Chunk* next = m_current != nullptr ? m_current->next : m_first;
+    if (next == nullptr) {
+      next = static_cast<Chunk*>(ZBRL::Allocate(m_allocator, sizeof(Chunk)));
+      next->next = nullptr;
+      (m_current != nullptr ? m_current->next : m_first) = next;
+    }
+    m_current = next;
+    m_used = 0;
+  }
+  return &m_current->entries[m_used++];
+}
+
+void RuleMemoEntryPool::Recycle() {
+  m_current = nullptr;
+  m_used = 0;
+}
+
+void RuleMemoEntryPool::Release() {
+  while (m_first != nullptr) {
+    Chunk* next = m_first->next;
+    m_allocator->Free(m_first, sizeof(Chunk));
+    m_first = next;
+  }
+  Recycle();
+}
+
+RuleMemoTable::RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n, RuleMemoEntryPool* pool)
+    : m_allocator(allocator), m_pool(pool) {
   if (n > (std::uint64_t{1} << kMaxExponent)) {
     throw ZBRL::Exception::OutOfMemoryException(allocator->GetName(), n);
   }
@@ -77,7 +105,7 @@ void RuleMemoTable::MakeEmpty() {
   // larger table is null here.
   for (std::uint64_t k = 0; k < m_filledCount; ++k) {
     RuleMemoEntry*& e = m_slots[m_filled[k]];
-    if (e != nullptr) m_allocator->Free(e, sizeof(RuleMemoEntry));
+    if (e != nullptr && m_pool == nullptr) m_allocator->Free(e, sizeof(RuleMemoEntry));
     e = nullptr;
   }
   m_filledCount = 0;
@@ -112,7 +140,7 @@ RuleMemoValue RuleMemoTable::Insert(std::uint32_t ruleId, std::int32_t position,
                                     std::uint32_t bucket) {
   if (bucket > m_mask) throw ZBRL::Exception::AssertException("bucket <= mask");
   auto make = [&] {
-    auto* e = static_cast<RuleMemoEntry*>(ZBRL::Allocate(m_allocator, sizeof(RuleMemoEntry)));
+    RuleMemoEntry* e = NewEntry();
     *e = RuleMemoEntry{ruleId, position, value, true, hash, 0, nullptr};
     return e;
   };
@@ -120,7 +148,7 @@ RuleMemoValue RuleMemoTable::Insert(std::uint32_t ruleId, std::int32_t position,
   if (e == nullptr || !e->inUse) {
     RuleMemoEntry* made = make();
     if (e != nullptr) {
-      m_allocator->Free(e, sizeof(RuleMemoEntry));
+      if (m_pool == nullptr) m_allocator->Free(e, sizeof(RuleMemoEntry));
     } else {
       NoteFilled(bucket);
     }
@@ -141,6 +169,11 @@ RuleMemoValue RuleMemoTable::Insert(std::uint32_t ruleId, std::int32_t position,
   e->next = m_nextOverflow++;
   ++m_entryCount;
   return value;
+}
+
+RuleMemoEntry* RuleMemoTable::NewEntry() {
+  if (m_pool != nullptr) return m_pool->Take();
+  return static_cast<RuleMemoEntry*>(ZBRL::Allocate(m_allocator, sizeof(RuleMemoEntry)));
 }
 
 bool RuleMemoTable::Adopt(RuleMemoEntry* entry) {
@@ -165,6 +198,7 @@ bool RuleMemoTable::Adopt(RuleMemoEntry* entry) {
 RuleMemo::RuleMemo(ZBRL::Allocator* allocator, std::uint64_t initialExponent)
     : m_allocator(allocator),
       m_tableAllocator(allocator),
+      m_pool(allocator),
       m_growthExponent(initialExponent),
       m_initialExponent(initialExponent) {}
 
@@ -174,7 +208,7 @@ RuleMemoTable* RuleMemo::NewTable(ZBRL::Allocator* allocator, std::uint64_t expo
   }
   void* storage = ZBRL::Allocate(allocator, sizeof(RuleMemoTable));
   try {
-    return new (storage) RuleMemoTable(allocator, std::uint64_t{1} << exponent);
+    return new (storage) RuleMemoTable(allocator, std::uint64_t{1} << exponent, &m_pool);
   } catch (...) {
     allocator->Free(storage, sizeof(RuleMemoTable));
     throw;
@@ -236,6 +270,7 @@ void RuleMemo::Clear() {
   DestroyOutcomes();
   if (m_table != nullptr) DeleteTable(m_table);
   m_table = nullptr;
+  m_pool.Release();
   m_growthExponent = m_initialExponent;
 }
 
@@ -246,6 +281,7 @@ void RuleMemo::Empty() {
   }
   DestroyOutcomes();
   m_table->MakeEmpty();
+  m_pool.Recycle();
 }
 
 const RuleMemoEntry* RuleMemo::Find(std::uint32_t ruleId, std::int32_t position) const {

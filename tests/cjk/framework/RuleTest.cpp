@@ -415,6 +415,7 @@ TEST_F(RuleTest, EmptyKeepsAFirstSizeTableAndForgetsItsEntries) {
   // be recorded again (also a key that went into an overflow slot).
   for (std::int32_t p = 0; p < 600; ++p) memo.Record(3, p, RuleMemoValue{true, p});
   const RuleMemoTable* first = memo.GetTable();
+  const auto bytesOfOneText = heap.liveBytes;
   ASSERT_EQ(memo.GetGrowthExponent(), 10u);
   ASSERT_GT(first->GetNextOverflowSlot(), first->GetMask() + 1);
   memo.Empty();
@@ -427,6 +428,8 @@ TEST_F(RuleTest, EmptyKeepsAFirstSizeTableAndForgetsItsEntries) {
     ASSERT_FALSE(v.outcome) << p;
     ASSERT_EQ(memo.Find(3, p)->value.recordedPosition, p + 1) << p;
   }
+  // The second text's entries took the storage of the first's.
+  EXPECT_EQ(heap.liveBytes, bytesOfOneText);
   // A grown table goes, as with Clear: the next text starts at the first size.
   for (std::int32_t p = 600; p < 3000; ++p) memo.Record(3, p, RuleMemoValue{true, p});
   ASSERT_GT(memo.GetGrowthExponent(), 10u);
