@@ -65,9 +65,11 @@ bool NamedRule::ParseWithMemo(MatchContext& context, bool underSnapshot) const {
   if (id == 0) return parseBody();
   const std::int32_t p = context.GetPosition();
   RuleMemo* memo = context.GetMemo();
-  if (memo->Find(id, p) != nullptr) {
+  if (const RuleMemoEntry* entry = memo->Find(id, p); entry != nullptr) {
+    // The entry moves only when the growth replaces the table.
+    const RuleMemoTable* table = memo->GetTable();
     memo->Grow();
-    const RuleMemoEntry* entry = memo->Find(id, p);
+    if (memo->GetTable() != table) entry = memo->Find(id, p);
     if (!entry->value.outcome && entry->value.recordedPosition == p) {
       context.SetFailed(true);
       return false;
