@@ -72,7 +72,7 @@ UnaryCombinator::UnaryCombinator(ZBRL::Allocator* allocator, const RuleHandle& o
 bool AndMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (!ParseUnderSnapshot(context)) {
+  if (!AndMatch::ParseUnderSnapshot(context)) {
     s.RestoreInto(context);
     return false;
   }
@@ -83,19 +83,20 @@ bool AndMatch::ParseUnderSnapshot(MatchContext& context) const {
   // A sequence's operands fail back to the same snapshot as the sequence, so
   // a chain a >> b >> c takes one snapshot, not one per link.
   if (context.HasFailed()) return false;
-  return m_left.node->ParseUnderSnapshot(context) && m_right.node->ParseUnderSnapshot(context);
+  return m_left.node->ParseUnderCallerSnapshot(context) &&
+         m_right.node->ParseUnderCallerSnapshot(context);
 }
 
 bool OrMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_left.node->ParseUnderSnapshot(context)) {
+  if (m_left.node->ParseUnderCallerSnapshot(context)) {
     const Snapshot t(context);
-    if (!m_right.node->ParseUnderSnapshot(context)) t.RestoreInto(context);
+    if (!m_right.node->ParseUnderCallerSnapshot(context)) t.RestoreInto(context);
     return true;
   }
   s.RestoreInto(context);
-  if (m_right.node->ParseUnderSnapshot(context)) return true;
+  if (m_right.node->ParseUnderCallerSnapshot(context)) return true;
   s.RestoreInto(context);
   return false;
 }
@@ -103,9 +104,9 @@ bool OrMatch::Parse(MatchContext& context) const {
 bool ExOrMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_left.node->ParseUnderSnapshot(context)) return true;
+  if (m_left.node->ParseUnderCallerSnapshot(context)) return true;
   s.RestoreInto(context);
-  if (m_right.node->ParseUnderSnapshot(context)) return true;
+  if (m_right.node->ParseUnderCallerSnapshot(context)) return true;
   s.RestoreInto(context);
   return false;
 }
@@ -118,7 +119,7 @@ bool DiffMatch::Parse(MatchContext& context) const {
   s.RestoreInto(context);
   // Both matches extend the same matched text from the same place, so the
   // text lengths compare the two matches.
-  if (!m_right.node->ParseUnderSnapshot(context) ||
+  if (!m_right.node->ParseUnderCallerSnapshot(context) ||
       MatchedChars(context) < MatchedChars(l.state)) {
     context.Assign(l.state);
     return true;
@@ -130,7 +131,7 @@ bool DiffMatch::Parse(MatchContext& context) const {
 bool NotMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_operand.node->ParseUnderSnapshot(context)) {
+  if (m_operand.node->ParseUnderCallerSnapshot(context)) {
     s.RestoreInto(context);
     context.SetFailed(true);
     return false;
@@ -158,7 +159,7 @@ bool NotMatch::Parse(MatchContext& context) const {
 bool OptMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (!m_operand.node->ParseUnderSnapshot(context)) {
+  if (!m_operand.node->ParseUnderCallerSnapshot(context)) {
     context.ClearFailed();
     s.RestoreInto(context);
   }
@@ -168,7 +169,7 @@ bool OptMatch::Parse(MatchContext& context) const {
 bool LookaheadMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  const bool matched = m_operand.node->ParseUnderSnapshot(context);
+  const bool matched = m_operand.node->ParseUnderCallerSnapshot(context);
   s.RestoreInto(context);
   if (!matched) {
     context.SetPosition(context.GetPosition() + 1);
@@ -204,7 +205,7 @@ bool RepeatMatch::Parse(MatchContext& context) const {
   bool matched = false;
   for (;;) {
     const std::int32_t before = context.GetPosition();
-    if (!m_operand.node->ParseUnderSnapshot(context)) break;
+    if (!m_operand.node->ParseUnderCallerSnapshot(context)) break;
     s.Take();
     matched = true;
     if (context.GetPosition() == before) break;

@@ -101,8 +101,12 @@ class CombinatorNode : public Base {
 class AndMatch : public CombinatorNode<AndMatch, BinaryCombinator> {
  public:
   AndMatch(ZBRL::Allocator* allocator, const Rule& left, const Rule& right)
-      : CombinatorNode(allocator, left, right) {}
-  AndMatch(ZBRL::Allocator* allocator, const AndMatch& other) : CombinatorNode(allocator, other) {}
+      : CombinatorNode(allocator, left, right) {
+    MarkSnapshotFreeParse();
+  }
+  AndMatch(ZBRL::Allocator* allocator, const AndMatch& other) : CombinatorNode(allocator, other) {
+    MarkSnapshotFreeParse();
+  }
   bool Parse(MatchContext& context) const override;
   // Left then right with no snapshot: the caller restores on failure.
   bool ParseUnderSnapshot(MatchContext& context) const override;

@@ -24,11 +24,13 @@ void NopRule::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
 
 NamedRule::NamedRule(ZBRL::Allocator* allocator, const char*)
     : Rule(NextId()), m_allocator(allocator) {
+  MarkSnapshotFreeParse();
   m_handle = RuleHandle::ConstructFromRule(allocator, NopRule(allocator));
 }
 
 NamedRule::NamedRule(ZBRL::Allocator* allocator, const NamedRule& other)
     : Rule(other.GetId()), m_allocator(allocator) {
+  MarkSnapshotFreeParse();
   m_handle = RuleHandle::ConstructFromRule(allocator, *other.m_handle.node);
 }
 
@@ -59,7 +61,7 @@ bool NamedRule::ParseUnderSnapshot(MatchContext& context) const {
 bool NamedRule::ParseWithMemo(MatchContext& context, bool underSnapshot) const {
   const Rule& body = *m_handle.node;
   auto parseBody = [&] {
-    return underSnapshot ? body.ParseUnderSnapshot(context) : body.Parse(context);
+    return underSnapshot ? body.ParseUnderCallerSnapshot(context) : body.Parse(context);
   };
   const std::uint32_t id = GetId();
   if (id == 0) return parseBody();
