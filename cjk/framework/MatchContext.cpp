@@ -24,19 +24,8 @@ MatchContext::MatchContext(ZBRL::Allocator* allocator, const MatchContext& other
     : m_allocator(allocator),
       m_text(other.m_text),
       m_memo(other.m_memo),
-      m_savedContexts(other.m_savedContexts),
       m_matched(other.m_matched),
-      m_tokenClass(other.m_tokenClass),
-      m_position(other.m_position),
-      m_mark(other.m_mark),
-      m_storedLength(other.m_storedLength),
-      m_failed(other.m_failed),
-      m_stored(other.m_stored),
-      m_spareValue1(other.m_spareValue1),
-      m_spareValue2(other.m_spareValue2),
-      m_spareFlag1(other.m_spareFlag1),
-      m_spareFlag2(other.m_spareFlag2),
-      m_info(other.m_info),
+      m_state(other.m_state),
       m_entries(allocator, other.m_entries),
       m_sharedArray(other.m_sharedArray.Share()) {}
 
@@ -55,18 +44,7 @@ void MatchContext::AssignState(const MatchContext& other) {
   if (&other == this) return;
   KeepSavedTexts(0);
   m_matched = other.m_matched;
-  m_savedContexts = other.m_savedContexts;
-  m_position = other.m_position;
-  m_mark = other.m_mark;
-  m_tokenClass = other.m_tokenClass;
-  m_storedLength = other.m_storedLength;
-  m_spareValue1 = other.m_spareValue1;
-  m_spareValue2 = other.m_spareValue2;
-  m_spareFlag1 = other.m_spareFlag1;
-  m_spareFlag2 = other.m_spareFlag2;
-  m_failed = other.m_failed;
-  m_stored = other.m_stored;
-  m_info = other.m_info;
+  m_state = other.m_state;
   SetSharedArray(other.m_sharedArray);
 }
 
@@ -116,18 +94,7 @@ void MatchContext::Saved::Fill() {
     if (!m_copy) m_copy.emplace();
     *m_copy = c.m_matched;
   }
-  m_savedContexts = c.m_savedContexts;
-  m_tokenClass = c.m_tokenClass;
-  m_position = c.m_position;
-  m_mark = c.m_mark;
-  m_storedLength = c.m_storedLength;
-  m_failed = c.m_failed;
-  m_stored = c.m_stored;
-  m_spareValue1 = c.m_spareValue1;
-  m_spareValue2 = c.m_spareValue2;
-  m_spareFlag1 = c.m_spareFlag1;
-  m_spareFlag2 = c.m_spareFlag2;
-  m_info = c.m_info;
+  m_state = c.m_state;
   m_sharedArray = c.m_sharedArray.Share();
   m_tokens = c.m_entries.Count();
 }
@@ -142,33 +109,22 @@ void MatchContext::Saved::RestoreInto() const {
     c.KeepSavedTexts(m_units);
     c.m_matched.TruncateTo(m_chars);
   }
-  c.m_savedContexts = m_savedContexts;
-  c.m_position = m_position;
-  c.m_mark = m_mark;
-  c.m_tokenClass = m_tokenClass;
-  c.m_storedLength = m_storedLength;
-  c.m_spareValue1 = m_spareValue1;
-  c.m_spareValue2 = m_spareValue2;
-  c.m_spareFlag1 = m_spareFlag1;
-  c.m_spareFlag2 = m_spareFlag2;
-  c.m_failed = m_failed;
-  c.m_stored = m_stored;
-  c.m_info = m_info;
+  c.m_state = m_state;
   c.SetSharedArray(m_sharedArray);
   c.KeepTokens(m_tokens);
 }
 
 void MatchContext::Reset(std::int32_t position) {
   ClearMatchedText();
-  m_position = position;
-  m_tokenClass = 0;
-  m_storedLength = 0;
-  m_spareValue1 = 0;
-  m_spareValue2 = 0;
-  m_failed = false;
-  m_stored = false;
-  m_spareFlag2 = true;
-  m_info.Reset();
+  m_state.position = position;
+  m_state.tokenClass = 0;
+  m_state.storedLength = 0;
+  m_state.spareValue1 = 0;
+  m_state.spareValue2 = 0;
+  m_state.failed = false;
+  m_state.stored = false;
+  m_state.spareFlag2 = true;
+  m_state.info.Reset();
   m_entries.Clear();
 }
 
@@ -180,15 +136,15 @@ void MatchContext::SetSharedArray(const SharedWordArrayHandle& handle) {
 }
 
 void MatchContext::AppendMatchedText(const UniString& text) {
-  m_stored = false;
+  m_state.stored = false;
   if (!text.IsEmpty()) m_matched.Append(text);
 }
 
 void MatchContext::StoreToken() {
-  if (m_stored || m_failed || m_matched.IsEmpty()) return;
+  if (m_state.stored || m_state.failed || m_matched.IsEmpty()) return;
   const auto chars = static_cast<std::int32_t>(m_matched.GetCharLength());
-  m_info.length = chars;
-  CjkTokenHandle token = CjkTokenHandle::Make(m_allocator, m_tokenClass, m_info);
+  m_state.info.length = chars;
+  CjkTokenHandle token = CjkTokenHandle::Make(m_allocator, m_state.tokenClass, m_state.info);
   try {
     m_entries.Append(token, m_matched);
   } catch (...) {
@@ -196,18 +152,18 @@ void MatchContext::StoreToken() {
     throw;
   }
   token.Release();  // the entry holds the only use
-  m_stored = true;
-  m_storedLength += chars;
+  m_state.stored = true;
+  m_state.storedLength += chars;
 }
 
 void MatchContext::AssignTokenClass(std::int32_t tokenClass, bool force) {
-  if (tokenClass == m_tokenClass && !force) return;
-  if (m_failed) return;
+  if (tokenClass == m_state.tokenClass && !force) return;
+  if (m_state.failed) return;
   StoreToken();
-  m_info.Reset();
-  m_info.tokenStart = m_position;
+  m_state.info.Reset();
+  m_state.info.tokenStart = m_state.position;
   ClearMatchedText();
-  m_tokenClass = tokenClass;
+  m_state.tokenClass = tokenClass;
 }
 
 }  // namespace QV
