@@ -68,9 +68,13 @@ void MatchContext::CopySavedTexts(std::uint32_t kept) {
 }
 
 MatchContext::Saved::Saved(MatchContext& context)
-    : m_context(context), m_outer(context.m_innermostSaved) {
+    : m_context(context),
+      m_outer(context.m_innermostSaved),
+      m_state(context.m_state),
+      m_sharedArray(context.m_sharedArray.Share()),
+      m_tokens(context.m_entries.Count()) {
   context.m_innermostSaved = this;
-  Fill();
+  TakeText();
 }
 
 MatchContext::Saved::~Saved() {
@@ -85,18 +89,23 @@ void MatchContext::Saved::Take() {
 
 void MatchContext::Saved::Fill() {
   const MatchContext& c = m_context;
-  // A text with surrogates is copied at once: its class flags may hold
-  // what a recount of its first units would not give back.
-  m_units = c.m_matched.GetUnitLength();
-  m_chars = c.m_matched.GetCharLength();
-  m_copied = (c.m_matched.GetClassFlags() & CC_SURROGATE) != 0;
-  if (m_copied) {
-    if (!m_copy) m_copy.emplace();
-    *m_copy = c.m_matched;
-  }
+  TakeText();
   m_state = c.m_state;
   m_sharedArray = c.m_sharedArray.Share();
   m_tokens = c.m_entries.Count();
+}
+
+void MatchContext::Saved::TakeText() {
+  const UniString& matched = m_context.m_matched;
+  // A text with surrogates is copied at once: its class flags may hold
+  // what a recount of its first units would not give back.
+  m_units = matched.GetUnitLength();
+  m_chars = matched.GetCharLength();
+  m_copied = (matched.GetClassFlags() & CC_SURROGATE) != 0;
+  if (m_copied) {
+    if (!m_copy) m_copy.emplace();
+    *m_copy = matched;
+  }
 }
 
 void MatchContext::Saved::RestoreInto() const {

@@ -95,6 +95,8 @@ class MatchContext {
    private:
     friend class MatchContext;
     void Fill();
+    // The matched text's part of Fill.
+    void TakeText();
 
     MatchContext& m_context;
     Saved* m_outer;
