@@ -26,6 +26,7 @@ MatchContext::MatchContext(ZBRL::Allocator* allocator, const MatchContext& other
       m_memo(other.m_memo),
       m_matched(other.m_matched),
       m_state(other.m_state),
+      m_info(other.m_info),
       m_entries(allocator, other.m_entries),
       m_sharedArray(other.m_sharedArray.Share()) {}
 
@@ -45,6 +46,7 @@ void MatchContext::AssignState(const MatchContext& other) {
   KeepSavedTexts(0);
   m_matched = other.m_matched;
   m_state = other.m_state;
+  m_info = other.m_info;
   SetSharedArray(other.m_sharedArray);
 }
 
@@ -71,6 +73,7 @@ MatchContext::Saved::Saved(MatchContext& context)
     : m_context(context),
       m_outer(context.m_innermostSaved),
       m_state(context.m_state),
+      m_info(context.m_info),
       m_sharedArray(context.m_sharedArray.Share()),
       m_tokens(context.m_entries.Count()) {
   context.m_innermostSaved = this;
@@ -91,6 +94,7 @@ void MatchContext::Saved::Fill() {
   const MatchContext& c = m_context;
   TakeText();
   m_state = c.m_state;
+  m_info = c.m_info;
   m_sharedArray = c.m_sharedArray.Share();
   m_tokens = c.m_entries.Count();
 }
@@ -119,6 +123,7 @@ void MatchContext::Saved::RestoreInto() const {
     c.m_matched.TruncateTo(m_chars);
   }
   c.m_state = m_state;
+  c.m_info = m_info;
   c.SetSharedArray(m_sharedArray);
   c.KeepTokens(m_tokens);
 }
@@ -133,7 +138,7 @@ void MatchContext::Reset(std::int32_t position) {
   m_state.failed = false;
   m_state.stored = false;
   m_state.spareFlag2 = true;
-  m_state.info.Reset();
+  m_info.Reset();
   m_entries.Clear();
 }
 
@@ -152,8 +157,8 @@ void MatchContext::AppendMatchedText(const UniString& text) {
 void MatchContext::StoreToken() {
   if (m_state.stored || m_state.failed || m_matched.IsEmpty()) return;
   const auto chars = static_cast<std::int32_t>(m_matched.GetCharLength());
-  m_state.info.length = chars;
-  CjkTokenHandle token = CjkTokenHandle::Make(m_allocator, m_state.tokenClass, m_state.info);
+  m_info.length = chars;
+  CjkTokenHandle token = CjkTokenHandle::Make(m_allocator, m_state.tokenClass, m_info);
   try {
     m_entries.Append(token, m_matched);
   } catch (...) {
@@ -169,8 +174,8 @@ void MatchContext::AssignTokenClass(std::int32_t tokenClass, bool force) {
   if (tokenClass == m_state.tokenClass && !force) return;
   if (m_state.failed) return;
   StoreToken();
-  m_state.info.Reset();
-  m_state.info.tokenStart = m_state.position;
+  m_info.Reset();
+  m_info.tokenStart = m_state.position;
   ClearMatchedText();
   m_state.tokenClass = tokenClass;
 }

@@ -61,7 +61,9 @@ class MatchContext {
 
   // The plain part of a context's state, one record that a snapshot copies
   // whole: position, mark, token class and stored length, the flags, the
-  // spare values, the match attributes and the saved-context list.
+  // spare values and the saved-context list. The match attributes are a
+  // record of their own beside it (two copies of under 64 bytes each are
+  // the cheap case of the sanitizers' copy check, one of about 100 is not).
   struct CursorState {
     void* savedContexts = nullptr;
     std::int32_t tokenClass = 0;
@@ -74,7 +76,6 @@ class MatchContext {
     bool spareFlag2 = true;
     std::int32_t spareValue1 = -1;
     std::int32_t spareValue2 = -1;
-    MatchInfo info;
   };
 
   // The state of a context before a branch: everything but its tokens, of
@@ -107,6 +108,7 @@ class MatchContext {
     bool m_copied = false;
     std::optional<UniString> m_copy;  // made at the first copy
     CursorState m_state;
+    MatchInfo m_info;
     SharedWordArrayHandle m_sharedArray;
     std::uint64_t m_tokens = 0;
   };
@@ -157,13 +159,13 @@ class MatchContext {
     m_matched.TrimTrailing();
   }
 
-  MatchInfo& GetMatchInfo() { return m_state.info; }
-  const MatchInfo& GetMatchInfo() const { return m_state.info; }
-  void NoteMatchStart(std::int32_t p) { m_state.info.SetStartIfUnset(p); }
-  void CountMatchedItem() { m_state.info.SetItemCount(m_state.info.itemCount + 1); }
-  void AddMatchedItems(std::int32_t n) { m_state.info.SetItemCount(m_state.info.itemCount + n); }
-  void AddMatchedLength(std::int32_t n) { m_state.info.matchedLength += n; }
-  void SetMatchEnd(std::int32_t p) { m_state.info.end = p; }
+  MatchInfo& GetMatchInfo() { return m_info; }
+  const MatchInfo& GetMatchInfo() const { return m_info; }
+  void NoteMatchStart(std::int32_t p) { m_info.SetStartIfUnset(p); }
+  void CountMatchedItem() { m_info.SetItemCount(m_info.itemCount + 1); }
+  void AddMatchedItems(std::int32_t n) { m_info.SetItemCount(m_info.itemCount + n); }
+  void AddMatchedLength(std::int32_t n) { m_info.matchedLength += n; }
+  void SetMatchEnd(std::int32_t p) { m_info.end = p; }
 
   // Stores the matched text as a token of the current class, once.
   void StoreToken();
@@ -205,6 +207,7 @@ class MatchContext {
   RuleMemo* m_memo;
   UniString m_matched;
   CursorState m_state;
+  MatchInfo m_info;
   TokenEntryList m_entries;
   SharedWordArrayHandle m_sharedArray;
   // The innermost live Saved of this context (none for a new context).

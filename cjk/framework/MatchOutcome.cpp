@@ -50,7 +50,7 @@ MatchOutcome::State::State(ZBRL::Allocator* allocator, const MatchContext& conte
       spareValue2(context.m_state.spareValue2),
       spareFlag1(context.m_state.spareFlag1),
       spareFlag2(context.m_state.spareFlag2),
-      info(context.m_state.info) {}
+      info(context.m_info) {}
 
 bool MatchOutcome::State::Matches(const MatchContext& context) const {
   return position == context.m_state.position && text == context.m_text &&
@@ -59,7 +59,7 @@ bool MatchOutcome::State::Matches(const MatchContext& context) const {
          spareValue1 == context.m_state.spareValue1 && spareValue2 == context.m_state.spareValue2 &&
          spareFlag1 == context.m_state.spareFlag1 && spareFlag2 == context.m_state.spareFlag2 &&
          savedContexts == context.m_state.savedContexts &&
-         sharedArray == context.m_sharedArray.array && SameInfo(info, context.m_state.info) &&
+         sharedArray == context.m_sharedArray.array && SameInfo(info, context.m_info) &&
          SameText(matched, context.m_matched);
 }
 
@@ -164,7 +164,7 @@ void MatchOutcome::ApplyTo(MatchContext& context) const {
   context.m_state.spareValue2 = m_after.spareValue2;
   context.m_state.spareFlag1 = m_after.spareFlag1;
   context.m_state.spareFlag2 = m_after.spareFlag2;
-  context.m_state.info = m_after.info;
+  context.m_info = m_after.info;
 }
 
 }  // namespace QV
