@@ -2,6 +2,8 @@
 
 #include "cjk/framework/Combinators.h"
 
+#include <typeinfo>
+
 #include "cjk/framework/LeafSupport.h"
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/SkipSpaces.h"
@@ -101,12 +103,41 @@ bool OrMatch::Parse(MatchContext& context) const {
   return false;
 }
 
+namespace {
+
+// The alternatives of `rule` from the state `entry` holds, the context in
+// that state now; false leaves the context for the caller to restore.
+// Nested alternatives (a ^ b) ^ c and a ^ (b ^ c) start from the same state
+// as the outer ones and restore to the same snapshot.
+bool ParseAlternatives(const ExOrMatch& rule, MatchContext& context, const Snapshot& entry) {
+  const bool left = rule.LeftIsAlternatives()
+                        ? ParseAlternatives(static_cast<const ExOrMatch&>(rule.Left()), context,
+                                            entry)
+                        : rule.Left().ParseUnderCallerSnapshot(context);
+  if (left) return true;
+  entry.RestoreInto(context);
+  if (rule.RightIsAlternatives()) {
+    // As the nested rule's own Parse begins: nothing while the flag is set.
+    if (context.HasFailed()) return false;
+    return ParseAlternatives(static_cast<const ExOrMatch&>(rule.Right()), context, entry);
+  }
+  return rule.Right().ParseUnderCallerSnapshot(context);
+}
+
+}  // namespace
+
+void ExOrMatch::NoteNestedAlternatives() {
+  const auto isAlternatives = [](const Rule* node) {
+    return node != nullptr && typeid(*node) == typeid(ExOrMatch);
+  };
+  m_leftIsAlternatives = isAlternatives(m_left.node);
+  m_rightIsAlternatives = isAlternatives(m_right.node);
+}
+
 bool ExOrMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_left.node->ParseUnderCallerSnapshot(context)) return true;
-  s.RestoreInto(context);
-  if (m_right.node->ParseUnderCallerSnapshot(context)) return true;
+  if (ParseAlternatives(*this, context, s)) return true;
   s.RestoreInto(context);
   return false;
 }
