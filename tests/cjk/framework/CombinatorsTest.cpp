@@ -233,6 +233,12 @@ TEST_F(CombinatorsTest, AChainThatFailsLateUnderEachBacktrackingRuleLeavesNoTrac
   LookaheadMatch chainAhead(&heap, chain);
   AndMatch chainThenA(&heap, maybeChain, a);
   RepeatMatch chains(&heap, tokenAB, false);
+  // Chains of alternatives, nested either way, share one snapshot.
+  ExOrMatch chainElseB(&heap, chain, b);
+  ExOrMatch leftNested(&heap, chainElseB, a);
+  ExOrMatch bElseA(&heap, b, a);
+  ExOrMatch chainElseBOrA(&heap, chain, bElseA);
+  ExOrMatch noAlternative(&heap, chainElseB, c);
 
   const struct Case {
     const char* name;
@@ -244,6 +250,9 @@ TEST_F(CombinatorsTest, AChainThatFailsLateUnderEachBacktrackingRuleLeavesNoTrac
     std::uint64_t tokens;
   } cases[] = {
       {"first of two", chainElseA, "XABD", true, 2, "XA", 0},
+      {"alternatives nested left", leftNested, "XABD", true, 2, "XA", 0},
+      {"alternatives nested right", chainElseBOrA, "XABD", true, 2, "XA", 0},
+      {"no alternative", noAlternative, "XABD", false, 1, "X", 0},
       {"named chain", namedElseA, "XABD", true, 2, "XA", 0},
       {"right-nested", rightNestedElseA, "XABD", true, 2, "XA", 0},
       {"left or right", chainOrA, "XABD", true, 2, "XA", 0},
