@@ -3,10 +3,11 @@
 // The input is read as UTF-16 units (any value: lone surrogates and U+0000
 // included), the first 128 of them. The general CJK line grammar cuts it into
 // lines, and every one of the fourteen Chinese element scanners runs from
-// the starts of every line that FuzzSupport::ScanStarts gives, on a fresh
-// scan state. Nothing may crash or hang; a scan ends within [start, line length], no item is empty or longer
-// than its line, and every block goes back to the region once the scanners
-// are gone. The fourteen grammars' RegisterHints then fill one registry.
+// the starts of every line that FuzzSupport::ScanStarts gives, on one scan
+// state emptied before each scan. Nothing may crash or hang; a scan ends
+// within [start, line length], no item is empty or longer than its line,
+// and every block goes back to the region once the scanners are gone. The
+// fourteen grammars' RegisterHints then fill one registry.
 
 #include <algorithm>
 #include <cstddef>
@@ -30,10 +31,13 @@ constexpr std::size_t kMaxUnits = 128;
 
 constexpr std::int32_t kChina = 42;
 
-void ScanEveryStart(GrammarSet& set, ZBRL::Allocator* heap, const UniString& line) {
+// One scan state serves every scan, emptied before each as the engine's
+// scanner empties its own: a fresh state per scan made a new memo table for
+// every start.
+void ScanEveryStart(GrammarSet& set, ScanState& state, const UniString& line) {
   const std::int32_t length = static_cast<std::int32_t>(line.GetCharLength());
   for (const std::int32_t start : FuzzSupport::ScanStarts(length)) {
-    ScanState state(heap, heap);
+    state.Reset();
     state.BeginText();
     state.position = start;
     set.Run(state, line);
@@ -71,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::int32_t id = 17; id <= 30; ++id) {
       sets[id - 17] = std::make_unique<GrammarSet>(&heap, &heap, kChina, id, TOKEN_CLASS_NONE);
     }
+    ScanState scans(&heap, &heap);
     {
       LineGrammarCJK lines(&heap, &heap, kChina);
       ScanState state(&heap, &heap);
@@ -83,11 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::equal(line.GetUnits(), line.GetUnits() + line.GetUnitLength(), text.GetUnits())) {
           continue;
         }
-        for (auto& set : sets) ScanEveryStart(*set, &heap, line);
+        for (auto& set : sets) ScanEveryStart(*set, scans, line);
       }
     }
     // The whole text too, line breaks and all.
-    for (auto& set : sets) ScanEveryStart(*set, &heap, text);
+    for (auto& set : sets) ScanEveryStart(*set, scans, text);
     KeywordRegistry registry(&heap);
     for (auto& set : sets) set->RegisterHints(registry);
     if (registry.GetEntries().Count() != 371) __builtin_trap();

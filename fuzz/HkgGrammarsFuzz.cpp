@@ -58,9 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       sets[id - 17] =
           std::make_unique<GrammarSet>(&heap, &heap, kHongKong, id, TOKEN_CLASS_NONE);
     }
+    // One scan state, emptied before each scan as the engine's scanner does.
+    ScanState state(&heap, &heap);
     for (auto& set : sets) {
       for (std::size_t s = 0; s < startCount; ++s) {
-        ScanState state(&heap, &heap);
+        state.Reset();
         state.BeginText();
         state.position = starts[s];
         set->Run(state, text);

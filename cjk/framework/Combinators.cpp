@@ -2,6 +2,8 @@
 
 #include "cjk/framework/Combinators.h"
 
+#include <typeinfo>
+
 #include "cjk/framework/LeafSupport.h"
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/SkipSpaces.h"
@@ -72,33 +74,70 @@ UnaryCombinator::UnaryCombinator(ZBRL::Allocator* allocator, const RuleHandle& o
 bool AndMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (!m_left.node->Parse(context) || !m_right.node->Parse(context)) {
+  if (!AndMatch::ParseUnderSnapshot(context)) {
     s.RestoreInto(context);
     return false;
   }
   return true;
 }
 
+bool AndMatch::ParseUnderSnapshot(MatchContext& context) const {
+  // A sequence's operands fail back to the same snapshot as the sequence, so
+  // a chain a >> b >> c takes one snapshot, not one per link.
+  if (context.HasFailed()) return false;
+  return m_left.node->ParseUnderCallerSnapshot(context) &&
+         m_right.node->ParseUnderCallerSnapshot(context);
+}
+
 bool OrMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_left.node->Parse(context)) {
+  if (m_left.node->ParseUnderCallerSnapshot(context)) {
     const Snapshot t(context);
-    if (!m_right.node->Parse(context)) t.RestoreInto(context);
+    if (!m_right.node->ParseUnderCallerSnapshot(context)) t.RestoreInto(context);
     return true;
   }
   s.RestoreInto(context);
-  if (m_right.node->Parse(context)) return true;
+  if (m_right.node->ParseUnderCallerSnapshot(context)) return true;
   s.RestoreInto(context);
   return false;
+}
+
+namespace {
+
+// The alternatives of `rule` from the state `entry` holds, the context in
+// that state now; false leaves the context for the caller to restore.
+// Nested alternatives (a ^ b) ^ c and a ^ (b ^ c) start from the same state
+// as the outer ones and restore to the same snapshot.
+bool ParseAlternatives(const ExOrMatch& rule, MatchContext& context, const Snapshot& entry) {
+  const bool left = rule.LeftIsAlternatives()
+                        ? ParseAlternatives(static_cast<const ExOrMatch&>(rule.Left()), context,
+                                            entry)
+                        : rule.Left().ParseUnderCallerSnapshot(context);
+  if (left) return true;
+  entry.RestoreInto(context);
+  if (rule.RightIsAlternatives()) {
+    // As the nested rule's own Parse begins: nothing while the flag is set.
+    if (context.HasFailed()) return false;
+    return ParseAlternatives(static_cast<const ExOrMatch&>(rule.Right()), context, entry);
+  }
+  return rule.Right().ParseUnderCallerSnapshot(context);
+}
+
+}  // namespace
+
+void ExOrMatch::NoteNestedAlternatives() {
+  const auto isAlternatives = [](const Rule* node) {
+    return node != nullptr && typeid(*node) == typeid(ExOrMatch);
+  };
+  m_leftIsAlternatives = isAlternatives(m_left.node);
+  m_rightIsAlternatives = isAlternatives(m_right.node);
 }
 
 bool ExOrMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_left.node->Parse(context)) return true;
-  s.RestoreInto(context);
-  if (m_right.node->Parse(context)) return true;
+  if (ParseAlternatives(*this, context, s)) return true;
   s.RestoreInto(context);
   return false;
 }
@@ -111,7 +150,8 @@ bool DiffMatch::Parse(MatchContext& context) const {
   s.RestoreInto(context);
   // Both matches extend the same matched text from the same place, so the
   // text lengths compare the two matches.
-  if (!m_right.node->Parse(context) || MatchedChars(context) < MatchedChars(l.state)) {
+  if (!m_right.node->ParseUnderCallerSnapshot(context) ||
+      MatchedChars(context) < MatchedChars(l.state)) {
     context.Assign(l.state);
     return true;
   }
@@ -122,7 +162,7 @@ bool DiffMatch::Parse(MatchContext& context) const {
 bool NotMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_operand.node->Parse(context)) {
+  if (m_operand.node->ParseUnderCallerSnapshot(context)) {
     s.RestoreInto(context);
     context.SetFailed(true);
     return false;
@@ -150,7 +190,7 @@ bool NotMatch::Parse(MatchContext& context) const {
 bool OptMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (!m_operand.node->Parse(context)) {
+  if (!m_operand.node->ParseUnderCallerSnapshot(context)) {
     context.ClearFailed();
     s.RestoreInto(context);
   }
@@ -160,7 +200,7 @@ bool OptMatch::Parse(MatchContext& context) const {
 bool LookaheadMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  const bool matched = m_operand.node->Parse(context);
+  const bool matched = m_operand.node->ParseUnderCallerSnapshot(context);
   s.RestoreInto(context);
   if (!matched) {
     context.SetPosition(context.GetPosition() + 1);
@@ -196,7 +236,7 @@ bool RepeatMatch::Parse(MatchContext& context) const {
   bool matched = false;
   for (;;) {
     const std::int32_t before = context.GetPosition();
-    if (!m_operand.node->Parse(context)) break;
+    if (!m_operand.node->ParseUnderCallerSnapshot(context)) break;
     s.Take();
     matched = true;
     if (context.GetPosition() == before) break;

@@ -101,9 +101,15 @@ class CombinatorNode : public Base {
 class AndMatch : public CombinatorNode<AndMatch, BinaryCombinator> {
  public:
   AndMatch(ZBRL::Allocator* allocator, const Rule& left, const Rule& right)
-      : CombinatorNode(allocator, left, right) {}
-  AndMatch(ZBRL::Allocator* allocator, const AndMatch& other) : CombinatorNode(allocator, other) {}
+      : CombinatorNode(allocator, left, right) {
+    MarkSnapshotFreeParse();
+  }
+  AndMatch(ZBRL::Allocator* allocator, const AndMatch& other) : CombinatorNode(allocator, other) {
+    MarkSnapshotFreeParse();
+  }
   bool Parse(MatchContext& context) const override;
+  // Left then right with no snapshot: the caller restores on failure.
+  bool ParseUnderSnapshot(MatchContext& context) const override;
 };
 
 class OrMatch : public CombinatorNode<OrMatch, BinaryCombinator> {
@@ -117,10 +123,27 @@ class OrMatch : public CombinatorNode<OrMatch, BinaryCombinator> {
 class ExOrMatch : public CombinatorNode<ExOrMatch, BinaryCombinator> {
  public:
   ExOrMatch(ZBRL::Allocator* allocator, const Rule& left, const Rule& right)
-      : CombinatorNode(allocator, left, right) {}
+      : CombinatorNode(allocator, left, right) {
+    NoteNestedAlternatives();
+  }
   ExOrMatch(ZBRL::Allocator* allocator, const ExOrMatch& other)
-      : CombinatorNode(allocator, other) {}
+      : CombinatorNode(allocator, other) {
+    NoteNestedAlternatives();
+  }
   bool Parse(MatchContext& context) const override;
+
+  // For the alternatives of a chain a ^ b ^ c, which all start from the
+  // state the chain starts from: the chain takes one snapshot for all.
+  const Rule& Left() const { return *m_left.node; }
+  const Rule& Right() const { return *m_right.node; }
+  bool LeftIsAlternatives() const { return m_leftIsAlternatives; }
+  bool RightIsAlternatives() const { return m_rightIsAlternatives; }
+
+ private:
+  void NoteNestedAlternatives();
+
+  bool m_leftIsAlternatives = false;
+  bool m_rightIsAlternatives = false;
 };
 
 class DiffMatch : public CombinatorNode<DiffMatch, BinaryCombinator> {

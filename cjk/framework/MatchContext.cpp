@@ -24,18 +24,8 @@ MatchContext::MatchContext(ZBRL::Allocator* allocator, const MatchContext& other
     : m_allocator(allocator),
       m_text(other.m_text),
       m_memo(other.m_memo),
-      m_savedContexts(other.m_savedContexts),
       m_matched(other.m_matched),
-      m_tokenClass(other.m_tokenClass),
-      m_position(other.m_position),
-      m_mark(other.m_mark),
-      m_storedLength(other.m_storedLength),
-      m_failed(other.m_failed),
-      m_stored(other.m_stored),
-      m_spareValue1(other.m_spareValue1),
-      m_spareValue2(other.m_spareValue2),
-      m_spareFlag1(other.m_spareFlag1),
-      m_spareFlag2(other.m_spareFlag2),
+      m_state(other.m_state),
       m_info(other.m_info),
       m_entries(allocator, other.m_entries),
       m_sharedArray(other.m_sharedArray.Share()) {}
@@ -55,17 +45,7 @@ void MatchContext::AssignState(const MatchContext& other) {
   if (&other == this) return;
   KeepSavedTexts(0);
   m_matched = other.m_matched;
-  m_savedContexts = other.m_savedContexts;
-  m_position = other.m_position;
-  m_mark = other.m_mark;
-  m_tokenClass = other.m_tokenClass;
-  m_storedLength = other.m_storedLength;
-  m_spareValue1 = other.m_spareValue1;
-  m_spareValue2 = other.m_spareValue2;
-  m_spareFlag1 = other.m_spareFlag1;
-  m_spareFlag2 = other.m_spareFlag2;
-  m_failed = other.m_failed;
-  m_stored = other.m_stored;
+  m_state = other.m_state;
   m_info = other.m_info;
   SetSharedArray(other.m_sharedArray);
 }
@@ -90,9 +70,14 @@ void MatchContext::CopySavedTexts(std::uint32_t kept) {
 }
 
 MatchContext::Saved::Saved(MatchContext& context)
-    : m_context(context), m_outer(context.m_innermostSaved) {
+    : m_context(context),
+      m_outer(context.m_innermostSaved),
+      m_state(context.m_state),
+      m_info(context.m_info),
+      m_sharedArray(context.m_sharedArray.Share()),
+      m_tokens(context.m_entries.Count()) {
   context.m_innermostSaved = this;
-  Fill();
+  TakeText();
 }
 
 MatchContext::Saved::~Saved() {
@@ -107,29 +92,24 @@ void MatchContext::Saved::Take() {
 
 void MatchContext::Saved::Fill() {
   const MatchContext& c = m_context;
-  // A text with surrogates is copied at once: its class flags may hold
-  // what a recount of its first units would not give back.
-  m_units = c.m_matched.GetUnitLength();
-  m_chars = c.m_matched.GetCharLength();
-  m_copied = (c.m_matched.GetClassFlags() & CC_SURROGATE) != 0;
-  if (m_copied) {
-    if (!m_copy) m_copy.emplace();
-    *m_copy = c.m_matched;
-  }
-  m_savedContexts = c.m_savedContexts;
-  m_tokenClass = c.m_tokenClass;
-  m_position = c.m_position;
-  m_mark = c.m_mark;
-  m_storedLength = c.m_storedLength;
-  m_failed = c.m_failed;
-  m_stored = c.m_stored;
-  m_spareValue1 = c.m_spareValue1;
-  m_spareValue2 = c.m_spareValue2;
-  m_spareFlag1 = c.m_spareFlag1;
-  m_spareFlag2 = c.m_spareFlag2;
+  TakeText();
+  m_state = c.m_state;
   m_info = c.m_info;
   m_sharedArray = c.m_sharedArray.Share();
   m_tokens = c.m_entries.Count();
+}
+
+void MatchContext::Saved::TakeText() {
+  const UniString& matched = m_context.m_matched;
+  // A text with surrogates is copied at once: its class flags may hold
+  // what a recount of its first units would not give back.
+  m_units = matched.GetUnitLength();
+  m_chars = matched.GetCharLength();
+  m_copied = (matched.GetClassFlags() & CC_SURROGATE) != 0;
+  if (m_copied) {
+    if (!m_copy) m_copy.emplace();
+    *m_copy = matched;
+  }
 }
 
 void MatchContext::Saved::RestoreInto() const {
@@ -142,17 +122,7 @@ void MatchContext::Saved::RestoreInto() const {
     c.KeepSavedTexts(m_units);
     c.m_matched.TruncateTo(m_chars);
   }
-  c.m_savedContexts = m_savedContexts;
-  c.m_position = m_position;
-  c.m_mark = m_mark;
-  c.m_tokenClass = m_tokenClass;
-  c.m_storedLength = m_storedLength;
-  c.m_spareValue1 = m_spareValue1;
-  c.m_spareValue2 = m_spareValue2;
-  c.m_spareFlag1 = m_spareFlag1;
-  c.m_spareFlag2 = m_spareFlag2;
-  c.m_failed = m_failed;
-  c.m_stored = m_stored;
+  c.m_state = m_state;
   c.m_info = m_info;
   c.SetSharedArray(m_sharedArray);
   c.KeepTokens(m_tokens);
@@ -160,14 +130,14 @@ void MatchContext::Saved::RestoreInto() const {
 
 void MatchContext::Reset(std::int32_t position) {
   ClearMatchedText();
-  m_position = position;
-  m_tokenClass = 0;
-  m_storedLength = 0;
-  m_spareValue1 = 0;
-  m_spareValue2 = 0;
-  m_failed = false;
-  m_stored = false;
-  m_spareFlag2 = true;
+  m_state.position = position;
+  m_state.tokenClass = 0;
+  m_state.storedLength = 0;
+  m_state.spareValue1 = 0;
+  m_state.spareValue2 = 0;
+  m_state.failed = false;
+  m_state.stored = false;
+  m_state.spareFlag2 = true;
   m_info.Reset();
   m_entries.Clear();
 }
@@ -180,15 +150,15 @@ void MatchContext::SetSharedArray(const SharedWordArrayHandle& handle) {
 }
 
 void MatchContext::AppendMatchedText(const UniString& text) {
-  m_stored = false;
+  m_state.stored = false;
   if (!text.IsEmpty()) m_matched.Append(text);
 }
 
 void MatchContext::StoreToken() {
-  if (m_stored || m_failed || m_matched.IsEmpty()) return;
+  if (m_state.stored || m_state.failed || m_matched.IsEmpty()) return;
   const auto chars = static_cast<std::int32_t>(m_matched.GetCharLength());
   m_info.length = chars;
-  CjkTokenHandle token = CjkTokenHandle::Make(m_allocator, m_tokenClass, m_info);
+  CjkTokenHandle token = CjkTokenHandle::Make(m_allocator, m_state.tokenClass, m_info);
   try {
     m_entries.Append(token, m_matched);
   } catch (...) {
@@ -196,18 +166,18 @@ void MatchContext::StoreToken() {
     throw;
   }
   token.Release();  // the entry holds the only use
-  m_stored = true;
-  m_storedLength += chars;
+  m_state.stored = true;
+  m_state.storedLength += chars;
 }
 
 void MatchContext::AssignTokenClass(std::int32_t tokenClass, bool force) {
-  if (tokenClass == m_tokenClass && !force) return;
-  if (m_failed) return;
+  if (tokenClass == m_state.tokenClass && !force) return;
+  if (m_state.failed) return;
   StoreToken();
   m_info.Reset();
-  m_info.tokenStart = m_position;
+  m_info.tokenStart = m_state.position;
   ClearMatchedText();
-  m_tokenClass = tokenClass;
+  m_state.tokenClass = tokenClass;
 }
 
 }  // namespace QV

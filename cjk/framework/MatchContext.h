@@ -59,6 +59,25 @@ class MatchContext {
   MatchContext& operator=(const MatchContext&) = delete;
   ~MatchContext() { m_sharedArray.Release(); }
 
+  // The plain part of a context's state, one record that a snapshot copies
+  // whole: position, mark, token class and stored length, the flags, the
+  // spare values and the saved-context list. The match attributes are a
+  // record of their own beside it (two copies of under 64 bytes each are
+  // the cheap case of the sanitizers' copy check, one of about 100 is not).
+  struct CursorState {
+    void* savedContexts = nullptr;
+    std::int32_t tokenClass = 0;
+    std::int32_t position = 0;
+    std::int32_t mark = 0;
+    std::int32_t storedLength = 0;
+    bool failed = false;
+    bool stored = false;
+    bool spareFlag1 = false;
+    bool spareFlag2 = true;
+    std::int32_t spareValue1 = -1;
+    std::int32_t spareValue2 = -1;
+  };
+
   // The state of a context before a branch: everything but its tokens, of
   // which only the count. Saved objects of one context are made and
   // destroyed in nested order (locals of the combinators' Parse); each
@@ -77,6 +96,8 @@ class MatchContext {
    private:
     friend class MatchContext;
     void Fill();
+    // The matched text's part of Fill.
+    void TakeText();
 
     MatchContext& m_context;
     Saved* m_outer;
@@ -86,17 +107,7 @@ class MatchContext {
     std::uint32_t m_chars = 0;
     bool m_copied = false;
     std::optional<UniString> m_copy;  // made at the first copy
-    void* m_savedContexts = nullptr;
-    std::int32_t m_tokenClass = 0;
-    std::int32_t m_position = 0;
-    std::int32_t m_mark = 0;
-    std::int32_t m_storedLength = 0;
-    bool m_failed = false;
-    bool m_stored = false;
-    std::int32_t m_spareValue1 = -1;
-    std::int32_t m_spareValue2 = -1;
-    bool m_spareFlag1 = false;
-    bool m_spareFlag2 = true;
+    CursorState m_state;
     MatchInfo m_info;
     SharedWordArrayHandle m_sharedArray;
     std::uint64_t m_tokens = 0;
@@ -117,17 +128,17 @@ class MatchContext {
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
   const UniString* GetText() const { return m_text; }
   RuleMemo* GetMemo() const { return m_memo; }
-  void* GetSavedContexts() const { return m_savedContexts; }
-  void SetSavedContexts(void* list) { m_savedContexts = list; }
+  void* GetSavedContexts() const { return m_state.savedContexts; }
+  void SetSavedContexts(void* list) { m_state.savedContexts = list; }
 
-  std::int32_t GetPosition() const { return m_position; }
-  void SetPosition(std::int32_t position) { m_position = position; }
-  void SetMark() { m_mark = m_position; }
-  void GoToMark() { m_position = m_mark; }
-  std::int32_t GetMark() const { return m_mark; }
-  bool HasFailed() const { return m_failed; }
-  void SetFailed(bool failed) { m_failed = failed; }
-  void ClearFailed() { m_failed = false; }
+  std::int32_t GetPosition() const { return m_state.position; }
+  void SetPosition(std::int32_t position) { m_state.position = position; }
+  void SetMark() { m_state.mark = m_state.position; }
+  void GoToMark() { m_state.position = m_state.mark; }
+  std::int32_t GetMark() const { return m_state.mark; }
+  bool HasFailed() const { return m_state.failed; }
+  void SetFailed(bool failed) { m_state.failed = failed; }
+  void ClearFailed() { m_state.failed = false; }
 
   // Replaces the shared array by a copy of `handle`.
   void SetSharedArray(const SharedWordArrayHandle& handle);
@@ -166,18 +177,18 @@ class MatchContext {
     return m_entries;
   }
   const TokenEntryList& GetTokenList() const { return m_entries; }
-  std::int32_t GetTokenClass() const { return m_tokenClass; }
-  std::int32_t GetStoredLength() const { return m_storedLength; }
-  bool HasOutput() const { return !m_matched.IsEmpty() || m_stored; }
+  std::int32_t GetTokenClass() const { return m_state.tokenClass; }
+  std::int32_t GetStoredLength() const { return m_state.storedLength; }
+  bool HasOutput() const { return !m_matched.IsEmpty() || m_state.stored; }
 
-  std::int32_t GetSpareValue1() const { return m_spareValue1; }
-  void SetSpareValue1(std::int32_t v) { m_spareValue1 = v; }
-  std::int32_t GetSpareValue2() const { return m_spareValue2; }
-  void SetSpareValue2(std::int32_t v) { m_spareValue2 = v; }
-  bool GetSpareFlag1() const { return m_spareFlag1; }
-  void SetSpareFlag1(bool v) { m_spareFlag1 = v; }
-  bool GetSpareFlag2() const { return m_spareFlag2; }
-  void SetSpareFlag2(bool v) { m_spareFlag2 = v; }
+  std::int32_t GetSpareValue1() const { return m_state.spareValue1; }
+  void SetSpareValue1(std::int32_t v) { m_state.spareValue1 = v; }
+  std::int32_t GetSpareValue2() const { return m_state.spareValue2; }
+  void SetSpareValue2(std::int32_t v) { m_state.spareValue2 = v; }
+  bool GetSpareFlag1() const { return m_state.spareFlag1; }
+  void SetSpareFlag1(bool v) { m_state.spareFlag1 = v; }
+  bool GetSpareFlag2() const { return m_state.spareFlag2; }
+  void SetSpareFlag2(bool v) { m_state.spareFlag2 = v; }
 
  private:
   // Records and reproduces the state a named rule's parse leaves.
@@ -194,18 +205,8 @@ class MatchContext {
   ZBRL::Allocator* m_allocator;
   const UniString* m_text;
   RuleMemo* m_memo;
-  void* m_savedContexts = nullptr;
   UniString m_matched;
-  std::int32_t m_tokenClass = 0;
-  std::int32_t m_position = 0;
-  std::int32_t m_mark = 0;
-  std::int32_t m_storedLength = 0;
-  bool m_failed = false;
-  bool m_stored = false;
-  std::int32_t m_spareValue1 = -1;
-  std::int32_t m_spareValue2 = -1;
-  bool m_spareFlag1 = false;
-  bool m_spareFlag2 = true;
+  CursorState m_state;
   MatchInfo m_info;
   TokenEntryList m_entries;
   SharedWordArrayHandle m_sharedArray;

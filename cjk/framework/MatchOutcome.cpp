@@ -37,28 +37,28 @@ const void* LastToken(const TokenEntryList& entries, std::uint64_t count) {
 
 MatchOutcome::State::State(ZBRL::Allocator* allocator, const MatchContext& context)
     : text(context.m_text),
-      savedContexts(context.m_savedContexts),
+      savedContexts(context.m_state.savedContexts),
       sharedArray(context.m_sharedArray.array),
       matched(allocator, context.m_matched),
-      tokenClass(context.m_tokenClass),
-      position(context.m_position),
-      mark(context.m_mark),
-      storedLength(context.m_storedLength),
-      failed(context.m_failed),
-      stored(context.m_stored),
-      spareValue1(context.m_spareValue1),
-      spareValue2(context.m_spareValue2),
-      spareFlag1(context.m_spareFlag1),
-      spareFlag2(context.m_spareFlag2),
+      tokenClass(context.m_state.tokenClass),
+      position(context.m_state.position),
+      mark(context.m_state.mark),
+      storedLength(context.m_state.storedLength),
+      failed(context.m_state.failed),
+      stored(context.m_state.stored),
+      spareValue1(context.m_state.spareValue1),
+      spareValue2(context.m_state.spareValue2),
+      spareFlag1(context.m_state.spareFlag1),
+      spareFlag2(context.m_state.spareFlag2),
       info(context.m_info) {}
 
 bool MatchOutcome::State::Matches(const MatchContext& context) const {
-  return position == context.m_position && text == context.m_text &&
-         tokenClass == context.m_tokenClass && mark == context.m_mark &&
-         storedLength == context.m_storedLength && failed == context.m_failed && stored == context.m_stored &&
-         spareValue1 == context.m_spareValue1 && spareValue2 == context.m_spareValue2 &&
-         spareFlag1 == context.m_spareFlag1 && spareFlag2 == context.m_spareFlag2 &&
-         savedContexts == context.m_savedContexts &&
+  return position == context.m_state.position && text == context.m_text &&
+         tokenClass == context.m_state.tokenClass && mark == context.m_state.mark &&
+         storedLength == context.m_state.storedLength && failed == context.m_state.failed && stored == context.m_state.stored &&
+         spareValue1 == context.m_state.spareValue1 && spareValue2 == context.m_state.spareValue2 &&
+         spareFlag1 == context.m_state.spareFlag1 && spareFlag2 == context.m_state.spareFlag2 &&
+         savedContexts == context.m_state.savedContexts &&
          sharedArray == context.m_sharedArray.array && SameInfo(info, context.m_info) &&
          SameText(matched, context.m_matched);
 }
@@ -118,7 +118,7 @@ MatchOutcome* MatchOutcome::Make(ZBRL::Allocator* allocator, const Start& start,
   if (entries.Count() < start.tokenCount ||
       LastToken(entries, start.tokenCount) != start.lastToken ||
       context.m_sharedArray.array != start.state.sharedArray ||
-      context.m_savedContexts != start.state.savedContexts || context.m_text != start.state.text) {
+      context.m_state.savedContexts != start.state.savedContexts || context.m_text != start.state.text) {
     return nullptr;
   }
   for (std::uint64_t i = start.tokenCount; i < entries.Count(); ++i) {
@@ -154,16 +154,16 @@ void MatchOutcome::ApplyTo(MatchContext& context) const {
   }
   context.KeepSavedTexts(0);
   context.m_matched = m_after.matched;
-  context.m_tokenClass = m_after.tokenClass;
-  context.m_position = m_after.position;
-  context.m_mark = m_after.mark;
-  context.m_storedLength = m_after.storedLength;
-  context.m_failed = m_after.failed;
-  context.m_stored = m_after.stored;
-  context.m_spareValue1 = m_after.spareValue1;
-  context.m_spareValue2 = m_after.spareValue2;
-  context.m_spareFlag1 = m_after.spareFlag1;
-  context.m_spareFlag2 = m_after.spareFlag2;
+  context.m_state.tokenClass = m_after.tokenClass;
+  context.m_state.position = m_after.position;
+  context.m_state.mark = m_after.mark;
+  context.m_state.storedLength = m_after.storedLength;
+  context.m_state.failed = m_after.failed;
+  context.m_state.stored = m_after.stored;
+  context.m_state.spareValue1 = m_after.spareValue1;
+  context.m_state.spareValue2 = m_after.spareValue2;
+  context.m_state.spareFlag1 = m_after.spareFlag1;
+  context.m_state.spareFlag2 = m_after.spareFlag2;
   context.m_info = m_after.info;
 }
 

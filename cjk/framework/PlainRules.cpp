@@ -24,11 +24,13 @@ void NopRule::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
 
 NamedRule::NamedRule(ZBRL::Allocator* allocator, const char*)
     : Rule(NextId()), m_allocator(allocator) {
+  MarkSnapshotFreeParse();
   m_handle = RuleHandle::ConstructFromRule(allocator, NopRule(allocator));
 }
 
 NamedRule::NamedRule(ZBRL::Allocator* allocator, const NamedRule& other)
     : Rule(other.GetId()), m_allocator(allocator) {
+  MarkSnapshotFreeParse();
   m_handle = RuleHandle::ConstructFromRule(allocator, *other.m_handle.node);
 }
 
@@ -50,20 +52,32 @@ Rule& NamedRule::AssignHandle(const RuleHandle& handle) {
   return AssignRule(*handle.node);
 }
 
-bool NamedRule::Parse(MatchContext& context) const {
+bool NamedRule::Parse(MatchContext& context) const { return ParseWithMemo(context, false); }
+
+bool NamedRule::ParseUnderSnapshot(MatchContext& context) const {
+  return ParseWithMemo(context, true);
+}
+
+bool NamedRule::ParseWithMemo(MatchContext& context, bool underSnapshot) const {
+  const Rule& body = *m_handle.node;
+  auto parseBody = [&] {
+    return underSnapshot ? body.ParseUnderCallerSnapshot(context) : body.Parse(context);
+  };
   const std::uint32_t id = GetId();
-  if (id == 0) return m_handle.node->Parse(context);
+  if (id == 0) return parseBody();
   const std::int32_t p = context.GetPosition();
   RuleMemo* memo = context.GetMemo();
-  if (memo->Find(id, p) != nullptr) {
+  if (const RuleMemoEntry* entry = memo->Find(id, p); entry != nullptr) {
+    // The entry moves only when the growth replaces the table.
+    const RuleMemoTable* table = memo->GetTable();
     memo->Grow();
-    const RuleMemoEntry* entry = memo->Find(id, p);
+    if (memo->GetTable() != table) entry = memo->Find(id, p);
     if (!entry->value.outcome && entry->value.recordedPosition == p) {
       context.SetFailed(true);
       return false;
     }
     if (entry->replay != nullptr) {
-      if (!entry->replay->StartsFrom(context)) return m_handle.node->Parse(context);
+      if (!entry->replay->StartsFrom(context)) return parseBody();
       entry->replay->ApplyTo(context);
       return true;
     }
@@ -75,13 +89,13 @@ bool NamedRule::Parse(MatchContext& context) const {
     // its outcome for those.
     const std::uint64_t entriesBefore = memo->GetEntryCount();
     const MatchOutcome::Start start(memo->GetAllocator(), context);
-    if (!m_handle.node->Parse(context)) return false;
+    if (!parseBody()) return false;
     if (memo->GetEntryCount() == entriesBefore) {
       memo->AttachOutcome(id, p, MatchOutcome::Make(memo->GetAllocator(), start, context));
     }
     return true;
   }
-  if (!m_handle.node->Parse(context)) {
+  if (!parseBody()) {
     memo->Record(id, p, RuleMemoValue{false, p});
     context.SetFailed(true);
     return false;

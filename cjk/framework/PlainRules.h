@@ -76,12 +76,16 @@ class NamedRule : public Rule {
   // in the state that parse began from: then the outcome is applied instead,
   // with the same effects. Id 0 parses without the memo.
   bool Parse(MatchContext& context) const override;
+  // As Parse, the expression parsed under the caller's snapshot as well.
+  bool ParseUnderSnapshot(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
   const Rule* GetLeft() const override { return m_handle.node; }
 
   const RuleHandle& GetHandle() const { return m_handle; }
 
  private:
+  bool ParseWithMemo(MatchContext& context, bool underSnapshot) const;
+
   ZBRL::Allocator* m_allocator;
   RuleHandle m_handle;
 };

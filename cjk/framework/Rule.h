@@ -65,6 +65,17 @@ class Rule {
   virtual Rule& AssignHandle(const RuleHandle& handle);
   // See the contract above.
   virtual bool Parse(MatchContext& context) const = 0;
+  // As Parse, for a caller that gives the context back its own snapshot
+  // whenever this returns false: the rule may then leave a failure's state
+  // as it is instead of restoring it (a sequence inside a backtracking
+  // combinator takes no snapshot of its own). The result and the state after
+  // a success are those of Parse. The base calls Parse.
+  virtual bool ParseUnderSnapshot(MatchContext& context) const { return Parse(context); }
+  // What such a caller calls: ParseUnderSnapshot for the rules that have
+  // one of their own, Parse for the rest (one virtual call either way).
+  bool ParseUnderCallerSnapshot(MatchContext& context) const {
+    return m_hasSnapshotFreeParse ? ParseUnderSnapshot(context) : Parse(context);
+  }
   virtual void Accept(RuleVisitor& visitor) const = 0;
   virtual void Reserved() const {}
   // Operands; the shared null rule when the node has none.
@@ -75,9 +86,13 @@ class Rule {
 
  protected:
   explicit Rule(std::uint32_t id) : m_id(id) {}
+  // For the classes that override ParseUnderSnapshot; each of their
+  // constructors calls it.
+  void MarkSnapshotFreeParse() { m_hasSnapshotFreeParse = true; }
 
  private:
   std::uint32_t m_id;
+  bool m_hasSnapshotFreeParse = false;
 };
 
 // Counted owner of one node: {allocator, node, node size, use count}. An

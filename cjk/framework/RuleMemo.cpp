@@ -38,8 +38,36 @@ std::uint32_t RuleMemoHash(std::uint32_t ruleId, std::int32_t position) {
   return c;
 }
 
-RuleMemoTable::RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n)
-    : m_allocator(allocator) {
+RuleMemoEntry* RuleMemoEntryPool::Take() {
+  if (m_current == nullptr || m_used == kChunkEntries) {
+    Chunk* next = m_current != nullptr ? m_current->next : m_first;
+    if (next == nullptr) {
+      next = static_cast<Chunk*>(ZBRL::Allocate(m_allocator, sizeof(Chunk)));
+      next->next = nullptr;
+      (m_current != nullptr ? m_current->next : m_first) = next;
+    }
+    m_current = next;
+    m_used = 0;
+  }
+  return &m_current->entries[m_used++];
+}
+
+void RuleMemoEntryPool::Recycle() {
+  m_current = nullptr;
+  m_used = 0;
+}
+
+void RuleMemoEntryPool::Release() {
+  while (m_first != nullptr) {
+    Chunk* next = m_first->next;
+    m_allocator->Free(m_first, sizeof(Chunk));
+    m_first = next;
+  }
+  Recycle();
+}
+
+RuleMemoTable::RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n, RuleMemoEntryPool* pool)
+    : m_allocator(allocator), m_pool(pool) {
   if (n > (std::uint64_t{1} << kMaxExponent)) {
     throw ZBRL::Exception::OutOfMemoryException(allocator->GetName(), n);
   }
@@ -67,15 +95,22 @@ RuleMemoTable::RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n)
 
 RuleMemoTable::~RuleMemoTable() {
   if (m_slots == nullptr) return;
+  MakeEmpty();
+  m_allocator->Free(m_filled, m_slotCount * sizeof(std::uint32_t));
+  m_allocator->Free(m_slots, m_slotCount * sizeof(RuleMemoEntry*));
+}
+
+void RuleMemoTable::MakeEmpty() {
   // Only filled slots can hold an entry; a slot emptied by a move to a
   // larger table is null here.
   for (std::uint64_t k = 0; k < m_filledCount; ++k) {
     RuleMemoEntry*& e = m_slots[m_filled[k]];
-    if (e != nullptr) m_allocator->Free(e, sizeof(RuleMemoEntry));
+    if (e != nullptr && m_pool == nullptr) m_allocator->Free(e, sizeof(RuleMemoEntry));
     e = nullptr;
   }
-  m_allocator->Free(m_filled, m_slotCount * sizeof(std::uint32_t));
-  m_allocator->Free(m_slots, m_slotCount * sizeof(RuleMemoEntry*));
+  m_filledCount = 0;
+  m_entryCount = 0;
+  m_nextOverflow = m_mask + 1;
 }
 
 const RuleMemoEntry* RuleMemoTable::Find(std::uint32_t ruleId, std::int32_t position) const {
@@ -105,7 +140,7 @@ RuleMemoValue RuleMemoTable::Insert(std::uint32_t ruleId, std::int32_t position,
                                     std::uint32_t bucket) {
   if (bucket > m_mask) throw ZBRL::Exception::AssertException("bucket <= mask");
   auto make = [&] {
-    auto* e = static_cast<RuleMemoEntry*>(ZBRL::Allocate(m_allocator, sizeof(RuleMemoEntry)));
+    RuleMemoEntry* e = NewEntry();
     *e = RuleMemoEntry{ruleId, position, value, true, hash, 0, nullptr};
     return e;
   };
@@ -113,7 +148,7 @@ RuleMemoValue RuleMemoTable::Insert(std::uint32_t ruleId, std::int32_t position,
   if (e == nullptr || !e->inUse) {
     RuleMemoEntry* made = make();
     if (e != nullptr) {
-      m_allocator->Free(e, sizeof(RuleMemoEntry));
+      if (m_pool == nullptr) m_allocator->Free(e, sizeof(RuleMemoEntry));
     } else {
       NoteFilled(bucket);
     }
@@ -134,6 +169,11 @@ RuleMemoValue RuleMemoTable::Insert(std::uint32_t ruleId, std::int32_t position,
   e->next = m_nextOverflow++;
   ++m_entryCount;
   return value;
+}
+
+RuleMemoEntry* RuleMemoTable::NewEntry() {
+  if (m_pool != nullptr) return m_pool->Take();
+  return static_cast<RuleMemoEntry*>(ZBRL::Allocate(m_allocator, sizeof(RuleMemoEntry)));
 }
 
 bool RuleMemoTable::Adopt(RuleMemoEntry* entry) {
@@ -158,6 +198,7 @@ bool RuleMemoTable::Adopt(RuleMemoEntry* entry) {
 RuleMemo::RuleMemo(ZBRL::Allocator* allocator, std::uint64_t initialExponent)
     : m_allocator(allocator),
       m_tableAllocator(allocator),
+      m_pool(allocator),
       m_growthExponent(initialExponent),
       m_initialExponent(initialExponent) {}
 
@@ -167,7 +208,7 @@ RuleMemoTable* RuleMemo::NewTable(ZBRL::Allocator* allocator, std::uint64_t expo
   }
   void* storage = ZBRL::Allocate(allocator, sizeof(RuleMemoTable));
   try {
-    return new (storage) RuleMemoTable(allocator, std::uint64_t{1} << exponent);
+    return new (storage) RuleMemoTable(allocator, std::uint64_t{1} << exponent, &m_pool);
   } catch (...) {
     allocator->Free(storage, sizeof(RuleMemoTable));
     throw;
@@ -215,15 +256,32 @@ void RuleMemo::Grow() {
   }
 }
 
-void RuleMemo::Clear() {
+RuleMemo::~RuleMemo() { Clear(); }
+
+void RuleMemo::DestroyOutcomes() {
   while (m_outcomes != nullptr) {
     MatchOutcome* next = m_outcomes->next;
     MatchOutcome::Destroy(m_outcomes);
     m_outcomes = next;
   }
+}
+
+void RuleMemo::Clear() {
+  DestroyOutcomes();
   if (m_table != nullptr) DeleteTable(m_table);
   m_table = nullptr;
+  m_pool.Release();
   m_growthExponent = m_initialExponent;
+}
+
+void RuleMemo::Empty() {
+  if (m_table == nullptr || m_growthExponent != m_initialExponent) {
+    Clear();
+    return;
+  }
+  DestroyOutcomes();
+  m_table->MakeEmpty();
+  m_pool.Recycle();
 }
 
 const RuleMemoEntry* RuleMemo::Find(std::uint32_t ruleId, std::int32_t position) const {

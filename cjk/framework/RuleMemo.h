@@ -11,7 +11,10 @@
 // MatchOutcome (AttachOutcome), which the memo owns from then on.
 //
 // The owner clears the memo before it parses a new text, so that entries
-// never outlive the text whose positions they name.
+// never outlive the text whose positions they name. Empty() does the same
+// but keeps a table still at its first size, its slots emptied: a scan state
+// empties its memo for every text it scans, and making and zeroing a new
+// slot array each time cost more than the scans' own lookups.
 //
 //     RuleMemo memo(allocator, 10);          // first table for 1,024 entries
 //     memo.Grow();
@@ -50,12 +53,45 @@ struct RuleMemoEntry {
   const MatchOutcome* replay = nullptr;  // a success to take over, owned by the memo
 };
 
+// Storage for the entries of a memo, in chunks that stay from one text to
+// the next: a scan records some hundreds of entries per address, and a heap
+// block each cost more than the lookups. Entries are only ever given back
+// all at once.
+class RuleMemoEntryPool {
+ public:
+  explicit RuleMemoEntryPool(ZBRL::Allocator* allocator) : m_allocator(allocator) {}
+  RuleMemoEntryPool(const RuleMemoEntryPool&) = delete;
+  RuleMemoEntryPool& operator=(const RuleMemoEntryPool&) = delete;
+  ~RuleMemoEntryPool() { Release(); }
+
+  // Storage for one entry, unset.
+  RuleMemoEntry* Take();
+  // Every entry taken is free again; the chunks stay.
+  void Recycle();
+  // Frees every chunk.
+  void Release();
+
+ private:
+  static constexpr std::uint32_t kChunkEntries = 64;
+  struct Chunk {
+    Chunk* next;
+    RuleMemoEntry entries[kChunkEntries];
+  };
+
+  ZBRL::Allocator* m_allocator;
+  Chunk* m_first = nullptr;
+  Chunk* m_current = nullptr;  // the chunk entries are taken from; null: none yet
+  std::uint32_t m_used = 0;    // entries taken from m_current
+};
+
 class RuleMemoTable {
  public:
   // A table sized for n entries: the bucket count is the power of two
   // covering n + n/2, with half as many overflow slots after the buckets.
-  // `n` is at most 2^29.
-  RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n);
+  // `n` is at most 2^29. Entries come from `pool` when one is given (which
+  // then owns them and must outlive the table), else one block each from
+  // `allocator`.
+  RuleMemoTable(ZBRL::Allocator* allocator, std::uint64_t n, RuleMemoEntryPool* pool = nullptr);
   RuleMemoTable(const RuleMemoTable&) = delete;
   RuleMemoTable& operator=(const RuleMemoTable&) = delete;
   // Frees every entry and the slot array.
@@ -87,10 +123,15 @@ class RuleMemoTable {
   // slot. False when no overflow slot is left.
   bool Adopt(RuleMemoEntry* entry);
 
+  // Frees every entry (a pool's are left to the pool) and empties the
+  // filled slots: the table is as new.
+  void MakeEmpty();
+  RuleMemoEntry* NewEntry();
   // Records that `slot` holds an entry from now on (each slot once).
   void NoteFilled(std::uint32_t slot) { m_filled[m_filledCount++] = slot; }
 
   ZBRL::Allocator* m_allocator;
+  RuleMemoEntryPool* m_pool;
   RuleMemoEntry** m_slots = nullptr;
   // The slots that were given an entry, in that order: freeing walks these
   // instead of every slot (a scan fills a few dozen of some thousands).
@@ -110,7 +151,7 @@ class RuleMemo {
   RuleMemo(ZBRL::Allocator* allocator, std::uint64_t initialExponent);
   RuleMemo(const RuleMemo&) = delete;
   RuleMemo& operator=(const RuleMemo&) = delete;
-  ~RuleMemo() { Clear(); }
+  ~RuleMemo();
 
   // Makes the first table, or moves every entry into a larger one when the
   // slots are used up; otherwise does nothing.
@@ -118,6 +159,9 @@ class RuleMemo {
   // Frees every entry, every outcome and the table; the growth exponent
   // returns to the initial exponent.
   void Clear();
+  // As Clear, but a table of the first size is kept with no entry; a
+  // larger one is freed. Finds and records then behave as after Clear.
+  void Empty();
 
   // The entry with the key, or null (also when there is no table).
   const RuleMemoEntry* Find(std::uint32_t ruleId, std::int32_t position) const;
@@ -139,9 +183,11 @@ class RuleMemo {
  private:
   RuleMemoTable* NewTable(ZBRL::Allocator* allocator, std::uint64_t exponent);
   void DeleteTable(RuleMemoTable* table);
+  void DestroyOutcomes();
 
   ZBRL::Allocator* m_allocator;
   ZBRL::Allocator* m_tableAllocator;
+  RuleMemoEntryPool m_pool;
   RuleMemoTable* m_table = nullptr;
   MatchOutcome* m_outcomes = nullptr;  // every attached outcome, newest first
   std::uint64_t m_growthExponent;

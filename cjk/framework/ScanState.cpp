@@ -19,7 +19,7 @@ ScanState::ScanState(ZBRL::Allocator* ruleAllocator, ZBRL::Allocator* contextAll
 ScanState::~ScanState() { Reset(); }
 
 void ScanState::BeginText() {
-  m_memo.Clear();
+  m_memo.Empty();
   m_savedContexts.Clear();
 }
 

@@ -209,6 +209,74 @@ TEST_F(CombinatorsTest, RestoresDropTheTokensABranchStoredAndADifferenceKeepsIts
   EXPECT_EQ(tokens(tokensA, "AAB"), (V{"5:A", "5:A"}));
 }
 
+TEST_F(CombinatorsTest, AChainThatFailsLateUnderEachBacktrackingRuleLeavesNoTrace) {
+  // (begin 5, A, begin 6, B) then C: on "ABD" the chain has matched "AB" and
+  // stored "A" as a token when C fails. Its links take no snapshot of their
+  // own under a combinator that restores; what follows must see the state
+  // from before the chain: position, the text matched before ("X"), no
+  // token, no failure.
+  AssignResult begin5(&heap, 5, false);
+  AssignResult begin6(&heap, 6, false);
+  AndMatch startA(&heap, begin5, a);
+  AndMatch tokenA(&heap, startA, begin6);
+  AndMatch tokenAB(&heap, tokenA, b);
+  AndMatch chain(&heap, tokenAB, c);       // left-nested
+  AndMatch rightNested(&heap, a, tokenAB);  // A, then (begin 5, A, ...): fails at the second A
+  NamedRule named(&heap, "Chain");
+  named.AssignRule(chain);
+  ExOrMatch chainElseA(&heap, chain, a);
+  ExOrMatch namedElseA(&heap, named, a);
+  ExOrMatch rightNestedElseA(&heap, rightNested, a);
+  OrMatch chainOrA(&heap, chain, a);
+  OptMatch maybeChain(&heap, chain);
+  NotMatch notChain(&heap, chain);
+  LookaheadMatch chainAhead(&heap, chain);
+  AndMatch chainThenA(&heap, maybeChain, a);
+  RepeatMatch chains(&heap, tokenAB, false);
+  // Chains of alternatives, nested either way, share one snapshot.
+  ExOrMatch chainElseB(&heap, chain, b);
+  ExOrMatch leftNested(&heap, chainElseB, a);
+  ExOrMatch bElseA(&heap, b, a);
+  ExOrMatch chainElseBOrA(&heap, chain, bElseA);
+  ExOrMatch noAlternative(&heap, chainElseB, c);
+
+  const struct Case {
+    const char* name;
+    const Rule& rule;
+    const char* text;
+    bool result;
+    std::int32_t position;
+    const char* matched;
+    std::uint64_t tokens;
+  } cases[] = {
+      {"first of two", chainElseA, "XABD", true, 2, "XA", 0},
+      {"alternatives nested left", leftNested, "XABD", true, 2, "XA", 0},
+      {"alternatives nested right", chainElseBOrA, "XABD", true, 2, "XA", 0},
+      {"no alternative", noAlternative, "XABD", false, 1, "X", 0},
+      {"named chain", namedElseA, "XABD", true, 2, "XA", 0},
+      {"right-nested", rightNestedElseA, "XABD", true, 2, "XA", 0},
+      {"left or right", chainOrA, "XABD", true, 2, "XA", 0},
+      {"optional", maybeChain, "XABD", true, 1, "X", 0},
+      {"optional then A", chainThenA, "XABD", true, 2, "XA", 0},
+      {"negation", notChain, "XABD", true, 2, "XA", 0},
+      {"lookahead", chainAhead, "XABD", false, 2, "X", 0},
+      // Two whole repetitions stand: "X", "A", "B", "A" stored, "B" pending;
+      // the third, which failed at the end, left nothing.
+      {"repetition", chains, "XABABA", true, 5, "B", 4},
+  };
+  for (const Case& k : cases) {
+    const UniString input = Str(k.text);
+    MatchContext context(&heap, &input, &memo);
+    context.SetPosition(1);
+    context.AppendMatchedText(Str("X"));
+    EXPECT_EQ(k.rule.Parse(context), k.result) << k.name;
+    EXPECT_EQ(context.GetPosition(), k.position) << k.name;
+    EXPECT_EQ(Ascii(context.GetMatchedText()), k.matched) << k.name;
+    EXPECT_EQ(context.GetTokenList().Count(), k.tokens) << k.name;
+    memo.Clear();
+  }
+}
+
 TEST_F(CombinatorsTest, MaxWordUntilTakesUpToTheStopWithinTheLimit) {
   NotMatch notC(&heap, c);
   const ExtractMaxWordUntil upToC(&heap, notC, 3, true);

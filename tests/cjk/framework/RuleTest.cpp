@@ -410,6 +410,35 @@ TEST_F(RuleTest, FirstGrowthOfAnInitialExponentZeroMemo) {
   for (std::int32_t q = 0; q < p; ++q) EXPECT_NE(small.Find(1, q), nullptr);
 }
 
+TEST_F(RuleTest, EmptyKeepsAFirstSizeTableAndForgetsItsEntries) {
+  // A first-size table stays, with nothing found in it and every key free to
+  // be recorded again (also a key that went into an overflow slot).
+  for (std::int32_t p = 0; p < 600; ++p) memo.Record(3, p, RuleMemoValue{true, p});
+  const RuleMemoTable* first = memo.GetTable();
+  const auto bytesOfOneText = heap.liveBytes;
+  ASSERT_EQ(memo.GetGrowthExponent(), 10u);
+  ASSERT_GT(first->GetNextOverflowSlot(), first->GetMask() + 1);
+  memo.Empty();
+  EXPECT_EQ(memo.GetTable(), first);
+  EXPECT_EQ(memo.GetEntryCount(), 0u);
+  EXPECT_EQ(first->GetNextOverflowSlot(), first->GetMask() + 1);
+  for (std::int32_t p = 0; p < 600; ++p) ASSERT_EQ(memo.Find(3, p), nullptr) << p;
+  for (std::int32_t p = 0; p < 600; ++p) {
+    const RuleMemoValue v = memo.Record(3, p, RuleMemoValue{false, p + 1});
+    ASSERT_FALSE(v.outcome) << p;
+    ASSERT_EQ(memo.Find(3, p)->value.recordedPosition, p + 1) << p;
+  }
+  // The second text's entries took the storage of the first's.
+  EXPECT_EQ(heap.liveBytes, bytesOfOneText);
+  // A grown table goes, as with Clear: the next text starts at the first size.
+  for (std::int32_t p = 600; p < 3000; ++p) memo.Record(3, p, RuleMemoValue{true, p});
+  ASSERT_GT(memo.GetGrowthExponent(), 10u);
+  memo.Empty();
+  EXPECT_EQ(memo.GetTable(), nullptr);
+  EXPECT_EQ(memo.GetGrowthExponent(), 10u);
+  EXPECT_EQ(memo.Find(3, 0), nullptr);
+}
+
 TEST_F(RuleTest, ScanStateSizedFirstTable) {
   memo.Grow();
   EXPECT_EQ(memo.GetTable()->GetMask() + 1, 2048u);
