@@ -35,9 +35,13 @@ std::uint32_t KeyIndex::Find(ContextCache* cache, const std::uint8_t* key,
   if (length == 0) throw ZBRL::Exception::AssertException("stKeylen > 0");
   if (length > kMaxKeyBytes || keyCount == 0) return 0;
   if (keyType > 5) throw ZBRL::Exception::AssertException("false");
-  const ByteView& first = firstMapped == nullptr || firstMapped->load(std::memory_order_acquire)
-                              ? this->first
-                              : firstFromFile;
+  // Once the file was found shorter than its mappings, every mapped table
+  // is read through the file, which reports a short read.
+  const bool fromFile =
+      mappingsReadable != nullptr && !mappingsReadable->load(std::memory_order_acquire);
+  const ByteView& first = fromFile && firstFromFile.GetNumberOfElements() != 0 ? firstFromFile : this->first;
+  const ByteView& second = fromFile && secondFromFile.GetNumberOfElements() != 0 ? secondFromFile : this->second;
+  const ByteView& check = fromFile && checkFromFile.GetNumberOfElements() != 0 ? checkFromFile : this->check;
   std::uint32_t x;
   if (keyType <= 3) {
     const std::uint32_t h = ZBRL::JenkinsLookup2Hash(key, length, seed, true);
