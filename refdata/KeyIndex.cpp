@@ -39,9 +39,12 @@ std::uint32_t KeyIndex::Find(ContextCache* cache, const std::uint8_t* key,
   // is read through the file, which reports a short read.
   const bool fromFile =
       mappingsReadable != nullptr && !mappingsReadable->load(std::memory_order_acquire);
-  const ByteView& first = fromFile && firstFromFile.GetNumberOfElements() != 0 ? firstFromFile : this->first;
-  const ByteView& second = fromFile && secondFromFile.GetNumberOfElements() != 0 ? secondFromFile : this->second;
-  const ByteView& check = fromFile && checkFromFile.GetNumberOfElements() != 0 ? checkFromFile : this->check;
+  auto pick = [fromFile](const ByteView& mapped, const ByteView& file) -> const ByteView& {
+    return fromFile && file.GetNumberOfElements() != 0 ? file : mapped;
+  };
+  const ByteView& first = pick(this->first, firstFromFile);
+  const ByteView& second = pick(this->second, secondFromFile);
+  const ByteView& check = pick(this->check, checkFromFile);
   std::uint32_t x;
   if (keyType <= 3) {
     const std::uint32_t h = ZBRL::JenkinsLookup2Hash(key, length, seed, true);
