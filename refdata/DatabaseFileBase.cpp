@@ -92,8 +92,10 @@ void DatabaseFileBase::BuildTables(const TablePlacement* placements, bool preloa
   // run a randomly read table becomes resident whole. The first level is
   // always mapped; the second levels and check tables only while those of
   // the file stay within kMappedIndexBudget together (the index order
-  // decides): on a national file they are tens of megabytes, where their
-  // reads through the block cache cost less than their residence. The
+  // decides). A national completion file's (16 MB) are mapped; a national
+  // BATCH file's (48 MB) are read through the block cache, where their
+  // residence would buy little: a random read of a table of that size
+  // misses the processor's caches and costs nearly what the pread did. The
   // views check every index as they do for the file; a mapping that fails
   // leaves the table to the file's reads.
   if (m_status == 0 && m_memoryMapped && m_file != nullptr) {
