@@ -82,44 +82,67 @@ void DatabaseFileBase::BuildTables(const TablePlacement* placements, bool preloa
                        m_memoryMapped);
     slot.data = slot.block->Data();
   }
-  // The first-level table of a keyed index is read on every lookup, at a
-  // place set by the key's hash. A table that is not preloaded is mapped
-  // (when the preloading method maps) without being brought in: a lookup
-  // then finds it in memory, without a system call, and only the pages
-  // lookups touch ever become resident. The views check every index as
-  // they do for the file; a mapping that fails leaves the table to the
-  // file's reads.
+  // The tables of a keyed index are read on every lookup, each at a place
+  // set by the key's hash: the first level always, the second level and
+  // the check table for most absent keys too. A table that is not
+  // preloaded is mapped (when the preloading method maps) without being
+  // brought in: a lookup then finds it in memory, without a system call.
+  // Only the pages lookups touch become resident, but the kernel maps the
+  // neighbours of a touched page that the page cache holds, so over a long
+  // run a randomly read table becomes resident whole. The first level is
+  // always mapped; the second levels and check tables only while those of
+  // the file stay within kMappedIndexBudget together (the index order
+  // decides). A national completion file's (16 MB) are mapped; a national
+  // BATCH file's (48 MB) are read through the block cache, where their
+  // residence would buy little: a random read of a table of that size
+  // misses the processor's caches and costs nearly what the pread did. The
+  // views check every index as they do for the file; a mapping that fails
+  // leaves the table to the file's reads.
   if (m_status == 0 && m_memoryMapped && m_file != nullptr) {
-    for (int k = 0; k < m_indexCount && 3 * k < m_tableCount; ++k) {
-      TableSlot& slot = m_tables[3 * k];
-      if (slot.data != nullptr || slot.ByteLength() == 0) continue;
-      std::uint64_t held = 0;
-      const std::uint8_t* mapped = m_file->MapRangeOnDemand(slot.base, slot.ByteLength(), &held);
-      if (mapped == nullptr) continue;
-      slot.onDemand = mapped;
-      slot.onDemandLength = slot.ByteLength();
-      slot.data = mapped;
-      if (slot.base + slot.onDemandLength > m_mappedEnd) {
-        m_mappedEnd = slot.base + slot.onDemandLength;
+    std::uint64_t budget = kMappedIndexBudget;
+    for (int k = 0; k < m_indexCount && 3 * k + 2 < m_tableCount; ++k) {
+      const std::uint64_t rest =
+          m_tables[3 * k + 1].ByteLength() + m_tables[3 * k + 2].ByteLength();
+      const bool all = rest <= budget;
+      if (all) budget -= rest;
+      for (int i = 3 * k; i < 3 * k + (all ? 3 : 1); ++i) {
+        TableSlot& slot = m_tables[i];
+        if (slot.data != nullptr || slot.ByteLength() == 0) continue;
+        std::uint64_t held = 0;
+        const std::uint8_t* mapped =
+            m_file->MapRangeOnDemand(slot.base, slot.ByteLength(), &held);
+        if (mapped == nullptr) continue;
+        slot.onDemand = mapped;
+        slot.onDemandLength = slot.ByteLength();
+        slot.data = mapped;
+        if (slot.base + slot.onDemandLength > m_mappedEnd) {
+          m_mappedEnd = slot.base + slot.onDemandLength;
+        }
       }
     }
   }
   // Views of the keyed indexes: the first three tables of each descriptor.
-  // A mapped first level also gets its file view, which lookups take once
-  // CheckMappedTables found the file shorter than the mapping.
+  // A mapped table also gets its file view, which lookups take once
+  // CheckMappedTables found the file shorter than a mapping.
+  auto fromFile = [](const TableSlot& slot) {
+    return slot.onDemand != nullptr
+               ? ByteView(slot.file, slot.base, nullptr, slot.start, slot.count)
+               : ByteView();
+  };
   for (int k = 0; k < m_indexCount; ++k) {
     const TableSlot& first = m_tables[3 * k];
-    m_indexes[k].first = first.View<std::uint8_t>();
-    m_indexes[k].second = m_tables[3 * k + 1].View<std::uint8_t>();
-    m_indexes[k].check = m_tables[3 * k + 2].View<std::uint8_t>();
-    if (first.onDemand != nullptr) {
-      m_indexes[k].firstFromFile =
-          ByteView(first.file, first.base, nullptr, first.start, first.count);
-      m_indexes[k].firstMapped = &m_mappingsReadable;
-    } else {
-      m_indexes[k].firstFromFile = ByteView();
-      m_indexes[k].firstMapped = nullptr;
-    }
+    const TableSlot& second = m_tables[3 * k + 1];
+    const TableSlot& check = m_tables[3 * k + 2];
+    KeyIndex& index = m_indexes[k];
+    index.first = first.View<std::uint8_t>();
+    index.second = second.View<std::uint8_t>();
+    index.check = check.View<std::uint8_t>();
+    index.firstFromFile = fromFile(first);
+    index.secondFromFile = fromFile(second);
+    index.checkFromFile = fromFile(check);
+    const bool anyMapped =
+        first.onDemand != nullptr || second.onDemand != nullptr || check.onDemand != nullptr;
+    index.mappingsReadable = anyMapped ? &m_mappingsReadable : nullptr;
   }
 }
 

@@ -40,6 +40,10 @@ namespace QV {
 inline constexpr std::uint32_t kMaxDatabasePathBytes = 2047;
 // Size of the header block of every class but the US one.
 inline constexpr std::uint32_t kHeaderBlockBytes = 12288;
+// The bytes of second-level and check tables of one file that may be read
+// through an on-demand mapping (BuildTables): what a file may add to the
+// resident size beyond its first levels.
+inline constexpr std::uint64_t kMappedIndexBudget = 32ull << 20;
 // Bytes covered by the header checksum.
 inline constexpr std::uint32_t kChecksummedHeaderBytes = 12272;
 

@@ -35,9 +35,16 @@ std::uint32_t KeyIndex::Find(ContextCache* cache, const std::uint8_t* key,
   if (length == 0) throw ZBRL::Exception::AssertException("stKeylen > 0");
   if (length > kMaxKeyBytes || keyCount == 0) return 0;
   if (keyType > 5) throw ZBRL::Exception::AssertException("false");
-  const ByteView& first = firstMapped == nullptr || firstMapped->load(std::memory_order_acquire)
-                              ? this->first
-                              : firstFromFile;
+  // Once the file was found shorter than its mappings, every mapped table
+  // is read through the file, which reports a short read.
+  const bool fromFile =
+      mappingsReadable != nullptr && !mappingsReadable->load(std::memory_order_acquire);
+  auto pick = [fromFile](const ByteView& mapped, const ByteView& file) -> const ByteView& {
+    return fromFile && file.GetNumberOfElements() != 0 ? file : mapped;
+  };
+  const ByteView& first = pick(this->first, firstFromFile);
+  const ByteView& second = pick(this->second, secondFromFile);
+  const ByteView& check = pick(this->check, checkFromFile);
   std::uint32_t x;
   if (keyType <= 3) {
     const std::uint32_t h = ZBRL::JenkinsLookup2Hash(key, length, seed, true);

@@ -63,12 +63,15 @@ struct KeyIndex {
   ByteView first;
   ByteView check;
   ByteView second;
-  // When the first-level table is read through an on-demand mapping: the
-  // same table read from the file, and the flag of the file object that
-  // says whether the mapping may still be read (cleared for good once the
-  // file was found shorter than the mapping). Null when not mapped.
+  // For each table read through an on-demand mapping: the same table read
+  // from the file (empty when that table is not mapped), and the flag of
+  // the file object that says whether the mappings may still be read
+  // (cleared for good once the file was found shorter than a mapping).
+  // The flag is null when no table of the index is mapped.
   ByteView firstFromFile;
-  const std::atomic<bool>* firstMapped = nullptr;
+  ByteView checkFromFile;
+  ByteView secondFromFile;
+  const std::atomic<bool>* mappingsReadable = nullptr;
 
   // Decodes a stored descriptor (74 bytes); the views stay empty.
   static KeyIndex Decode(const std::uint8_t* bytes);

@@ -4,7 +4,10 @@
 // open-addressing table of offsets, so a lookup allocates nothing and an
 // insertion only when the pool or the table grows (a run asks for a few
 // hundred keys, most of them once: a node and a string per key cost two
-// heap blocks each).
+// heap blocks each). It keeps at most kMaxKeys keys: a run that asks for
+// more (a Japanese street search over thousands of town areas asks for
+// hundreds of thousands, nearly all once) looks the later ones up in the
+// index again, which costs less than a table of that size.
 //
 //     FoundWordCache cache;
 //     std::uint32_t record = 0;
@@ -39,8 +42,11 @@ class FoundWordCache {
     }
   }
 
-  // Records a key not added before.
+  static constexpr std::uint64_t kMaxKeys = 8192;
+
+  // Records a key not added before; nothing once kMaxKeys keys are held.
   void Add(const char16_t* units, std::uint32_t length, std::uint32_t record) {
+    if (m_count >= kMaxKeys) return;
     if ((m_count + 1) * 2 > m_slots.size()) Grow();
     Slot slot;
     slot.hash = Hash(units, length);

@@ -167,21 +167,25 @@ TEST_F(AddressDatabaseFileTest, PartialPlanSkipsWhatDoesNotFitAndGoesOn) {
   EXPECT_FALSE(file->AllTablesInMemory());
 }
 
-// Without preloading, a file opened for mapping reads the first level of
-// each keyed index through a mapping: every lookup answers as from the file,
-// an index outside the table fails its check as before, and nothing counts
-// as preloaded.
-TEST_F(AddressDatabaseFileTest, MappedFirstLevelAnswersAsTheFile) {
+// Without preloading, a file opened for mapping reads the tables of each
+// keyed index through mappings (a small file's second levels and check
+// tables fit the mapped budget): every lookup, absent keys included,
+// answers as from the file, an index outside a table fails its check as
+// before, and nothing counts as preloaded.
+TEST_F(AddressDatabaseFileTest, MappedIndexTablesAnswerAsTheFile) {
   AddressFileWriter w = Sound();
   const std::string path = w.Write(temp, "DEU5BI.MD");
   auto read = OpenAddress(path, kNone);
   auto mapped = OpenAddress(path, kNone, {2, 2816}, true);
   ASSERT_EQ(mapped->GetStatus(), 0);
   EXPECT_EQ(read->Table(1).data, nullptr);
-  for (int k = 0; k < AddressDatabaseFile::kIndexCount; ++k) {
-    EXPECT_NE(mapped->Table(3 * k + 1).data, nullptr) << k;
-    EXPECT_EQ(mapped->Table(3 * k + 2).data, nullptr) << k;
+  for (int t = 1; t <= 3 * AddressDatabaseFile::kIndexCount; ++t) {
+    EXPECT_EQ(read->Table(t).data, nullptr) << t;
+    if (mapped->Table(t).ByteLength() != 0) {
+      EXPECT_NE(mapped->Table(t).data, nullptr) << t;
+    }
   }
+  EXPECT_EQ(mapped->Table(10).data, nullptr);  // other tables stay with the file
   EXPECT_EQ(mapped->PreloadedBytes(), 0u);
   EXPECT_FALSE(mapped->AllTablesInMemory());
   const struct {
@@ -200,29 +204,38 @@ TEST_F(AddressDatabaseFileTest, MappedFirstLevelAnswersAsTheFile) {
   EXPECT_THROW(ReadValue(nullptr, first, first.GetNumberOfElements(), 1),
                ZBRL::Exception::AssertException);
   EXPECT_EQ(ReadValue(nullptr, first, 0, 1), ReadValue(nullptr, read->Index(0).first, 0, 1));
+  const ByteView check = mapped->Index(0).check;
+  EXPECT_THROW(ReadValue(nullptr, check, check.GetNumberOfElements(), 1),
+               ZBRL::Exception::AssertException);
 }
 
-// A file cut short under a mapped first level: once the size check has seen
-// it, the lookups read the table from the file and report the short read
-// (FileException) instead of faulting on the mapping; a sound file and an
-// unmapped one pass the check and answer as before.
-TEST_F(AddressDatabaseFileTest, MappedFirstLevelOfAShortenedFileIsReadFromTheFile) {
-  AddressFileWriter w = Sound();
-  const std::string path = w.Write(temp, "DEU5BI.MD");
-  auto read = OpenAddress(path, kNone);
-  auto mapped = OpenAddress(path, kNone, {2, 2816}, true);
-  ASSERT_EQ(mapped->GetStatus(), 0);
-  EXPECT_FALSE(read->HasMappedTables());
-  EXPECT_TRUE(read->CheckMappedTables());
-  ASSERT_TRUE(mapped->HasMappedTables());
-  const auto* high = reinterpret_cast<const std::uint8_t*>("HIGH");
-  EXPECT_TRUE(mapped->CheckMappedTables());
-  EXPECT_EQ(mapped->Index(0).Find(nullptr, high, 4), 2u);
-  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(mapped->Table(1).base)), 0);
-  EXPECT_FALSE(mapped->CheckMappedTables());
-  EXPECT_FALSE(mapped->CheckMappedTables());  // for good
-  EXPECT_THROW(mapped->Index(0).Find(nullptr, high, 4), ZBRL::Exception::FileException);
-  EXPECT_THROW(read->Index(0).Find(nullptr, high, 4), ZBRL::Exception::FileException);
+// A file cut short under mapped index tables: once the size check has seen
+// it, the lookups read every mapped table from the file and report the
+// short read (FileException) instead of faulting on the mapping; a sound
+// file and an unmapped one pass the check and answer as before. The cut
+// falls at the first level, and (a fresh file) at the check table, where
+// the first level before it stays readable.
+TEST_F(AddressDatabaseFileTest, MappedIndexTablesOfAShortenedFileAreReadFromTheFile) {
+  for (const int cutAt : {1, 3}) {
+    SCOPED_TRACE(cutAt);
+    AddressFileWriter w = Sound();
+    const std::string path = w.Write(temp, "DEU5BI.MD");
+    auto read = OpenAddress(path, kNone);
+    auto mapped = OpenAddress(path, kNone, {2, 2816}, true);
+    ASSERT_EQ(mapped->GetStatus(), 0);
+    EXPECT_FALSE(read->HasMappedTables());
+    EXPECT_TRUE(read->CheckMappedTables());
+    ASSERT_TRUE(mapped->HasMappedTables());
+    ASSERT_NE(mapped->Table(cutAt).data, nullptr);
+    const auto* high = reinterpret_cast<const std::uint8_t*>("HIGH");
+    EXPECT_TRUE(mapped->CheckMappedTables());
+    EXPECT_EQ(mapped->Index(0).Find(nullptr, high, 4), 2u);
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(mapped->Table(cutAt).base)), 0);
+    EXPECT_FALSE(mapped->CheckMappedTables());
+    EXPECT_FALSE(mapped->CheckMappedTables());  // for good
+    EXPECT_THROW(mapped->Index(0).Find(nullptr, high, 4), ZBRL::Exception::FileException);
+    EXPECT_THROW(read->Index(0).Find(nullptr, high, 4), ZBRL::Exception::FileException);
+  }
 }
 
 TEST_F(AddressDatabaseFileTest, LanguageCodes) {

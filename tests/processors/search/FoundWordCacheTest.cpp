@@ -66,5 +66,30 @@ TEST(FoundWordCache, EveryKeyKeepsItsRecordWhileTheCacheGrows) {
   EXPECT_FALSE(Find(cache, keyOf(5000), record));
 }
 
+// A run that asks for more keys than the cache keeps: the first kMaxKeys
+// stay found with their records, the later ones are not kept (so they are
+// looked up again, never answered with another key's record).
+TEST(FoundWordCache, KeysPastItsBoundAreNotKept) {
+  FoundWordCache cache;
+  const auto keyOf = [](std::uint64_t i) {
+    std::u16string key = u"4711_";
+    for (const char c : std::to_string(i)) key += static_cast<char16_t>(c);
+    return key;
+  };
+  const std::uint64_t n = FoundWordCache::kMaxKeys;
+  for (std::uint64_t i = 0; i < n + 100; ++i) {
+    Add(cache, keyOf(i), static_cast<std::uint32_t>(i + 1));
+  }
+  std::uint32_t record = 0;
+  ASSERT_TRUE(Find(cache, keyOf(0), record));
+  EXPECT_EQ(record, 1u);
+  ASSERT_TRUE(Find(cache, keyOf(n - 1), record));
+  EXPECT_EQ(record, static_cast<std::uint32_t>(n));
+  record = 0;
+  EXPECT_FALSE(Find(cache, keyOf(n), record));
+  EXPECT_FALSE(Find(cache, keyOf(n + 99), record));
+  EXPECT_EQ(record, 0u);
+}
+
 }  // namespace
 }  // namespace QV
