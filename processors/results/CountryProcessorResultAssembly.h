@@ -10,6 +10,13 @@
   // of value writers, corrections and status steps on it.
   void BuildResultRecord(MatchState& state, CandidateReference& reference,
                          CandidateAttributes& snapshot);
+  // The area values of a state that no record stands behind: when the
+  // reference has no values of its own and a locality of the state matched
+  // its input (exactly or similarly) against an area entry, `area` becomes
+  // a copy of `reference` with that entry's values and codes, and the
+  // answer is true.
+  bool ReadAreaEntryValues(const MatchState& state, const CandidateReference& reference,
+                           CandidateReference& area);
   // The result building pass (ResultBuildingPass.cpp). PrepareResultSlot
   // builds result `index` from candidate `candidate` when the index is at
   // most MaxResultCount (otherwise it sets the overflow byte and answers

@@ -36,6 +36,25 @@ void CountryProcessor::FinaliseElementStatus(std::int32_t& kind, std::int32_t& q
   if (quality != 8 && quality < 9) MarkUnconfirmed(kind, quality);
 }
 
+bool CountryProcessor::ReadAreaEntryValues(const MatchState& state,
+                                           const CandidateReference& reference,
+                                           CandidateReference& area) {
+  if (!reference.m_ausTexts[kReferenceValuesCodes].IsEmpty()) return false;
+  // The area matches of a state all come from the one entry read for it;
+  // the first level whose input it matched (good, or a final class) names it.
+  std::int32_t entry = 0;
+  for (std::uint64_t row = 0; row < state.m_rows.Count() && entry == 0; ++row) {
+    const ElementMatch& m = state.m_rows[row].m_aMatches[kTermLocality];
+    if (m.m_i32Index > 0 && (m.m_i32Quality == 7 || m.m_i32Quality > 9)) entry = m.m_i32Index;
+  }
+  if (entry == 0) return false;
+  UniString text(m_pAllocator);
+  if (!ReadLocalityText(static_cast<std::uint32_t>(entry), text) || text.IsEmpty()) return false;
+  area.Assign(reference);
+  area.m_ausTexts[kReferenceValuesCodes].Assign(text);
+  return true;
+}
+
 void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& reference,
                                          CandidateAttributes& snapshot) {
   const std::uint64_t n = m_results.Count();
@@ -105,7 +124,15 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
     }
   }
   ChooseResultLanguage(n, state, reference, false);
-  AssignReferenceAreaWords(state, reference, n, c);
+  // A state that only an area entry stands behind writes that entry's
+  // localities and province as the reference spells them, not as the
+  // candidate's text was folded or left to match it.
+  CandidateReference area(m_pAllocator);
+  if (ReadAreaEntryValues(state, reference, area)) {
+    AssignReferenceAreaWords(state, area, n, c);
+  } else {
+    AssignReferenceAreaWords(state, reference, n, c);
+  }
   if (scope != kScopeLocality) {
     AssignResultWords(state, reference, snapshot, n);
     result.SortSubBuildingEntriesByLevel();

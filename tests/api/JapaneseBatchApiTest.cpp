@@ -145,6 +145,7 @@ class JapaneseCharacterFormsApiTest : public JapaneseBatchApiTest {
     w.AddPostalCode("2530041", w.AddArea("神奈川県", "茅ヶ崎市", "", "茅ヶ崎"));
     w.AddPostalCode("3700849", w.AddArea("群馬県", "高崎市", "", "八島町"));
     w.AddPostalCode("0040805", w.AddArea("北海道", "札幌市", "清田区", "里塚緑ケ丘"));
+    w.AddPostalCode("0101342", w.AddArea("秋田県", "秋田市", "", "雄和神ケ村"));
     Open(w);
   }
 };
@@ -169,6 +170,37 @@ TEST_F(JapaneseCharacterFormsApiTest, EitherFormOfACharacterValidates) {
     EXPECT_EQ(Element("Locality"), c.city) << c.input;
     EXPECT_EQ(Element("Locality", 3), c.town) << c.input;
     EXPECT_EQ(Element("PostalCode"), c.code) << c.input;
+  }
+}
+
+// Without the postal code the town area is read on its own, with no record
+// behind it: the result writes the reference's town area, municipality and
+// prefecture as the reference spells them, not the form that matched it
+// (the other form of ケ, the area word 大字 dropped, or 字 left in front of a
+// near match), and takes the town area's code.
+TEST_F(JapaneseCharacterFormsApiTest, ATownAreaReadOnItsOwnIsWrittenAsTheReferenceSpellsIt) {
+  struct Case {
+    const char* input;
+    const char* city;
+    const char* town;
+    const char* code;
+    const char* prefecture;
+  } cases[] = {
+      {"北海道札幌市清田区里塚緑ヶ丘1-1-1", "札幌市", "里塚緑ケ丘", "〒004-0805", "北海道"},
+      {"神奈川県茅ヶ崎市茅ケ崎1-1-1", "茅ヶ崎市", "茅ヶ崎", "〒253-0041", "神奈川県"},
+      {"秋田県秋田市雄和神ヶ村100", "秋田市", "雄和神ケ村", "〒010-1342", "秋田県"},
+      {"秋田県秋田市大字雄和神ケ村100", "秋田市", "雄和神ケ村", "〒010-1342", "秋田県"},
+      {"秋田市字雄和神ケ村100", "秋田市", "雄和神ケ村", "〒010-1342", "秋田県"},
+  };
+  for (const Case& c : cases) {
+    Process(c.input);
+    const std::string status = Status();
+    ASSERT_FALSE(status.empty()) << c.input;
+    EXPECT_EQ(status[0], 'C') << c.input << ": " << status;
+    EXPECT_EQ(Element("Locality"), c.city) << c.input;
+    EXPECT_EQ(Element("Locality", 3), c.town) << c.input;
+    EXPECT_EQ(Element("PostalCode"), c.code) << c.input;
+    EXPECT_EQ(Element("Province"), c.prefecture) << c.input;
   }
 }
 

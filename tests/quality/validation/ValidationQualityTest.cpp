@@ -17,6 +17,11 @@
 // A new country's cases need no change here or in the build: a file named
 // validation_cases_XXX.tsv is found when the build is configured.
 //
+// Apart from the count, every Japanese BATCH or INTERACTIVE case that
+// validates must write a town area that the Japan Post list of the
+// demonstration file gives under the result's postal code, spelt as the
+// list spells it.
+//
 // Run: test_quality_validation [--gtest_filter=*FRA]; the counts and the
 // failing cases are printed on every run.
 
@@ -28,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -168,9 +174,12 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     QV_DeInitialize();
   }
 
-  // Processes one case with `country` as DefaultCountryISO3; what the
-  // engine gave, as a text for the report.
-  bool Run(const ValidationCase& c, const std::string& country, std::string& got) {
+  // Sets the parameters and the input of one case with `country` as
+  // DefaultCountryISO3 and processes it; false (with the reason in `got`)
+  // when the parameters are refused. The caller reads the results and
+  // clears the data.
+  bool Submit(const ValidationCase& c, const std::string& country, QV_STATUS& status,
+              std::string& got) {
     const std::string xml = "<Parameters><Process Mode=\"" + c.mode +
                             "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"" + country +
                             "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
@@ -192,7 +201,15 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
         QV_SetInputAddressLine(m_ao, "FormattedAddressLine", line++, piece.c_str());
       }
     }
-    const QV_STATUS status = QV_Process(m_ao);
+    status = QV_Process(m_ao);
+    return true;
+  }
+
+  // Processes one case with `country` as DefaultCountryISO3; what the
+  // engine gave, as a text for the report.
+  bool Run(const ValidationCase& c, const std::string& country, std::string& got) {
+    QV_STATUS status = 0;
+    if (!Submit(c, country, status, got)) return false;
     const std::string ps = Parameter("ProcessStatus");
     const std::string street = Element("Street"), number = Element("Number"),
                       postal = Element("PostalCode"), locality = Element("Locality");
@@ -212,11 +229,12 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     QV_GetResultParameter(m_ao, name, value, sizeof value);
     return value;
   }
-  std::string Element(const char* name) {
+  // Item `item` of element `name` of the first result ("" without one).
+  std::string Element(const char* name, std::uint32_t item = 1) {
     std::uint32_t count = 0;
     if (QV_GetResultCount(m_ao, &count) != 0 || count == 0) return "";
     char value[512] = {};
-    QV_GetResultAddressElement(m_ao, 1, name, 1, nullptr, value, sizeof value);
+    QV_GetResultAddressElement(m_ao, 1, name, item, nullptr, value, sizeof value);
     return value;
   }
 
@@ -252,6 +270,74 @@ TEST_P(ValidationQuality, PassingCountHoldsItsRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CaseFiles, ValidationQuality, ::testing::ValuesIn(CaseFilePaths()), TestName);
+
+// The postal codes and town areas of the Japan Post list the Japanese
+// demonstration file is written from: "1000005" -> {"丸の内"}, and the
+// empty town area for a code that stands for a whole municipality.
+std::map<std::string, std::set<std::string>> JapaneseTownAreas() {
+  std::map<std::string, std::set<std::string>> areas;
+  std::ifstream in(QV_JPN_POSTAL_CODES);
+  std::string text;
+  std::getline(in, text);  // the column names
+  while (std::getline(in, text)) {
+    std::vector<std::string> f;
+    std::stringstream split(text);
+    for (std::string field; std::getline(split, field, '\t');) f.push_back(field);
+    while (f.size() < 4) f.emplace_back();
+    areas[f[0]].insert(f[3]);
+  }
+  return areas;
+}
+
+// "〒100-0005" -> "1000005".
+std::string PostalDigits(const std::string& code) {
+  std::string digits;
+  for (const char ch : code) {
+    if (ch >= '0' && ch <= '9') digits += ch;
+  }
+  return digits;
+}
+
+std::vector<std::string> JapaneseCaseFile() {
+  std::vector<std::string> paths;
+  for (const std::string& path : CaseFilePaths()) {
+    if (CountryOfCaseFile(path) == "JPN") paths.push_back(path);
+  }
+  return paths;
+}
+
+// A validated Japanese result (V or C) writes its town area (Locality item
+// 3) as the reference list spells it, under a postal code the list gives
+// that town area: however the input spelled it (ヶ for ケ, 大字 or 字 in
+// front), the result never keeps a spelling the list does not have.
+class JapaneseValidatedTownArea : public ValidationQuality {};
+
+TEST_P(JapaneseValidatedTownArea, IsTheReferenceListsUnderItsPostalCode) {
+  const CaseFile file = ReadCaseFile(GetParam());
+  ASSERT_TRUE(file.readable) << "cannot read " << file.path;
+  const std::map<std::string, std::set<std::string>> areas = JapaneseTownAreas();
+  ASSERT_FALSE(areas.empty()) << "cannot read " << QV_JPN_POSTAL_CODES;
+  int validated = 0;
+  for (const ValidationCase& c : file.cases) {
+    if (c.mode != "BATCH" && c.mode != "INTERACTIVE") continue;
+    QV_STATUS status = 0;
+    std::string got;
+    ASSERT_TRUE(Submit(c, file.country, status, got)) << got;
+    const std::string ps = Parameter("ProcessStatus");
+    const std::string postal = Element("PostalCode"), townArea = Element("Locality", 3);
+    QV_ClearData(m_ao);
+    if (ps.empty() || (ps[0] != 'V' && ps[0] != 'C')) continue;
+    ++validated;
+    const auto listed = areas.find(PostalDigits(postal));
+    EXPECT_TRUE(listed != areas.end() && listed->second.count(townArea) != 0)
+        << "line " << c.line << " \"" << c.input << "\": " << ps << " " << postal << " writes the town area \""
+        << townArea << "\"";
+  }
+  EXPECT_GT(validated, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaseFiles, JapaneseValidatedTownArea, ::testing::ValuesIn(JapaneseCaseFile()),
+                         TestName);
 
 // Rows a misprint would silently drop from the measure: every case names a
 // mode the runner knows, a status class of that mode and an input, and the

@@ -12,6 +12,7 @@ target_link_libraries(test_quality_validation PRIVATE Quorvat5 GTest::gtest_main
 target_compile_definitions(
   test_quality_validation PRIVATE
   QV_DEMO_DATABASE_DIR="${CMAKE_CURRENT_BINARY_DIR}/demo"
+  QV_JPN_POSTAL_CODES="${CMAKE_CURRENT_SOURCE_DIR}/tools/demo/jpn_postal_codes.tsv"
   QV_VALIDATION_CASE_FILES="${QV_VALIDATION_CASE_LIST}")
 add_dependencies(test_quality_validation demo_database)
 gtest_discover_tests(test_quality_validation DISCOVERY_TIMEOUT 60)
