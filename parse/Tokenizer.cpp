@@ -465,8 +465,11 @@ void Tokenizer::AppendToTrailingSeparators(std::uint64_t i, const UniString& tex
   if (i >= m_tokenCount || text.IsEmpty()) return;
   m_tokens[i].trailingSeparators.Append(text);
   m_tokens[i].normalizedTrailingSeparators.Append(text);
-  // The segment tests read the separators around a segment.
+  // The segment tests read the separators around a segment; the joins and
+  // the assembled texts over the token hold them in their texts.
   m_segmentTests.Clear();
+  RefreshJoinedEntriesOver(i);
+  m_assembledTextCache.ClearRows();
 }
 
 bool Tokenizer::CountRuleStep() {

@@ -353,6 +353,10 @@ class Tokenizer {
   bool ComputeKeywordAttribute(std::uint32_t bit, std::uint64_t start, std::uint64_t extra);
   bool ComputeTextTestAttribute(std::uint32_t bit, std::uint64_t start, std::uint64_t extra);
   UniString BuildAssembledText(std::uint64_t start, std::uint64_t count, int textClass) const;
+  // Sets every field of `joined` from tokens start .. start + extra.
+  void FillJoinedEntry(JoinedTokenEntry& joined, std::uint64_t start, std::uint64_t extra) const;
+  // Rebuilds the joins already built over token i from its current texts.
+  void RefreshJoinedEntriesOver(std::uint64_t i);
 
   Tokenizer(ZBRL::Allocator* allocator, std::int32_t countryIndex, bool reserve);
   // Gives every per-token list the room of kInitialTokenCapacity entries.

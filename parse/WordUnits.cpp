@@ -69,6 +69,54 @@ void Tokenizer::BuildWordUnits(std::uint64_t firstNew) {
   m_wordUnitCount = m_tokenCount == 0 ? 0 : m_tokenToUnit.back() + 1;
 }
 
+void Tokenizer::FillJoinedEntry(JoinedTokenEntry& joined, std::uint64_t start,
+                                std::uint64_t extra) const {
+  const TokenEntry& first = m_tokens[start];
+  const TokenEntry& last = m_tokens[start + extra];
+  joined.text = first.text;
+  joined.matchText = first.matchText;
+  joined.lookupText = first.lookupText;
+  joined.hasDigits = first.hasDigits;
+  joined.hasLetters = first.hasLetters;
+  joined.hasOthers = first.hasOthers;
+  for (std::uint64_t k = start + 1; k <= start + extra; ++k) {
+    const TokenEntry& before = m_tokens[k - 1];
+    const TokenEntry& t = m_tokens[k];
+    joined.text.Append(before.trailingSeparators);
+    joined.matchText.Append(before.normalizedTrailingSeparators);
+    joined.text.Append(t.text);
+    joined.matchText.Append(t.matchText);
+    joined.lookupText.Append(t.lookupText);
+    joined.hasDigits |= t.hasDigits;
+    joined.hasLetters |= t.hasLetters;
+    joined.hasOthers |= t.hasOthers;
+  }
+  joined.trailingSeparators = last.trailingSeparators;
+  joined.normalizedTrailingSeparators = last.normalizedTrailingSeparators;
+  joined.leadingSeparators = first.leadingSeparators;
+  joined.normalizedLeadingSeparators = first.normalizedLeadingSeparators;
+  joined.originFlags = first.originFlags;
+  joined.originReference = first.originReference;
+  joined.originKind = first.originKind;
+  joined.originRecord = first.originRecord;
+  joined.positionInText = 0;
+  joined.DeriveClassBytes();
+  joined.extraTokens = extra;
+}
+
+void Tokenizer::RefreshJoinedEntriesOver(std::uint64_t i) {
+  // Every built join of tokens start .. start + extra with start <= i <=
+  // start + extra, rebuilt where it stands so that references to it stay
+  // valid.
+  const std::uint64_t starts = std::min<std::uint64_t>(m_joinedEntryCache.size(), i + 1);
+  for (std::uint64_t start = 0; start < starts; ++start) {
+    auto& list = m_joinedEntryCache[start];
+    for (std::uint64_t extra = i - start; extra < list.size(); ++extra) {
+      if (list[extra] != nullptr) FillJoinedEntry(*list[extra], start, extra);
+    }
+  }
+}
+
 const TokenEntry& Tokenizer::GetJoinedEntry(std::uint64_t start, std::uint64_t extra) {
   if (start >= m_tokenCount || extra >= m_tokenCount - start) return EmptyTokenEntry();
   if (extra == 0) return m_tokens[start];
@@ -77,38 +125,8 @@ const TokenEntry& Tokenizer::GetJoinedEntry(std::uint64_t start, std::uint64_t e
   auto& list = m_joinedEntryCache[start];
   if (extra < list.size() && list[extra] != nullptr) return *list[extra];
 
-  const TokenEntry& first = m_tokens[start];
-  const TokenEntry& last = m_tokens[start + extra];
   auto joined = std::make_unique<JoinedTokenEntry>(m_allocator);
-  joined->text = first.text;
-  joined->matchText = first.matchText;
-  joined->lookupText = first.lookupText;
-  joined->hasDigits = first.hasDigits;
-  joined->hasLetters = first.hasLetters;
-  joined->hasOthers = first.hasOthers;
-  for (std::uint64_t k = start + 1; k <= start + extra; ++k) {
-    const TokenEntry& before = m_tokens[k - 1];
-    const TokenEntry& t = m_tokens[k];
-    joined->text.Append(before.trailingSeparators);
-    joined->matchText.Append(before.normalizedTrailingSeparators);
-    joined->text.Append(t.text);
-    joined->matchText.Append(t.matchText);
-    joined->lookupText.Append(t.lookupText);
-    joined->hasDigits |= t.hasDigits;
-    joined->hasLetters |= t.hasLetters;
-    joined->hasOthers |= t.hasOthers;
-  }
-  joined->trailingSeparators = last.trailingSeparators;
-  joined->normalizedTrailingSeparators = last.normalizedTrailingSeparators;
-  joined->leadingSeparators = first.leadingSeparators;
-  joined->normalizedLeadingSeparators = first.normalizedLeadingSeparators;
-  joined->originFlags = first.originFlags;
-  joined->originReference = first.originReference;
-  joined->originKind = first.originKind;
-  joined->originRecord = first.originRecord;
-  joined->positionInText = 0;
-  joined->DeriveClassBytes();
-  joined->extraTokens = extra;
+  FillJoinedEntry(*joined, start, extra);
   if (list.size() <= extra) list.resize(extra + 1);
   list[extra] = std::move(joined);
   return *list[extra];

@@ -145,16 +145,19 @@ void ElementStandardizeOptions::ConfigureGroup(std::int32_t group, const Element
   // The flag byte of each group; -1: the group has none.
   static constexpr std::int32_t kFlag[kOptionGroupCount] = {0, 1, 3, 2, 5, 6, 7, 8, 9, -1, 10,
                                                             -1, -1};
+  // The country's defaults come from the shared table: working them out from
+  // the country lists here cost more than all the rest of a configuration,
+  // and a formatter is configured again whenever the settings or the country
+  // of its address object change.
   const std::int32_t offset = GroupOffset(group);
+  const std::int8_t* defaults = DefaultCasingRow(m_country) + offset;
   for (std::int32_t t = 0; t < kOptionGroupSize[group]; ++t) {
     ElementOption o = triples[t];
     if (o.casing == kCasingNative)
-      o.casing = native != nullptr && native[t] >= 0 ? native[t]
-                                                     : DefaultElementCasing(group, t, m_country);
+      o.casing = native != nullptr && native[t] >= 0 ? native[t] : defaults[t];
     m_triples[offset + t] = o;
   }
-  if (kFlag[group] >= 0)
-    m_mixed[kFlag[group]] = DefaultElementCasing(group, 0, m_country) == kCasingMixed ? 1 : 0;
+  if (kFlag[group] >= 0) m_mixed[kFlag[group]] = defaults[0] == kCasingMixed ? 1 : 0;
 }
 
 ElementOption ElementStandardizeOptions::GetContactOption(std::int32_t i) const {

@@ -94,5 +94,52 @@ TEST(WordUnitsTest, JoinsEntries) {
   EXPECT_EQ(&t.GetJoinedEntry(3, ~0ull), &EmptyTokenEntry());
 }
 
+// Separators appended to a token after joins over it were built: a join
+// read again, and a reference to it kept from before, show the new
+// separators, as a join first built after the append does.
+TEST(WordUnitsTest, JoinsFollowAppendedSeparators) {
+  Tokenizer t(nullptr, 0);
+  Add(t, u"12 MAIN STREET");
+  ASSERT_EQ(t.GetTokenCount(), 3u);
+  const TokenEntry& front = t.GetJoinedEntry(0, 1);
+  const TokenEntry& back = t.GetJoinedEntry(1, 1);
+  const TokenEntry& all = t.GetJoinedEntry(0, 2);
+  ASSERT_EQ(U(front.text), u"12 MAIN");
+  ASSERT_EQ(U(all.text), u"12 MAIN STREET");
+  const std::u16string assembled = U(t.AssembleText(0, 3, 0));
+
+  t.AppendToTrailingSeparators(0, Text(u"-"));   // between "12" and "MAIN"
+  t.AppendToTrailingSeparators(2, Text(u"."));   // after the last token
+  const struct {
+    std::uint64_t start, extra;
+    const TokenEntry* kept;
+    const char16_t *text, *matchText, *trailing;
+  } cases[] = {
+      {0, 1, &front, u"12 -MAIN", u"12 -MAIN", u" "},
+      {1, 1, &back, u"MAIN STREET", u"MAIN STREET", u"."},
+      {0, 2, &all, u"12 -MAIN STREET", u"12 -MAIN STREET", u"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << "+" << c.extra);
+    const TokenEntry& again = t.GetJoinedEntry(c.start, c.extra);
+    EXPECT_EQ(&again, c.kept);
+    for (const TokenEntry* e : {&again, c.kept}) {
+      EXPECT_EQ(U(e->text), c.text);
+      EXPECT_EQ(U(e->matchText), c.matchText);
+      EXPECT_EQ(U(e->trailingSeparators), c.trailing);
+      EXPECT_EQ(U(e->normalizedTrailingSeparators), c.trailing);
+    }
+  }
+  // The joins of a store that had the separators from the start.
+  Tokenizer fresh(nullptr, 0);
+  Add(fresh, u"12 -MAIN STREET.");
+  ASSERT_EQ(fresh.GetTokenCount(), 3u);
+  EXPECT_EQ(U(t.GetJoinedEntry(0, 2).text), U(fresh.GetJoinedEntry(0, 2).text));
+  EXPECT_EQ(U(t.GetJoinedEntry(0, 2).lookupText), U(fresh.GetJoinedEntry(0, 2).lookupText));
+  // An assembled text over the changed separators is made again too.
+  EXPECT_EQ(U(t.AssembleText(0, 3, 0)), U(fresh.AssembleText(0, 3, 0)));
+  EXPECT_NE(U(t.AssembleText(0, 3, 0)), assembled);
+}
+
 }  // namespace
 }  // namespace QV

@@ -153,5 +153,80 @@ TEST(ElementStandardizeOptionsTest, FormatterModes) {
   EXPECT_EQ(f.PreferredScript(), kScriptLatin);
 }
 
+// One formatter moved from country to country (and between override digits
+// and settings) must end up exactly as a fresh one configured once for the
+// last of them: no triple, flag or mode may be left over from before.
+TEST(ElementStandardizeOptionsTest, ReconfiguredFormatterMatchesFreshOne) {
+  ModelTesting::TestRegion region;
+  const Parameters native = NativeSettings();
+  Parameters latin = NativeSettings();
+  latin.Result.PreferredScript = kScriptLatin;
+  latin.Result.PreferredLanguage = ValueCode(NameValue(kPreferredLanguageNamesList, "ENGLISH"));
+  latin.Process.Mode = kModeCertified;
+  latin.Elements[9] = {kCasingGlobal, 0, 6};
+  latin.Result.GlobalCasing = kCasingLower;
+  latin.Result.GlobalMaxLength = 17;
+  const struct {
+    std::int32_t country;
+    const char* overrides;
+    const Parameters* settings;
+  } steps[] = {
+      {Country::kUSA, nullptr, &native},
+      {Country::kDEU, "00000020030000020000", &native},
+      {Country::kRUS, nullptr, &latin},
+      {Country::kJPN, nullptr, &latin},
+      {Country::kDEU, nullptr, &native},
+      {Country::kSGP, "00000010010000010000", &native},
+      {Country::kAUS, nullptr, &latin},
+      {Country::kUSA, nullptr, &native},
+      {Country::kKOR, nullptr, &latin},
+      {Country::kSVK, nullptr, &native},
+  };
+  ElementFormatter moved(region.get(), 0);
+  for (const auto& step : steps) {
+    moved.SetCasingOverrides(step.overrides);
+    const std::int32_t script = moved.ConfigureForCountry(*step.settings, step.country);
+    ElementFormatter fresh(region.get(), 0);
+    fresh.SetCasingOverrides(step.overrides);
+    EXPECT_EQ(script, fresh.ConfigureForCountry(*step.settings, step.country));
+    SCOPED_TRACE(step.country);
+    EXPECT_EQ(moved.Country(), step.country);
+    EXPECT_EQ(moved.PreferredScript(), fresh.PreferredScript());
+    EXPECT_EQ(moved.RomanisedCjk(), fresh.RomanisedCjk());
+    EXPECT_EQ(moved.CertifiedMode(), fresh.CertifiedMode());
+    for (std::int32_t g = 0; g < kOptionGroupCount; ++g) {
+      for (std::int32_t t = 0; t < kOptionGroupSize[g]; ++t) {
+        const ElementOption a = moved.Options().Triple(g, t);
+        const ElementOption b = fresh.Options().Triple(g, t);
+        EXPECT_EQ(a.casing, b.casing) << "group " << g << " triple " << t;
+        EXPECT_EQ(a.maxLength, b.maxLength) << "group " << g << " triple " << t;
+      }
+    }
+    const ElementStandardizeOptions& a = moved.Options();
+    const ElementStandardizeOptions& b = fresh.Options();
+    EXPECT_EQ(a.IsContactMixed(), b.IsContactMixed());
+    EXPECT_EQ(a.IsOrganizationMixed(), b.IsOrganizationMixed());
+    EXPECT_EQ(a.IsDeliveryServiceMixed(), b.IsDeliveryServiceMixed());
+    EXPECT_EQ(a.IsStreetMixed(), b.IsStreetMixed());
+    EXPECT_EQ(a.IsBuildingMixed(), b.IsBuildingMixed());
+    EXPECT_EQ(a.IsSubBuildingMixed(), b.IsSubBuildingMixed());
+    EXPECT_EQ(a.IsProvinceMixed(), b.IsProvinceMixed());
+    EXPECT_EQ(a.IsPostalCodeMixed(), b.IsPostalCodeMixed());
+    EXPECT_EQ(a.IsLocalityMixed(), b.IsLocalityMixed());
+    const UniString street = ModelTesting::Make(u"hauptstrasse am markt", region.get());
+    EXPECT_EQ(ModelTesting::Text(moved.FormatStreetValue(0, street, true)),
+              ModelTesting::Text(fresh.FormatStreetValue(0, street, true)));
+    const UniString town = ModelTesting::Make(u"NEUSTADT AN DER WEINSTRASSE", region.get());
+    EXPECT_EQ(ModelTesting::Text(moved.FormatLocalityValue(0, town, true)),
+              ModelTesting::Text(fresh.FormatLocalityValue(0, town, true)));
+  }
+  // The steps above do move between the casings they compare.
+  ElementFormatter usa(region.get(), 0);
+  usa.ConfigureForCountry(native, Country::kUSA);
+  ElementFormatter deu(region.get(), 0);
+  deu.ConfigureForCountry(native, Country::kDEU);
+  EXPECT_NE(usa.Options().GetStreetOption(0).casing, deu.Options().GetStreetOption(0).casing);
+}
+
 }  // namespace
 }  // namespace QV
