@@ -57,6 +57,10 @@ TEST_F(OneLineParseTest, OneLineAsItsCommaForm) {
        "SW1A 2AA", "LONDON", "", ""},
       {"USA", "350 Fifth Avenue, New York NY 10118, USA", "FIFTH AVENUE", "350", "10118",
        "NEW YORK", "NY", ""},
+      // Seoul written with its kind word is the first level, the district the
+      // locality.
+      {"KOR", "152 Teheran-ro, Gangnam-gu, Seoul-si 06236", "TEHERAN-RO", "152", "06236",
+       "GANGNAM-GU", "SEOUL-SI", ""},
       {"NZL", "310 Riccarton Road", "RICCARTON ROAD", "310", "", "", "", ""},
       {"PRT", "Rua Augusta 100", "RUA AUGUSTA", "100", "", "", "", ""},
   };

@@ -51,6 +51,7 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
        u"London SW1A 2AA Great Britain"},
       {u"350 Fifth Avenue New York NY 10118 USA", Country::kUSA, u"New York NY 10118 USA"},
       {u"12 George St Sydney NSW 2000 Australia", Country::kAUS, u"Sydney NSW 2000 Australia"},
+      {u"152 Teheran-ro Gangnam-gu Seoul-si 06236", Country::kKOR, u"Gangnam-gu Seoul-si 06236"},
       // No street type: the last line starts at the longest known place.
       {u"400 Broadway Bismarck ND 58501", Country::kUSA, u"Bismarck ND 58501"},
       {u"20 N Last Chance Gulch Helena MT 59601", Country::kUSA, u"Helena MT 59601"},
@@ -168,6 +169,8 @@ TEST_F(OneLineAddressesTest, KoreanAreaOrCodeEndsTheLine) {
       {u"Seoul 0623", false},
       {u"Seoul 135-080", false},
       {u"Gangnam-gu 06236", false},
+      {u"Seoul-si 06236", true},
+      {u"Suwon-si 16490", false},
   };
   for (const auto& c : cases) {
     const std::u16string piece(c.piece);
