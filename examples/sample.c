@@ -91,6 +91,19 @@ static void PrintResult(QV_HANDLE ao, uint32_t index) {
       }
     }
   }
+  /* What no element took stays in the residue, under the part it is. */
+  static const char* const kResidueTypes[] = {"NECESSARY", "UNRECOGNIZED", "SUPERFLUOUS"};
+  if (QV_GetResultAddressElementItemCount(ao, index, "Residue", &count) == 0) {
+    for (uint32_t item = 1; item <= count; ++item) {
+      for (size_t t = 0; t < sizeof kResidueTypes / sizeof kResidueTypes[0]; ++t) {
+        if (QV_GetResultAddressElement(ao, index, "Residue", item, kResidueTypes[t], value,
+                                       sizeof value) == 0 &&
+            value[0] != '\0') {
+          printf("    Residue %u (%s): %s\n", (unsigned)item, kResidueTypes[t], value);
+        }
+      }
+    }
+  }
   if (QV_GetResultAddressLineCount(ao, index, "FormattedAddressLine", &count) == 0) {
     for (uint32_t line = 1; line <= count; ++line) {
       if (QV_GetResultAddressLine(ao, index, "FormattedAddressLine", line, value, sizeof value) ==

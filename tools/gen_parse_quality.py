@@ -795,6 +795,29 @@ def one_line_records():
     return out
 
 
+def one_line_country_records():
+    """One-line addresses that end in the country's name, with and without
+    commas, under the country as default: the name stays with the last line."""
+    names = {c[0]: c[1] for c in COUNTRIES}
+    out = ["# One-line addresses ending in the country's name, with and without commas (a",
+           "# mend: the whole line after the house number was read as the street)"]
+    out.append("L@GBR\t10 Downing Street, London SW1A 2AA, United Kingdom\t=>\t"
+               + expected("GBR", "Downing Street", "10", "SW1A 2AA", "London", "", ""))
+    out.append("L@USA\t350 Fifth Avenue, New York NY 10118, USA\t=>\t"
+               + expected("USA", "Fifth Avenue", "350", "10118", "New York", "NY", ""))
+    out.append("L@USA\t350 Fifth Avenue New York NY 10118 USA\t=>\t"
+               + expected("USA", "Fifth Avenue", "350", "10118", "New York", "NY", ""))
+    for iso3 in ("AUS", "CAN", "GBR", "NZL"):
+        for street, number, postal, locality, province in ONE_LINE[iso3][:2]:
+            text = one_line_text(iso3, street, number, postal, locality, province)
+            want = expected(iso3, street, number, postal, locality, province, "")
+            p = f" {province}" if province else ""
+            last = f"{locality}{p} {postal}"
+            out.append(f"L@{iso3}\t{number} {street}, {last}, {names[iso3]}\t=>\t{want}")
+            out.append(f"L@{iso3}\t{text} {names[iso3]}\t=>\t{want}")
+    return out
+
+
 # Australian suburbs that the place lists hold as sections of a city, after a
 # street line: (street, number, postal code, suburb, state).
 AUS_SUBURBS = [
@@ -836,7 +859,7 @@ def main():
             "# tools/parse_quality.cpp. Shares right are recorded in recorded_shares.tsv."]
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
-        f.write("\n".join(head + records() + us_records() + aus_suburb_records() + one_line_records() + cjk_records()) + "\n")
+        f.write("\n".join(head + records() + us_records() + aus_suburb_records() + one_line_records() + one_line_country_records() + cjk_records()) + "\n")
 
 
 if __name__ == "__main__":

@@ -160,6 +160,10 @@ KOR_ROMAN = [
     ("241 Hyowon-ro, Paldal-gu, Suwon-si, Gyeonggi-do 16490",
      {"Province": "Gyeonggi-do", "Locality": "Suwon-si", "Locality#2": "Paldal-gu",
       "Street": "Hyowon-ro", "Number": "241", "PostalCode": "16490"}),
+    # Seoul written with its kind word.
+    ("152 Teheran-ro, Gangnam-gu, Seoul-si 06236",
+     {"Province": "Seoul-si", "Locality": "Gangnam-gu", "Street": "Teheran-ro", "Number": "152",
+      "PostalCode": "06236"}),
 ]
 JPN = [
     ("東京都千代田区丸の内1-9-1", "丸の内1-9-1", "東京都千代田区", "100-0005",
@@ -191,6 +195,10 @@ JPN_ROMAN = [
     ("3-1-1 Umeda, Kita-ku, Osaka 530-0001",
      {"Province": "Osaka", "Locality": "Osaka", "Locality#2": "Kita-ku", "Locality#3": "Umeda",
       "Street": "3", "Street#2": "1", "Number": "1", "PostalCode": "530-0001"}),
+    ("3-1-1 Umeda, Kita-ku, Osaka-shi, Osaka-fu 530-0001",
+     {"Province": "Osaka-fu", "Locality": "Osaka-shi", "Locality#2": "Kita-ku",
+      "Locality#3": "Umeda", "Street": "3", "Street#2": "1", "Number": "1",
+      "PostalCode": "530-0001"}),
     ("6-50-10 Honcho, Naka-ku, Yokohama, Kanagawa 231-0005",
      {"Province": "Kanagawa", "Locality": "Yokohama", "Locality#2": "Naka-ku",
       "Locality#3": "Honcho", "Street": "6", "Street#2": "50", "Number": "10",
@@ -298,7 +306,9 @@ def latin_rows(iso3, addresses):
         district_note = ("# The Korean locality rule reads a district (GU) and a city (SI) "
                          "alike as a city-level locality, and a Korean address holds one "
                          "locality of that level, so the district of a city with districts "
-                         "is not read as its second locality")
+                         "is not read as its second locality: the finishing of a parsed result "
+                         "moves the second locality of one level to the residue, where the "
+                         "district is kept as a necessary part")
         if korean_district:
             out.append(district_note)
         out.append(row(f"C\tCOMMA\t{line}, {english}", iso3, want))
@@ -310,9 +320,21 @@ def latin_rows(iso3, addresses):
                       "the prefecture slot is cleared), so the name written once for the city "
                       "and its prefecture gives no prefecture")
         osaka = iso3 == "JPN" and want.get("Province") == want.get("Locality")
+        # A city written with SHI, its prefecture after it.
+        shi_note = ("# The romanised locality check does not take a city written with SHI as "
+                    "the locality when its prefecture follows and it stands on the third line "
+                    "or later: the first locality token ends in SHI (it is the city itself), "
+                    "which rules out the municipality reading, and the SHI reading asks for no "
+                    "locality before the prefecture or one of the first two lines, so the check "
+                    "fails; the city's text then ends in the town area's, the third locality")
+        shi = (iso3 == "JPN" and "Province" in want and
+               want.get("Locality", "").lower().endswith("-shi"))
         if osaka:
             out.insert(len(out) - 1, osaka_note)
             out.append(osaka_note)
+        if shi:
+            out.insert(len(out) - 1, shi_note)
+            out.append(shi_note)
         if korean_district:
             out.append(district_note)
         out.append(row(f"L@{iso3}\t{line}", iso3, want))
@@ -320,6 +342,8 @@ def latin_rows(iso3, addresses):
             out.append(district_note)
         if osaka:
             out.append(osaka_note)
+        if shi:
+            out.append(shi_note)
         out.append(row("L\t" + "\t".join(parts + [english]), iso3, want))
         if iso3 == "KOR":
             # One line with the country's name, without a default country.

@@ -4,8 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/CountryWordRecords.h"
 #include "lexicon/KeywordTables.h"
 #include "text/constants/CountryIndex.h"
+#include "words/CountryNameHelpers.h"
 #include "words/DefaultCountryLines.h"
 #include "words/ProvinceRecognition.h"
 
@@ -60,6 +62,23 @@ bool IsAllDigits(std::u16string_view w) {
   for (char16_t c : w)
     if (c < u'0' || c > u'9') return false;
   return !w.empty();
+}
+
+// True when `text` (without digits) is a name of `country` in the
+// country-word table ("UNITED KINGDOM", "UK", "USA").
+bool NamesCountry(ZBRL::Allocator* allocator, std::u16string_view text, std::int32_t country) {
+  if (text.empty() || HasDigit(text)) return false;
+  UniString name(allocator);
+  name.AppendUtf16N(text.data(), static_cast<std::int32_t>(text.size()));
+  name.TrimFull();
+  if (name.IsEmpty()) return false;
+  // Codes ("USA", "GB") are short country words; names the country words.
+  UniString code(allocator, name);
+  if (code.GetCharLength() <= 3 &&
+      ShortCountryWordCountry(LookupShortCountryWord(code, true)) == country) {
+    return true;
+  }
+  return LookupCountryNameSimple(name) == country;
 }
 
 bool FitsShape(std::u16string_view text, std::u16string_view shape) {
@@ -304,10 +323,27 @@ bool CutAfterKoreanRoad(ZBRL::Allocator* allocator, const LineWords& words, std:
   return false;
 }
 
+// The number of words at the end of words[0, end) that name `country`
+// ("... SW1A 2AA United Kingdom"): the longest of up to three; 0 when none.
+std::size_t CountryNameWordsAtEnd(ZBRL::Allocator* allocator, const LineWords& words,
+                                  std::size_t end, std::int32_t country) {
+  for (std::size_t k = end < 3 ? end : 3; k >= 1; --k) {
+    std::u16string text;
+    for (std::size_t i = end - k; i < end; ++i) {
+      if (i > end - k) text += u' ';
+      text += words.views[i];
+    }
+    if (NamesCountry(allocator, text, country)) return k;
+  }
+  return 0;
+}
+
 bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32_t country,
                        ZBRL::Allocator* allocator, std::uint32_t& cut) {
   const std::vector<std::u16string_view>& w = words.views;
+  // The country's name after the last line stays with it.
   std::size_t end = w.size();
+  end -= CountryNameWordsAtEnd(allocator, words, end, country);
   const std::size_t postal = PostalCodeWordsAtEnd(allocator, w, end, country);
   end -= postal;
   const std::size_t province = ProvinceWordsAtEnd(allocator, w, end, country);
@@ -412,6 +448,10 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
     default:
       return false;
   }
+  // The country's name as the last piece ("..., London SW1A 2AA, United
+  // Kingdom"), as Korea's and Hong Kong's are.
+  const std::u16string_view text(piece.GetUnits(), piece.GetUnitLength());
+  if (NamesCountry(allocator, text, country)) return true;
   const LineWords words = Split(piece);
   const std::size_t n = words.views.size();
   if (n == 0) return false;

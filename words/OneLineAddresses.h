@@ -14,7 +14,9 @@
 //     its first street type ("ST", "AVENUE", "PKWY" ...) not followed by
 //     another, with a directional and a unit ("APT 4", "# 12", "STE 100")
 //     after it; a post box ("PO BOX 12") is a delivery part too. What stays
-//     between is the locality and holds no digit.
+//     between is the locality and holds no digit. The country's name may
+//     follow the last line ("... London SW1A 2AA United Kingdom") and stays
+//     with it.
 //   - the last line is "postal code locality [province]" (DEU, ESP, FRA,
 //     ITA, NLD): the delivery part ends before the last postal code of the
 //     country's shape that words without digits follow, when a house number
@@ -44,7 +46,8 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
 // True when `piece` ends in a postal code or a province of `country`, one of
 // the countries whose last line is "locality [province] postal code"
 // (USA, CAN, AUS, NZL, GBR): the last piece of a line "12 Elm St, Boston MA
-// 02108" that a comma cuts into delivery part and last line. For Hong Kong
+// 02108" that a comma cuts into delivery part and last line; the country's
+// name as that piece ("..., Boston MA 02108, USA") is its last one too. For Hong Kong
 // and Macau the piece must be an area as a whole: a region of Hong Kong or
 // its name ("8 Argyle Street, Mong Kok, Kowloon"), or an area of Macau
 // (Macau, Taipa, Coloane, Cotai). For Korea the piece is a first-level area

@@ -50,6 +50,17 @@ TEST_F(OneLineParseTest, OneLineAsItsCommaForm) {
       {"CAN", "180 Water Street St. John's NL A1C 1A9", "WATER STREET", "180", "A1C 1A9",
        "ST. JOHN'S", "NL", ""},
       {"ESP", "Calle Mayor 5 28013 Madrid", "CALLE MAYOR", "5", "28013", "MADRID", "", ""},
+      // The country's name after the last line, with or without commas.
+      {"GBR", "10 Downing Street, London SW1A 2AA, United Kingdom", "DOWNING STREET", "10",
+       "SW1A 2AA", "LONDON", "", ""},
+      {"GBR", "10 Downing Street London SW1A 2AA United Kingdom", "DOWNING STREET", "10",
+       "SW1A 2AA", "LONDON", "", ""},
+      {"USA", "350 Fifth Avenue, New York NY 10118, USA", "FIFTH AVENUE", "350", "10118",
+       "NEW YORK", "NY", ""},
+      // Seoul written with its kind word is the first level, the district the
+      // locality.
+      {"KOR", "152 Teheran-ro, Gangnam-gu, Seoul-si 06236", "TEHERAN-RO", "152", "06236",
+       "GANGNAM-GU", "SEOUL-SI", ""},
       {"NZL", "310 Riccarton Road", "RICCARTON ROAD", "310", "", "", "", ""},
       {"PRT", "Rua Augusta 100", "RUA AUGUSTA", "100", "", "", "", ""},
   };

@@ -81,6 +81,31 @@ TEST_F(ParsePlacesAndCountriesTest, CountryNamedInFullIsNoResidue) {
   EXPECT_EQ(Element("Residue"), "");
 }
 
+// A second locality of a level the country holds once (a Korean district
+// beside its city, both city level) is not lost: the finished result keeps
+// it as the necessary part of a residue, the first as the locality.
+TEST_F(ParsePlacesAndCountriesTest, ASecondLocalityOfOneLevelIsKeptAsResidue) {
+  const struct {
+    const char* country;
+    std::vector<const char*> lines;
+    const char *locality, *residue;
+  } cases[] = {
+      {"KOR", {"241 Hyowon-ro", "Paldal-gu", "Suwon-si", "Gyeonggi-do 16490"}, "SUWON-SI",
+       "Paldal-gu"},
+      {"KOR", {"55 Jungang-ro", "Danwon-gu", "Ansan-si", "Gyeonggi-do 15355"}, "ANSAN-SI",
+       "Danwon-gu"},
+      {"FRA", {"14 Avenue Jean Jaurès", "POSTFACH 10 20 30", "69007 Lyon"}, "LYON", "POSTFACH"},
+      {"CZE", {"TOWER B", "Nádražní 5", "702 00 Ostrava"}, "OSTRAVA", "Nádražní 5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.lines[1]);
+    Parse(std::string("DefaultCountryISO3=\"") + c.country + "\"", c.lines);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Item("Locality", 2), "");
+    EXPECT_EQ(Element("Residue", "NECESSARY"), c.residue);
+  }
+}
+
 TEST_F(ParsePlacesAndCountriesTest, NetherlandsAntillesResolveToTheirSuccessor) {
   Parse("", {"X 1", "Willemstad", "Curacao", "Netherlands Antilles"});
   EXPECT_EQ(Result("CountryISO3"), "CUW");

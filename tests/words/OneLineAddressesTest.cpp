@@ -44,6 +44,14 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"175 Sejong daero Jongno-gu Seoul 03172", Country::kKOR, u"Jongno-gu Seoul 03172"},
       {u"175 Sejong-daero Jongno-gu Seoul 03172 Korea", Country::kKOR,
        u"Jongno-gu Seoul 03172 Korea"},
+      // The country's name after the last line stays with it.
+      {u"10 Downing Street London SW1A 2AA United Kingdom", Country::kGBR,
+       u"London SW1A 2AA United Kingdom"},
+      {u"10 Downing Street London SW1A 2AA Great Britain", Country::kGBR,
+       u"London SW1A 2AA Great Britain"},
+      {u"350 Fifth Avenue New York NY 10118 USA", Country::kUSA, u"New York NY 10118 USA"},
+      {u"12 George St Sydney NSW 2000 Australia", Country::kAUS, u"Sydney NSW 2000 Australia"},
+      {u"152 Teheran-ro Gangnam-gu Seoul-si 06236", Country::kKOR, u"Gangnam-gu Seoul-si 06236"},
       // No street type: the last line starts at the longest known place.
       {u"400 Broadway Bismarck ND 58501", Country::kUSA, u"Bismarck ND 58501"},
       {u"20 N Last Chance Gulch Helena MT 59601", Country::kUSA, u"Helena MT 59601"},
@@ -62,6 +70,9 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"Hauptstraße 5 69117 Heidelberg", Country::kBEL, u""},
       {u"310 Riccarton Road", Country::kNZL, u""},
       {u"FOO 10115 BAR BERLIN BAZ DEUTSCHLAND", Country::kDEU, u""},
+      // A country's name alone is no last line, nor is another country's.
+      {u"10 Downing Street United Kingdom", Country::kGBR, u""},
+      {u"10 Downing Street London SW1A 2AA France", Country::kGBR, u""},
       // Korea: a road word without its name, a number inside the last line,
       // a last line without an area or code.
       {u"RO 152 Gangnam-gu Seoul 06236", Country::kKOR, u""},
@@ -158,11 +169,38 @@ TEST_F(OneLineAddressesTest, KoreanAreaOrCodeEndsTheLine) {
       {u"Seoul 0623", false},
       {u"Seoul 135-080", false},
       {u"Gangnam-gu 06236", false},
+      {u"Seoul-si 06236", true},
+      {u"Suwon-si 16490", false},
   };
   for (const auto& c : cases) {
     const std::u16string piece(c.piece);
     SCOPED_TRACE(std::string(piece.begin(), piece.end()));
     EXPECT_EQ(EndsInLastLineOf(region_.get(), Make(piece, region_.get()), Country::kKOR), c.last);
+  }
+}
+
+// The last comma piece of a line of a country whose last line ends in its
+// postal code: that last line, or the country's name after it.
+TEST_F(OneLineAddressesTest, LastLineOrCountryNameEndsTheLine) {
+  const struct {
+    const char16_t* piece;
+    std::int32_t country;
+    bool last;
+  } cases[] = {
+      {u"London SW1A 2AA", Country::kGBR, true},
+      {u"United Kingdom", Country::kGBR, true},
+      {u" GB ", Country::kGBR, true},
+      {u"Great Britain", Country::kGBR, true},
+      {u"USA", Country::kUSA, true},
+      {u"Canada", Country::kCAN, true},
+      {u"France", Country::kGBR, false},
+      {u"United Kingdom", Country::kUSA, false},
+      {u"Downing Street", Country::kGBR, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string piece(c.piece);
+    SCOPED_TRACE(std::string(piece.begin(), piece.end()));
+    EXPECT_EQ(EndsInLastLineOf(region_.get(), Make(piece, region_.get()), c.country), c.last);
   }
 }
 
