@@ -136,9 +136,7 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
   std::uint64_t total = 0;
   const std::uint64_t room = kMaxCandidates + 1 - m;
   for (std::uint64_t k = 0; k < m; ++k) {
-    std::uint64_t n = CollectEntries(entries, a[k], true, room);
-    if (n == 0) n = CollectEntries(entries, a[k], false, room);
-    total += n;
+    total += CollectIdEntries(entries, a[k], room);
     totals.Append(&total);
   }
   // A single entry and no street-side term: the main sets are rebuilt from
@@ -146,8 +144,10 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
   if (total == 1 && (m_ui32TermSummary & kStreetSideTerms) == 0 &&
       (set.entries == 1 || (m == 1 && b.Count() == 0 && c.Count() == 0))) {
     const std::uint64_t before = m_stSavedStatesInUse;
+    // The entry is a postal-code entry: its match leaves the code's text as
+    // the reference postal code, and that code is the key of the new sets.
     MatchElementAgainstReference(entries[0]);
-    const UniString& key = m_currentReference.m_ausTexts[0];
+    const UniString key(m_pAllocator, m_usReferencePostalCode);
     if (!key.IsEmpty()) {
       ZBRL::BitSet bits(m_pAllocator, 128, 128, 1);
       m_tlPostalKeys.PushNew(key, 0, 0, false, bits);
@@ -158,18 +158,18 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
     // locality without a postal code in the file), the place itself is the
     // candidate.
     if (m_eProcessMode == kProcessFastCompletion && m_stSavedStatesInUse == before) {
-      BuildCandidatesFromEntries(total, entries);
+      BuildCandidatesFromEntries(total, a, totals, entries);
     }
     return;
   }
   std::uint64_t out = 0;
   LimitCandidateCount(out, m, total, kMaxCandidates, b.Count() + c.Count());
-  BuildCandidatesFromEntries(out, entries);
+  BuildCandidatesFromEntries(out, a, totals, entries);
   if (m_stSavedStatesInUse < kMaxCandidates && b.Count() != 0) {
     entries.Clear();
     CollectSetEntries(b, entries, totals, total);
     LimitCandidateCount(out, b.Count(), total, kMaxCandidates, c.Count() + m_stSavedStatesInUse);
-    BuildCandidatesFromEntries(out, entries);
+    BuildCandidatesFromEntries(out, b, totals, entries);
   }
   for (const IdList* ids : {&c, &d, &f}) {
     if (m_stSavedStatesInUse >= kMaxCandidates) break;
@@ -187,9 +187,7 @@ void CountryProcessor::CollectSetEntries(const IdList& ids, IdList& entries,
   const std::uint64_t rows = m_stSavedStatesInUse < kMaxCandidates ? m_stSavedStatesInUse : kMaxCandidates;
   for (std::uint64_t i = 0; i < n; ++i) {
     const std::uint64_t room = kMaxCandidates - rows;
-    std::uint64_t got = CollectEntries(entries, ids[i], true, room);
-    if (got == 0) got = CollectEntries(entries, ids[i], false, room);
-    total += got;
+    total += CollectIdEntries(entries, ids[i], room);
     totals.Append(&total);
   }
 }
@@ -210,30 +208,55 @@ void CountryProcessor::BuildCandidatesFromIds(const IdList& ids, bool /*flag*/) 
       m_elementStatusCodes.SetDigit1(0, 12);
     }
   }
-  BuildCandidatesFromEntries(total, entries);
+  BuildCandidatesFromEntries(total, ids, totals, entries);
 }
 
-// The entries of an id, at most `room` of them: an id stands for itself, one
-// entry in either class.
+// The entries of an id, at most `room` of them: the ids the reference lists
+// under the id's number key ("<id>#" in the postal-code index), in the first
+// class only those whose lookup text carries a usable area code. An id
+// without such a key has no entries. When `room` cuts the list, the results
+// are marked as cut.
 std::uint64_t CountryProcessor::CollectEntries(IdList& entries, std::uint32_t id,
-                                               bool /*firstClass*/, std::uint64_t room) {
+                                               bool firstClass, std::uint64_t room) {
   if (room == 0) return 0;
-  entries.Append(&id);
-  return 1;
+  return m_candidateSets.CollectNumberIds(entries, id, firstClass, m_bResultsCut, room);
 }
 
-// Each entry is matched from a clean state and, when it matches, recorded
-// as a candidate, until 100 candidates stand or the budget is spent.
-void CountryProcessor::BuildCandidatesFromEntries(std::uint64_t count, const IdList& entries) {
-  const std::uint64_t n = count < entries.Count() ? count : entries.Count();
+// The entries of an id in the first class, else in the second. A completion
+// file keys no entries under its places: in FASTCOMPLETION a place without
+// entries stands for itself, so that it can still be completed.
+std::uint64_t CountryProcessor::CollectIdEntries(IdList& entries, std::uint32_t id,
+                                                 std::uint64_t room) {
+  std::uint64_t n = CollectEntries(entries, id, true, room);
+  if (n == 0) n = CollectEntries(entries, id, false, room);
+  if (n == 0 && room != 0 && m_eProcessMode == kProcessFastCompletion) {
+    entries.Append(&id);
+    n = 1;
+  }
+  return n;
+}
+
+// The entries collected for the ids are postal-code entries of the ids'
+// places: each id whose entries begin within the first `count` is matched
+// from a clean state and, when it matches, recorded as a candidate, until
+// 100 candidates stand or the budget is spent. An id without entries gives
+// none.
+void CountryProcessor::BuildCandidatesFromEntries(std::uint64_t count, const IdList& ids,
+                                                  const ZBRL::GrowableBuffer<std::uint64_t>& totals,
+                                                  const IdList& entries) {
+  const std::uint64_t n = ids.Count() < totals.Count() ? ids.Count() : totals.Count();
+  const std::uint64_t cut = count < entries.Count() ? count : entries.Count();
   bool placeNamed = false;
   for (std::uint64_t k = 0; k < n && m_stSavedStatesInUse < kMaxCandidates; ++k) {
+    const std::uint64_t first = k == 0 ? 0 : totals[k - 1];
+    if (first >= cut) break;
+    if (totals[k] == first) continue;
     if (IsSearchBudgetSpent()) break;
     if (placeNamed) EmptyText(m_usReferenceText);
     placeNamed = false;
     ResetMatchState();
     SelectCurrentCandidate(true, false);
-    if (!MatchSearchTerms(entries[k], false)) continue;
+    if (!MatchSearchTerms(ids[k], false)) continue;
     ClearReferenceIdLists();
     // A place completed alone has no record: its own entry names it, so the
     // result takes the reference's name rather than the typed letters.

@@ -62,6 +62,9 @@ struct WordEntryValues {
 // Keyed index numbers of the reference file.
 inline constexpr int kWordIndex = 0;
 inline constexpr int kPostalCodeIndex = 1;
+// The lookup tables of area texts and of postal-code texts.
+inline constexpr std::uint32_t kAreaLookupTable = 13;
+inline constexpr std::uint32_t kPostalCodeLookupTable = 15;
 
 // The word entry `record` of index `index`'s entry table (checked access).
 WordEntryValues ReadWordEntryRecord(const DatabaseTables& tables, int index, std::uint32_t record);
@@ -372,9 +375,9 @@ class CandidateSetStore {
                           bool repeat);
   void LookupIndiaVariant(const ProcessorToken& word, WordHitList& target, bool& answered);
   std::uint32_t EntryCount(int index, std::uint32_t record) const;
-  // The two-digit code after "¤P" in the lookup text of `id`, or -1 (also
-  // for a code shorter than two characters).
-  std::int64_t CodeOfLookupId(std::uint32_t id) const;
+  // The two-digit code after "¤P" in the lookup text of `id` in lookup
+  // table `table`, or -1 (also for a code shorter than two characters).
+  std::int64_t CodeOfLookupId(std::uint32_t id, std::uint32_t table = kAreaLookupTable) const;
 
   ZBRL::Allocator* m_pAllocator;
   DatabaseTables m_tables;

@@ -362,8 +362,15 @@
   // their number.
   std::uint64_t CollectEntries(ZBRL::GrowableBuffer<std::uint32_t>& entries, std::uint32_t id,
                                bool firstClass, std::uint64_t room);
-  // Candidates from the first `count` collected entries.
-  void BuildCandidatesFromEntries(std::uint64_t count, const ZBRL::GrowableBuffer<std::uint32_t>& entries);
+  // Both classes of CollectEntries in turn; in FASTCOMPLETION a place
+  // without entries is its own.
+  std::uint64_t CollectIdEntries(ZBRL::GrowableBuffer<std::uint32_t>& entries, std::uint32_t id,
+                                 std::uint64_t room);
+  // Candidates from the ids whose collected entries (running totals
+  // `totals`) begin within the first `count`.
+  void BuildCandidatesFromEntries(std::uint64_t count, const ZBRL::GrowableBuffer<std::uint32_t>& ids,
+                                  const ZBRL::GrowableBuffer<std::uint64_t>& totals,
+                                  const ZBRL::GrowableBuffer<std::uint32_t>& entries);
   // True when a set made by candidates `bits` serves candidates whose input
   // names no street-side element.
   bool SharesPlaceOnlyCandidate(const ZBRL::BitSet& bits) const;

@@ -308,9 +308,9 @@ std::int64_t CodeAfterP(const UniString& text) {
 
 }  // namespace
 
-std::int64_t CandidateSetStore::CodeOfLookupId(std::uint32_t id) const {
+std::int64_t CandidateSetStore::CodeOfLookupId(std::uint32_t id, std::uint32_t table) const {
   const UniString text = ReadLookupString(m_pAllocator, m_tables.cache,
-                                          m_tables.file->View<LookupSlot>(13),
+                                          m_tables.file->View<LookupSlot>(table),
                                           m_tables.file->View<std::uint8_t>(10), id, kCharsetLatin1);
   return CodeAfterP(text);
 }
@@ -331,8 +331,10 @@ std::uint64_t CandidateSetStore::CollectNumberIds(U32List& out, std::uint32_t n,
   std::uint64_t appended = 0;
   for (std::uint64_t i = 0; i < ids.Count(); ++i) {
     const std::uint32_t id = IdValue(ids[i]);
+    // A number key lists postal-code entries: their texts are in the
+    // postal-code lookup table.
     if (filtered) {
-      const std::int64_t code = CodeOfLookupId(id);
+      const std::int64_t code = CodeOfLookupId(id, kPostalCodeLookupTable);
       if (code < 0 || code == 32) continue;
     }
     AppendU32(out, id);

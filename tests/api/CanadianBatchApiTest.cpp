@@ -38,6 +38,32 @@ TEST_F(CanadianBatchApiTest, LocalityWithItsPostalCodeIsCorrectedAtTheAreaLevel)
   EXPECT_EQ(Element("PostalCode"), "M5V 2T6");
 }
 
+// A municipality alone, with its province: it is validated at the locality
+// level from the postal codes the file lists under it. Where it has exactly
+// one, the result takes that code; where it has several, none is chosen.
+TEST_F(CanadianBatchApiTest, MunicipalityAloneIsValidatedAtTheLocalityLevel) {
+  struct Case {
+    const char* line;
+    const char* locality;
+    const char* postalCode;
+  } cases[] = {
+      {"TORONTO ON", "TORONTO", ""},
+      {"BRANT ON", "BRANT", "N0E 1K0"},
+      {"OTTAWA ON", "OTTAWA", "K1A 0A9"},
+  };
+  for (const Case& c : cases) {
+    StartWithFile("CAN", Testing::CanadianReference().Build());
+    ProcessLines("CAN", {c.line});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << c.line << " " << summary;
+    const std::string verdict = Result("ProcessStatus");
+    EXPECT_TRUE(verdict == "V2" || verdict == "C2") << c.line << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << c.line;
+    EXPECT_EQ(Element("Province"), "ON") << c.line;
+    EXPECT_EQ(Element("PostalCode"), c.postalCode) << c.line << " " << summary;
+  }
+}
+
 // A street address whose postal code lists one street segment: the group
 // read of that code is a single reference entry, so the input street with
 // its house number is scored against the segment (whose term carries no

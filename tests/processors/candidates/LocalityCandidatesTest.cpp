@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tests/processors/terms/TermMatchingTestSupport.h"
@@ -44,8 +45,11 @@ class LocalityCandidatesTest : public CountryProcessorFixture {
   void SetUp() override {
     Testing::ReferenceDataWriter writer;
     writer.settings.textCharset = 1;
+    // Each place lists one postal-code entry under its number key.
     for (std::uint32_t id = 1; id <= 150; ++id) {
       writer.AddLookupString(0, id == 3 ? "_POTSDAM_\xA4" "L10111" : "_BERLIN_\xA4" "L10111");
+      const std::uint32_t code = writer.AddLookupString(2, std::to_string(10000 + id) + "\xA4" "001");
+      writer.AddKey(1, std::to_string(id) + "#", {code}, {0});
     }
     UseDatabase(writer, "DEU5BI.MD");
   }

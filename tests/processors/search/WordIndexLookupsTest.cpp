@@ -194,6 +194,14 @@ TEST_F(WordIndexLookupsTest, NumberKeysCollectUpToTheLimit) {
   const std::uint32_t c = writer.AddLookupString(0, "HAUPT_3\xA4P1");  // short code
   const std::uint32_t d = writer.AddLookupString(0, "HAUPT_4");
   const std::uint32_t e = writer.AddLookupString(0, "HAUPT_5\xA4P12");
+  // A number key lists postal-code entries: the filter reads their texts
+  // from the postal-code table (where 4 has a code and 5 none), the codes of
+  // a postal-code key come from the area table.
+  for (const auto& [id, text] : std::vector<std::pair<std::uint32_t, std::string>>{
+           {a, "10115\xA4P05"}, {b, "10117\xA4P32"}, {c, "10119\xA4P1"}, {d, "10178\xA4P07"},
+           {e, "10179"}}) {
+    ASSERT_EQ(writer.AddLookupString(2, text), id);
+  }
   writer.AddKey(1, "12#", {a, b, c, d, e}, {0, 0, 0, 0, 0});
   writer.AddKey(1, "3#", {a, b, c}, {0, 0, 0});
   writer.AddKey(1, "#~7", {e}, {0});
@@ -212,7 +220,7 @@ TEST_F(WordIndexLookupsTest, NumberKeysCollectUpToTheLimit) {
   // Filtered: a code after "¤P" other than 32; the one-digit code does not
   // count.
   EXPECT_EQ(s.CollectNumberIds(out, 12, true, truncated, 10), 2u);
-  EXPECT_EQ(Values(out), V({a, e}));
+  EXPECT_EQ(Values(out), V({a, d}));
   EXPECT_EQ(s.CollectNumberIds(out, 9, false, truncated, 10), 0u);
   EXPECT_EQ(out.Count(), 0u);
   EXPECT_EQ(s.OrNumberCodes(Text("12#")), 5u | 32u | 12u);
