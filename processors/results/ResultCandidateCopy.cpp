@@ -135,6 +135,12 @@ void CountryProcessor::CopyCandidateToResult(CandidateRecord& result, const Cand
   CopyEntries(result.buildingEntries, candidate.buildingEntries);
   CopyEntries(result.subBuildingEntries, candidate.subBuildingEntries);
   CopyEntries(result.organizationEntries, candidate.organizationEntries);
+  // The separators the input wrote between its numbered parts (1-2-3) go
+  // with the streets and buildings they stand between; without them the
+  // result line runs the block numbers together.
+  for (std::uint32_t slot = 0; slot < AddressRecord::kSeparatorSlots; ++slot) {
+    result.SetSeparatorCode(candidate.GetSeparatorCode(slot), slot);
+  }
 
   if ((m_eProcessMode == kProcessFastCompletion || m_eProcessMode == kProcessInteractive) &&
       m_stSavedStatesInUse > 1) {

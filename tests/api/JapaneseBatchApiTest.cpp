@@ -269,6 +269,53 @@ TEST_F(JapaneseSharedWardApiTest, ATownAreaReadAfterAnotherCitysChomeTakesItsOwn
   EXPECT_EQ(Element("PostalCode"), "〒460-0008");
 }
 
+// The block numbers of a result are written with the separators the input
+// put between them: a banchi and go written 1-1 never run together into
+// 11. A chome word takes no separator after it; full-width digits are the
+// result's own form.
+class JapaneseBlockNumberLineApiTest : public JapaneseBatchApiTest {
+ protected:
+  void SetUp() override {
+    Testing::JapaneseAreaReferenceWriter w;
+    w.AddPostalCode("2310023", w.AddArea("神奈川県", "横浜市", "中区", "山下町"));
+    const std::uint32_t marunouchi = w.AddArea("東京都", "千代田区", "", "丸の内");
+    w.AddPostalCode("1000005", marunouchi);
+    w.AddBlock(marunouchi, "1000005", "一丁目");
+    const std::uint32_t ginza = w.AddArea("東京都", "中央区", "", "銀座");
+    w.AddPostalCode("1040061", ginza);
+    w.AddBlock(ginza, "1040061", "二丁目");
+    Open(w);
+  }
+  std::string Line() {
+    char buffer[512] = {};
+    QV_GetResultAddressComplete(ao, 1, buffer, sizeof buffer);
+    return buffer;
+  }
+};
+
+TEST_F(JapaneseBlockNumberLineApiTest, TheBlockNumbersKeepTheirSeparators) {
+  struct Case {
+    const char* input;
+    const char* tail;  // what the complete result ends with
+  } cases[] = {
+      {"横浜市中区山下町1-1-1", "山下町１-１-１"},
+      {"横浜市中区山下町1丁目1-1", "山下町１丁目１-１"},
+      {"横浜市中区山下町1丁目1番1号", "山下町１丁目１番１号"},
+      {"〒231-0023 横浜市中区山下町1-1", "山下町１-１"},
+      {"横浜市中区山下町１－１－１", "山下町１－１－１"},
+      {"〒104-0061 東京都中央区銀座2-8-1", "銀座二丁目８-１"},
+      {"東京都千代田区丸の内1-9-1", "丸の内一丁目９-１"},
+      {"東京都千代田区丸の内一丁目9番1号", "丸の内一丁目９番１号"},
+  };
+  for (const Case& c : cases) {
+    Process(c.input);
+    const std::string line = Line();
+    const std::string tail(c.tail);
+    ASSERT_GE(line.size(), tail.size()) << c.input << ": " << line;
+    EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << c.input << ": " << line;
+  }
+}
+
 // FASTCOMPLETION on the completion file of the same areas: a whole or
 // partly typed line is completed to the town area's chome with its postal
 // code. A Japanese street term has no second key, so only the unscoped
