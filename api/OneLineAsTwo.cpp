@@ -5,11 +5,34 @@
 #include <vector>
 
 #include "text/UniString.h"
+#include "text/constants/CountryIndex.h"
 #include "text/constants/ConstRefUniStrings.h"
 #include "text/constants/GlobalConstants.h"
 #include "words/OneLineAddresses.h"
 
 namespace QV {
+namespace {
+
+// True for a US line that is city, state and ZIP code alone, commas and all
+// ("CHICAGO, IL, 60613"): no piece before the last holds a digit, and the
+// line read without its commas has no delivery part (no street type, no post
+// box). Such a line is a last line as a whole; cut at its commas, the city
+// would reach the US line parser as a line of its own, and a lone line
+// above the state and ZIP code is read as the street line.
+bool IsUsLastLineAlone(ZBRL::Allocator* allocator, const UniString& line,
+                       const std::vector<UniString>& pieces) {
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const char16_t* units = pieces[i].GetUnits();
+    for (std::uint32_t k = 0; k < pieces[i].GetUnitLength(); ++k)
+      if (units[k] >= u'0' && units[k] <= u'9') return false;
+  }
+  UniString blanked(allocator, line);
+  blanked.ReplaceCodePoint(u',', u' ');
+  std::uint32_t cut = 0;
+  return !FindOneLineAddressCut(allocator, blanked, Country::kUSA, cut);
+}
+
+}  // namespace
 
 OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
     : m_record(record), m_saved(allocator) {
@@ -34,6 +57,7 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       start = i + 1;
     }
     if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
+    if (country == Country::kUSA && IsUsLastLineAlone(allocator, line, pieces)) return;
   } else {
     std::uint32_t cut = 0;
     if (!FindOneLineAddressCut(allocator, line, country, cut)) return;

@@ -818,6 +818,34 @@ def one_line_country_records():
     return out
 
 
+# US cities with their state and ZIP code and no street, as a web form's one
+# field or a host's lines give them: (city, state, ZIP code).
+US_CITY_LINES = [
+    ("CHICAGO", "IL", "60613"),
+    ("SPRINGFIELD", "IL", "62701"),
+    ("BOSTON", "MA", "02108"),
+]
+
+
+def us_city_line_records():
+    out = ["# A US city, state and ZIP code without a street, under the default USA. On one",
+           "# line, commas and all, it is the last line (a mend: the comma cut gave the city",
+           "# a line of its own and it was read as the street)"]
+    for city, st, zipc in US_CITY_LINES:
+        want = f"Country=USA\tProvince={st}\tLocality={city}\tPostalCode={zipc}"
+        out.append(f"L@USA\t{city}, {st}, {zipc}\t=>\t{want}")
+    want = "Country=USA\tProvince=IL\tLocality=CHICAGO\tPostalCode=60613"
+    out += ["# Given as lines of their own (the comma as the line delimiter, or the city on",
+            "# the line above the state and ZIP code), a lone line above the last line is",
+            "# the delivery line whatever it says: the US line classifier joins a city line",
+            "# to the state below it only with a further line above both, and the last-line",
+            "# parse takes the city from the line above only from a second delivery line",
+            "# under a state written out, so CHICAGO stays the street",
+            f"C@USA\tCOMMA\tCHICAGO, IL, 60613\t=>\t{want}",
+            f"L@USA\tCHICAGO\tIL 60613\t=>\t{want}"]
+    return out
+
+
 # Australian suburbs that the place lists hold as sections of a city, after a
 # street line: (street, number, postal code, suburb, state).
 AUS_SUBURBS = [
@@ -859,7 +887,7 @@ def main():
             "# tools/parse_quality.cpp. Shares right are recorded in recorded_shares.tsv."]
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="utf-8") as f:
-        f.write("\n".join(head + records() + us_records() + aus_suburb_records() + one_line_records() + one_line_country_records() + cjk_records()) + "\n")
+        f.write("\n".join(head + records() + us_records() + aus_suburb_records() + one_line_records() + one_line_country_records() + us_city_line_records() + cjk_records()) + "\n")
 
 
 if __name__ == "__main__":

@@ -139,6 +139,25 @@ TEST_F(CassBatchTest, OneLineIsReadAsStreetLineAndLastLine) {
   }
 }
 
+// A one-line city, state and ZIP code with no street is the last line: the
+// city is the locality, not the street.
+TEST_F(CassBatchTest, OneLineCityStateAndZipIsTheLastLine) {
+  ASSERT_EQ(Initialize(), 0) << Extended(0);
+  for (const char* mode : {"BATCH", "INTERACTIVE"}) {
+    SCOPED_TRACE(mode);
+    const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
+                            "\"/><Input ForceCountryISO3=\"USA\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, "SPRINGFIELD, IL, 62701"), 0);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+    EXPECT_EQ(Element("Street"), "");
+    EXPECT_EQ(Element("Locality", "NAME"), "SPRINGFIELD");
+    EXPECT_EQ(Element("Province"), "IL");
+    EXPECT_EQ(Element("PostalCode").substr(0, 5), "62701");
+    ASSERT_EQ(QV_ClearData(ao), 0);
+  }
+}
+
 TEST_F(CassBatchTest, CertifiedWithoutTheCassFiles) {
   // The CASS set-up finds no street-alias file: 903 and its message.
   EXPECT_EQ(Initialize("CERTIFIED"), 903);

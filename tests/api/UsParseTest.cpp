@@ -119,5 +119,43 @@ TEST_F(UsParseTest, FormattedLines) {
   EXPECT_EQ(Element("Province"), "IL");
 }
 
+// One formatted line with commas, or one complete text: "city, state, ZIP"
+// with no street before the city is a last line; a street before it is still
+// cut off as the delivery line.
+TEST_F(UsParseTest, OneLineCityStateAndZip) {
+  const struct {
+    const char* text;
+    const char* street;
+    const char* number;
+    const char* locality;
+    const char* province;
+    const char* zip;
+  } cases[] = {
+      {"CHICAGO, IL, 60613", "", "", "CHICAGO", "IL", "60613"},
+      {"SPRINGFIELD, IL, 62701", "", "", "SPRINGFIELD", "IL", "62701"},
+      {"BOSTON, MA, 02108", "", "", "BOSTON", "MA", "02108"},
+      {"New York, NY 10001", "", "", "NEW YORK", "NY", "10001"},
+      {"10 WALNUT ST, PEORIA, IL 61602", "WALNUT", "10", "PEORIA", "IL", "61602"},
+      {"123 MAIN ST, SPRINGFIELD, IL 62701", "MAIN", "123", "SPRINGFIELD", "IL", "62701"},
+  };
+  for (const auto& c : cases) {
+    for (const bool complete : {false, true}) {
+      Begin();
+      if (complete) {
+        ASSERT_EQ(QV_SetInputAddressComplete(ao, c.text), 0);
+      } else {
+        ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, c.text), 0);
+      }
+      Run();
+      const std::string what = std::string(c.text) + (complete ? " (complete)" : " (line)");
+      EXPECT_EQ(Element("Street", "NAME"), c.street) << what;
+      EXPECT_EQ(Element("Number", "NUMBER"), c.number) << what;
+      EXPECT_EQ(Element("Locality"), c.locality) << what;
+      EXPECT_EQ(Element("Province"), c.province) << what;
+      EXPECT_EQ(Element("PostalCode"), c.zip) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -153,6 +153,38 @@ TEST_F(UsLineParserTest, LastLineTexts) {
   }
 }
 
+// City, state and ZIP code with no street: one line, commas and all, is the
+// last line; given as lines of their own, the lone city line above the state
+// and ZIP code is the delivery line, as any single line above the last line.
+TEST_F(UsLineParserTest, CityStateAndZipWithoutAStreet) {
+  const struct {
+    std::vector<const char*> lines;
+    const char* delivery;
+    const char* city;
+    const char* state;
+    const char* zip;
+  } cases[] = {
+      {{"CHICAGO, IL, 60613"}, "", "CHICAGO", "IL", "60613"},
+      {{"SPRINGFIELD, IL, 62701"}, "", "SPRINGFIELD", "IL", "62701"},
+      {{"BOSTON, MA, 02108"}, "", "BOSTON", "MA", "02108"},
+      {{"NEW YORK, NY 10001"}, "", "NEW YORK", "NY", "10001"},
+      {{"123 MAIN ST", "SPRINGFIELD, IL, 62701"}, "123 MAIN ST", "SPRINGFIELD", "IL", "62701"},
+      {{"CHICAGO", "IL 60613"}, "CHICAGO", "", "IL", "60613"},
+      {{"CHICAGO", "IL", "60613"}, "CHICAGO", "", "IL", "60613"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    Lines(c.lines);
+    ParseUsAddressLines(context_, *p_);
+    const std::string what = std::string(c.lines[0]) + " (" + std::to_string(c.lines.size()) + ")";
+    EXPECT_EQ(Field(p_->Input.DeliveryLine), c.delivery) << what;
+    EXPECT_EQ(Field(p_->Parsed.City), c.city) << what;
+    EXPECT_EQ(Field(p_->Standard.State), c.state) << what;
+    EXPECT_EQ(Field(p_->Parsed.Zip), c.zip) << what;
+  }
+}
+
 TEST_F(UsLineParserTest, ElementInput) {
   CassInputFields& in = p_->Input;
   in.Zip.AssignCString("12345-6789");
