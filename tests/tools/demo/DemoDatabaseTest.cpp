@@ -108,7 +108,7 @@ const char kBritishStreets[] =
 std::set<std::string> UsaFiles() {
   std::set<std::string> names = {"USA5BI.MD", "USA5FC.MD"};
   for (int n = 1; n <= 28; ++n) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "USA5C1%02d.MD", n);
     names.insert(name);
   }
