@@ -7,6 +7,21 @@
 
 namespace QV {
 
+void AppendMarkupText(ByteString& markup, const ByteString& text) {
+  const char* bytes = text.GetBuffer();
+  for (std::uint32_t i = 0; i < text.GetLength(); ++i) {
+    const auto b = static_cast<std::uint8_t>(bytes[i]);
+    if (b == '|' || b == kMarkupEscape) markup.AppendChar(kMarkupEscape);
+    markup.AppendChar(b);
+  }
+}
+
+void AppendMarkupComponent(ByteString& markup, char code, const ByteString& text) {
+  markup.AppendChar('|');
+  markup.AppendChar(static_cast<std::uint8_t>(code));
+  AppendMarkupText(markup, text);
+}
+
 namespace {
 
 namespace F = UsParserFlag;
@@ -28,15 +43,11 @@ struct Line {
   // Starts the markup with "|", the code and the component.
   void Start(char code, const ByteString& component) {
     ByteString& m = markup.Materialise();
-    m.AssignChar('|');
-    m.AppendChar(static_cast<std::uint8_t>(code));
-    m.Append(component);
+    m.Clear();
+    AppendMarkupComponent(m, code, component);
   }
   void Tag(char code, const ByteString& component) {
-    ByteString& m = markup.Materialise();
-    m.AppendChar('|');
-    m.AppendChar(static_cast<std::uint8_t>(code));
-    m.Append(component);
+    AppendMarkupComponent(markup.Materialise(), code, component);
   }
   void Append(const ByteString& s) {
     if (!s.IsEmpty()) text.Materialise().Append(s);
@@ -64,9 +75,7 @@ void BuildStreet(CassCandidate& c, Line line, const ByteString& number, const Us
     if (s.IsEmpty()) return;
     t.Append(s);
     if (blank) t.AppendChar(' ');
-    markup.AppendChar('|');
-    markup.AppendChar(static_cast<std::uint8_t>(code));
-    markup.Append(s);
+    AppendMarkupComponent(markup, code, s);
   };
   component(number, '#', true);
   component(parts.PreDirectional.Get(), '~', true);
@@ -194,7 +203,7 @@ void LastLine(CassCandidate& c, const ByteString& city, const ByteString& state,
       c.LastLine.Materialise().AppendChar('-');
       c.LastLine.Materialise().Append(addon);
       c.LastLineMarkup.Materialise().AppendChar('-');
-      c.LastLineMarkup.Materialise().Append(addon);
+      AppendMarkupText(c.LastLineMarkup.Materialise(), addon);
     } else {
       line.Append(addon);
       line.Tag('}', addon);

@@ -2,10 +2,12 @@
 #include "usa/CassResultWriter.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "model/ElementItemList.h"
 #include "model/RecordConstants.h"
 #include "usa/CassProcessor.h"
+#include "usa/CassSteps.h"
 #include "usa/UsLineTests.h"
 #include "usa/UsParserFlags.h"
 #include "usa/UsTextHelpers.h"
@@ -471,26 +473,29 @@ void MarkupToElementList(ZBRL::Allocator* a, const UniString& markup, ElementIte
   const std::uint32_t n = markup.GetUnitLength();
   const UniString blank = UniString::ConstructFromUnitsCounted(u" ", 1);
   std::int32_t kind = 0;
-  auto piece = [&](std::uint32_t from, std::uint32_t to) {
-    if (to > from) kind = ItemKindOfMarkupCode(units[from]);
+  // A component's units with the escapes taken out; an escaped unit is text.
+  std::vector<char16_t> piece;
+  auto flush = [&]() {
+    if (!piece.empty()) kind = ItemKindOfMarkupCode(piece[0]);
     if (list.Count() > 0) list.AppendDistinctValue(blank);
-    if (to > from + 1) {
-      list.AppendValue(
-          UniString::ConstructFromUnitsCountedWithAllocator(a, units + from + 1, to - from - 1),
-          kind, 0);
+    if (piece.size() > 1) {
+      list.AppendValue(UniString::ConstructFromUnitsCountedWithAllocator(
+                           a, piece.data() + 1, static_cast<std::uint32_t>(piece.size() - 1)),
+                       kind, 0);
     }
+    piece.clear();
   };
   std::uint32_t i = units[0] == u'|' ? 1 : 0;
-  for (;;) {
-    std::uint32_t j = i;
-    while (j < n && units[j] != u'|') ++j;
-    if (j >= n) {
-      if (i < n) piece(i, n);  // the rest after the last "|"
-      return;
+  for (; i < n; ++i) {
+    if (units[i] == kMarkupEscape && i + 1 < n) {
+      piece.push_back(units[++i]);
+    } else if (units[i] == u'|') {
+      flush();
+    } else {
+      piece.push_back(units[i]);
     }
-    piece(i, j);
-    i = j + 1;
   }
+  if (!piece.empty()) flush();  // the rest after the last "|"
 }
 
 void WriteCassResult(ZBRL::Allocator* allocator, CassProcessor& processor,

@@ -43,7 +43,8 @@ void WriteCassResult(ZBRL::Allocator* allocator, CassProcessor& processor,
                      std::uint64_t candidateIndex, const AddressRecord& input,
                      AddressRecord& result, const UsResultSettings& settings);
 
-// One item per markup component ("|", code, text), blank items between.
+// One item per markup component ("|", code, text), blank items between; a
+// byte behind the markup escape is text, never a separator.
 void MarkupToElementList(ZBRL::Allocator* allocator, const UniString& markup,
                          ElementItemList& list);
 // The item kind of a markup code character.

@@ -29,9 +29,8 @@ void Clear(LazyByteString& f) { f.Set(ByteString(f.GetAllocator())); }
 
 // The markup "|_" and the line.
 void LiteralMarkup(LazyByteString& markup, const ByteString& line) {
-  markup.SetSeparator();
-  markup.Materialise().AppendChar('_');
-  markup.Materialise().Append(line);
+  markup.Materialise().Clear();
+  AppendMarkupComponent(markup.Materialise(), '_', line);
 }
 
 void UndoMovedLetter(CassProcessor& p) {
@@ -123,9 +122,7 @@ void RunMatchedComponentSteps(UsTableHandle, CassProcessor& p, std::uint64_t ind
     } else {
       const ByteString text(p.Allocator(), whole);
       c.DeliveryLine.Set(text);
-      ByteString& m = c.DeliveryLineMarkup.Materialise();
-      m.AppendCString("|[");
-      m.Append(text);
+      AppendMarkupComponent(c.DeliveryLineMarkup.Materialise(), '[', text);
     }
   }
   const ByteString& extra = parts.ExtraTexts[13].Get();
@@ -133,9 +130,7 @@ void RunMatchedComponentSteps(UsTableHandle, CassProcessor& p, std::uint64_t ind
       UsText::Equals(c.RecordType.Get(), "H") && !extra.IsEmpty() &&
       c.SecondLine.Get().IsEmpty() && parts.Marks[2] != 0) {
     c.SecondLine.Set(extra);
-    ByteString& m = c.DeliveryLineMarkup.Materialise();
-    m.AppendCString("|_");
-    m.Append(extra);
+    AppendMarkupComponent(c.DeliveryLineMarkup.Materialise(), '_', extra);
   }
   if (!extra.IsEmpty() && parts.Marks[2] != 0) {
     for (int k = 0; k < CassCandidate::kAlternativeLineCount; ++k) {
@@ -194,9 +189,8 @@ void FinishFromInput(UsTableHandle tables, CassProcessor& p, std::uint64_t index
   if (Flag(p, kFirmIsDeliveryLine)) {
     c.Firm.Set(in.DeliveryLine);
     c.DeliveryLine.Set(in.Organization);
-    c.DeliveryLineMarkup.SetSeparator();
-    c.DeliveryLineMarkup.Materialise().AppendChar('_');
-    c.DeliveryLineMarkup.Materialise().Append(in.Organization);
+    c.DeliveryLineMarkup.Materialise().Clear();
+    AppendMarkupComponent(c.DeliveryLineMarkup.Materialise(), '_', in.Organization);
   } else {
     c.Firm.Set(in.Organization);
   }
@@ -422,10 +416,7 @@ void CopyInputPartsToCandidate(UsTableHandle tables, CassProcessor& p, std::uint
     for (const auto& u : units) {
       if (u.first->IsEmpty()) continue;
       c.DeliveryLine.AppendBlank().Append(*u.first);
-      ByteString& m = c.DeliveryLineMarkup.Materialise();
-      m.AppendChar('|');
-      m.AppendChar(static_cast<std::uint8_t>(u.second));
-      m.Append(*u.first);
+      AppendMarkupComponent(c.DeliveryLineMarkup.Materialise(), u.second, *u.first);
       appended = true;
     }
     if (appended) c.DeliveryLine.Materialise().Trim();

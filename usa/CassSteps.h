@@ -8,7 +8,10 @@
 // A line's markup is a run of components "|", a code character and the
 // component's text: "#" number, "[" name word, "~" directional, "%" PO box
 // designator, "*" unit or mailbox designator, "_" literal text, "=" city,
-// "]" state, "}" ZIP code ("|#123|~N|[MAIN|[ST"). Fields are written by the
+// "]" state, "}" ZIP code ("|#123|~N|[MAIN|[ST"). A "|" or an escape byte
+// inside a component's text is written behind the escape byte, so that text
+// from the input or the reference never reads as a separator and a code.
+// Fields are written by the
 // lazy field rules: an empty text clears a set field and leaves an unset
 // one unset. Nothing fails but a refused allocation (OutOfMemoryException).
 //
@@ -25,6 +28,14 @@
 namespace QV {
 
 struct CassProcessor;
+
+// The byte that makes the next markup byte plain text.
+constexpr std::uint8_t kMarkupEscape = 0x1B;
+
+// Appends the component "|", `code` and `text` (escaped) to `markup`.
+void AppendMarkupComponent(ByteString& markup, char code, const ByteString& text);
+// Appends `text` (escaped) to the last component of `markup`.
+void AppendMarkupText(ByteString& markup, const ByteString& text);
 
 // Records the outcome code and finishes candidate `index` by its route.
 void DispatchCassStep(UsTableHandle tables, CassProcessor& processor, std::uint64_t index,

@@ -158,4 +158,52 @@ TEST_F(UsParseTest, OneLineCityStateAndZip) {
 }
 
 }  // namespace
+// A "|" or a markup code character in the host's text is text: the formatted
+// line and the complete text hold it as given (upper-cased), however the
+// line is cut into elements.
+TEST_F(UsParseTest, FormattedLineKeepsSeparatorAndCodeCharacters) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"10 MAIN ST|CHICAGO|IL 60613", "10 MAIN ST|CHICAGO|IL 60613"},
+      {"BOSTON|MA 02108", "BOSTON|MA 02108"},
+      {"10 Main St|Chicago", "10 MAIN ST|CHICAGO"},
+      {"10 MAIN ST||X", "10 MAIN ST||X"},
+      {"10 MAIN ST|", "10 MAIN ST|"},
+      {"10 MAIN|#5 ST", "10 MAIN|#5 ST"},
+      {"10 MAIN|[ST|~N", "10 MAIN|[ST|~N"},
+      {"10 MAIN|=X|]Y|}Z", "10 MAIN|=X|]Y|}Z"},
+      {"10 MAIN|%A|*B|_C|+D|{E", "10 MAIN|%A|*B|_C|+D|{E"},
+  };
+  for (const auto& c : cases) {
+    Begin();
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, c.text), 0);
+    Run();
+    EXPECT_EQ(Line("FormattedAddressLine", 1), c.line) << c.text;
+    char complete[512] = {};
+    ASSERT_EQ(QV_GetResultAddressComplete(ao, 1, complete, sizeof complete), 0);
+    EXPECT_EQ(std::string(complete), c.line) << c.text;
+  }
+}
+
+// Where the host declares "|" its line delimiter, "|" still cuts the input
+// into lines.
+TEST_F(UsParseTest, PipeDelimiterOfTheHostSplitsLines) {
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  const char* xml =
+      "<Parameters><Process Mode=\"PARSE\"/>"
+      "<Input ForceCountryISO3=\"USA\" FormatDelimiter=\"PIPE\"/></Parameters>";
+  ASSERT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
+  ASSERT_EQ(QV_SetInputAddressComplete(ao, "10 MAIN ST|CHICAGO IL 60613"), 0);
+  Run();
+  EXPECT_EQ(Element("Number", "NUMBER"), "10");
+  EXPECT_EQ(Element("Street", "NAME"), "MAIN");
+  EXPECT_EQ(Element("Locality"), "CHICAGO");
+  EXPECT_EQ(Element("Province"), "IL");
+  EXPECT_EQ(Element("PostalCode"), "60613");
+  EXPECT_EQ(Line("FormattedAddressLine", 1), "10 MAIN ST");
+  EXPECT_EQ(Line("FormattedAddressLine", 2), "CHICAGO IL 60613");
+}
+
 }  // namespace QV

@@ -171,6 +171,32 @@ TEST_F(CassStepsTest, MarkupItems) {
   EXPECT_EQ(Items(""), "");
 }
 
+// Text that holds the separator, the escape byte or a code character is
+// text: the items give it back as written, on delivery and last lines.
+TEST_F(CassStepsTest, MarkupKeepsComponentTextAsWritten) {
+  for (const char c : {'|', '\x1B', '#', '[', '~', '%', '*', '_', '=', ']', '}', '+', '{', '-'}) {
+    const std::string one(1, c);
+    for (const std::string& text : {"MA" + one + "IN", one + "MAIN", "MAIN" + one, one + one}) {
+      p_->Parsed.PrimaryNumber.AssignCString("123");
+      p_->Parsed.Parts.StreetName.SetCString(text.c_str());
+      p_->Parsed.Parts.StreetSuffix.SetCString("ST");
+      p_->RunFlags[F::kHasStreet] = 1;
+      BuildStreetLineParsed(*p_, 0);
+      EXPECT_EQ(T(C().DeliveryLine), "123 " + text + " ST") << text;
+      EXPECT_EQ(Items(T(C().DeliveryLineMarkup).c_str()),
+                "123/18| /0|" + text + "/5| /0|ST/5")
+          << text;
+
+      p_->Parsed.City.AssignCString(text.c_str());
+      p_->Parsed.State.AssignCString("IL");
+      p_->Parsed.Zip.AssignCString("60613");
+      BuildLastLineParsed(*p_, 0);
+      EXPECT_EQ(T(C().LastLine), text + " IL 60613") << text;
+      EXPECT_EQ(Items(T(C().LastLineMarkup).c_str()), text + "/11| /0|IL/9| /0|60613/10") << text;
+    }
+  }
+}
+
 TEST_F(CassStepsTest, ResultPercentages) {
   const struct {
     std::int32_t score;
