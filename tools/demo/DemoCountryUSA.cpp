@@ -119,6 +119,9 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   // The search reads postal-code keys and street keys (as a national file's
   // header says): without them a typed street is never looked up.
   fast.settings.referenceKindFlags = 0x4 | 0x40;
+  // A US house number stands before the street name: a number typed in the
+  // street element is split off from its start.
+  fast.settings.optionByte5 = 1;
   Testing::CanadianPostalLayout layout(fast, true);
   std::map<std::string, std::set<std::pair<std::string, std::string>>> namesByKey;  // city, state
   std::set<std::string> pairs;  // "ZIP|CITY|ST"
