@@ -37,9 +37,12 @@ bool IsUsLastLineAlone(ZBRL::Allocator* allocator, const UniString& line,
 OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
     : m_record(record), m_saved(allocator) {
   if (record.GetFormattedAddressLineCount() != 1) return;
-  const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-  for (char16_t d : {u';', u'|', u'\t', u'\n', u'\r'})
+  UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+  for (char16_t d : {u';', u'\t', u'\n', u'\r'})
     if (line.FindChar(d, 0) >= 0) return;
+  // A vertical bar parts words as a blank does, as the parser reads it: the
+  // line is cut as the words it holds ("Hauptstr. 5|10115 Berlin").
+  line.ReplaceCodePoint(u'|', u' ');
   // The pieces of the line: at its commas when the last piece is a last
   // line ("12 Elm St, Boston MA 02108"), else at the cut of a line without
   // commas.

@@ -13,16 +13,20 @@ namespace QV {
 
 namespace {
 
-// The separators; the last byte 0x96 is read as U+0096, and U+2013 follows.
-constexpr char kSeparatorBytes[] = "\" .-/,;:+_\\!?$*()&'\x96";
+// The separators; the byte 0x96 is read as U+0096, and U+2013 follows. The
+// vertical bar is a separator as well: hosts use it to delimit fields, it
+// belongs to no address word, and kept inside a token it would glue a
+// postal code to the next word ("10115|Berlin").
+constexpr char kSeparatorBytes[] = "\" .-/,;:+_\\!?$*()&'\x96|";
 // The separator set without space, double quote, apostrophe and "(".
-constexpr char kPrefixStripBytes[] = ".-/,;:+_\\!?$*)&\x96";
-// Removed from the trailing separators of an assembled text, per class.
+constexpr char kPrefixStripBytes[] = ".-/,;:+_\\!?$*)&\x96|";
+// Removed from the trailing separators of an assembled text, per class;
+// a vertical bar never ends an element's text.
 constexpr const char* kTextClassSetBytes[4] = {
-    "-/,;:+_\\!?$*(",    // organisation
-    "-,;:+_\\!?$*(&",    // street
-    ".-/,;:+_\\!?$*(&",  // house number or postal code
-    "-/,;:+_\\!?$*(&",   // other
+    "-/,;:+_\\!?$*(|",    // organisation
+    "-,;:+_\\!?$*(&|",    // street
+    ".-/,;:+_\\!?$*(&|",  // house number or postal code
+    "-/,;:+_\\!?$*(&|",   // other
 };
 
 enum TextClass { kOrganisation = 0, kStreet = 1, kNumber = 2, kOther = 3 };

@@ -196,7 +196,7 @@ class Tokenizer {
   // ---- Word units: adjacent tokens the grammars count as one word ----
   // Regroups the tokens from `firstNew` on into word units (called by
   // AddText for the tokens it added): tokens stay together when the
-  // separators between them hold none of " .,;:+_!?$*()", or when a number
+  // separators between them hold none of " .,;:+_!?$*()|", or when a number
   // meets a short word or a number suffix word ("12A", "1ST", "AB12").
   void BuildWordUnits(std::uint64_t firstNew);
   std::uint64_t GetWordUnitCount() const { return m_wordUnitCount; }

@@ -9,8 +9,9 @@ namespace QV {
 
 namespace {
 
-// Separators that keep two tokens in separate units.
-constexpr std::u16string_view kUnitSeparators = u" .,;:+_!?$*()";
+// Separators that keep two tokens in separate units; the vertical bar, a
+// field delimiter of the hosts, parts words as a blank does.
+constexpr std::u16string_view kUnitSeparators = u" .,;:+_!?$*()|";
 
 bool HoldsUnitSeparator(const UniString& s) {
   for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i) {

@@ -60,12 +60,12 @@ TEST(TokenTextNormalizationTest, NormalizeCompactRemovesSpaces) {
 TEST(TokenTextNormalizationTest, DelimiterKindAddsTabOnce) {
   Tokenizer t(nullptr, 0);
   const std::uint32_t before = t.GetSeparatorSet().GetUnitLength();
-  EXPECT_EQ(before, 21u);
-  EXPECT_EQ(t.GetPrefixStripSet().GetUnitLength(), 17u);
+  EXPECT_EQ(before, 22u);  // with the vertical bar
+  EXPECT_EQ(t.GetPrefixStripSet().GetUnitLength(), 18u);
   t.ApplyDelimiterKind(0);
   t.ApplyDelimiterKind(1);
   EXPECT_EQ(t.GetSeparatorSet().GetUnitLength(), before + 1);
-  EXPECT_EQ(t.GetPrefixStripSet().GetUnitLength(), 18u);
+  EXPECT_EQ(t.GetPrefixStripSet().GetUnitLength(), 19u);
   Tokenizer tab(nullptr, 0);
   tab.ApplyDelimiterKind(4);
   EXPECT_EQ(tab.GetSeparatorSet().GetUnitLength(), before);

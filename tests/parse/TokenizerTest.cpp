@@ -80,6 +80,38 @@ TEST(TokenizerTest, TabSeparatesUnlessItDelimitsLines) {
   EXPECT_EQ(t.GetToken(0).hasOthers, 1);
 }
 
+// A vertical bar is a separator: it neither glues a postal code to the next
+// word nor stays at either end of an element's text.
+TEST(TokenizerTest, VerticalBarSeparatesWords) {
+  struct Case {
+    std::u16string text;
+    std::vector<Tok> tokens;
+  };
+  const Case cases[] = {
+      {u"10115|Berlin", {{u"10115", u"|", u""}, {u"Berlin", u"", u""}}},
+      {u"Hauptstr. 5|10115 Berlin",
+       {{u"Hauptstr", u". ", u""}, {u"5", u"|", u""}, {u"10115", u" ", u""}, {u"Berlin", u"", u""}}},
+      {u"|A||B|", {{u"A", u"||", u"|"}, {u"B", u"|", u""}}},
+      {u"A|(B)", {{u"A", u"|", u""}, {u"B", u")", u"("}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cut(c.text), c.tokens) << ::testing::PrintToString(c.text);
+  }
+
+  Tokenizer t(nullptr, 0);
+  Add(t, u"Hauptstr. 5|10115 Berlin|");
+  ASSERT_EQ(t.GetTokenCount(), 4u);
+  EXPECT_TRUE(t.GetToken(2).digitsOnly);
+  EXPECT_EQ(U(t.AssembleText(0, 1, D_ST)), u"Hauptstr.");
+  EXPECT_EQ(U(t.AssembleText(1, 1, D_NR)), u"5");
+  EXPECT_EQ(U(t.AssembleText(2, 1, C_PC)), u"10115");
+  EXPECT_EQ(U(t.AssembleText(3, 1, 0)), u"Berlin");
+  EXPECT_EQ(U(t.AssembleText(2, 2, 0)), u"10115 Berlin");
+  EXPECT_EQ(U(t.AssembleText(0, 2, R_ORG)), u"Hauptstr. 5");
+  // Inside a run the separators stay as they were written.
+  EXPECT_EQ(U(t.AssembleText(1, 2, 0)), u"5|10115");
+}
+
 TEST(TokenizerTest, SetsClassBytesAndTexts) {
   Tokenizer t(nullptr, 0);
   Add(t, u"n\u00B05 stra\u00DFe 7");

@@ -28,6 +28,8 @@ TEST(WordUnitsTest, GroupsTokensIntoUnits) {
       {u"A-B", 0, 2, 1},         {u"O'NEIL", 0, 2, 1},   {u"A&B", 0, 2, 1},
       {u"1/2", 0, 2, 1},         {u"A.B", 0, 2, 2},      {u"A,B", 0, 2, 2},
       {u"A+B", 0, 2, 2},         {u"A (B)", 0, 2, 2},    {u"A B-C 1", 0, 4, 3},
+      // A vertical bar parts words as a blank does.
+      {u"A|B", 0, 2, 2},         {u"10115|BERLIN", 0, 2, 2}, {u"12|A", 0, 2, 2},
       // The number sign written with a letter is one unit; its number is not.
       {u"N\u00B012", 0, 3, 2},  {u"n\u00BA5", 0, 3, 2},   {u"N \u00B05", 0, 3, 3},
       {u"NO\u00B05", 0, 3, 3},  {u"N\u00AA5", 0, 3, 3},   {u"1\u00BA", 0, 2, 2},
