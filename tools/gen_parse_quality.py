@@ -466,6 +466,16 @@ AWKWARD = [
      "Number=256"),
     ("L\tRua Augusta 100\t1100-053 Lisboa\tPortugal",
      "Country=PRT\tLocality=Lisboa\tPostalCode=1100-053\tStreet=Rua Augusta\tNumber=100"),
+    ("# A mend: a vertical bar in a line or an element parts words as a blank does (the",
+     "# postal code before it was read as a dependent locality, lost from the formatted line)"),
+    ("L@DEU\t10115|Berlin", "Country=DEU\tLocality=Berlin\tPostalCode=10115"),
+    ("L@DEU\tHauptstr. 5|10115 Berlin",
+     "Country=DEU\tLocality=Berlin\tPostalCode=10115\tStreet=Hauptstr.\tNumber=5"),
+    ("E@DEU\tLocality=10115|Berlin", "Country=DEU\tLocality=Berlin\tPostalCode=10115"),
+    ("L@DEU\tFriedrichstraße 120 | 10117 Berlin",
+     "Country=DEU\tLocality=Berlin\tPostalCode=10117\tStreet=Friedrichstraße\tNumber=120"),
+    ("L@FRA\t10 Rue de Rivoli|75001 Paris",
+     "Country=FRA\tLocality=Paris\tPostalCode=75001\tStreet=Rue de Rivoli\tNumber=10"),
 ]
 
 
