@@ -166,7 +166,6 @@ TEST_F(UsParseTest, FormattedLineKeepsSeparatorAndCodeCharacters) {
     const char* text;
     const char* line;
   } cases[] = {
-      {"10 MAIN ST|CHICAGO|IL 60613", "10 MAIN ST|CHICAGO|IL 60613"},
       {"BOSTON|MA 02108", "BOSTON|MA 02108"},
       {"10 Main St|Chicago", "10 MAIN ST|CHICAGO"},
       {"10 MAIN ST||X", "10 MAIN ST||X"},
@@ -184,6 +183,24 @@ TEST_F(UsParseTest, FormattedLineKeepsSeparatorAndCodeCharacters) {
     char complete[512] = {};
     ASSERT_EQ(QV_GetResultAddressComplete(ao, 1, complete, sizeof complete), 0);
     EXPECT_EQ(std::string(complete), c.line) << c.text;
+  }
+}
+
+// A "|" parts words as a blank does: a line whose words are a street line
+// and a last line is cut there into the two, as without the bars (the city,
+// state and ZIP code were read as part of the street's name).
+TEST_F(UsParseTest, BarsBetweenStreetAndLastLineCutTheLine) {
+  for (const char* text : {"10 MAIN ST|CHICAGO|IL 60613", "10 Main St|Chicago IL 60613"}) {
+    Begin();
+    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, text), 0);
+    Run();
+    EXPECT_EQ(Element("Number", "NUMBER"), "10") << text;
+    EXPECT_EQ(Element("Street", "NAME"), "MAIN") << text;
+    EXPECT_EQ(Element("Locality"), "CHICAGO") << text;
+    EXPECT_EQ(Element("Province"), "IL") << text;
+    EXPECT_EQ(Element("PostalCode"), "60613") << text;
+    EXPECT_EQ(Line("FormattedAddressLine", 1), "10 MAIN ST") << text;
+    EXPECT_EQ(Line("FormattedAddressLine", 2), "CHICAGO IL 60613") << text;
   }
 }
 
