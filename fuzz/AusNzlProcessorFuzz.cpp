@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "base/DatabaseFile.h"
-#include "base/HeapManager.h"
 #include "fuzz/FuzzSupport.h"
 #include "processors/countries/aus/CountryProcessorAUS.h"
 #include "processors/terms/TermTextRoles.h"
@@ -72,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     records.push_back({kind, in.Text(in.Byte() % 48)});
   }
 
-  Testing::TempFiles temp;
+  // One folder for the process: each input writes its file over the last
+  // one (closed by then), instead of making and removing a folder.
+  static Testing::TempFiles temp;
   Testing::AustralianReferenceIds ids;
   Testing::ReferenceDataWriter writer =
       Testing::AustralianReference(options & 0x10 ? 0x4000 : 0x1, nzl, &ids);
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string path = writer.Write(temp, nzl ? "NZL5BI.MD" : "AUS5BI.MD");
 
-  ZBRL::HeapManager heap(128u << 20, "Fuzz");
+  FuzzSupport::RecyclingHeap heap(128u << 20, "Fuzz");
   ZBRL::DatabaseFileRef ref(&heap);
   ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
   AddressDatabaseFile file(&heap, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816}, false,

@@ -127,7 +127,9 @@ void Run(const std::vector<std::string>& pieces, std::uint8_t options) {
     const std::string key = "#M5V2T6_" + pieces[k].substr(0, 12);
     if (keys.insert(key).second) writer.AddKey(0, key, {id}, {1});
   }
-  Testing::TempFiles temp;
+  // One folder for the process: each input writes its file over the last
+  // one (closed by then), instead of making and removing a folder.
+  static Testing::TempFiles temp;
   const std::string path = writer.Write(temp, "CAN5C1.MD");
   ZBRL::DatabaseFileRef ref(&heap);
   ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);

@@ -20,7 +20,7 @@
 
 #include "base/DatabaseFile.h"
 #include "base/Exceptions.h"
-#include "base/HeapManager.h"
+#include "fuzz/FuzzSupport.h"
 #include "processors/base/CountryProcessor.h"
 #include "processors/matching/NumberRange.h"
 #include "processors/matching/NumericRange.h"
@@ -71,7 +71,9 @@ void CompareRanges(const std::string& number, const std::string& text) {
 }
 
 void RunProcessor(const std::string& number, const std::string& text, const std::string& header) {
-  Testing::TempFiles temp;
+  // One folder for the process: each input writes its file over the last
+  // one (closed by then), instead of making and removing a folder.
+  static Testing::TempFiles temp;
   Testing::ReferenceDataWriter writer;
   auto byte = [&header](std::size_t i) -> std::uint8_t {
     return i < header.size() ? static_cast<std::uint8_t>(header[i]) : 0;
@@ -96,7 +98,7 @@ void RunProcessor(const std::string& number, const std::string& text, const std:
   const std::uint32_t record = writer.AddReferenceRecord(ids, ids, text);
   const std::string path = writer.Write(temp, "DEU5BI.MD");
 
-  ZBRL::HeapManager heap(256u << 20, "Fuzz");
+  FuzzSupport::RecyclingHeap heap(256u << 20, "Fuzz");
   ZBRL::DatabaseFileRef ref(&heap);
   ZBRL::DatabaseFile::Open(ref, &heap, path.c_str(), false, false, 16, 1);
   AddressDatabaseFile file(&heap, ref.Get(), path.c_str(), 0, FormatVersionRange{2, 2816},

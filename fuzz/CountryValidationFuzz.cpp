@@ -3,19 +3,25 @@
 // demo_database target; QV_DEMO_DIR names another folder). The first byte
 // picks a country of kCountries; the rest is the address in the form of the
 // validation rows: pieces separated by commas, "Name=value" an input
-// element, any other piece the next formatted address line. The address
-// runs in every mode the country's files allow (BATCH and INTERACTIVE over
-// its 5BI file, FASTCOMPLETION over 5FC, CERTIFIED over its certified file
-// 5C1, or the US set from 5C101, where it has one, else over 5BI), UTF-8 in
-// and out, on an address object kept across inputs and again on a fresh one.
+// element, any other piece the next formatted address line. The first byte
+// also picks the mode (byte / 9 % 4: BATCH, INTERACTIVE, FASTCOMPLETION,
+// CERTIFIED); the address runs in that mode where the country's files allow
+// it (BATCH and INTERACTIVE over its 5BI file, FASTCOMPLETION over 5FC,
+// CERTIFIED over its certified file 5C1, or the US set from 5C101, where it
+// has one, else over 5BI), UTF-8 in and out, on an address object kept
+// across inputs and again on a fresh one; in a mode the country lacks it
+// does not run. One mode per input rather than every mode: every input ran
+// each mode on two objects (eight runs, the same parse in each), while a
+// change of the first byte reaches another mode with the same text.
 // Checks: no crash and no sanitizer report; a ProcessStatus on every result
 // of a process that answered 0; the result document is valid UTF-8; the
 // fresh object gives the same status and the same document.
 //
 // A country joins the target when its demonstration files land: add its
 // ISO3 code to kCountries and seeds to corpus/CountryValidationFuzz/
-// (first byte its index, then a validation row's input). QV_FUZZ_VERBOSE
-// set prints every run's status and ProcessStatus.
+// (first byte its index plus 9 times the mode's, then a validation row's
+// input; the rows of a country spread over its modes). QV_FUZZ_VERBOSE set
+// prints every run's status and ProcessStatus.
 
 #include <cstddef>
 #include <cstdint>
@@ -231,31 +237,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Setup* const setup = Start();
   if (size < 1 || size > 2048) return 0;
   const std::size_t country = data[0] % kCountryCount;
+  const std::size_t m = data[0] / kCountryCount % kModeCount;
+  if (!setup->modes[country][m]) return 0;
   // Text up to the first zero byte: the C interface takes terminated texts.
   std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   text = text.substr(0, text.find('\0'));
-  for (std::size_t m = 0; m < kModeCount; ++m) {
-    if (!setup->modes[country][m]) continue;
-    const char* iso3 = kCountries[country];
-    const bool mayRefuse = setup->certifiedOverBatch[country] && std::string(kModes[m].mode) == "CERTIFIED";
-    const Outcome kept = Run(setup->kept, iso3, kModes[m].mode, text, mayRefuse);
-    if (kept.refused) continue;
-    const std::string where = std::string(iso3) + " " + kModes[m].mode + ": " + text;
-    if (setup->verbose) {
-      std::fprintf(stderr, "%s -> %d %s\n", where.c_str(), static_cast<int>(kept.status),
-                   kept.processStatus.c_str());
-    }
-    if (kept.status == 0 && kept.processStatus.empty()) Fail("no ProcessStatus", where);
-    if (!IsUtf8(kept.xml.c_str())) Fail("result document not UTF-8", where + "\n" + kept.xml);
-    QV_HANDLE fresh = 0;
-    if (QV_GetAddressObject(&fresh) != 0) Fail("no fresh address object", where);
-    const Outcome again = Run(fresh, iso3, kModes[m].mode, text, mayRefuse);
-    QV_ReleaseAddressObject(fresh);
-    if (again.status != kept.status || again.xml != kept.xml) {
-      Fail("a fresh object gives another result",
-           where + "\nkept (" + std::to_string(kept.status) + "): " + kept.xml + "\nfresh (" +
-               std::to_string(again.status) + "): " + again.xml);
-    }
+  const char* iso3 = kCountries[country];
+  const bool mayRefuse = setup->certifiedOverBatch[country] && std::string(kModes[m].mode) == "CERTIFIED";
+  const Outcome kept = Run(setup->kept, iso3, kModes[m].mode, text, mayRefuse);
+  if (kept.refused) return 0;
+  const std::string where = std::string(iso3) + " " + kModes[m].mode + ": " + text;
+  if (setup->verbose) {
+    std::fprintf(stderr, "%s -> %d %s\n", where.c_str(), static_cast<int>(kept.status),
+                 kept.processStatus.c_str());
+  }
+  if (kept.status == 0 && kept.processStatus.empty()) Fail("no ProcessStatus", where);
+  if (!IsUtf8(kept.xml.c_str())) Fail("result document not UTF-8", where + "\n" + kept.xml);
+  QV_HANDLE fresh = 0;
+  if (QV_GetAddressObject(&fresh) != 0) Fail("no fresh address object", where);
+  const Outcome again = Run(fresh, iso3, kModes[m].mode, text, mayRefuse);
+  QV_ReleaseAddressObject(fresh);
+  if (again.status != kept.status || again.xml != kept.xml) {
+    Fail("a fresh object gives another result",
+         where + "\nkept (" + std::to_string(kept.status) + "): " + kept.xml + "\nfresh (" +
+             std::to_string(again.status) + "): " + again.xml);
   }
   return 0;
 }

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "base/Allocator.h"
 #include "base/MemoryRegion.h"
 #include "text/UniString.h"
@@ -98,10 +101,27 @@ class RecyclingHeap : public ZBRL::Allocator {
       Unpoison(pointer, size);
       const std::uint64_t filled = size < 4096 ? size : 4096;
       std::memset(pointer, 0xBE, filled);
-      std::memset(static_cast<unsigned char*>(pointer) + filled, 0, size - filled);
+      Zero(static_cast<unsigned char*>(pointer) + filled, size - filled);
       return pointer;
     }
     return nullptr;
+  }
+  // Zeroes n bytes at p. The whole pages among them are handed back to the
+  // system, which gives them again as zero pages when first touched: a
+  // processor touches a small part of its work region, and writing zeros
+  // over all of it was most of what a kept block cost.
+  static void Zero(unsigned char* p, std::uint64_t n) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t end = begin + n;
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = end / page * page;
+    if (first >= last || madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED) != 0) {
+      std::memset(p, 0, n);
+      return;
+    }
+    std::memset(p, 0, first - begin);
+    std::memset(reinterpret_cast<void*>(last), 0, end - last);
   }
   static bool Keep(void* pointer, std::uint64_t size) {
     std::vector<Kept>& kept = KeptBlocks();
