@@ -369,10 +369,10 @@ def cjk_records():
     for iso3 in ("CHN", "HKG", "JPN", "KOR", "MAC", "TWN"):
         out.append(f"# {iso3}")
         if iso3 == "JPN":
-            out.append("# The CJK processor runs its machine on the text with the kana folded "
-                       "to full-width katakana, so 丸の内 comes out as 丸ノ内; the Japanese steps "
-                       "after evaluation write the ASCII digits and letters of an address in "
-                       "Japanese script full-width (1 as １); the rows keep the forms as written")
+            out.append("# The Japanese steps after evaluation write the ASCII digits and letters "
+                       "of the localities, streets, house number and buildings of an address in "
+                       "Japanese script full-width (1 as １), whatever the result settings; the "
+                       "rows keep the forms as written")
         out += native_rows(iso3, NATIVE[iso3])
         if iso3 in LATIN:
             out += latin_rows(iso3, LATIN[iso3])
