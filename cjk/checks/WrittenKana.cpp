@@ -44,7 +44,15 @@ WrittenKanaMap::WrittenKanaMap(const UniString& written, const UniString& folded
     m_spans.push_back({static_cast<std::uint32_t>(i), count});
     i += count;
   }
-  m_usable = i == m_written.size();
+  // Nothing to put back when every kana was written folded already.
+  bool differs = false;
+  for (std::size_t j = 0; j < m_spans.size() && !differs; ++j) {
+    differs = m_spans[j].count != 1 || m_written[m_spans[j].first] != m_folded[j];
+  }
+  // An element is looked for at every place of the folded text: a text far
+  // longer than any address keeps its folded kana rather than cost time
+  // that grows with the square of its length.
+  m_usable = i == m_written.size() && differs && m_folded.size() <= kMaxFoldedLength;
 }
 
 bool WrittenKanaMap::WrittenRun(std::size_t at, std::size_t n,

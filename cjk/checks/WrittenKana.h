@@ -22,6 +22,7 @@
 #ifndef QV_CJK_CHECKS_WRITTENKANA_H
 #define QV_CJK_CHECKS_WRITTENKANA_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,7 +36,12 @@ class WrittenKanaMap {
   // `folded` is ConvertToFullWidthKatakana of `written`.
   WrittenKanaMap(const UniString& written, const UniString& folded);
 
-  // False when the two texts do not line up (nothing is restored then).
+  // Texts longer than this (far beyond any address) are left folded.
+  static constexpr std::size_t kMaxFoldedLength = 2000;
+
+  // False when the two texts do not line up, when the written text holds no
+  // kana that the folding changed, or when it is longer than
+  // kMaxFoldedLength: nothing is restored then.
   bool IsUsable() const { return m_usable; }
 
   // Puts back the written kana of `text` (see the header); true when the

@@ -79,6 +79,22 @@ TEST(WrittenKanaTest, TextsThatDoNotLineUpRestoreNothing) {
   EXPECT_EQ(S(element), u"ガーデン");
 }
 
+// Katakana written as the scans read them: there is nothing to put back.
+TEST(WrittenKanaTest, TextWithoutFoldedKanaNeedsNoMap) {
+  const UniString written = U(u"東京都港区芝公園4-2-8 シバビル");
+  const WrittenKanaMap map(written, ConvertToFullWidthKatakana(&Heap(), written));
+  EXPECT_FALSE(map.IsUsable());
+}
+
+// A text far longer than an address is left folded.
+TEST(WrittenKanaTest, OverlongTextIsLeftFolded) {
+  const std::u16string atLimit(WrittenKanaMap::kMaxFoldedLength, u'の');
+  const UniString longest = U(atLimit);
+  EXPECT_TRUE(WrittenKanaMap(longest, ConvertToFullWidthKatakana(&Heap(), longest)).IsUsable());
+  const UniString tooLong = U(atLimit + u"の");
+  EXPECT_FALSE(WrittenKanaMap(tooLong, ConvertToFullWidthKatakana(&Heap(), tooLong)).IsUsable());
+}
+
 TEST(WrittenKanaTest, EverySlotOfABlockIsRestored) {
   const UniString written = U(u"大阪府大阪市北区うめだ3-1-1 グランふろんと");
   const UniString folded = ConvertToFullWidthKatakana(&Heap(), written);
