@@ -267,10 +267,13 @@ def native_rows(iso3, addresses):
         # The lines of an envelope: street, area (with the postal code), country.
         area_line = f"{area} {postal}" if postal else area
         if iso3 == "JPN":
-            out.append("# An address of several lines in Japanese script is read as one line "
-                       "in the order given, and the Japanese token patterns of one line read "
-                       "the prefecture and the municipality before the town area, so an area "
-                       "line after the street line is not read as one")
+            out.append("# The lines of an address are joined in the order given, and an address "
+                       "in Japanese script is read as the one line they make, nothing taken out "
+                       "first; the Japanese token patterns of one line read the prefecture and "
+                       "the municipality before the town area, the country's name only within "
+                       "twelve characters of the scan position and the postal code wherever it "
+                       "stands, so an area line after the street line is left to the rest, its "
+                       "postal code too, and the rest becomes the building")
         elif iso3 == "KOR":
             out.append("# An address of several lines in the country's script is read as one "
                        "line in the order given, and the line strategy scans the area (country, "
@@ -326,7 +329,11 @@ def latin_rows(iso3, addresses):
                     "or later: the first locality token ends in SHI (it is the city itself), "
                     "which rules out the municipality reading, and the SHI reading asks for no "
                     "locality before the prefecture or one of the first two lines, so the check "
-                    "fails; the city's text then ends in the town area's, the third locality")
+                    "fails; the block-area check then takes the city as a block area, being "
+                    "followed by a locality reading of its own piece, and the evaluation stores "
+                    "both block areas into the third locality, the second directly after the "
+                    "first with no blank (UMEDAOSAKA-SHI, or OSAKA-SHIUMEDA where the pieces "
+                    "are read as a block area, a ward, numbers and a block area)")
         shi = (iso3 == "JPN" and "Province" in want and
                want.get("Locality", "").lower().endswith("-shi"))
         if osaka:
@@ -369,10 +376,10 @@ def cjk_records():
     for iso3 in ("CHN", "HKG", "JPN", "KOR", "MAC", "TWN"):
         out.append(f"# {iso3}")
         if iso3 == "JPN":
-            out.append("# The CJK processor runs its machine on the text with the kana folded "
-                       "to full-width katakana, so 丸の内 comes out as 丸ノ内; the Japanese steps "
-                       "after evaluation write the ASCII digits and letters of an address in "
-                       "Japanese script full-width (1 as １); the rows keep the forms as written")
+            out.append("# The Japanese steps after evaluation write the ASCII digits and letters "
+                       "of the localities, streets, house number and buildings of an address in "
+                       "Japanese script full-width (1 as １), whatever the result settings; the "
+                       "rows keep the forms as written")
         out += native_rows(iso3, NATIVE[iso3])
         if iso3 in LATIN:
             out += latin_rows(iso3, LATIN[iso3])

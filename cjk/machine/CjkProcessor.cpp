@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cjk/checks/WrittenKana.h"
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkMachine.h"
 #include "text/CharClass.h"
@@ -300,6 +301,14 @@ std::int32_t CjkProcessor::Run(CjkProcessor& block, std::int32_t, const void* da
   if (text.GetClassFlags() & CC_KANA) {
     const UniString converted = ConvertToFullWidthKatakana(m.perCall, text);
     m.Run(converted);
+    // The machine read the kana folded; a parse gives the elements back with
+    // the kana as written (a validation's results keep the reference's).
+    if (data == nullptr) {
+      const WrittenKanaMap written(text, converted);
+      for (std::uint64_t i = 0; i < m.workItems.Count(); ++i) {
+        if (m.workItems[i] != nullptr) RestoreWrittenKana(m.workItems[i]->results, written);
+      }
+    }
   } else {
     text.ApplyConversionPass(18, 0);
     m.Run(text);

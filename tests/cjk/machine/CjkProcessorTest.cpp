@@ -62,7 +62,7 @@ class CjkProcessorTest : public ::testing::Test {
   ZBRL::HeapManager longLived{1u << 23, "Machine parts"};
   ZBRL::HeapManager perCall{1u << 23, "Address object"};
   ZBRL::HeapManager records{1u << 22, "Records"};
-  CjkProcessor blocks[8];
+  CjkProcessor blocks[12];  // one per row of the longest table
   int used = 0;
 };
 
@@ -475,7 +475,9 @@ TEST_F(CjkProcessorTest, JapaneseAddressesAsPeopleWriteThem) {
        u"上本能寺前町"},
       {u"京都市中京区寺町通御池上る上本能寺前町488", u"", u"京都市", u"中京区", u"上本能寺前町"},
       // A prefecture whose name ends in its suffix stays the prefecture.
-      {u"東京都千代田区丸の内1-9-1", u"東京都", u"千代田区", u"", u"丸ノ内"},
+      {u"東京都千代田区丸の内1-9-1", u"東京都", u"千代田区", u"", u"丸の内"},
+      // The town area's kana as written (the scans read them folded).
+      {u"愛知県名古屋市中区三の丸3-1-2", u"愛知県", u"名古屋市", u"中区", u"三の丸"},
       {u"大阪府大阪市北区梅田3-1-1", u"大阪府", u"大阪市", u"北区", u"梅田"},
       {u"〒530-0001 大阪府大阪市北区梅田3-1-1", u"大阪府", u"大阪市", u"北区", u"梅田"},
       {u"〒231-0005 神奈川県横浜市中区本町6-50-10", u"神奈川県", u"横浜市", u"中区", u"本町"},
