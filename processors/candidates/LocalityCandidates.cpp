@@ -222,17 +222,12 @@ std::uint64_t CountryProcessor::CollectEntries(IdList& entries, std::uint32_t id
   return m_candidateSets.CollectNumberIds(entries, id, firstClass, m_bResultsCut, room);
 }
 
-// The entries of an id in the first class, else in the second. A completion
-// file keys no entries under its places: in FASTCOMPLETION a place without
-// entries stands for itself, so that it can still be completed.
+// The entries of an id in the first class, else in the second. An id the
+// reference lists no entries under has none, in every mode.
 std::uint64_t CountryProcessor::CollectIdEntries(IdList& entries, std::uint32_t id,
                                                  std::uint64_t room) {
   std::uint64_t n = CollectEntries(entries, id, true, room);
   if (n == 0) n = CollectEntries(entries, id, false, room);
-  if (n == 0 && room != 0 && m_eProcessMode == kProcessFastCompletion) {
-    entries.Append(&id);
-    n = 1;
-  }
   return n;
 }
 
