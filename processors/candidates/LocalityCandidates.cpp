@@ -154,9 +154,9 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
       BuildMainSets(0);
       if (MainSetCount() == 1) ReadMainSetEntries(0, false);
     }
-    // Completing a place: when its text leads to no entry of its own (a
-    // locality without a postal code in the file), the place itself is the
-    // candidate.
+    // Completing a place: when its one postal code leads to no entry (a
+    // completion file links no pair group to its postal-code keys), the
+    // place itself is the candidate.
     if (m_eProcessMode == kProcessFastCompletion && m_stSavedStatesInUse == before) {
       BuildCandidatesFromEntries(total, a, totals, entries);
     }
