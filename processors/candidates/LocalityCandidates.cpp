@@ -154,9 +154,9 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
       BuildMainSets(0);
       if (MainSetCount() == 1) ReadMainSetEntries(0, false);
     }
-    // Completing a place: when its text leads to no entry of its own (a
-    // locality without a postal code in the file), the place itself is the
-    // candidate.
+    // Completing a place: when its one postal code leads to no entry (a
+    // completion file links no pair group to its postal-code keys), the
+    // place itself is the candidate.
     if (m_eProcessMode == kProcessFastCompletion && m_stSavedStatesInUse == before) {
       BuildCandidatesFromEntries(total, a, totals, entries);
     }
@@ -222,17 +222,12 @@ std::uint64_t CountryProcessor::CollectEntries(IdList& entries, std::uint32_t id
   return m_candidateSets.CollectNumberIds(entries, id, firstClass, m_bResultsCut, room);
 }
 
-// The entries of an id in the first class, else in the second. A completion
-// file keys no entries under its places: in FASTCOMPLETION a place without
-// entries stands for itself, so that it can still be completed.
+// The entries of an id in the first class, else in the second. An id the
+// reference lists no entries under has none, in every mode.
 std::uint64_t CountryProcessor::CollectIdEntries(IdList& entries, std::uint32_t id,
                                                  std::uint64_t room) {
   std::uint64_t n = CollectEntries(entries, id, true, room);
   if (n == 0) n = CollectEntries(entries, id, false, room);
-  if (n == 0 && room != 0 && m_eProcessMode == kProcessFastCompletion) {
-    entries.Append(&id);
-    n = 1;
-  }
   return n;
 }
 

@@ -362,8 +362,8 @@
   // their number.
   std::uint64_t CollectEntries(ZBRL::GrowableBuffer<std::uint32_t>& entries, std::uint32_t id,
                                bool firstClass, std::uint64_t room);
-  // Both classes of CollectEntries in turn; in FASTCOMPLETION a place
-  // without entries is its own.
+  // Both classes of CollectEntries in turn (the second only when the first
+  // gave none).
   std::uint64_t CollectIdEntries(ZBRL::GrowableBuffer<std::uint32_t>& entries, std::uint32_t id,
                                  std::uint64_t room);
   // Candidates from the ids whose collected entries (running totals

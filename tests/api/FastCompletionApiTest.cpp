@@ -25,8 +25,9 @@ class FastCompletionApiTest : public Testing::EngineFixture {
     Testing::CompletionReferenceWriter w;
     w.AddStreet("Chausseestra\xDF" "e", "10115");
     w.AddStreet("Chariteplatz", "10117");
-    w.AddLocality("Hamburg");
-    w.AddLocality("Hannover");
+    // Two places without a street, each with its postal code.
+    w.AddLocalityPostalCode(w.AddLocality("Hamburg"), "20095");
+    w.AddLocalityPostalCode(w.AddLocality("Hannover"), "30159");
     const std::string path = w.Write(temp, "DEU");
     const std::string dir = path.substr(0, path.size() - std::string("DEU5FC.MD").size());
     const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"DEU\" "
@@ -141,7 +142,9 @@ TEST_F(FastCompletionApiTest, AddressLinesCompleteAsElementsDo) {
 
 // The first letters of a locality, alone or under a cut-short street, are
 // completed to the reference's places: each place they begin, under its
-// reference name, and nothing for letters that begin none.
+// reference name, and nothing for letters that begin none. A place is
+// completed from the postal codes the file lists under it, with streets
+// (Berlin) or without (Hamburg, Hannover).
 TEST_F(FastCompletionApiTest, FirstLettersOfALocalityAreCompleted) {
   struct Case {
     std::vector<std::pair<const char*, const char*>> elements;

@@ -13,8 +13,8 @@
 // list, or listed twice in its state is left out and counted; the count is
 // printed ("BRA: 2036 localities, 2 place rows left out"). A locality
 // without an authored street gets a CEP of its own, "NNNNN-000", spread
-// over its state's first range (demonstration data); one with streets has
-// its streets' CEPs. A bairro is keyed as a district of its city, and a
+// over its state's first range (demonstration data), in both files; one
+// with streets has its streets' CEPs. A bairro is keyed as a district of its city, and a
 // street in one bairro lies in the bairro's area (city, bairro, state).
 //
 // Refused (DemoInputError): a state or street line without its fields, a
@@ -209,6 +209,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
       std::snprintf(cep, sizeof cep, "%08lu", low + (block++ % blocks) * 1000);
     } while (streetCeps.count(cep) != 0);
     batch.national.AddLocalityPostalCode(l.batch, cep);
+    completion.AddLocalityPostalCode(l.completion, cep);
   }
 
   std::printf("BRA: %zu localities, %zu place rows left out\n", localities.size(), leftOut);

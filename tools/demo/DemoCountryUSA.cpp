@@ -3,7 +3,8 @@
 //   FASTCOMPLETION read it): every city of usa_zip_codes.tsv (ZIP code,
 //   city, state; a header line first) with its state
 //   ("_SPRINGFIELD__|_IL__\xA4L11111|P11111", one locality per city and
-//   state) under its key without blanks, every ZIP code, and the authored
+//   state) under its key without blanks, every ZIP code (each listed under
+//   its city's number key "<city lookup id>#"), and the authored
 //   streets of usa_streets.tsv (no box or route record) with the keys the
 //   completion search reads, in the layout of a national file;
 // - "USA5BI.MD", the US main file of the CASS run (BATCH, INTERACTIVE,
@@ -207,6 +208,13 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
     for (unsigned n = low; n <= high; n += op == '+' ? 1 : 2) {
       deliveryPoints.emplace_back(f[0] + f[8], std::to_string(n));
     }
+  }
+  // Every ZIP code of a city is listed under the city's number key, also
+  // where the file holds no street of it there.
+  for (const std::string& pair : pairs) {
+    const std::size_t bar = pair.find('|');
+    const auto city = cities.find(pair.substr(bar + 1));
+    if (city != cities.end()) layout.AddLocalityCode(city->second, zips.at(pair.substr(0, bar)));
   }
   layout.Finish();
   for (const auto& [zip, id] : zips) {

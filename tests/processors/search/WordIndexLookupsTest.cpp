@@ -8,6 +8,7 @@
 
 #include "tests/processors/search/CandidateSetTestSupport.h"
 #include "processors/search/WordPairMatcher.h"
+#include "tests/support/refdb/CompletionReferenceWriter.h"
 
 namespace QV {
 namespace {
@@ -290,6 +291,46 @@ TEST_F(WordPairMatcherTest, LinkedIdsOfThePostalCodeThatTheWordPosts) {
     other.SetFirstWord(Text(postal));
     EXPECT_EQ(other.FirstHit().collected.Count(), 0u) << postal;
     EXPECT_FALSE(other.Intersect(Text("RIVOLI"))) << postal;
+  }
+}
+
+// A completion file lists each place's postal codes under the place's
+// number key, as the batch file does: the codes of its streets, each linked
+// to the id record of its streets there, and a code it has without a
+// street, linked to none. A place of no postal code has no key.
+TEST_F(WordIndexLookupsTest, CompletionFileListsEachPlacesPostalCodesUnderItsNumberKey) {
+  Testing::CompletionReferenceWriter w(true);
+  // Lookup ids of table 13 in the order written: Berlin 1, the streets 2 to
+  // 4, Hamburg 5, Hagen 6; postal codes of table 15: 10117 1, 10115 2,
+  // 20095 3.
+  w.AddStreet("Invalidenstra\xDF" "e", "10117");
+  w.AddStreet("Chausseestra\xDF" "e", "10115");
+  w.AddStreet("Chariteplatz", "10115");
+  w.AddLocalityPostalCode(w.AddLocality("Hamburg"), "20095");
+  w.AddLocality("Hagen");
+  w.Build();
+  tables = Open(w.data);
+  store = std::make_unique<CandidateSetStore>(&allocator, tables);
+  struct Case {
+    std::uint32_t place;
+    V codes;           // CollectNumberIds, unfiltered
+    V streetsPerCode;  // the streets of each group LookupNumberGroups gives
+  };
+  for (const Case& c : {Case{1, {1, 2}, {1, 2}}, Case{5, {3}, {}}, Case{6, {}, {}}}) {
+    U32List out(&allocator, 1);
+    std::uint8_t truncated = 0;
+    EXPECT_EQ(store->CollectNumberIds(out, c.place, false, truncated, 100), c.codes.size()) << c.place;
+    EXPECT_EQ(Values(out), c.codes) << c.place;
+    EXPECT_EQ(truncated, 0) << c.place;
+    WordHitList groups(&allocator, 1);
+    EXPECT_EQ(store->LookupNumberGroups(groups, c.place), !c.codes.empty()) << c.place;
+    V streets;
+    for (std::uint64_t g = 0; g < groups.Count(); ++g) {
+      U32List partners(&allocator, 1), entries(&allocator, 1);
+      store->CollectLinkedPairs(groups[g], partners, entries, groups[g].Id(0), false);
+      streets.push_back(static_cast<std::uint32_t>(entries.Count()));
+    }
+    EXPECT_EQ(streets, c.streetsPerCode) << c.place;
   }
 }
 

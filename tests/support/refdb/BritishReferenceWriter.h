@@ -32,7 +32,9 @@
 // - postal index: the compact postcode ("M11AE") names its lookup id,
 //   linked to an id record listing the localities of the postcode (a
 //   locality added with AddLocalityOutside is keyed but never listed: its
-//   id does not meet the postcode's);
+//   id does not meet the postcode's); the number key "<locality lookup
+//   id>#" of a locality with streets or PO boxes lists its postcodes, each
+//   linked to an id record of its streets and boxes there;
 // - word index: locality keys ("MANCHESTER"), street keys under each
 //   compact postcode ("#M11AE_HIGHSTRET"; with a postal key form above 5
 //   under its first three and its last three characters instead,
@@ -183,6 +185,7 @@ class BritishReferenceWriter {
     m_finished = true;
     std::map<std::string, Pairs> streetKeys;
     std::map<std::size_t, Pairs> sets;
+    std::map<std::size_t, std::map<std::uint32_t, Pairs>> numberSets;
     for (const auto& key : m_streetOrder) {
       const Locality& l = m_localities.at(key.first);
       const StreetEntry& s = m_streets.at(key);
@@ -234,6 +237,7 @@ class BritishReferenceWriter {
       }
       for (const std::string& code : codes) {
         sets[key.first].push_back({m_postalCodes.at(code).lookupId, record});
+        numberSets[key.first][m_postalCodes.at(code).lookupId].push_back({street, record});
       }
     }
     for (const PoBox& box : m_poBoxes) {
@@ -248,6 +252,7 @@ class BritishReferenceWriter {
       }
       streetKeys[std::to_string(l.scope) + "_POBOX"].push_back({id, record});
       sets[box.locality].push_back({m_postalCodes.at(box.postcode).lookupId, record});
+      numberSets[box.locality][m_postalCodes.at(box.postcode).lookupId].push_back({id, record});
     }
     std::map<std::string, Pairs> localityKeys = m_localityKeys;
     if (m_completionKeys) AddLocalityPrefixKeys(localityKeys, streetKeys);
@@ -256,6 +261,24 @@ class BritishReferenceWriter {
     for (auto& [locality, pairs] : sets) {
       std::sort(pairs.begin(), pairs.end());
       AddPairs(std::to_string(m_localities.at(locality).lookupId) + "#", pairs);
+    }
+    // The number keys of the postal-code index: a locality's postcodes
+    // (ascending lookup ids), each linked to an id record of its streets and
+    // PO boxes there (the locality's id, the record, the street's lookup id).
+    for (const auto& [locality, codes] : numberSets) {
+      const std::uint32_t id = m_localities.at(locality).lookupId;
+      std::vector<std::uint32_t> postalIds, idRecords;
+      for (const auto& [postalId, entries] : codes) {
+        std::vector<std::uint32_t> localityIds, records, streetIds;
+        for (const auto& [street, record] : entries) {
+          localityIds.push_back(id);
+          records.push_back(record);
+          streetIds.push_back(street);
+        }
+        postalIds.push_back(postalId);
+        idRecords.push_back(data.AddIdRecord(localityIds, records, streetIds));
+      }
+      data.AddKey(1, std::to_string(id) + "#", postalIds, idRecords);
     }
     for (auto& [code, p] : m_postalCodes) {
       if (p.lookupId == 0) p.lookupId = data.AddLookupString(2, code + "__\xA4" "001");

@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +144,10 @@ class CanadianPostalLayout {
   // Locality `locality` (lookup id, keyed `name`) of the file, also where
   // the file holds no postal code of it (its area record then lists none).
   void AddLocality(std::uint32_t locality, const std::string& name) { m_localities[locality].name = name; }
+  // Postal code `code` (lookup id) of `locality` (lookup id, added before)
+  // in which the file holds no segment of it: listed under the locality's
+  // number key with no id record (0); its area record is not changed.
+  void AddLocalityCode(std::uint32_t locality, std::uint32_t code) { m_otherCodes[locality].insert(code); }
   // Writes the area records and every key; once, after every Add.
   void Finish() {
     // Localities of one name (in two provinces) share its key.
@@ -197,19 +202,36 @@ class CanadianPostalLayout {
       }
       m_w.AddKey(1, text, {code.first}, {m_w.AddIdRecord(localities, items, records)});
     }
-    for (const auto& [locality, codes] : m_sets) {
-      std::vector<std::uint32_t> postalIds, entries;
-      for (const auto& [code, list] : codes) {
-        std::vector<std::uint32_t> localities, records, items;
-        for (const auto& [item, record] : list) {
-          localities.push_back(locality);
-          records.push_back(record);
-          items.push_back(item);
+    // Number keys: every postal code of the locality in ascending lookup
+    // ids, those without a segment of it linked to no id record.
+    const auto addNumberKey = [this](std::uint32_t locality) {
+      std::map<std::uint32_t, std::uint32_t> linked;
+      const auto sets = m_sets.find(locality);
+      if (sets != m_sets.end()) {
+        for (const auto& [code, list] : sets->second) {
+          std::vector<std::uint32_t> localities, records, items;
+          for (const auto& [item, record] : list) {
+            localities.push_back(locality);
+            records.push_back(record);
+            items.push_back(item);
+          }
+          linked[code] = m_w.AddIdRecord(localities, records, items);
         }
+      }
+      const auto others = m_otherCodes.find(locality);
+      if (others != m_otherCodes.end()) {
+        for (const std::uint32_t code : others->second) linked.emplace(code, 0);
+      }
+      std::vector<std::uint32_t> postalIds, entries;
+      for (const auto& [code, record] : linked) {
         postalIds.push_back(code);
-        entries.push_back(m_w.AddIdRecord(localities, records, items));
+        entries.push_back(record);
       }
       m_w.AddKey(1, std::to_string(locality) + "#", postalIds, entries);
+    };
+    for (const auto& [locality, codes] : m_sets) addNumberKey(locality);
+    for (const auto& [locality, codes] : m_otherCodes) {
+      if (m_sets.count(locality) == 0) addNumberKey(locality);
     }
   }
 
@@ -232,6 +254,7 @@ class CanadianPostalLayout {
   std::map<std::uint32_t,
            std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>>
       m_sets;
+  std::map<std::uint32_t, std::set<std::uint32_t>> m_otherCodes;
 };
 
 inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,

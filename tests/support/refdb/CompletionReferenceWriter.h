@@ -17,6 +17,14 @@
 // 2 to 20 letters ("HA", "HAM", ... for Hamburg), each listing (its lookup
 // id, its scope), so that a partly typed locality is found.
 //
+// As in the batch file, the postal-code index lists the postal codes of
+// each locality under its number key "<locality lookup id>#" (ascending
+// lookup ids), each linked to an id record of the locality's streets in
+// that code (the locality's id, the street's record, the street's lookup
+// id); a code a locality has without a street (AddLocalityPostalCode) is
+// listed with no id record (0). A locality of no postal code has no number
+// key, and a place-only input finds no entry under it.
+//
 // Thread-safety: one writer per test.
 
 #ifndef QV_TESTS_SUPPORT_REFDB_COMPLETIONREFERENCEWRITER_H
@@ -81,19 +89,14 @@ class CompletionReferenceWriter {
   void AddStreetIn(std::size_t locality, const std::string& street, const std::string& postalCode,
                    const std::string& numbers) {
     const auto [localityId, scope] = m_localities.at(locality);
-    auto code = m_postalCodes.find(postalCode);
-    if (code == m_postalCodes.end()) {
-      const std::uint32_t id = data.AddLookupString(2, postalCode + "\xA4" "001");
-      data.AddKey(1, postalCode, {id}, {0});
-      code = m_postalCodes.emplace(postalCode, id).first;
-    }
+    const std::uint32_t codeId = PostalCodeId(postalCode);
     // The street's entry names its locality too, as the batch file's does,
     // so that a result takes the reference's locality name.
     const std::uint32_t lookup = data.AddLookupString(
         0, m_streetsNameLocality ? "__" + street + "__|_" + m_localityNames.at(locality) + "__\xA4S101|L11111"
                                  : "__" + street + "__\xA4S101");
     const std::uint32_t record =
-        data.AddReferenceRecord({code->second}, {localityId}, numbers + "|");
+        data.AddReferenceRecord({codeId}, {localityId}, numbers + "|");
     const std::string key = GermanStreetKey(street);
     // A street name met twice in one scope (two postal codes) shares its
     // keys.
@@ -104,6 +107,14 @@ class CompletionReferenceWriter {
          {"#" + postalCode + "~" + prefix, std::to_string(scope) + "~" + prefix, "~" + prefix}) {
       m_completionKeys[completion].push_back({lookup, record});
     }
+    m_localityCodes[localityId][codeId].push_back({lookup, record});
+  }
+
+  // A postal code of the locality of index `locality` in which the file
+  // holds no street of it: listed under the locality's number key.
+  void AddLocalityPostalCode(std::size_t locality, const std::string& postalCode) {
+    const std::uint32_t localityId = m_localities.at(locality).first;
+    m_localityCodes[localityId][PostalCodeId(postalCode)];
   }
 
   // Whether each street's reference text names its locality
@@ -131,6 +142,18 @@ class CompletionReferenceWriter {
     }
   }
 
+  // The lookup id of a postal code, its lookup text and key written on
+  // first use.
+  std::uint32_t PostalCodeId(const std::string& postalCode) {
+    auto code = m_postalCodes.find(postalCode);
+    if (code == m_postalCodes.end()) {
+      const std::uint32_t id = data.AddLookupString(2, postalCode + "\xA4" "001");
+      data.AddKey(1, postalCode, {id}, {0});
+      code = m_postalCodes.emplace(postalCode, id).first;
+    }
+    return code->second;
+  }
+
   void AddCompletionKeys() {
     m_keysAdded = true;
     for (const auto& [key, pairs] : m_completionKeys) {
@@ -141,6 +164,25 @@ class CompletionReferenceWriter {
       }
       data.AddKey(0, key, ids, linked);
     }
+    // The number keys, in ascending postal-code ids (the map keeps them so).
+    for (const auto& [localityId, codes] : m_localityCodes) {
+      std::vector<std::uint32_t> postalIds, idRecords;
+      for (const auto& [codeId, streets] : codes) {
+        postalIds.push_back(codeId);
+        if (streets.empty()) {
+          idRecords.push_back(0);
+          continue;
+        }
+        std::vector<std::uint32_t> localityIds, records, streetIds;
+        for (const auto& [street, record] : streets) {
+          localityIds.push_back(localityId);
+          records.push_back(record);
+          streetIds.push_back(street);
+        }
+        idRecords.push_back(data.AddIdRecord(localityIds, records, streetIds));
+      }
+      data.AddKey(1, std::to_string(localityId) + "#", postalIds, idRecords);
+    }
   }
 
   static constexpr std::size_t kMaxKeyCharacters = 20;
@@ -149,6 +191,10 @@ class CompletionReferenceWriter {
   bool m_streetsNameLocality = true;
   bool m_keysAdded = false;
   std::map<std::string, std::uint32_t> m_postalCodes;
+  // Locality lookup id -> postal-code lookup id -> the (street lookup id,
+  // record) pairs of the locality's streets in that code.
+  std::map<std::uint32_t, std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>>
+      m_localityCodes;
   std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> m_completionKeys;
 };
 

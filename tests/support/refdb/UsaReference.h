@@ -1,7 +1,8 @@
 // A small US fast-completion reference file "USA5FC.MD" for the tests: the
 // locality key index (index 0) holds the localities by their keys without
 // blanks ("SANFRANCISCO", "SANFRAN", "MISISIPICITY", "SPRINGFIELD"), each a
-// locality lookup string; index 1 the postal codes.
+// locality lookup string; index 1 the postal codes and, under each
+// locality's number key "<lookup id>#", the locality's postal code.
 //
 //     QV::Testing::ReferenceDataWriter w = QV::Testing::UsaReference();
 //     std::string path = w.Write(temp, "USA5FC.MD");
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/DatabaseFile.h"
@@ -41,6 +43,7 @@ inline ReferenceDataWriter UsaReference(const std::vector<UsaLocality>& localiti
   w.settings.textCharset = 1;
   // The elements the candidate score checks.
   w.settings.matchOptionFlags = kScoreChecksEveryElement;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> numbered;  // locality, postal code
   for (const UsaLocality& l : localities) {
     const std::uint32_t locality =
         w.AddLookupString(0, "_" + l.name + "__\xA4L11111");
@@ -48,8 +51,12 @@ inline ReferenceDataWriter UsaReference(const std::vector<UsaLocality>& localiti
     if (!l.postalCode.empty()) {
       const std::uint32_t postal = w.AddLookupString(2, l.postalCode + "\xA4" "001");
       w.AddKey(1, l.postalCode, {postal}, {0});
+      numbered.push_back({locality, postal});
     }
   }
+  // A locality's number key lists its postal code (no id record: the file
+  // holds no street).
+  for (const auto& [locality, postal] : numbered) w.AddKey(1, std::to_string(locality) + "#", {postal}, {0});
   return w;
 }
 
