@@ -24,15 +24,34 @@ UniString Padded(const UniString& key, std::uint32_t length) {
   return padded;
 }
 
+// Appends key form `form` of `term` to `joined` (U+00AC between forms). A
+// form whose name holds a group of alternatives ("__(SAINT^?ST.^) JEROME__")
+// stands for each of its readings ("__SAINT JEROME__", "__ST. JEROME?__"):
+// cut at its carets, the group would give the words apart and never the
+// whole name.
+void AppendKeyForm(UniString& joined, const InputTerm& term, const UniString& form) {
+  if (form.FindChar(u'(', 0) >= 0) {
+    UniString readings(joined.GetAllocator());
+    term.ExpandKeyPattern(readings, form);
+    if (!readings.IsEmpty()) {
+      joined.AppendWithSeparator(readings, u'\u00AC');
+      return;
+    }
+  }
+  joined.AppendWithSeparator(form, u'\u00AC');
+}
+
 // The key forms of a locality term joined by U+00AC: its composed key and
 // the variant keys that differ from it, in which the letters outside ASCII
-// are already spelt out; its text when it has no key.
+// are already spelt out, each pattern form by its readings; its text when
+// it has no key.
 UniString LocalityKeyForms(ZBRL::Allocator* allocator, const InputTerm& term) {
   if (term.m_usKey.IsEmpty()) return UniString(allocator, TermText(term));
-  UniString joined(allocator, term.m_usKey);
+  UniString joined(allocator);
+  AppendKeyForm(joined, term, term.m_usKey);
   for (const UniString* form : {&term.m_usVariantKey, &term.m_usVariantKey2}) {
     if (form->IsEmpty() || SameUnits(*form, term.m_usKey)) continue;
-    joined.AppendWithSeparator(*form, u'\u00AC');
+    AppendKeyForm(joined, term, *form);
   }
   return joined;
 }

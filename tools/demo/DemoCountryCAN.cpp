@@ -7,8 +7,10 @@
 // stations, rural routes and general deliveries of can_streets.tsv
 // (tools/demo/README.md gives the columns), and the municipalities of
 // can_places.tsv (name, province code: the GeoNames places with their
-// province), written as localities; those without an authored line have
-// no postal code in the file.
+// province), written as localities. Each FSA whose region name names a
+// municipality of its province (MunicipalityOfFsa) gives it a postal code
+// built on the FSA, unless an authored line uses the FSA; a municipality
+// with neither has no postal code in the file.
 //
 // Left out and counted on stdout: FSA rows without their FSA or a province
 // of the country (the list holds a few rows whose columns are shifted).
@@ -118,6 +120,130 @@ std::string Key(const std::string& text) {
 
 std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
 
+// The region name of an FSA row in the capitals of a municipality of
+// can_places.tsv: accents dropped, no dots, a blank after a hyphen dropped
+// ("Saint-jean- Sur-richelieu"), blanks collapsed. The list lost some
+// accented letters to U+FFFD ("Saint-j\uFFFDr\uFFFDme"): each such letter,
+// and any other character beyond Latin-1, becomes '?', which
+// SameMunicipality takes for any one letter.
+std::string RegionText(const std::string& utf8) {
+  // Latin-1 letters U+00C0 to U+00FF without their accents ('?' where
+  // there is no letter).
+  static const char kFolded[] = "AAAAAAACEEEEIIII" "DNOOOOO?OUUUUYTS" "AAAAAAACEEEEIIII" "DNOOOOO?OUUUUYTY";
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
+    if (i + length > utf8.size()) length = utf8.size() - i;
+    std::uint32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
+    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += length;
+    if (code == '.') continue;
+    if (code == ' ' && (text.empty() || text.back() == ' ' || text.back() == '-')) continue;
+    if (code < 0x80) {
+      text += static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
+    } else if (code == 0x2019) {
+      text += '\'';
+    } else if (code >= 0xC0 && code <= 0xFF) {
+      text += kFolded[code - 0xC0];
+    } else {
+      text += '?';
+    }
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// "ST" and "STE" as whole words (between blanks or hyphens) written out:
+// the list writes "St. Andrews" where GeoNames writes "Saint Andrews".
+std::string SaintWrittenOut(const std::string& name) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of(" -", start);
+    if (end == std::string::npos) end = name.size();
+    const std::string word = name.substr(start, end - start);
+    out += word == "ST" ? "SAINT" : word == "STE" ? "SAINTE" : word;
+    if (end < name.size()) out += name[end];
+    start = end + 1;
+  }
+  return out;
+}
+
+// True when a region text (RegionText) names municipality `name`; a '?'
+// of the region stands for any one letter.
+bool SameMunicipality(const std::string& region, const std::string& name) {
+  const std::string a = SaintWrittenOut(region), b = SaintWrittenOut(name);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && !(a[i] == '?' && IsLetter(b[i]))) return false;
+  }
+  return true;
+}
+
+// Words after a municipality's name that make the region a part of it
+// ("KELOWNA EAST CENTRAL", "QUEBEC CITY NORTHWEST", "HALIFAX MID-HARBOUR",
+// "DORVAL OUTSKIRTS"); any other word makes it another place
+// ("FREDERICTON JUNCTION", "RED DEER COUNTY", "LANGLEY TOWNSHIP NORTH").
+bool IsPartWord(const std::string& word) {
+  static const std::set<std::string> kWords = {
+      "NORTH",    "SOUTH",    "EAST",    "WEST",  "NORTHEAST", "NORTHWEST", "SOUTHEAST",
+      "SOUTHWEST", "NORTHERN", "SOUTHERN", "EASTERN", "WESTERN", "CENTRAL", "INNER",
+      "OUTER",    "UPPER",    "LOWER",   "CITY",  "OUTSKIRTS", "EXTREMITIES", "PROVINCIAL"};
+  return kWords.count(word) != 0 || word.rfind("MID-", 0) == 0;
+}
+
+// The municipality of `names` that region text `region` names: the longest
+// run of its first words that is a municipality, followed by nothing or by
+// part words (IsPartWord); `whole` asks for the whole text. Null when none.
+const std::string* MunicipalityOfRegion(const std::string& region, const std::vector<std::string>& names,
+                                        bool whole) {
+  std::vector<std::string> words;
+  for (std::size_t start = 0; start < region.size();) {
+    std::size_t end = region.find(' ', start);
+    if (end == std::string::npos) end = region.size();
+    if (end > start) words.push_back(region.substr(start, end - start));
+    start = end + 1;
+  }
+  for (std::size_t k = words.size(); k > 0; --k) {
+    if (k < words.size() && (whole || !IsPartWord(words[k]))) continue;
+    std::string text = words[0];
+    for (std::size_t i = 1; i < k; ++i) text += " " + words[i];
+    for (const std::string& name : names) {
+      if (SameMunicipality(text, name)) return &name;
+    }
+  }
+  return nullptr;
+}
+
+// The municipality an FSA row names in `names` (the municipalities of its
+// province), or null. The region name is a municipality, or a part of one
+// ("Kelowna East", "Saint-j\uFFFDr\uFFFDme North"). A rural FSA (digit 0)
+// covers a rural area and names its post town in parentheses ("Burin
+// Peninsula (marystown)"); the parentheses of an urban FSA list
+// neighbourhoods ("Downtown Toronto (richmond / Adelaide / King)"), which
+// are never read as municipalities.
+const std::string* MunicipalityOfFsa(const std::string& fsa, const std::string& regionUtf8,
+                                     const std::vector<std::string>& names) {
+  const std::string region = RegionText(regionUtf8);
+  const std::size_t open = region.find('(');
+  std::string main = region.substr(0, open);
+  while (!main.empty() && main.back() == ' ') main.pop_back();
+  if (const std::string* name = MunicipalityOfRegion(main, names, false)) return name;
+  if (open == std::string::npos || fsa[1] != '0') return nullptr;
+  std::string inner = region.substr(open + 1);
+  if (!inner.empty() && inner.back() == ')') inner.pop_back();
+  for (std::size_t start = 0; start < inner.size();) {
+    std::size_t end = inner.find(" / ", start);
+    if (end == std::string::npos) end = inner.size();
+    if (const std::string* name = MunicipalityOfRegion(inner.substr(start, end - start), names, true)) {
+      return name;
+    }
+    start = end + 3;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inputs) {
@@ -138,6 +264,7 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
     RefuseDemoRow(fsaPath, fsaRows.empty() ? 1 : fsaRows[0].line, "not the header fsa, province, region");
   }
   std::map<std::string, const Province*> fsas;
+  std::map<std::string, std::string> regions;  // FSA: its region name (UTF-8)
   std::size_t leftOut = 0;
   for (std::size_t i = 1; i < fsaRows.size(); ++i) {
     const std::vector<std::string>& f = fsaRows[i].fields;
@@ -148,6 +275,16 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
     }
     if (!IsFsa(f[0])) RefuseDemoRow(fsaPath, fsaRows[i].line, "not a forward sortation area: " + f[0]);
     fsas[f[0]] = province;
+    if (f.size() >= 3) regions[f[0]] = f[2];
+  }
+  // Each FSA whose region names a municipality of its province is linked
+  // to it (MunicipalityOfFsa); the others name none of the places.
+  std::map<std::string, std::vector<std::string>> names;  // province code: municipalities
+  for (const auto& [name, province] : places) names[province->code].push_back(name);
+  std::map<std::string, std::string> fsaMunicipality;
+  for (const auto& [fsa, region] : regions) {
+    const std::string* name = MunicipalityOfFsa(fsa, region, names[fsas.at(fsa)->code]);
+    if (name != nullptr) fsaMunicipality[fsa] = *name;
   }
 
   // One image of the Canadian files; `completion` adds the keys the fast-
@@ -248,20 +385,38 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       if (numbered) range[range.find('-')] = '~';
       const std::uint32_t record =
           w.AddReferenceRecord({codeId}, {locality}, numbered ? range + "|" : std::string());
-      postal.Add(locality, municipality, code, codeId, key, item, record);
+      postal.Add(locality, Key(municipality), code, codeId, key, item, record);
       ++lines;
+    }
+    // A linked FSA gives its municipality one postal code, built on the
+    // FSA with the first local delivery unit of its kind ("1A0" where the
+    // FSA is rural, its digit 0, as rural units end in 0; "1A1" elsewhere),
+    // listed with no street segment. An FSA of an authored line keeps the
+    // authored codes only.
+    std::set<std::string> authoredFsas;
+    for (const auto& [code, id] : codes) authoredFsas.insert(code.substr(0, 3));
+    std::size_t built = 0;
+    for (const auto& [fsa, name] : fsaMunicipality) {
+      if (authoredFsas.count(fsa) != 0) continue;
+      const std::uint32_t locality = localityOf(name, fsas.at(fsa));
+      const std::string code = fsa + (fsa[1] == '0' ? "1A0" : "1A1");
+      const std::uint32_t codeId = w.AddLookupString(2, code + "\xA4" "001");
+      postal.Add(locality, Key(name), code, codeId, "", locality, w.AddReferenceRecord({codeId}, {locality}, ""));
+      ++built;
     }
     std::size_t withoutCode = 0;
     for (const auto& [name, province] : places) {
       const bool known = localities.count(name + "|" + province->code) != 0;
-      postal.AddLocality(localityOf(name, province), name);
+      postal.AddLocality(localityOf(name, province), Key(name));
       if (!known) ++withoutCode;
     }
     postal.Finish();
     if (report) {
-      std::printf("%s: %zu forward sortation areas, %zu rows left out (no FSA or province); %zu authored lines; "
-                  "%zu municipalities, %zu without a postal code\n",
-                  fsaPath.c_str(), fsas.size(), leftOut, lines, places.size(), withoutCode);
+      std::printf("%s: %zu forward sortation areas, %zu rows left out (no FSA or province), %zu naming a "
+                  "municipality (%zu postal codes built); %zu authored lines; %zu municipalities, %zu without "
+                  "a postal code\n",
+                  fsaPath.c_str(), fsas.size(), leftOut, fsaMunicipality.size(), built, lines, places.size(),
+                  withoutCode);
     }
     return Testing::ByteVector(w.Build());
   };

@@ -190,6 +190,38 @@ TEST_F(SearchKeyListsTest, LocalityKeysComeFromTheKeyForms) {
   }
 }
 
+// A name whose key form holds a group of alternatives (SAINT written
+// "(SAINT^?ST.^)" in Canada) is looked up whole in each of its readings,
+// not only word by word.
+TEST_F(SearchKeyListsTest, GroupedKeyFormsGiveTheWholeNameInEachReading) {
+  struct Case {
+    std::int32_t country;
+    const char* name;
+    std::vector<std::string> whole;
+  } cases[] = {
+      {Country::kCAN, "SAINT-JEROME", {"SAINTJEROME", "STJEROME"}},
+      {Country::kCAN, "SAINT JOHN", {"SAINTJOHN", "STJOHN"}},
+      {Country::kCAN, "SAINTE-ADELE", {"SAINTEADELE"}},
+  };
+  AddParseCandidates(1);
+  for (const Case& c : cases) {
+    KeyProbe p(Arguments(c.country, kProcessBatch));
+    InputTerm term(&allocator);
+    TermText(term) = Text(c.name);
+    FullText(term) = Text(c.name);
+    term.m_i64Level = 1;
+    ASSERT_GE(p.RegisterCandidateTerm(term, kTermLocality, 0), 0) << c.name;
+    p.ComposeSearchKeys();
+    const std::vector<std::string> keys = Texts(p.m_tlLocalityKeys);
+    std::string all;
+    for (const std::string& k : keys) all += k + " ";
+    for (const std::string& k : c.whole) {
+      EXPECT_NE(std::find(keys.begin(), keys.end(), k), keys.end()) << c.name << ": " << all;
+    }
+    for (const std::string& k : keys) EXPECT_EQ(k.find_first_of("()^"), std::string::npos) << c.name << ": " << all;
+  }
+}
+
 TEST_F(SearchKeyListsTest, CityStatesAndSearchKinds) {
   struct Case {
     std::int32_t country;

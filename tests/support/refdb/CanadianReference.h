@@ -129,7 +129,8 @@ class CanadianPostalLayout {
 
   // Segment `item` (lookup id) keyed `key` in postal code `code` (lookup
   // id) of `locality` (lookup id, keyed `name`), with reference record
-  // `record`.
+  // `record`. An empty `key` lists the postal code under its locality with
+  // no segment to look up (`item` is then the locality itself).
   void Add(std::uint32_t locality, const std::string& name, const std::string& codeText,
            std::uint32_t code, const std::string& key, std::uint32_t item, std::uint32_t record) {
     Locality& l = m_localities[locality];
@@ -179,6 +180,7 @@ class CanadianPostalLayout {
     // codes of its locality) lists every segment.
     std::map<std::string, std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> keys;
     for (const Segment& s : m_segments) {
+      if (s.key.empty()) continue;
       const std::string scope = std::to_string(m_localities.at(s.locality).scope);
       for (const std::string& key : {"#" + s.codeText + "_" + s.key, scope + "_" + s.key}) {
         keys[key].first.push_back(s.item);

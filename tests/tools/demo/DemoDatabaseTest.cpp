@@ -273,8 +273,8 @@ TEST_F(DemoDatabaseWriter, PublicRowsWithoutTheirFieldsAreLeftOutAndCounted) {
       {"USA", std::string(kZipCodes) + "\tChicago\tIL\n62702\t\tIL\n62703\tSpringfield\t\n62704\n",
        kUsaStreets, "2 ZIP codes, 4 rows left out"},
       {"CAN", std::string(kFsas) + "\tOntario\tToronto\nM5H\t\tToronto\nA0A\tQuispamsis\n", kCanadianStreets,
-       "2 forward sortation areas, 3 rows left out (no FSA or province); 3 authored lines; 2 municipalities, 1 "
-       "without a postal code",
+       "2 forward sortation areas, 3 rows left out (no FSA or province), 0 naming a municipality (0 postal codes "
+       "built); 3 authored lines; 2 municipalities, 1 without a postal code",
        kCanadianPlaces},
       {"GBR", std::string(kBritishPlaces) + "\tSOMERSET\t\nAE\t\t\n", kBritishStreets,
        "2 post towns, 2 place rows left out"},
@@ -287,6 +287,50 @@ TEST_F(DemoDatabaseWriter, PublicRowsWithoutTheirFieldsAreLeftOutAndCounted) {
     EXPECT_EQ(Run(args, errors, &output), 0) << errors;
     EXPECT_NE(output.find(c.said), std::string::npos) << output;
   }
+}
+
+// An FSA is linked to the municipality its region names in its province,
+// and gives it a postal code on the FSA (unit 1A1, 1A0 on a rural FSA): the
+// region may name a part of the municipality, a rural FSA its post town in
+// parentheses, and the list's lost accents (U+FFFD) match any letter. A
+// region naming another place that begins with the name, the neighbourhoods
+// of an urban FSA and an FSA of an authored line give no code.
+TEST_F(DemoDatabaseWriter, CanadianForwardSortationAreasGiveTheirMunicipalityAPostalCode) {
+  const std::string fsas = "fsa\tprovince\tregion\n"
+                           "M5V\tOntario\tDowntown Toronto\n"
+                           "H2X\tQuebec\tMontreal Central\n"
+                           "V1Y\tBritish Columbia\tKelowna Central\n"
+                           "V1W\tBritish Columbia\tKelowna Southwest\n"
+                           "E5L\tNew Brunswick\tFredericton Junction\n"
+                           "E5B\tNew Brunswick\tSt. Andrews\n"
+                           "A0E\tNewfoundland and Labrador\tBurin Peninsula (marystown)\n"
+                           "M5H\tOntario\tDowntown Toronto (richmond / Adelaide / King)\n"
+                           "J7Y\tQuebec\tSaint-j\xEF\xBF\xBDr\xEF\xBF\xBDme North\n"
+                           "G1R\tQuebec\tQuebec City East\n"
+                           "H2Y\tQuebec\tMontreal East\n";
+  const std::string places = std::string(kCanadianPlaces) +
+                             "FREDERICTON\tNB\nSAINT ANDREWS\tNB\nMARYSTOWN\tNL\nRICHMOND\tON\n"
+                             "SAINT-JEROME\tQC\nQUEBEC\tBC\nMONTREAL\tQC\n";
+  // H2X, of an authored Montreal line, keeps its authored code only; H2Y
+  // gives Montreal a second code. QUEBEC is listed in another province.
+  std::string errors, output;
+  ASSERT_EQ(Run({"CAN", Input("a.tsv", fsas), Input("k.tsv", kCanadianStreets), Input("p.tsv", places), m_out},
+                errors, &output),
+            0)
+      << errors;
+  const std::string image = Contents(m_out + "/CAN5BI.MD");
+  struct Case {
+    const char* code;
+    bool written;
+  } cases[] = {
+      {"V1Y1A1", true},  {"V1W1A1", true},  {"E5B1A1", true},  {"A0E1A0", true},
+      {"J7Y1A1", true},  {"H2Y1A1", true},  {"E5L1A1", false}, {"M5H1A1", false},
+      {"G1R1A1", false}, {"H2X1A1", false}, {"M5V1A1", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(image.find(c.code) != std::string::npos, c.written) << c.code;
+  }
+  EXPECT_NE(output.find("7 naming a municipality (6 postal codes built)"), std::string::npos) << output;
 }
 
 // A Japanese source row without a postal code or a municipality is left out
