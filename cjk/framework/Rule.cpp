@@ -40,10 +40,25 @@ void Rule::WriteProperties(PropertyWriter&) const {}
 
 void Rule::DescribeStart(StartShape&, StartAnalysis&) const {}
 
+namespace {
+
+// The one unknown shape every node without a known one keeps: most nodes of
+// a grammar have none, and a shape each would cost memory for nothing.
+// Never destroyed: nodes of grammars freed at exit still compare with it.
+StartShape* SharedUnknownShape() {
+  static StartShape* const unknown = new StartShape();
+  return unknown;
+}
+
+}  // namespace
+
 Rule::~Rule() { ForgetStartShapes(); }
 
 void Rule::ForgetStartShapes() {
-  for (std::atomic<StartShape*>& shape : m_startShapes) delete shape.exchange(nullptr);
+  for (std::atomic<StartShape*>& slot : m_startShapes) {
+    StartShape* shape = slot.exchange(nullptr);
+    if (shape != SharedUnknownShape()) delete shape;
+  }
 }
 
 const StartShape& Rule::GetStartShape(bool latinText) const {
@@ -59,9 +74,13 @@ const StartShape& Rule::ShapeFor(StartAnalysis& analysis) const {
   if (kept != nullptr) return *kept;
   auto* made = new StartShape();
   DescribeStart(*made, analysis);
+  if (made->outcome == StartOutcome::kUnknown) {
+    delete made;
+    made = SharedUnknownShape();
+  }
   // Two threads may both have made one: the first one kept stays.
   if (slot.compare_exchange_strong(kept, made, std::memory_order_acq_rel)) return *made;
-  delete made;
+  if (made != SharedUnknownShape()) delete made;
   return *kept;
 }
 
