@@ -9,6 +9,7 @@
 #include "cjk/framework/LeafSupport.h"
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/SkipSpaces.h"
+#include "cjk/framework/StartShape.h"
 #include "text/NumeralHelpers.h"
 
 namespace QV {
@@ -228,5 +229,75 @@ bool ExtractFloorDescr::Parse(MatchContext& context) const {
 }
 
 void ExtractFloorDescr::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- Start shapes ----------------------------------------------------------
+//
+// Each follows its Parse above at a position before the text's end whose
+// unit is outside the given start units.
+
+namespace {
+
+bool IsKanaTest(std::uint32_t cp) { return IsKana(cp); }
+// A kanji numeral, or a zero-like character (which counts beside one).
+bool IsKanjiNumberStartTest(std::uint32_t cp) { return IsKanjiNumeral(cp) || IsZeroLike(cp); }
+bool IsHyphenTest(std::uint32_t cp) {
+  for (std::uint32_t hyphen : HyphenCharacters) {
+    if (cp == hyphen) return true;
+  }
+  return false;
+}
+
+const UnitSet& KanaUnits() {
+  static const UnitSet set = UnitSet::FromCodePointTest(IsKanaTest);
+  return set;
+}
+
+UnitSet UnitsOf(const UniString& s) {
+  return UnitSet::FromUnits(std::vector<char16_t>(s.GetUnits(), s.GetUnits() + s.GetUnitLength()));
+}
+
+}  // namespace
+
+void ExtractKanjiNumber::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  static const UnitSet units = UnitSet::FromCodePointTest(IsKanjiNumberStartTest);
+  shape = StartShape::Failing(units, true);
+}
+
+void ExtractKanaKanjiOrderingSymbol::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  UnitSet units = KanaUnits();
+  units.AddSet(UnitsOf(m_iroha));
+  units.AddSet(UnitsOf(m_stems));
+  units.AddSet(UnitsOf(m_shortIroha));
+  units.AddSet(UnitsOf(m_extra));
+  shape = StartShape::Failing(units, m_bSkipSpaces);
+}
+
+void ExtractKanaSymbol::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  shape = StartShape::Failing(KanaUnits(), false);
+}
+
+void ExtractHyphen::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  static const UnitSet units = UnitSet::FromCodePointTest(IsHyphenTest);
+  shape = StartShape::Failing(units, true);
+}
+
+void ExtractGeoDirection::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  const StartShape& words = analysis.Describe(*m_words.node);
+  if (words.outcome != StartOutcome::kFails) return;
+  shape = words;
+  // An optional direction gives the state back when none is there.
+  if (m_bOptional) shape.outcome = StartOutcome::kEmpty;
+}
+
+void ExtractFloorDescr::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  // The listed words, else one Latin letter standing alone.
+  static const UnitSet letters = UnitSet::FromCodePointTest(
+      [](std::uint32_t cp) { return IsLatinLetter(cp); });
+  const StartShape& words = analysis.Describe(*m_words.node);
+  if (words.outcome != StartOutcome::kFails) return;
+  shape = words;
+  shape.units.AddSet(letters);
+  shape.units.AddSet(UnitSet::WhiteSpace());
+}
 
 }  // namespace QV

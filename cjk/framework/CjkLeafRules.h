@@ -54,6 +54,7 @@ class ExtractKanjiNumber : public Rule {
   // mode) as written; start, end and text are recorded, the item count and
   // matched length are not.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
   bool IsSingleKanji() const { return m_kbSingleKanji; }
@@ -74,6 +75,7 @@ class ExtractKanaKanjiOrderingSymbol : public Rule {
   // An iroha, stem or extra symbol counts one item and one matched
   // character; any other kana is taken without counting.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
   bool SkipsSpaces() const { return m_bSkipSpaces; }
@@ -95,6 +97,7 @@ class ExtractKanaSymbol : public Rule {
   Rule* CloneInto(void* storage) const override;
   // One kana character, without counting; a failure leaves the position.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
 };
 
@@ -107,6 +110,7 @@ class ExtractHyphen : public Rule {
   Rule* CloneInto(void* storage) const override;
   // One of HyphenCharacters, counting one item and one matched character.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
 };
 
@@ -130,6 +134,7 @@ class ExtractGeoDirection : public Rule {
   // Takes the first listed direction word at the position (after white
   // space); when optional, succeeds without consuming anything otherwise.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
 
@@ -151,6 +156,7 @@ class ExtractFloorDescr : public Rule {
   // A listed floor word (what follows it is not tested), else a Latin letter
   // with no Latin letter on either side.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
 
  private:

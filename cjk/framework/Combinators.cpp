@@ -7,6 +7,7 @@
 #include "cjk/framework/LeafSupport.h"
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/SkipSpaces.h"
+#include "cjk/framework/StartShape.h"
 #include "text/CharClass.h"
 #include "text/UniString.h"
 
@@ -109,19 +110,23 @@ namespace {
 // that state now; false leaves the context for the caller to restore.
 // Nested alternatives (a ^ b) ^ c and a ^ (b ^ c) start from the same state
 // as the outer ones and restore to the same snapshot.
-bool ParseAlternatives(const ExOrMatch& rule, MatchContext& context, const Snapshot& entry) {
+// An alternative that cannot begin at the position fails unparsed.
+bool ParseAlternatives(const ExOrMatch& rule, MatchContext& context, const Snapshot& entry,
+                       const StartProbe& probe) {
   const bool left = rule.LeftIsAlternatives()
                         ? ParseAlternatives(static_cast<const ExOrMatch&>(rule.Left()), context,
-                                            entry)
-                        : rule.Left().ParseUnderCallerSnapshot(context);
+                                            entry, probe)
+                        : !probe.SkipsAsFailure(rule.Left(), context) &&
+                              rule.Left().ParseUnderCallerSnapshot(context);
   if (left) return true;
   entry.RestoreInto(context);
   if (rule.RightIsAlternatives()) {
     // As the nested rule's own Parse begins: nothing while the flag is set.
     if (context.HasFailed()) return false;
-    return ParseAlternatives(static_cast<const ExOrMatch&>(rule.Right()), context, entry);
+    return ParseAlternatives(static_cast<const ExOrMatch&>(rule.Right()), context, entry, probe);
   }
-  return rule.Right().ParseUnderCallerSnapshot(context);
+  return !probe.SkipsAsFailure(rule.Right(), context) &&
+         rule.Right().ParseUnderCallerSnapshot(context);
 }
 
 }  // namespace
@@ -137,7 +142,7 @@ void ExOrMatch::NoteNestedAlternatives() {
 bool ExOrMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (ParseAlternatives(*this, context, s)) return true;
+  if (ParseAlternatives(*this, context, s, StartProbe(context))) return true;
   s.RestoreInto(context);
   return false;
 }
@@ -162,7 +167,8 @@ bool DiffMatch::Parse(MatchContext& context) const {
 bool NotMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (m_operand.node->ParseUnderCallerSnapshot(context)) {
+  if (!StartProbe(context).SkipsAsFailure(*m_operand.node, context) &&
+      m_operand.node->ParseUnderCallerSnapshot(context)) {
     s.RestoreInto(context);
     context.SetFailed(true);
     return false;
@@ -190,7 +196,8 @@ bool NotMatch::Parse(MatchContext& context) const {
 bool OptMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  if (!m_operand.node->ParseUnderCallerSnapshot(context)) {
+  if (StartProbe(context).SkipsAsFailure(*m_operand.node, context) ||
+      !m_operand.node->ParseUnderCallerSnapshot(context)) {
     context.ClearFailed();
     s.RestoreInto(context);
   }
@@ -200,7 +207,8 @@ bool OptMatch::Parse(MatchContext& context) const {
 bool LookaheadMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   const Snapshot s(context);
-  const bool matched = m_operand.node->ParseUnderCallerSnapshot(context);
+  const bool matched = !StartProbe(context).SkipsAsFailure(*m_operand.node, context) &&
+                       m_operand.node->ParseUnderCallerSnapshot(context);
   s.RestoreInto(context);
   if (!matched) {
     context.SetPosition(context.GetPosition() + 1);
@@ -315,6 +323,84 @@ bool ExtractMaxWordUntil::Parse(MatchContext& context) const {
 }
 
 void ExtractMaxWordUntil::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- Start shapes ----------------------------------------------------------
+//
+// Each follows its Parse above for a position whose unit is outside the
+// operands' start units, where every operand does what its shape says.
+
+void AndMatch::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  const StartShape& left = analysis.Describe(*m_left.node);
+  shape.Sequence(left, analysis.Describe(*m_right.node));
+}
+
+void OrMatch::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  const StartShape& left = analysis.Describe(*m_left.node);
+  const StartShape& right = analysis.Describe(*m_right.node);
+  if (left.outcome == StartOutcome::kFails) {
+    shape.FirstOf(left, right);
+  } else if (left.outcome == StartOutcome::kEmpty && right.outcome != StartOutcome::kUnknown) {
+    // The right operand follows at the same position and may fail: the
+    // empty match of the left one stands.
+    shape = left;
+    shape.Join(right);
+    if (right.outcome == StartOutcome::kTakesOne) shape.outcome = StartOutcome::kTakesOne;
+  }
+}
+
+void ExOrMatch::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  const StartShape& left = analysis.Describe(*m_left.node);
+  shape.FirstOf(left, analysis.Describe(*m_right.node));
+}
+
+void DiffMatch::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  const StartShape& left = analysis.Describe(*m_left.node);
+  if (left.outcome == StartOutcome::kFails) shape = left;
+}
+
+void NotMatch::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  const StartShape& operand = analysis.Describe(*m_operand.node);
+  if (operand.outcome == StartOutcome::kUnknown) return;
+  shape = operand;
+  shape.outcome = operand.outcome == StartOutcome::kFails ? StartOutcome::kTakesOne
+                                                          : StartOutcome::kFails;
+}
+
+void OptMatch::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  const StartShape& operand = analysis.Describe(*m_operand.node);
+  if (operand.outcome == StartOutcome::kUnknown) return;
+  shape = operand;
+  if (operand.outcome == StartOutcome::kFails) shape.outcome = StartOutcome::kEmpty;
+}
+
+void LookaheadMatch::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  const StartShape& operand = analysis.Describe(*m_operand.node);
+  if (operand.outcome == StartOutcome::kUnknown) return;
+  shape = operand;
+  if (operand.outcome != StartOutcome::kFails) shape.outcome = StartOutcome::kEmpty;
+}
+
+void SkipMatch::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  shape = analysis.Describe(*m_operand.node);
+}
+
+void RepeatMatch::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  // A search forward reads past the position.
+  if (m_bRepeatUntilFirstMatch) return;
+  const StartShape& operand = analysis.Describe(*m_operand.node);
+  if (operand.outcome == StartOutcome::kFails || operand.outcome == StartOutcome::kEmpty) {
+    shape = operand;
+  }
+}
+
+void ExtractMaxWordUntil::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  // A step that fails or takes nothing ends the run with no match.
+  const StartShape& step = analysis.Describe(*m_step.node);
+  if (step.outcome != StartOutcome::kFails && step.outcome != StartOutcome::kEmpty) return;
+  shape = step;
+  shape.outcome = StartOutcome::kFails;
+  if (m_bSkipSpaces) shape.units.AddSet(UnitSet::WhiteSpace());
+}
 
 RuleHandle MakeAndMatch(const RuleHandle& left, const RuleHandle& right) {
   return MakeCombinator<AndMatch>(NodeOf(left), NodeOf(right));

@@ -108,6 +108,7 @@ class AndMatch : public CombinatorNode<AndMatch, BinaryCombinator> {
     MarkSnapshotFreeParse();
   }
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   // Left then right with no snapshot: the caller restores on failure.
   bool ParseUnderSnapshot(MatchContext& context) const override;
 };
@@ -118,6 +119,7 @@ class OrMatch : public CombinatorNode<OrMatch, BinaryCombinator> {
       : CombinatorNode(allocator, left, right) {}
   OrMatch(ZBRL::Allocator* allocator, const OrMatch& other) : CombinatorNode(allocator, other) {}
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
 };
 
 class ExOrMatch : public CombinatorNode<ExOrMatch, BinaryCombinator> {
@@ -131,6 +133,7 @@ class ExOrMatch : public CombinatorNode<ExOrMatch, BinaryCombinator> {
     NoteNestedAlternatives();
   }
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
 
   // For the alternatives of a chain a ^ b ^ c, which all start from the
   // state the chain starts from: the chain takes one snapshot for all.
@@ -153,6 +156,7 @@ class DiffMatch : public CombinatorNode<DiffMatch, BinaryCombinator> {
   DiffMatch(ZBRL::Allocator* allocator, const DiffMatch& other)
       : CombinatorNode(allocator, other) {}
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
 };
 
 class NotMatch : public CombinatorNode<NotMatch, UnaryCombinator> {
@@ -160,6 +164,7 @@ class NotMatch : public CombinatorNode<NotMatch, UnaryCombinator> {
   NotMatch(ZBRL::Allocator* allocator, const Rule& operand) : CombinatorNode(allocator, operand) {}
   NotMatch(ZBRL::Allocator* allocator, const NotMatch& other) : CombinatorNode(allocator, other) {}
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
 };
 
 class OptMatch : public CombinatorNode<OptMatch, UnaryCombinator> {
@@ -167,6 +172,7 @@ class OptMatch : public CombinatorNode<OptMatch, UnaryCombinator> {
   OptMatch(ZBRL::Allocator* allocator, const Rule& operand) : CombinatorNode(allocator, operand) {}
   OptMatch(ZBRL::Allocator* allocator, const OptMatch& other) : CombinatorNode(allocator, other) {}
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
 };
 
 class LookaheadMatch : public CombinatorNode<LookaheadMatch, UnaryCombinator> {
@@ -178,6 +184,7 @@ class LookaheadMatch : public CombinatorNode<LookaheadMatch, UnaryCombinator> {
   LookaheadMatch(ZBRL::Allocator* allocator, const LookaheadMatch& other)
       : CombinatorNode(allocator, other) {}
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
 };
 
 class SkipMatch : public CombinatorNode<SkipMatch, UnaryCombinator> {
@@ -188,6 +195,7 @@ class SkipMatch : public CombinatorNode<SkipMatch, UnaryCombinator> {
   SkipMatch(ZBRL::Allocator* allocator, const SkipMatch& other)
       : CombinatorNode(allocator, other) {}
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
 };
 
 class RepeatMatch : public CombinatorNode<RepeatMatch, UnaryCombinator> {
@@ -199,6 +207,7 @@ class RepeatMatch : public CombinatorNode<RepeatMatch, UnaryCombinator> {
   RepeatMatch(ZBRL::Allocator* allocator, const RepeatMatch& other)
       : CombinatorNode(allocator, other), m_bRepeatUntilFirstMatch(other.m_bRepeatUntilFirstMatch) {}
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void WriteProperties(PropertyWriter& writer) const override;
   bool RepeatsUntilFirstMatch() const { return m_bRepeatUntilFirstMatch; }
 
@@ -233,6 +242,7 @@ class ExtractMaxWordUntil : public Rule {
   // text up to the last successful step.
   bool Parse(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void WriteProperties(PropertyWriter& writer) const override;
   const Rule* GetLeft() const override { return m_step.node; }
 

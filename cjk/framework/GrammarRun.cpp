@@ -5,6 +5,7 @@
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/RuleStack.h"
 #include "cjk/framework/ScanState.h"
+#include "cjk/framework/StartShape.h"
 
 namespace QV {
 
@@ -23,13 +24,18 @@ void RunGrammarStack(const RuleStack* stack, ScanState& state, const UniString& 
   context.GetMatchInfo().group = state.lineIndex;
   context.SetMark();
   const std::uint64_t count = stack != nullptr ? stack->GetCount() : 0;
+  // Every start rule begins at the scan state's position: one that cannot
+  // begin with the character there fails without being parsed.
+  const StartProbe probe(context);
   for (std::uint64_t i = 0; i < count; ++i) {
     if (context.HasFailed()) {
       context.GoToMark();
       context.Reset(context.GetPosition());
     }
     const Rule* rule = stack->At(i).node;
-    if (rule == nullptr || !rule->Parse(context)) context.SetFailed(true);
+    if (rule == nullptr || probe.SkipsAsFailure(*rule, context) || !rule->Parse(context)) {
+      context.SetFailed(true);
+    }
     if (!context.HasFailed()) {
       context.StoreToken();
       break;

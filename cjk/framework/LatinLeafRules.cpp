@@ -11,6 +11,7 @@
 #include "cjk/framework/LeafSupport.h"
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/SkipSpaces.h"
+#include "cjk/framework/StartShape.h"
 #include "text/CharClass.h"
 #include "text/NumeralHelpers.h"
 
@@ -587,16 +588,20 @@ Rule* IsLatin::CloneInto(void* storage) const {
   return storage != nullptr ? new (storage) IsLatin(*this) : nullptr;
 }
 
+bool IsLatin::WholeTextIsLatin(const UniString& text) {
+  constexpr std::uint32_t kCjkClasses =
+      CC_HAN | CC_HAN_GROUP_A | CC_HAN_GROUP_B | CC_JAPANESE_SPECIFIC | CC_KANA | CC_HANGUL;
+  return !text.IsEmpty() && (text.GetClassFlags() & kCjkClasses) == 0;
+}
+
 bool IsLatin::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
   if (m_bSkipSpaces) SkipSpaces().Parse(context);
-  constexpr std::uint32_t kCjkClasses =
-      CC_HAN | CC_HAN_GROUP_A | CC_HAN_GROUP_B | CC_JAPANESE_SPECIFIC | CC_KANA | CC_HANGUL;
   const UniString& text = *context.GetText();
   const std::int32_t p = context.GetPosition();
   const std::int32_t n = CharLength(text);
   if (m_i32CheckLen == 0) {
-    if (!text.IsEmpty() && (text.GetClassFlags() & kCjkClasses) == 0) return true;
+    if (WholeTextIsLatin(text)) return true;
     return FailAt(context, p + 1);
   }
   if (m_i32CheckLen < 0 || p < 0 || p >= n) return FailAt(context, p + 1);
@@ -631,5 +636,103 @@ bool LowerToUpperCase::Parse(MatchContext& context) const {
 }
 
 void LowerToUpperCase::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+// --- Start shapes ----------------------------------------------------------
+//
+// Each follows its Parse above at a position before the text's end whose
+// unit is outside the given start units.
+
+namespace {
+
+bool IsLatinLetterTest(std::uint32_t cp) { return IsLatinLetter(cp); }
+bool IsNumeralDigitTest(std::uint32_t cp) { return IsNumeralDigit(cp); }
+
+const UnitSet& LatinLetterUnits() {
+  static const UnitSet set = UnitSet::FromCodePointTest(IsLatinLetterTest);
+  return set;
+}
+
+const UnitSet& NumberUnits() {
+  static const UnitSet set = UnitSet::FromCodePointTest(IsNumeralDigitTest);
+  return set;
+}
+
+// The first units of the words; `count` of them, or up to the first empty
+// one when `count` is 0.
+UnitSet FirstUnitsOf(const UniString* list, std::uint64_t count) {
+  std::vector<char16_t> units;
+  if (list != nullptr) {
+    for (std::uint64_t i = 0; count == 0 ? !list[i].IsEmpty() : i < count; ++i) {
+      if (!list[i].IsEmpty()) units.push_back(list[i].GetUnits()[0]);
+    }
+  }
+  return UnitSet::FromUnits(std::move(units));
+}
+
+}  // namespace
+
+void ExtractWordFromList::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  // Every form skips white space first.
+  if (m_bBinarySearch && m_stWordListLen > 0) {
+    shape = StartShape::Failing(FirstUnitsOf(m_psWordList, m_stWordListLen), true);
+  } else if (m_bBinarySearch) {
+    // One character of the set in the first string.
+    std::vector<char16_t> units;
+    if (m_psWordList != nullptr) {
+      const UniString& set = m_psWordList[0];
+      units.assign(set.GetUnits(), set.GetUnits() + set.GetUnitLength());
+    }
+    shape = StartShape::Failing(UnitSet::FromUnits(std::move(units)), true);
+  } else {
+    shape = StartShape::Failing(FirstUnitsOf(m_psWordList, 0), true);
+  }
+}
+
+void ExtractMaxNumber::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  if (m_bSkipFirstOtherCharacters) return;
+  shape = StartShape::Failing(NumberUnits(), m_bSkipFirstSpaces);
+}
+
+void ExtractWord::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  // A word looked for further on may begin anywhere.
+  if (!m_bMatchCurrentPosition) return;
+  UnitSet first;
+  if (!m_rsWantedWord.IsEmpty()) first.Add(m_rsWantedWord.GetUnits()[0]);
+  shape = StartShape::Failing(first, m_bSkipSpaces);
+}
+
+void ExtractNumber::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  if (m_bSkipFirstOtherCharacters) return;
+  shape = StartShape::Failing(NumberUnits(), true);
+}
+
+void ExtractAlphaLetter::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  shape = StartShape::Failing(LatinLetterUnits(), m_bSkipSpaces);
+}
+
+void EolMatch::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  UnitSet breaks;
+  breaks.Add(u'\n');
+  breaks.Add(u'\r');
+  shape = StartShape::Failing(breaks, m_bSkipSpaces);
+}
+
+void IsLatin::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  if (m_i32CheckLen == 0) {
+    // A test of the whole text: the same answer at every position.
+    if (analysis.LatinText()) {
+      shape.outcome = StartOutcome::kEmpty;
+      if (m_bSkipSpaces) shape.units = UnitSet::WhiteSpace();
+    } else {
+      shape.outcome = StartOutcome::kFails;
+    }
+    return;
+  }
+  if (m_i32CheckLen < 0) {
+    shape.outcome = StartOutcome::kFails;
+    return;
+  }
+  shape = StartShape::Failing(LatinLetterUnits(), m_bSkipSpaces);
+}
 
 }  // namespace QV

@@ -49,6 +49,7 @@ class ExtractWordFromList : public Rule {
   // Skips white space and takes a listed word at the position: the first in
   // list order, the longest of a sorted list, or one character of a set.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
 
@@ -73,6 +74,7 @@ class ExtractMaxNumber : public Rule {
   Rule* CloneInto(void* storage) const override;
   // A run longer than the maximum fails; it is never cut.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
 
@@ -144,6 +146,7 @@ class ExtractWord : public Rule {
   // Takes the first occurrence of the word from the position on (only at the
   // position when asked); text jumped over is neither kept nor counted.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
 
@@ -162,6 +165,7 @@ class ExtractNumber : public Rule {
   Rule* CloneInto(void* storage) const override;
   // The first so many number characters of a run; a longer run is cut.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
 
@@ -217,6 +221,7 @@ class ExtractAlphaLetter : public Rule {
   std::uint64_t GetSize() const override { return sizeof(ExtractAlphaLetter); }
   Rule* CloneInto(void* storage) const override;
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
 
@@ -253,6 +258,7 @@ class EolMatch : public Rule {
   std::uint64_t GetSize() const override { return sizeof(EolMatch); }
   Rule* CloneInto(void* storage) const override;
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
 
@@ -290,8 +296,12 @@ class IsLatin : public Rule {
   // Length above 0: the next so many characters (those within the text) are
   // Latin letters.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
   void WriteProperties(PropertyWriter& writer) const override;
+
+  // The test of length 0: `text` is non-empty and holds no CJK character.
+  static bool WholeTextIsLatin(const UniString& text);
 
  private:
   std::int32_t m_i32CheckLen;

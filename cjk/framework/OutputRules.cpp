@@ -5,6 +5,7 @@
 #include <new>
 
 #include "cjk/framework/MatchContext.h"
+#include "cjk/framework/StartShape.h"
 
 namespace QV {
 
@@ -74,6 +75,15 @@ RuleBaseInfo& RuleBaseInfo::SetMiddleMatch(bool value) {
 RuleBaseInfo& RuleBaseInfo::SetMachiFound(bool value) {
   m_info.MachiFound = value;
   return *this;
+}
+
+// Both consume nothing and match whatever the position holds.
+void AssignResult::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  shape.outcome = StartOutcome::kEmpty;
+}
+
+void RuleBaseInfo::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  shape.outcome = StartOutcome::kEmpty;
 }
 
 }  // namespace QV

@@ -35,6 +35,7 @@ class AssignResult : public Rule {
   // MatchContext::AssignTokenClass; true (the context ignores it while the
   // failure flag is set).
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override { visitor.Visit(*this); }
   void WriteProperties(PropertyWriter& writer) const override;
 
@@ -60,6 +61,7 @@ class RuleBaseInfo : public Rule {
   // Copies the weight, weight at limit, the six flags and the item limit
   // into the context's MatchInfo; true, whatever the failure flag says.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override { visitor.Visit(*this); }
   void WriteProperties(PropertyWriter& writer) const override;
 

@@ -7,6 +7,7 @@
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/MatchOutcome.h"
 #include "cjk/framework/RuleMemo.h"
+#include "cjk/framework/StartShape.h"
 
 namespace QV {
 
@@ -16,11 +17,19 @@ Rule* NullRule::CloneInto(void* storage) const {
 bool NullRule::Parse(MatchContext&) const { return true; }
 void NullRule::Accept(RuleVisitor&) const {}
 
+void NullRule::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  shape.outcome = StartOutcome::kEmpty;
+}
+
 Rule* NopRule::CloneInto(void* storage) const {
   return storage != nullptr ? new (storage) NopRule(m_allocator, *this) : nullptr;
 }
 bool NopRule::Parse(MatchContext&) const { return true; }
 void NopRule::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+void NopRule::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  shape.outcome = StartOutcome::kEmpty;
+}
 
 NamedRule::NamedRule(ZBRL::Allocator* allocator, const char*)
     : Rule(NextId()), m_allocator(allocator) {
@@ -44,6 +53,7 @@ Rule& NamedRule::AssignRule(const Rule& rule) {
   RuleHandle clone = RuleHandle::ConstructFromRule(m_allocator, rule);
   m_handle.Release();
   m_handle = clone;
+  ForgetStartShapes();
   return *this;
 }
 
@@ -105,5 +115,20 @@ bool NamedRule::ParseWithMemo(MatchContext& context, bool underSnapshot) const {
 }
 
 void NamedRule::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+void NamedRule::DescribeStart(StartShape& shape, StartAnalysis& analysis) const {
+  const StartShape& body = analysis.Describe(*m_handle.node);
+  if (GetId() == 0) {
+    shape = body;
+    return;
+  }
+  // Only a failure is one memo record whatever came before; a success there
+  // records a success and may be parsed again.
+  if (body.outcome != StartOutcome::kFails) return;
+  shape = body;
+  StartShape self;
+  self.failedNamedRules.push_back(GetId());
+  shape.Join(self);
+}
 
 }  // namespace QV

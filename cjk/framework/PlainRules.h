@@ -32,6 +32,7 @@ class NullRule : public Rule {
   Rule* CloneInto(void* storage) const override;
   // True, consuming nothing, whatever the failure flag says.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
 
  private:
@@ -48,6 +49,7 @@ class NopRule : public Rule {
   Rule* CloneInto(void* storage) const override;
   // True, consuming nothing, whatever the failure flag says.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
 
  private:
@@ -76,6 +78,7 @@ class NamedRule : public Rule {
   // in the state that parse began from: then the outcome is applied instead,
   // with the same effects. Id 0 parses without the memo.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   // As Parse, the expression parsed under the caller's snapshot as well.
   bool ParseUnderSnapshot(MatchContext& context) const override;
   void Accept(RuleVisitor& visitor) const override;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "cjk/framework/PlainRules.h"
+#include "cjk/framework/StartShape.h"
 
 namespace QV {
 
@@ -36,6 +37,52 @@ Rule& Rule::AssignHandle(const RuleHandle&) { return *this; }
 const Rule* Rule::GetLeft() const { return GetSharedNullRule(); }
 const Rule* Rule::GetRight() const { return GetSharedNullRule(); }
 void Rule::WriteProperties(PropertyWriter&) const {}
+
+void Rule::DescribeStart(StartShape&, StartAnalysis&) const {}
+
+namespace {
+
+// The one unknown shape every node without a known one keeps: most nodes of
+// a grammar have none, and a shape each would cost memory for nothing.
+// Never destroyed: nodes of grammars freed at exit still compare with it.
+StartShape* SharedUnknownShape() {
+  static StartShape* const unknown = new StartShape();
+  return unknown;
+}
+
+}  // namespace
+
+Rule::~Rule() { ForgetStartShapes(); }
+
+void Rule::ForgetStartShapes() {
+  for (std::atomic<StartShape*>& slot : m_startShapes) {
+    StartShape* shape = slot.exchange(nullptr);
+    if (shape != SharedUnknownShape()) delete shape;
+  }
+}
+
+const StartShape& Rule::GetStartShape(bool latinText) const {
+  StartShape* kept = m_startShapes[latinText ? 1 : 0].load(std::memory_order_acquire);
+  if (kept != nullptr) return *kept;
+  StartAnalysis analysis(latinText);
+  return analysis.Describe(*this);
+}
+
+const StartShape& Rule::ShapeFor(StartAnalysis& analysis) const {
+  std::atomic<StartShape*>& slot = m_startShapes[analysis.LatinText() ? 1 : 0];
+  StartShape* kept = slot.load(std::memory_order_acquire);
+  if (kept != nullptr) return *kept;
+  auto* made = new StartShape();
+  DescribeStart(*made, analysis);
+  if (made->outcome == StartOutcome::kUnknown) {
+    delete made;
+    made = SharedUnknownShape();
+  }
+  // Two threads may both have made one: the first one kept stays.
+  if (slot.compare_exchange_strong(kept, made, std::memory_order_acq_rel)) return *made;
+  if (made != SharedUnknownShape()) delete made;
+  return *kept;
+}
 
 const Rule* GetSharedNullRule() {
   static SharedNullRuleHolder holder;

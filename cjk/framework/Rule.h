@@ -25,6 +25,7 @@
 #ifndef QV_CJK_FRAMEWORK_RULE_H
 #define QV_CJK_FRAMEWORK_RULE_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "base/Allocator.h"
@@ -34,7 +35,9 @@ namespace QV {
 class MatchContext;
 class PropertyWriter;
 class Rule;
+class StartAnalysis;
 struct RuleHandle;
+struct StartShape;
 
 // Visits rule nodes (Rule::Accept). The only visitor of the program does
 // nothing.
@@ -48,7 +51,7 @@ class Rule {
  public:
   Rule(const Rule&) = delete;
   Rule& operator=(const Rule&) = delete;
-  virtual ~Rule() = default;
+  virtual ~Rule();
 
   // The next rule id: 1 for the first call of the process, never reused.
   static std::uint32_t NextId();
@@ -83,16 +86,33 @@ class Rule {
   virtual const Rule* GetRight() const;
   // Writes the node's members; the base writes nothing.
   virtual void WriteProperties(PropertyWriter& writer) const;
+  // Fills `shape` with what the rule does at a position whose first unit is
+  // not one of its start units (StartShape.h), describing operands through
+  // `analysis`. The base leaves the shape unknown: the rule is always parsed.
+  virtual void DescribeStart(StartShape& shape, StartAnalysis& analysis) const;
+  // The shape DescribeStart gives for texts that pass the whole-text Latin
+  // test (`latinText`) or not, worked out at the first call and kept with
+  // the node: a node's operands never change once it is made. Several
+  // threads may call it.
+  const StartShape& GetStartShape(bool latinText) const;
 
  protected:
   explicit Rule(std::uint32_t id) : m_id(id) {}
   // For the classes that override ParseUnderSnapshot; each of their
   // constructors calls it.
   void MarkSnapshotFreeParse() { m_hasSnapshotFreeParse = true; }
+  // Drops the kept start shapes; for a named rule given a new expression
+  // while its grammar is built.
+  void ForgetStartShapes();
 
  private:
+  friend class StartAnalysis;
+  const StartShape& ShapeFor(StartAnalysis& analysis) const;
+
   std::uint32_t m_id;
   bool m_hasSnapshotFreeParse = false;
+  // The kept shapes, for other texts and Latin texts; null until asked for.
+  mutable std::atomic<StartShape*> m_startShapes[2] = {nullptr, nullptr};
 };
 
 // Counted owner of one node: {allocator, node, node size, use count}. An

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "cjk/framework/MatchContext.h"
+#include "cjk/framework/StartShape.h"
 #include "text/CharClass.h"
 #include "text/UniString.h"
 
@@ -25,5 +26,10 @@ bool SkipSpaces::Parse(MatchContext& context) const {
 }
 
 void SkipSpaces::Accept(RuleVisitor& visitor) const { visitor.Visit(*this); }
+
+void SkipSpaces::DescribeStart(StartShape& shape, StartAnalysis&) const {
+  shape.outcome = StartOutcome::kEmpty;
+  shape.units = UnitSet::WhiteSpace();
+}
 
 }  // namespace QV

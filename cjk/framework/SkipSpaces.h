@@ -25,6 +25,7 @@ class SkipSpaces : public Rule {
   // False while the failure flag is set; otherwise moves over white space
   // and returns true, recording and appending nothing.
   bool Parse(MatchContext& context) const override;
+  void DescribeStart(StartShape& shape, StartAnalysis& analysis) const override;
   void Accept(RuleVisitor& visitor) const override;
 };
 
