@@ -122,6 +122,11 @@ class CountryProcessorUSA : public CountryProcessor {
   bool DropClosedCandidates();
   void FilterByLocalityKeys();
   void KeepRankedCandidate(std::uint64_t best);
+  // The ranked states of the single-line search name their candidates by
+  // the places the candidates held then: they are renumbered to the places
+  // the post-processing left, and a state whose candidate it removed gets
+  // total 0.
+  void RenumberRankedStates();
   // Look-ups of the locality key index made so far (for the benchmarks).
   std::uint64_t LocalityKeyLookups() const { return m_ui64LocalityKeyLookups; }
 
@@ -142,11 +147,6 @@ class CountryProcessorUSA : public CountryProcessor {
   void RankSingleLineCandidates();
   // Every candidate takes part in the term coverage and the ranking.
   void SelectAllCandidates();
-  // The ranked states of the single-line search name their candidates by
-  // the places the candidates held then: they are renumbered to the places
-  // the post-processing left, and a state whose candidate it removed gets
-  // total 0.
-  void RenumberRankedStates();
 
   std::uint64_t m_ui64LocalityKeyLookups = 0;
 };
