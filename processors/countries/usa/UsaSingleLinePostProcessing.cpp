@@ -129,10 +129,15 @@ bool CountryProcessorUSA::DropClosedCandidates() {
 void CountryProcessorUSA::RunSingleLineSearch() {
   // The candidates become terms as in a completion run, without its rules;
   // each keeps its place in the list as its number, which the ranked
-  // states name.
+  // states name. Completing and marking rewrite a candidate's entries (a
+  // box number goes to a part of its own), and the candidate left is the
+  // record CASS reads: the entries go back to what the single-line step
+  // left once the search is done.
   const bool several = m_candidates.Count() >= 2;
+  CandidateList entries(m_pAllocator, 1);
   for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
     CandidateRecord& c = m_candidates[i];
+    entries.AppendNew(static_cast<const AddressRecord&>(c));
     c.m_stListIndex = i;
     c.m_stResultIndex = i;
     if (several) c.TidyEntries();
@@ -152,6 +157,9 @@ void CountryProcessorUSA::RunSingleLineSearch() {
   // On the strict single-line path the selection only names the best
   // candidate; the post-processing builds the one result.
   SelectResultMatchStates();
+  for (std::uint64_t i = 0; i < m_candidates.Count() && i < entries.Count(); ++i) {
+    static_cast<AddressRecord&>(m_candidates[i]).Assign(entries[i]);
+  }
 }
 
 void CountryProcessorUSA::RenumberRankedStates() {

@@ -52,11 +52,7 @@ TEST_F(UsaRunTest, SingleLineInputLeavesOneRecord) {
   EXPECT_TRUE(usa.SingleLineOnly());
   EXPECT_EQ(usa.Run(), 0);
   ASSERT_EQ(resultCopies.Count(), 1u);
-  // The search marked the candidate's elements: the locality's text stands
-  // in its name list now.
-  UniString locality(&allocator);
-  resultCopies[0].GetLocalityText(0, locality, false);
-  EXPECT_EQ(Narrow(locality), "SPRINGFIELD");
+  EXPECT_EQ(Narrow(resultCopies[0].GetLocalityElementList(0, 0).JoinText()), "SPRINGFIELD");
 }
 
 }  // namespace
