@@ -173,6 +173,7 @@ std::int32_t CountryProcessor::Run() {
       WriteFallbackResult();
     } else {
       TakeSingleInputLine();
+      RunSingleLineSearch();
       PostProcessResults();
     }
     // The early paths hand what they built to the address object's lists.

@@ -19,6 +19,10 @@
   // The single-line step, the FASTCOMPLETION run and the marking of a
   // candidate's elements as terms.
   void TakeSingleInputLine();
+  // The single-line hook, run after the single-line step on the USA's
+  // strict single-line path: the country searches its candidates there.
+  // The base does nothing.
+  virtual void RunSingleLineSearch() {}
   void RunFastCompletion();
   void MarkCandidateElements(CandidateRecord& candidate);
   // Candidate element marking (CandidateElementMarking.cpp): the street

@@ -32,10 +32,19 @@ struct Case {
   qv_corpus::Address address;
 };
 
-inline std::string Parameters(const std::string& mode, const std::string& defaultCountry) {
+inline std::string Parameters(const std::string& mode, const std::string& defaultCountry,
+                              bool singleLine = false) {
   return "<Parameters><Process Mode=\"" + mode + "\"/><Input Encoding=\"UTF-8\"" +
          (defaultCountry.empty() ? "" : " DefaultCountryISO3=\"" + defaultCountry + "\"") +
+         (singleLine ? " FormatAddressComplete=\"SINGLE_LINE\"" : "") +
          "/><Result Encoding=\"UTF-8\"/></Parameters>";
+}
+
+// A validation row's input "AddressComplete=<text>": one complete text,
+// commas included, given with FormatAddressComplete SINGLE_LINE.
+constexpr char kCompleteInputPrefix[] = "AddressComplete=";
+inline bool IsCompleteInput(const std::string& text) {
+  return text.compare(0, sizeof kCompleteInputPrefix - 1, kCompleteInputPrefix) == 0;
 }
 
 // The parse set: the corpus record before "=>" of every line.
@@ -57,10 +66,16 @@ inline void ReadParseSet(const std::string& path, std::vector<Case>& out) {
   }
 }
 
-// A validation row's input text: pieces separated by commas, "Name=value"
-// for an element, anything else a formatted address line.
+// A validation row's input text: one complete text (above), or pieces
+// separated by commas, "Name=value" for an element, anything else a
+// formatted address line.
 inline qv_corpus::Address ValidationInput(const std::string& text) {
   qv_corpus::Address a;
+  if (IsCompleteInput(text)) {
+    a.kind = 'C';
+    a.fields.push_back({"AddressComplete", 1, "", text.substr(sizeof kCompleteInputPrefix - 1)});
+    return a;
+  }
   a.kind = 'E';
   std::uint32_t line = 1;
   std::stringstream pieces(text);
@@ -117,7 +132,7 @@ inline void ReadValidationRows(const std::string& folder, std::vector<Case>& out
       const std::size_t input = 6;
       Case c;
       c.where = file.string() + ":" + std::to_string(n);
-      c.parameters = Parameters(f[0], country);
+      c.parameters = Parameters(f[0], country, IsCompleteInput(f[input]));
       c.address = ValidationInput(f[input]);
       out.push_back(std::move(c));
     }

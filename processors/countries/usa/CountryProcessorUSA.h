@@ -103,6 +103,11 @@ class CountryProcessorUSA : public CountryProcessor {
   // (unless the first candidate has a postal code), the fast-completion
   // ranking picks among several; the mode is FASTCOMPLETION from there on.
   void PostProcessCandidates();
+  // The search of a strict single line, between the single-line filter and
+  // the post-processing: the candidates' terms are summarised, the keys
+  // composed and the reference data searched, and the selection of the
+  // result states names the best candidate; no result is built here.
+  void RunSingleLineSearch() override;
   // The locality key of a candidate (its first locality, blanks removed,
   // first 21 characters) and its collapsed form.
   void LocalityKeys(const CandidateRecord& candidate, UniString& key,
@@ -117,6 +122,11 @@ class CountryProcessorUSA : public CountryProcessor {
   bool DropClosedCandidates();
   void FilterByLocalityKeys();
   void KeepRankedCandidate(std::uint64_t best);
+  // The ranked states of the single-line search name their candidates by
+  // the places the candidates held then: they are renumbered to the places
+  // the post-processing left, and a state whose candidate it removed gets
+  // total 0.
+  void RenumberRankedStates();
   // Look-ups of the locality key index made so far (for the benchmarks).
   std::uint64_t LocalityKeyLookups() const { return m_ui64LocalityKeyLookups; }
 
@@ -135,6 +145,8 @@ class CountryProcessorUSA : public CountryProcessor {
   bool IsLocalityKeyIndexed(const UniString& key);
   bool IsLocalityKnown(const UniString& key, std::uint32_t shortest);
   void RankSingleLineCandidates();
+  // Every candidate takes part in the term coverage and the ranking.
+  void SelectAllCandidates();
 
   std::uint64_t m_ui64LocalityKeyLookups = 0;
 };

@@ -73,8 +73,19 @@ void CountryProcessorUSA::FilterByLocalityKeys() {
   }
 }
 
+void CountryProcessorUSA::SelectAllCandidates() {
+  // One bit per candidate, the set sized for all of them.
+  ZBRL::BitSet& active = SelectedCandidates();
+  const std::uint64_t bits = std::max(kMinimumCandidateBits, m_candidates.Count());
+  if (active.BitCapacity() < bits || active.WordCount() * 32 < bits) {
+    active.Assign(ZBRL::BitSet(m_pAllocator, bits, bits, 1));
+  }
+  for (std::uint64_t bit = 0; bit < bits; ++bit) SetBit(active, bit);
+}
+
 void CountryProcessorUSA::RankSingleLineCandidates() {
   m_eProcessMode = kProcessFastCompletion;
+  RenumberRankedStates();
   for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
     CandidateRecord& c = m_candidates[i];
     c.m_stListIndex = i;
@@ -84,13 +95,7 @@ void CountryProcessorUSA::RankSingleLineCandidates() {
     CompleteCandidateElements(c);
     MarkCandidateElements(c);
   }
-  // One bit per candidate, the set sized for all of them.
-  ZBRL::BitSet& active = SelectedCandidates();
-  const std::uint64_t bits = std::max(kMinimumCandidateBits, m_candidates.Count());
-  if (active.BitCapacity() < bits || active.WordCount() * 32 < bits) {
-    active.Assign(ZBRL::BitSet(m_pAllocator, bits, bits, 1));
-  }
-  for (std::uint64_t bit = 0; bit < bits; ++bit) SetBit(active, bit);
+  SelectAllCandidates();
   BuildTermCoverage();
   SummariseSearchTerms();
   SelectCurrentCandidate(true, false);
@@ -119,6 +124,59 @@ bool CountryProcessorUSA::DropClosedCandidates() {
     }
   }
   return true;
+}
+
+void CountryProcessorUSA::RunSingleLineSearch() {
+  // The candidates become terms as in a completion run, without its rules;
+  // each keeps its place in the list as its number, which the ranked
+  // states name. Completing and marking rewrite a candidate's entries (a
+  // box number goes to a part of its own), and the candidate left is the
+  // record CASS reads: the entries go back to what the single-line step
+  // left once the search is done.
+  const bool several = m_candidates.Count() >= 2;
+  CandidateList entries(m_pAllocator, 1);
+  for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
+    CandidateRecord& c = m_candidates[i];
+    entries.AppendNew(static_cast<const AddressRecord&>(c));
+    c.m_stListIndex = i;
+    c.m_stResultIndex = i;
+    if (several) c.TidyEntries();
+    if (!c.IsActive()) continue;
+    CompleteCandidateElements(c);
+    MarkCandidateElements(c);
+  }
+  SelectAllCandidates();
+  PruneInputTerms();
+  MarkReferenceTerms();
+  BuildTermCoverage();
+  SummariseSearchTerms();
+  SelectCurrentCandidate(true, false);
+  m_bStrongPlaceTerm = HasStrongPlaceTerm() ? 1 : 0;
+  ComposeSearchKeys();
+  if (HasReferenceTables()) SearchReferenceData();
+  // On the strict single-line path the selection only names the best
+  // candidate; the post-processing builds the one result.
+  SelectResultMatchStates();
+  for (std::uint64_t i = 0; i < m_candidates.Count() && i < entries.Count(); ++i) {
+    static_cast<AddressRecord&>(m_candidates[i]).Assign(entries[i]);
+  }
+}
+
+void CountryProcessorUSA::RenumberRankedStates() {
+  for (std::uint64_t k = 0; k < StatesInUse(); ++k) {
+    MatchState& s = m_matchStates[k];
+    bool found = false;
+    for (std::uint64_t i = 0; i < m_candidates.Count() && !found; ++i) {
+      if (m_candidates[i].m_stListIndex != s.m_stCurrentCandidate) continue;
+      s.m_stCurrentCandidate = i;
+      found = true;
+    }
+    if (!found) {
+      // Its candidate is gone: the state no longer competes.
+      s.m_i32Score = 0;
+      s.m_stCurrentCandidate = 0;
+    }
+  }
 }
 
 void CountryProcessorUSA::PostProcessCandidates() {

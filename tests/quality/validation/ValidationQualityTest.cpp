@@ -9,7 +9,10 @@
 // of the USA and Canada reads USA5C101.MD with the other CASS files and
 // CAN5C1.MD), and its
 // first result must have the expected class of ProcessStatus and the
-// expected street, house number, postal code and locality. Per file the
+// expected street, house number, postal code and locality. An input
+// written "AddressComplete=<text>" is handed in as one complete text with
+// FormatAddressComplete SINGLE_LINE (its commas stay in the text); any other
+// input is comma-separated address lines or Element=value pieces. Per file the
 // test fails when fewer cases pass than recorded (a regression) and says so
 // when more pass, so that the record is raised with each mend. Each failing
 // case is listed with what the engine gave.
@@ -57,6 +60,9 @@ struct CaseFile {
 };
 
 constexpr char kRecordPrefix[] = "# recorded passing cases: ";
+// An input "AddressComplete=<text>" is one complete text, commas and all,
+// handed in with FormatAddressComplete SINGLE_LINE.
+constexpr char kCompletePrefix[] = "AddressComplete=";
 
 // "…/validation_cases_FRA.tsv" -> "FRA"; empty for any other name.
 std::string CountryOfCaseFile(const std::string& path) {
@@ -180,12 +186,25 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
   // clears the data.
   bool Submit(const ValidationCase& c, const std::string& country, QV_STATUS& status,
               std::string& got) {
+    const bool complete = c.input.compare(0, sizeof kCompletePrefix - 1, kCompletePrefix) == 0;
     const std::string xml = "<Parameters><Process Mode=\"" + c.mode +
                             "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"" + country +
+                            (complete ? "\" FormatAddressComplete=\"SINGLE_LINE" : "") +
                             "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
     if (QV_SetParametersXML(m_ao, xml.c_str(), 0, nullptr) > 899) {
       got = "parameters refused: " + Extended(m_ao);
       return false;
+    }
+    if (complete) {
+      const QV_STATUS set =
+          QV_SetInputAddressComplete(m_ao, c.input.c_str() + sizeof kCompletePrefix - 1);
+      if (set > 899) {
+        got = "complete address refused: " + Extended(m_ao);
+        QV_ClearData(m_ao);
+        return false;
+      }
+      status = QV_Process(m_ao);
+      return true;
     }
     std::uint32_t line = 1;
     std::stringstream pieces(c.input);

@@ -13,6 +13,14 @@
 namespace QV::ProcessorTesting {
 namespace {
 
+// The US processor with its ranked states in reach.
+class RankedStatesUsa : public CountryProcessorUSA {
+ public:
+  using CountryProcessorUSA::CountryProcessorUSA;
+  using CountryProcessor::m_matchStates;
+  using CountryProcessor::m_stSavedStatesInUse;
+};
+
 class UsaSingleLineTest : public UsaProcessorTest {
  protected:
   // Parse candidates, one per locality ("" for none), each with the street
@@ -143,6 +151,34 @@ TEST_F(UsaSingleLineTest, RankedCandidateStaysAlone) {
     usa.KeepRankedCandidate(k.best);
     EXPECT_EQ(Streets(usa), std::vector<std::string>{k.kept}) << k.best;
   }
+}
+
+// The single-line search ranked states by the candidates' places then; the
+// post-processing removes candidates before it ranks, so each state follows
+// its own candidate, and a state whose candidate went no longer competes.
+TEST_F(UsaSingleLineTest, RankedStatesFollowTheirCandidates) {
+  Localities({"A", "B", "C", "D"});
+  RankedStatesUsa usa(Arguments(Country::kUSA, kProcessBatch));
+  for (std::uint64_t i = 0; i < 4; ++i) usa.FirstCandidates()[i].m_stListIndex = i;
+  usa.FirstCandidates()[1].m_bActive = 0;
+  ASSERT_TRUE(usa.DropClosedCandidates());
+  ASSERT_EQ(Streets(usa), (std::vector<std::string>{"STREET 0", "STREET 2", "STREET 3"}));
+  // The states name D, B and C as the search numbered them.
+  const std::uint64_t named[] = {3, 1, 2};
+  while (usa.m_matchStates.Count() < 3) usa.m_matchStates.AppendNew();
+  for (std::uint64_t k = 0; k < 3; ++k) {
+    MatchState& s = usa.m_matchStates[k];
+    s.m_i32Score = 900000;
+    s.m_stCurrentCandidate = named[k];
+  }
+  usa.m_stSavedStatesInUse = 3;
+  usa.RenumberRankedStates();
+  EXPECT_EQ(usa.m_matchStates[0].m_stCurrentCandidate, 2u);  // D
+  EXPECT_EQ(usa.m_matchStates[0].m_i32Score, 900000);
+  EXPECT_EQ(usa.m_matchStates[1].m_i32Score, 0);  // B is gone
+  EXPECT_EQ(usa.m_matchStates[2].m_stCurrentCandidate, 1u);  // C
+  usa.KeepRankedCandidate(usa.m_matchStates[0].m_stCurrentCandidate);
+  EXPECT_EQ(Streets(usa), std::vector<std::string>{"STREET 3"});
 }
 
 TEST_F(UsaSingleLineTest, FilterAndRankingLeaveOneResult) {

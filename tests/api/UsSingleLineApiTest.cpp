@@ -1,0 +1,88 @@
+// A US address handed in as one complete text (FormatAddressComplete
+// SINGLE_LINE) in BATCH and INTERACTIVE, through the C interface over the
+// US demonstration files: the hint parser's readings go to the US processor,
+// whose search over the fast-completion file picks the reading the
+// reference confirms, and CASS validates that one.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+
+namespace QV {
+namespace {
+
+using Testing::Extended;
+
+class UsSingleLineApiTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    const std::string dir = QV_DEMO_DATABASE_DIR "/";
+    const std::string config =
+        "<SetConfig><General/><DataBase CountryISO3=\"USA\" Type=\"BATCH_INTERACTIVE\" Path=\"" +
+        dir + "\"/><DataBase CountryISO3=\"USA\" Type=\"FASTCOMPLETION\" Path=\"" + dir +
+        "\"/></SetConfig>";
+    ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  // Processes `text` as one complete text in `mode`.
+  void Process(const char* mode, const char* text) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
+                            "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"USA\" "
+                            "FormatAddressComplete=\"SINGLE_LINE\"/><Result Encoding=\"UTF-8\"/>"
+                            "</Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    ASSERT_EQ(QV_SetInputAddressComplete(ao, text), 0) << Extended(ao);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  }
+  std::string Element(const char* name) {
+    std::uint32_t count = 0;
+    if (QV_GetResultCount(ao, &count) != 0 || count == 0) return "<no result>";
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, 1, name, 1, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+};
+
+// The hint parser ranks the reading "street CHICAGO" first (its pattern of
+// street, state and ZIP code is the country's; city, state and ZIP code is
+// not one), yet the reference knows CHICAGO as a city with that ZIP code:
+// the search of the single line makes that reading the one CASS gets. With
+// a street the street reading stands.
+TEST_F(UsSingleLineApiTest, TheReadingTheReferenceConfirmsReachesCass) {
+  struct Case {
+    const char* text;
+    const char* street;
+    const char* number;
+    const char* locality;
+    const char* postalCode;
+    char statusClass;  // 0: not checked (the grade is CASS's)
+  } cases[] = {
+      {"CHICAGO, IL, 60613", "", "", "CHICAGO", "60613", 0},
+      {"CHICAGO IL 60601", "", "", "CHICAGO", "60601", 0},
+      {"SPRINGFIELD, IL, 62701", "", "", "SPRINGFIELD", "62701", 0},
+      {"10 WALNUT ST, PEORIA, IL 61602", "WALNUT ST", "10", "PEORIA", "61602-1001", 'V'},
+      {"123 MAIN ST SPRINGFIELD IL 62701", "MAIN ST", "123", "SPRINGFIELD", "62701-1234", 'V'},
+  };
+  for (const char* mode : {"BATCH", "INTERACTIVE"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(mode) + " " + c.text);
+      Process(mode, c.text);
+      EXPECT_EQ(Result("ModeUsed"), mode);
+      EXPECT_EQ(Element("Street"), c.street);
+      EXPECT_EQ(Element("Number"), c.number);
+      EXPECT_EQ(Element("Locality"), c.locality);
+      EXPECT_EQ(Element("Province"), "IL");
+      EXPECT_EQ(Element("PostalCode"), c.postalCode);
+      if (c.statusClass != 0) {
+        EXPECT_EQ(Result("ProcessStatus")[0], c.statusClass);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace QV
