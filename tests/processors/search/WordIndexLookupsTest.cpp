@@ -8,6 +8,7 @@
 
 #include "tests/processors/search/CandidateSetTestSupport.h"
 #include "processors/search/WordPairMatcher.h"
+#include "tests/support/refdb/AusNzlReferenceWriter.h"
 #include "tests/support/refdb/CompletionReferenceWriter.h"
 
 namespace QV {
@@ -331,6 +332,49 @@ TEST_F(WordIndexLookupsTest, CompletionFileListsEachPlacesPostalCodesUnderItsNum
       streets.push_back(static_cast<std::uint32_t>(entries.Count()));
     }
     EXPECT_EQ(streets, c.streetsPerCode) << c.place;
+  }
+}
+
+// The Australian completion file lists every postcode of every locality
+// under its number key, one without a street of it linked to no id record,
+// so that a place completed alone has its entries; the batch file lists
+// only the postcodes of a locality's streets.
+TEST_F(WordIndexLookupsTest, AustralianCompletionFileListsEveryPostcodeOfAPlaceUnderItsNumberKey) {
+  for (const bool completion : {true, false}) {
+    Testing::AusNzlReferenceWriter w(false, completion);
+    // Lookup ids of table 13: SYDNEY 1, DARWIN 2, then the street; postcodes
+    // of table 15: 2000 1, 2001 2, 0800 3.
+    const std::size_t sydney = w.AddLocality("SYDNEY", "NSW", "2000");
+    w.AddLocality("SYDNEY", "NSW", "2001");
+    w.AddLocality("DARWIN", "NT", "0800");
+    w.AddStreet(sydney, "GEORGE ST", "2000", "1-600");
+    w.Build();
+    tables = Open(w.data);
+    store = std::make_unique<CandidateSetStore>(&allocator, tables);
+    struct Case {
+      std::uint32_t place;
+      V codes;           // CollectNumberIds, unfiltered
+      V streetsPerCode;  // the streets of each group LookupNumberGroups gives
+    };
+    const std::vector<Case> cases =
+        completion ? std::vector<Case>{{1, {1, 2}, {1}}, {2, {3}, {}}}
+                   : std::vector<Case>{{1, {1}, {1}}, {2, {}, {}}};
+    for (const Case& c : cases) {
+      const std::string where = std::to_string(c.place) + (completion ? " completion" : " batch");
+      U32List out(&allocator, 1);
+      std::uint8_t truncated = 0;
+      EXPECT_EQ(store->CollectNumberIds(out, c.place, false, truncated, 100), c.codes.size()) << where;
+      EXPECT_EQ(Values(out), c.codes) << where;
+      WordHitList groups(&allocator, 1);
+      EXPECT_EQ(store->LookupNumberGroups(groups, c.place), !c.codes.empty()) << where;
+      V streets;
+      for (std::uint64_t g = 0; g < groups.Count(); ++g) {
+        U32List partners(&allocator, 1), entries(&allocator, 1);
+        store->CollectLinkedPairs(groups[g], partners, entries, groups[g].Id(0), false);
+        streets.push_back(static_cast<std::uint32_t>(entries.Count()));
+      }
+      EXPECT_EQ(streets, c.streetsPerCode) << where;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/processors/search/CandidateSetTestSupport.h"
+#include "tests/support/refdb/AusNzlReferenceWriter.h"
 #include "tests/support/refdb/CompletionReferenceWriter.h"
 #include "text/constants/CountryIndex.h"
 
@@ -244,6 +245,50 @@ TEST_F(WordListLookupsTest, PartlyTypedLocalityFindsItsPlaceInTheCompletionFile)
     EXPECT_EQ(Keys(store->FirstWordHits()), c.keys) << c.typed;
     if (store->FirstWordHits().Count() == 1) {
       EXPECT_EQ(store->FirstWordHits()[0].info.idCount, c.places) << c.typed;
+    }
+  }
+}
+
+// The Australian and New Zealand completion files key each locality by its
+// first letters too (the batch file by its whole name only): a prefix lists
+// every place it begins, and a whole name that begins other names lists
+// them with it.
+TEST_F(WordListLookupsTest, AustralianCompletionFileKeysEachLocalityByItsFirstLetters) {
+  for (const bool completion : {true, false}) {
+    Testing::AusNzlReferenceWriter w(false, completion);
+    w.AddLocality("SYDNEY", "NSW", "2000");
+    w.AddLocality("DARWIN", "NT", "0800");
+    w.AddLocality("DARWIN CITY", "NT", "0800");
+    w.AddLocality("DARWIN RIVER", "NT", "0841");
+    w.AddLocality("BRIGHT", "VIC", "3741");
+    w.AddLocality("BRIGHTON", "VIC", "3186");
+    w.AddLocality("BRIGHTON", "SA", "5048");  // one key for both states
+    w.Build();
+    tables = Open(w.data);
+    store = std::make_unique<CandidateSetStore>(&allocator, tables);
+    struct Case {
+      const char* typed;
+      const char* key;           // the key the completion file gives
+      std::uint64_t places;      // the places it lists
+      const char* batchKey;      // the key the batch file gives ("": none)
+    };
+    for (const Case& c : {Case{"DARWI", "DARWI", 3, ""}, Case{"DA", "DA", 3, ""},
+                          Case{"DARWIN", "DARWIN", 3, "DARWIN"}, Case{"DARWINR", "DARWINR", 1, "DARWIN"},
+                          Case{"BRIGHT", "BRIGHT", 3, "BRIGHT"}, Case{"BRIGHTO", "BRIGHTO", 2, "BRIGHT"},
+                          Case{"SYDNE", "SYDNE", 1, ""}, Case{"SYDNEY", "SYDNEY", 1, "SYDNEY"}}) {
+      store->Reset();
+      words.Clear();
+      thirds.Clear();
+      Token(words, c.typed);
+      store->LookupWordListMode2(words, thirds, store->FirstWordHits(), Country::kAUS, true);
+      const std::string where = std::string(c.typed) + (completion ? " completion" : " batch");
+      const std::string key = completion ? c.key : c.batchKey;
+      if (key.empty()) {
+        EXPECT_EQ(store->FirstWordHits().Count(), 0u) << where;
+        continue;
+      }
+      ASSERT_EQ(Keys(store->FirstWordHits()), Strings{key}) << where;
+      EXPECT_EQ(store->FirstWordHits()[0].info.idCount, completion ? c.places : 1u) << where;
     }
   }
 }

@@ -8,7 +8,8 @@
 // BATCH, INTERACTIVE and CERTIFIED, XXX5FC.MD for FASTCOMPLETION; CERTIFIED
 // of the USA and Canada reads USA5C101.MD with the other CASS files and
 // CAN5C1.MD), and its
-// first result must have the expected class of ProcessStatus and the
+// first result must have the expected class of ProcessStatus (class Q: Q1,
+// Q2 or Q3, a completion; Q0 completes nothing) and the
 // expected street, house number, postal code and locality. An input
 // written "AddressComplete=<text>" is handed in as one complete text with
 // FormatAddressComplete SINGLE_LINE (its commas stay in the text); any other
@@ -235,7 +236,11 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     QV_ClearData(m_ao);
     got = "status " + std::to_string(status) + " " + (ps.empty() ? "(empty)" : ps) + " | " + street +
           " | " + number + " | " + postal + " | " + locality;
-    const bool classOk = !ps.empty() && c.statusClass.find(ps[0]) != std::string::npos;
+    // Q0 completes nothing (a completion run that found no reference
+    // gives it, echoing the typed text), so class Q needs Q1 to Q3.
+    const bool completed = ps.size() == 2 && ps[0] == 'Q' && ps[1] >= '1' && ps[1] <= '3';
+    const bool classOk = !ps.empty() && c.statusClass.find(ps[0]) != std::string::npos &&
+                         (ps[0] != 'Q' || completed);
     auto fits = [](const std::string& expected, const std::string& value) {
       return expected.empty() || expected == value;
     };

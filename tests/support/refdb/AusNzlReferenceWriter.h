@@ -44,9 +44,16 @@
 //   name ("GE_L", "RGE_R") without scope; the candidate sets "<locality
 //   lookup id>#", listing the postcodes of the locality, each linked to an
 //   id record of the streets of the locality in that postcode (the
-//   locality's id, the street's lookup id and its reference record);
+//   locality's id, the street's lookup id and its reference record); with
+//   completion keys every postcode of every locality, one without a street
+//   of it listed with no id record (0);
 // - with completion keys: "#2000~GE", "<scope>~GE" and "~GE" for every
-//   street (the first two letters of its compact name).
+//   street (the first two letters of its compact name), and every locality
+//   under each of the first 2 to 20 letters of its compact name short of
+//   the whole name ("SY", "SYD", ... "SYDNE"), listing (its lookup id, its
+//   scope) as its whole-name key does; localities sharing a prefix share
+//   its key, and a prefix that is a locality's whole name adds to that
+//   name's key.
 // Every id list of a key runs in ascending order.
 //
 // Thread-safety: one writer per caller.
@@ -143,6 +150,14 @@ class AusNzlReferenceWriter {
       m_byName[{name, state}] = index;
       const std::string key = AusNzlCompactKey(name);
       if (key.size() >= 3) m_localityKeys[key].push_back({l.lookupId, l.lookupId});
+      // A place typed in part is looked up by its first letters: each
+      // prefix of 2 to 20 letters short of the whole key lists the place
+      // too (a prefix that is another place's whole key joins that key).
+      if (m_completion) {
+        for (std::size_t n = 2; n < key.size() && n <= kMaxPrefixLetters; ++n) {
+          m_localityKeys[key.substr(0, n)].push_back({l.lookupId, l.lookupId});
+        }
+      }
     }
     PostalId(postcode, index);
     return index;
@@ -350,10 +365,23 @@ class AusNzlReferenceWriter {
     }
     for (const auto& [key, pairs] : m_localityKeys) AddPairs(key, pairs);
     for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
+    // A completed place is read through its number key, so the completion
+    // file lists every postcode of every locality there, also where the
+    // file holds no street of it (no id record).
+    if (m_completion) {
+      for (const auto& [code, p] : m_postalCodes) {
+        for (const std::size_t l : p.localities) sets[l][p.lookupId];
+      }
+    }
     for (const auto& [locality, codes] : sets) {
       const std::uint32_t id = m_localities.at(locality).lookupId;
       std::vector<std::uint32_t> postalIds, idRecords;
       for (const auto& [postalId, streets] : codes) {
+        if (streets.empty()) {
+          postalIds.push_back(postalId);
+          idRecords.push_back(0);
+          continue;
+        }
         std::vector<std::uint32_t> localityIds, streetIds, records;
         for (const auto& [street, record] : streets) {
           localityIds.push_back(id);
@@ -387,6 +415,7 @@ class AusNzlReferenceWriter {
     data.AddKey(0, key, ids, linked);
   }
 
+  static constexpr std::size_t kMaxPrefixLetters = 20;
   bool m_newZealand;
   bool m_completion;
   std::vector<Locality> m_localities;
