@@ -214,6 +214,20 @@ JPN_ROMAN_LARGEST_FIRST = [
       "Locality#3": "Honcho", "Street": "6", "Street#2": "50", "Number": "10"}),
 ]
 
+# Japanese street lines whose town area carries no kind word (町, 内, 通 ...)
+# that the town-area grammar reads it by.
+TOWN_AREA_WITHOUT_KIND_WORD = {"三の丸3-1-2"}
+BLANK_BEFORE_TOWN_AREA_NOTE = (
+    "# A blank between the municipality and the town area stays in the text the "
+    "scans read (the elements are joined with one, runs of blanks become one, and "
+    "neither the kana folding nor the upper-casing takes it out); the town-area "
+    "grammar reads a town area only by a kind word, which 三の丸 lacks, so the "
+    "house-number scan, which starts at the blank after the ward, is what would "
+    "read it: its form of a name before the block numbers refuses a name that a "
+    "blank opens and a number not followed by 丁目 ends, and the sub-building scan "
+    "then reads 三の丸 as a building and 3-1-2 as its sub-building, which the "
+    "evaluation stores after the ward")
+
 # Country names as written in the country's script and in English.
 NAMES = {"CHN": ("中国", "China"), "TWN": ("台灣", "Taiwan"), "HKG": ("香港", "Hong Kong"),
          "MAC": ("澳門", "Macau"), "KOR": ("대한민국", "Korea"), "JPN": ("日本", "Japan")}
@@ -242,6 +256,12 @@ def native_rows(iso3, addresses):
     for line, street, area, postal, want in addresses:
         # One line, without country name and postal code.
         out.append(row(f"L\t{line}", iso3, want))
+        if iso3 == "JPN":
+            # The same line with a blank between the municipality and the
+            # town area, as people often write it.
+            if street in TOWN_AREA_WITHOUT_KIND_WORD:
+                out.append(BLANK_BEFORE_TOWN_AREA_NOTE)
+            out.append(row(f"L\t{area} {street}", iso3, want))
         # One line opening with the country name (and the postal code after it
         # where the country has one), as an envelope in the country's script.
         if iso3 == "JPN":
@@ -272,8 +292,9 @@ def native_rows(iso3, addresses):
                        "first; the Japanese token patterns of one line read the prefecture and "
                        "the municipality before the town area, the country's name only within "
                        "twelve characters of the scan position and the postal code wherever it "
-                       "stands, so an area line after the street line is left to the rest, its "
-                       "postal code too, and the rest becomes the building")
+                       "stands, so an area line after the street line is left to the rest, and "
+                       "the rest, without the postal code that the PostalCode element holds, "
+                       "becomes the building")
         elif iso3 == "KOR":
             out.append("# An address of several lines in the country's script is read as one "
                        "line in the order given, and the line strategy scans the area (country, "
@@ -284,6 +305,8 @@ def native_rows(iso3, addresses):
             # The same on one line, its pieces between commas.
             out.append(row(f"L\t{street}, {area}, {name}", iso3, want))
         # Discrete elements.
+        if iso3 == "JPN" and street in TOWN_AREA_WITHOUT_KIND_WORD:
+            out.append(BLANK_BEFORE_TOWN_AREA_NOTE)
         out.append(row(f"E\tStreet={street}\tLocality={area}\tCountry={name}", iso3, want))
     return out
 

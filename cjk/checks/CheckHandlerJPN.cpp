@@ -19,6 +19,7 @@
 #include "cjk/machine/ParseItemList.h"
 #include "cjk/machine/TokenPredicates.h"
 #include "lexicon/JapaneseKeyword.h"
+#include "text/CharClass.h"
 #include "text/UniStringClassTests.h"
 #include "text/charset/CharsetCodes.h"
 #include "text/passes/JapaneseNormalizerHelpers.h"
@@ -64,6 +65,33 @@ bool IsSuffixOf(const CjkToken& t, const CjkToken& ref) {
 
 void RemoveLastIf(ParseItemList& list, const CheckHandler::TokenTest& test) {
   if (list.Count() > 0 && test(list.TokenAt(list.Count() - 1))) list.RemoveAt(list.Count() - 1);
+}
+
+// The text of `rest` without the characters of `pc`'s span, when the span
+// lies inside the rest's and the rest's text maps one character to one
+// position of it; false, `out` untouched, otherwise. A blank on each side of
+// the cut leaves one blank; the result is trimmed.
+bool RestWithoutSpan(const CjkToken& rest, const CjkToken& pc, UniString& out) {
+  const MatchInfo& r = rest.GetMatchInfo();
+  const MatchInfo& p = pc.GetMatchInfo();
+  const UniString& text = rest.GetText();
+  const std::int64_t n = text.GetCharLength();
+  if (r.GetStart() < 0 || p.GetStart() < 0 || n == 0) return false;
+  if (std::int64_t{r.GetEnd()} - r.GetStart() != n) return false;
+  if (p.GetStart() < r.GetStart() || p.GetEnd() > r.GetEnd() || p.GetEnd() <= p.GetStart()) {
+    return false;
+  }
+  const std::int32_t from = p.GetStart() - r.GetStart();
+  const std::int32_t to = p.GetEnd() - r.GetStart();
+  UniString before = UniString::ConstructSubstring(text, 0, from);
+  UniString after = UniString::ConstructSubstring(text, to, -1);
+  const bool blankBefore = from > 0 && IsWhiteSpaceCodePoint(text.CodePointAt(from - 1));
+  if (blankBefore) after.TrimLeading();
+  out.Assign(before);
+  out.Append(after);
+  out.TrimLeading();
+  out.TrimTrailing();
+  return true;
 }
 
 std::int32_t LastIndexOfClass(const ParseItemList& list, std::int32_t c) {
@@ -534,6 +562,20 @@ bool CheckHandlerJPN::DropTrailingRest(MachineRecord& record) {
            ? r.GetText().EndsWith(pc.GetText())
            : pc.GetText().EndsWith(r.GetText()))) {
     RemoveLastIf(*list, ofClass(TOKEN_CLASS_REST));
+  }
+  // A stored postal code inside the rest (an area line after the street
+  // line): its characters are the PostalCode element's, not the rest's.
+  const std::int32_t last = list->Count() - 1;
+  if (last >= 0 && list->TokenAt(last).IsClass(TOKEN_CLASS_REST) && pc.HasClass() &&
+      !IsSlotEmpty(TOKEN_CLASS_PC)) {
+    UniString left(m_work);
+    if (RestWithoutSpan(list->TokenAt(last), pc, left)) {
+      if (left.GetCharLength() == 0) {
+        list->RemoveAt(last);
+      } else {
+        list->HandleAt(last).token->SetText(left);
+      }
+    }
   }
   return Outcome(record, true);
 }

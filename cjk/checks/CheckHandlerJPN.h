@@ -67,7 +67,9 @@ class CheckHandlerJPN final : public CheckHandler {
   bool CheckCompany(MachineRecord& record);
   bool CheckContact(MachineRecord& record);
   // Removes a trailing REST token that repeats the postal code, the second
-  // number or the end of the dependent street; always true.
+  // number or the end of the dependent street, and takes the characters of a
+  // stored postal code out of a trailing REST token that holds them (a
+  // postal code inside an area line read as rest); always true.
   bool DropTrailingRest(MachineRecord& record);
 
   // Decides which of the last street token, the number tokens and their

@@ -370,6 +370,51 @@ TEST_F(CheckHandlerJPNTest, DropTrailingRestRemovesARepeat) {
   EXPECT_EQ(tokens.Count(), 3);
 }
 
+TEST_F(CheckHandlerJPNTest, DropTrailingRestTakesAStoredPostalCodeOutOfTheRest) {
+  // The area line after the street line, read as rest with its postal code
+  // inside: the code's characters belong to the PostalCode element alone.
+  struct Case {
+    const char* rest;
+    std::int32_t restStart;
+    std::int32_t restLength;  // of the span; the text's own length may differ
+    std::int32_t pcStart;
+    bool pcStored;
+    const char* left;  // the rest's text afterwards; null: the rest is gone
+  };
+  const Case cases[] = {
+      {"東京都千代田区 100-0005 日本", 9, 19, 17, true, "東京都千代田区 日本"},
+      {"100-0005 日本", 17, 11, 17, true, "日本"},
+      {"東京都千代田区100-0005日本", 9, 17, 16, true, "東京都千代田区日本"},
+      // A code the check did not store stays in the rest.
+      {"東京都千代田区 100-0005 日本", 9, 19, 17, false, "東京都千代田区 100-0005 日本"},
+      // A code outside the rest, or reaching past its end, leaves it whole.
+      {"東京都千代田区 日本", 9, 10, 30, true, "東京都千代田区 日本"},
+      {"東京都 日本", 9, 6, 12, true, "東京都 日本"},
+      // A text that does not map onto the span is not cut.
+      {"東京都千代田区 100-0005 日本", 9, 25, 17, true, "東京都千代田区 100-0005 日本"},
+      // The code alone, at the rest's place: the repeat goes.
+      {"100-0005", 17, 8, 17, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rest);
+    tokens.Clear();
+    results.Destroy();
+    results.AddItem();
+    if (c.pcStored) results[0]->results.SlotForClass(TOKEN_CLASS_PC).text.Assign(U8("100-0005"));
+    AddToken(tokens, TOKEN_CLASS_PC, "100-0005", Span(c.pcStart, 8));
+    AddToken(tokens, TOKEN_CLASS_NR1, "1", Span(3, 1));
+    AddToken(tokens, TOKEN_CLASS_REST, c.rest, Span(c.restStart, c.restLength));
+    EXPECT_TRUE(handler.DropTrailingRest(record));
+    if (c.left == nullptr) {
+      EXPECT_EQ(tokens.Count(), 2);
+      continue;
+    }
+    ASSERT_EQ(tokens.Count(), 3);
+    EXPECT_TRUE(tokens.TokenAt(2).IsClass(TOKEN_CLASS_REST));
+    EXPECT_EQ(Utf8Text(tokens.TokenAt(2).GetText()), c.left);
+  }
+}
+
 TEST_F(CheckHandlerJPNTest, EvaluationKeepsALastRestAsTheContact) {
   // No reference data: the pre-step does nothing. A building and its
   // sub-building keep the finishing steps off the REST token (input not in

@@ -496,5 +496,26 @@ TEST_F(CjkProcessorTest, JapaneseAddressesAsPeopleWriteThem) {
   }
 }
 
+TEST_F(CjkProcessorTest, JapanesePostalCodeOfAnAreaLineIsNotAlsoInTheRest) {
+  // The area line after the street line is left to the rest, which becomes
+  // the building; its postal code is the PostalCode element's alone.
+  struct Row {
+    std::vector<const char16_t*> lines;
+    const char16_t* code;
+    const char16_t* building;
+  };
+  const Row rows[] = {
+      {{u"丸の内1-9-1", u"東京都千代田区 100-0005", u"日本"}, u"100-0005", u"東京都千代田区 日本"},
+      {{u"梅田3-1-1", u"大阪府大阪市北区 530-0001"}, u"530-0001", u"大阪府大阪市北区"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(Testing::Narrow(U(r.lines[1])));
+    CjkProcessor& b = RunLines(110, r.lines);
+    CjkElementBlock& res = CjkProcessor::EnsureWorkItem(b).results;
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_PC).text), r.code);
+    EXPECT_EQ(S(res.SlotForClass(TOKEN_CLASS_BLDG).text), r.building);
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -204,6 +204,22 @@ TEST_F(HouseNumberGrammarJPNTest, WholeGrammarTriesTheChainAfterTheEarlierRules)
   });
 }
 
+TEST_F(HouseNumberGrammarJPNTest, NameBeforeTheNumbersIsRefusedAfterABlank) {
+  // The name form of the first part reads a town area in front of its block
+  // numbers, but not one that a blank opens and a number without 丁目
+  // closes: a scan that starts at the blank before 三ノ丸 finds nothing, one
+  // that starts after it reads the same tokens as the text without it.
+  const std::vector<JapaneseToken> read = {
+      {NR1, u"三ノ丸", 3, "LR"}, {NR1, u"3", 3, "LR"}, {NR2, u"-1", 3, "LR"}, {NR3, u"-2", 3, "LR"}};
+  ExpectCases(probe, {
+      {kHouseNumber, u"三ノ丸3-1-2", read, 8},
+      {kHouseNumber, u" 三ノ丸3-1-2", {}, -1},
+      {kHouseNumber, u" 三ノ丸3-1-2", read, 9, 1},
+      {kHouseNumber, u"中区 三ノ丸3-1-2", read, 11, 3},
+      {kHouseNumber, u"中区 三ノ丸3-1-2", {}, -1, 2},
+  });
+}
+
 TEST_F(HouseNumberGrammarJPNTest, ChomeBanGoChainAlone) {
   ExpectAlone(&rules, &contexts, {
       {kRule1, u"1丁目2番3号", {{NR1, u"1丁目", 3, "LR"}, {NR2, u"2番3号", 3, "LR"}}, 7},
