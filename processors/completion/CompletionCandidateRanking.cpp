@@ -28,7 +28,50 @@ bool HasStrongElementOfSlots0To5(const MatchState& s) {
   return false;
 }
 
+// A province matched through its code scores 999,999, which the area score
+// counts as 9,999 hundreds and then averages with truncation: the total
+// lies up to two hundreds, times an area share of at most 100, below the
+// total of a state whose province counts a full 10,000.
+constexpr std::int32_t kCodeMatchLoss = 200;
+
+enum class TypedProvince { kOther, kMatched, kContradicted };
+
+TypedProvince TypedProvinceOf(const MatchState& s) {
+  const ElementMatch* province = s.MatchAt(0, kTermProvince);
+  if (province == nullptr || province->m_i32Kind == 0) return TypedProvince::kOther;
+  if (province->m_i64InputTermRow != -1) {
+    return province->m_i32Quality > 6 && province->m_i32Quality != 8 ? TypedProvince::kMatched
+                                                                       : TypedProvince::kOther;
+  }
+  // The reference holds a province for the state, and the typed one did
+  // not link to it.
+  return province->m_i32Score > 0 ? TypedProvince::kContradicted : TypedProvince::kOther;
+}
+
+// True when `matched` (its province matched) ranks before `other` (its
+// province contradicted) by their totals.
+bool LikeTotals(const MatchState& matched, const MatchState& other) {
+  const std::int64_t gap =
+      static_cast<std::int64_t>(other.m_i32Score) - static_cast<std::int64_t>(matched.m_i32Score);
+  if (gap == 0) return true;
+  return gap > 0 && gap < kCodeMatchLoss && ScoreAt(matched, 0, kTermProvince) == 999999;
+}
+
 }  // namespace
+
+std::int32_t CountryProcessor::CompareTypedProvinces(const MatchState& a,
+                                                     const MatchState& b) const {
+  if ((m_ui32TermSummary & 0x80) == 0) return 0;
+  const TypedProvince pa = TypedProvinceOf(a);
+  const TypedProvince pb = TypedProvinceOf(b);
+  if (pa == TypedProvince::kMatched && pb == TypedProvince::kContradicted && LikeTotals(a, b)) {
+    return 1;
+  }
+  if (pb == TypedProvince::kMatched && pa == TypedProvince::kContradicted && LikeTotals(b, a)) {
+    return -1;
+  }
+  return 0;
+}
 
 void CountryProcessor::FinishFastCompletionCandidate() { RankCompletionCandidate(); }
 

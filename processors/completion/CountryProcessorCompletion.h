@@ -21,6 +21,13 @@
   void MarkStreetTypeSpelling();
   static std::int32_t IndexAt(const MatchState& state, std::int64_t slot);
   bool IsWeakMatchState(const MatchState& state) const;
+  // The order of two ranked states of like totals by the province the
+  // input holds: 1 when `a` matched it and `b` is of another province
+  // (a province the typed one contradicts), -1 the other way round, 0
+  // otherwise. Like totals: equal ones, or, when the first's province
+  // matched through its code, a total below the other's by no more than
+  // the area score's counting in hundreds loses.
+  std::int32_t CompareTypedProvinces(const MatchState& a, const MatchState& b) const;
   // The current candidate scored for typed input and offered to the
   // ranking list.
   void RankCompletionCandidate();

@@ -124,7 +124,9 @@
   // Result building from the saved match states (ResultBuilding.cpp). The
   // pending set holds states with a positive score; the best of them (the
   // highest score, the first of equal ones unless the street-term quality
-  // or IsPreferredMatchState says otherwise) is built next. -1 when none.
+  // or IsPreferredMatchState says otherwise; in FASTCOMPLETION a state of
+  // the typed province before one it contradicts, CompareTypedProvinces)
+  // is built next. -1 when none.
   void EmitNextBestResults(ZBRL::BitSet& pending);
   std::int64_t FindBestPendingMatchState(const ZBRL::BitSet& pending) const;
   // Fills the eight slot texts of `state` and builds its result records

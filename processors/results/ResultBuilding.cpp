@@ -64,6 +64,13 @@ std::int64_t CountryProcessor::FindBestPendingMatchState(const ZBRL::BitSet& pen
     const auto b = static_cast<std::uint64_t>(best);
     const MatchState& s = m_matchStates[i];
     const MatchState& chosen = m_matchStates[b];
+    // In a completion list a place of the typed province comes before
+    // places of the same name the province contradicts.
+    if (m_eProcessMode == kProcessFastCompletion) {
+      const std::int32_t order = CompareTypedProvinces(s, chosen);
+      if (order > 0) best = static_cast<std::int64_t>(i);
+      if (order != 0) continue;
+    }
     if (s.m_i32Score > chosen.m_i32Score) {
       best = static_cast<std::int64_t>(i);
       continue;

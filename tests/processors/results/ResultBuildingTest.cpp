@@ -28,6 +28,7 @@ class BuildingProbe : public CountryProcessor {
   using CountryProcessor::m_savedAttributes;
   using CountryProcessor::m_savedReferences;
   using CountryProcessor::m_stSavedStatesInUse;
+  using CountryProcessor::m_ui32TermSummary;
   using CountryProcessor::m_ui16RangeElementMask;
 
   void ApplyTurkishStreetWords(CandidateRecord& /*result*/, MatchState& state) override {
@@ -291,6 +292,103 @@ TEST_F(ResultBuildingTest, NextBestStateByScoreAndStreetTermQuality) {
   EXPECT_EQ(p->m_aResultSource[1], 0u);
   EXPECT_EQ(p->m_aResultSource[2], 2u);
   EXPECT_EQ(p->FindBestPendingMatchState(pending), -1);
+}
+
+// A completion list of places of one name, the province typed: among like
+// totals the place whose province matched the typed one comes first, before
+// places whose reference province the typed one contradicts (unlinked, kept
+// at its threshold score). Like totals are equal ones, or for a province
+// matched through its code (999,999, which the area score counts in
+// hundreds) a total up to 199 below. Any other order stays, and so does
+// every other mode's.
+TEST_F(ResultBuildingTest, CompletionPutsThePlaceOfTheTypedProvinceFirst) {
+  enum Province { kContradicted, kExact, kByCode, kNone };
+  struct State {
+    std::int32_t score;
+    Province province;
+  };
+  struct Case {
+    const char* name;
+    std::int32_t mode;
+    std::uint32_t summary;
+    std::vector<State> states;
+    std::vector<std::uint64_t> order;
+  };
+  constexpr std::uint32_t kTyped = 0x40 | 0x80;  // locality and province typed
+  const Case cases[] = {
+      {"equal totals: the exact province first", kProcessFastCompletion, kTyped,
+       {{1000000, kContradicted}, {1000000, kContradicted}, {1000000, kExact}}, {2, 0, 1}},
+      {"a province matched through its code, 100 below", kProcessFastCompletion, kTyped,
+       {{1000000, kContradicted}, {1000000, kContradicted}, {999900, kByCode}}, {2, 0, 1}},
+      {"the matched one first wherever it stands", kProcessFastCompletion, kTyped,
+       {{1000000, kExact}, {1000000, kContradicted}}, {0, 1}},
+      {"a code match further below keeps its place", kProcessFastCompletion, kTyped,
+       {{1000000, kContradicted}, {999700, kByCode}}, {0, 1}},
+      {"an exact match below keeps its place", kProcessFastCompletion, kTyped,
+       {{1000000, kContradicted}, {999900, kExact}}, {0, 1}},
+      {"a state without a province keeps its place", kProcessFastCompletion, kTyped,
+       {{1000000, kNone}, {1000000, kExact}}, {0, 1}},
+      {"no province typed", kProcessFastCompletion, 0x40,
+       {{1000000, kContradicted}, {1000000, kExact}}, {0, 1}},
+      {"another mode", kProcessBatch, kTyped,
+       {{1000000, kContradicted}, {1000000, kExact}}, {0, 1}},
+      {"another mode, code match", kProcessInteractive, kTyped,
+       {{1000000, kContradicted}, {999900, kByCode}}, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    auto p = Make(c.mode);
+    p->m_ui32TermSummary = c.summary;
+    p->m_matchStates.Clear();
+    for (const State& st : c.states) {
+      MatchState& s = p->m_matchStates.AppendNew();
+      s.Reset();
+      s.m_i32Score = st.score;
+      s.m_rows.AppendNew();
+      ElementMatch& locality = s.m_rows[0].m_aMatches[kTermLocality];
+      locality.m_i32Kind = 6;
+      locality.m_i32Quality = 13;
+      locality.m_i32Score = 1000000;
+      locality.m_i64InputTermRow = kTermLocality;
+      ElementMatch& province = s.m_rows[0].m_aMatches[kTermProvince];
+      switch (st.province) {
+        case kContradicted:
+          province.m_i32Kind = 3;
+          province.m_i32Quality = 7;
+          province.m_i32Score = 350000;
+          province.m_i64InputTermRow = -1;
+          break;
+        case kExact:
+          province.m_i32Kind = 6;
+          province.m_i32Quality = 13;
+          province.m_i32Score = 1000000;
+          province.m_i64InputTermRow = kTermProvince;
+          break;
+        case kByCode:
+          province.m_i32Kind = 5;
+          province.m_i32Quality = 11;
+          province.m_i32Score = 999999;
+          province.m_i64InputTermRow = kTermProvince;
+          break;
+        case kNone:
+          province.m_i32Kind = 0;
+          province.m_i64InputTermRow = -1;
+          break;
+      }
+      p->m_savedReferences.AppendNew();
+      p->m_savedAttributes.AppendNew();
+    }
+    p->m_stSavedStatesInUse = p->m_matchStates.Count();
+    ZBRL::BitSet pending(&allocator, 128, 128, 1);
+    for (std::uint64_t i = 0; i < c.states.size(); ++i) SetBit(pending, i);
+    std::vector<std::uint64_t> order;
+    for (std::int64_t next = p->FindBestPendingMatchState(pending); next >= 0;
+         next = p->FindBestPendingMatchState(pending)) {
+      const auto b = static_cast<std::uint64_t>(next);
+      order.push_back(b);
+      pending.Words()[b / 32] &= ~(1u << (b % 32));
+    }
+    EXPECT_EQ(order, c.order) << c.name;
+  }
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 // CAN5C1.MD), and its
 // first result must have the expected class of ProcessStatus (class Q: Q1,
 // Q2 or Q3, a completion; Q0 completes nothing) and the
-// expected street, house number, postal code and locality. An input
+// expected street, house number, postal code and locality. A locality
+// written "LOCALITY|PROVINCE" ("SPRINGFIELD|IL") also asks the first
+// result's province (its first Province item) to be PROVINCE, where several
+// places of one name in different provinces make the order matter. An input
 // written "AddressComplete=<text>" is handed in as one complete text with
 // FormatAddressComplete SINGLE_LINE (its commas stay in the text); any other
 // input is comma-separated address lines or Element=value pieces. Per file the
@@ -50,7 +53,17 @@ namespace {
 struct ValidationCase {
   int line = 0;
   std::string mode, statusClass, street, number, postalCode, locality, input, note;
+  std::string province;  // from a locality field "LOCALITY|PROVINCE"; empty: not checked
 };
+
+// "SPRINGFIELD|IL" -> locality "SPRINGFIELD", province "IL"; a field without
+// "|" is the locality alone.
+void SplitLocalityField(ValidationCase& c) {
+  const std::size_t bar = c.locality.find('|');
+  if (bar == std::string::npos) return;
+  c.province = c.locality.substr(bar + 1);
+  c.locality.erase(bar);
+}
 
 struct CaseFile {
   std::string path;
@@ -95,7 +108,9 @@ CaseFile ReadCaseFile(const std::string& path) {
     std::stringstream split(text);
     for (std::string field; std::getline(split, field, '\t');) f.push_back(field);
     while (f.size() < 8) f.emplace_back();
-    file.cases.push_back({line, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
+    ValidationCase c{line, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], ""};
+    SplitLocalityField(c);
+    file.cases.push_back(c);
   }
   return file;
 }
@@ -232,10 +247,12 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     if (!Submit(c, country, status, got)) return false;
     const std::string ps = Parameter("ProcessStatus");
     const std::string street = Element("Street"), number = Element("Number"),
-                      postal = Element("PostalCode"), locality = Element("Locality");
+                      postal = Element("PostalCode"), locality = Element("Locality"),
+                      province = Element("Province");
     QV_ClearData(m_ao);
     got = "status " + std::to_string(status) + " " + (ps.empty() ? "(empty)" : ps) + " | " + street +
           " | " + number + " | " + postal + " | " + locality;
+    if (!c.province.empty()) got += "|" + province;
     // Q0 completes nothing (a completion run that found no reference
     // gives it, echoing the typed text), so class Q needs Q1 to Q3.
     const bool completed = ps.size() == 2 && ps[0] == 'Q' && ps[1] >= '1' && ps[1] <= '3';
@@ -245,7 +262,7 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
       return expected.empty() || expected == value;
     };
     return classOk && fits(c.street, street) && fits(c.number, number) &&
-           fits(c.postalCode, postal) && fits(c.locality, locality);
+           fits(c.postalCode, postal) && fits(c.locality, locality) && fits(c.province, province);
   }
 
   std::string Parameter(const char* name) {
@@ -279,7 +296,7 @@ TEST_P(ValidationQuality, PassingCountHoldsItsRecord) {
     } else {
       failures += "  line " + std::to_string(c.line) + " " + c.mode + " \"" + c.input + "\": want " +
                   c.statusClass + " | " + c.street + " | " + c.number + " | " + c.postalCode + " | " +
-                  c.locality + "; got " + got + "\n";
+                  c.locality + (c.province.empty() ? "" : "|" + c.province) + "; got " + got + "\n";
     }
   }
   std::printf("validation quality %s: %d of %zu cases pass (%.1f%%), %d recorded\n%s",
