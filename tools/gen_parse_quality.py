@@ -476,6 +476,24 @@ AWKWARD = [
      "Country=DEU\tLocality=Berlin\tPostalCode=10117\tStreet=Friedrichstraße\tNumber=120"),
     ("L@FRA\t10 Rue de Rivoli|75001 Paris",
      "Country=FRA\tLocality=Paris\tPostalCode=75001\tStreet=Rue de Rivoli\tNumber=10"),
+    ("# A mend: a town's district after the town on a German last line (the word-list rule",
+     "# found no district, and Berlin Mitte came out whole as the dependent locality, no town)"),
+    ("L@DEU\t10115 Berlin Mitte", "Country=DEU\tLocality=Berlin\tLocality#2=Mitte\tPostalCode=10115"),
+    ("L@DEU\tHauptstr. 5\t10115 Berlin Mitte",
+     "Country=DEU\tLocality=Berlin\tLocality#2=Mitte\tPostalCode=10115\tStreet=Hauptstr.\t"
+     "Number=5"),
+    ("C\tCOMMA\tChausseestraße 10, 10115 Berlin Mitte, Deutschland",
+     "Country=DEU\tLocality=Berlin\tLocality#2=Mitte\tPostalCode=10115\tStreet=Chausseestraße\t"
+     "Number=10"),
+    ("L@DEU\t80331 München Altstadt",
+     "Country=DEU\tLocality=München\tLocality#2=Altstadt\tPostalCode=80331"),
+    ("# A miss the engine's rules decide: a district joined to its town by a hyphen is one word "
+     "unit, and the word-list rule",
+     "# for postal code, town and district takes lines of three units or more; the rule of "
+     "digits then a locality takes Berlin-Mitte, a district name of the lexicon, with the "
+     "dependent-locality hint, and the start of the locality line moves the locality to the "
+     "level that hint names, so no town is left for the formatted line"),
+    ("L@DEU\t10115 Berlin-Mitte", "Country=DEU\tLocality=Berlin\tLocality#2=Mitte\tPostalCode=10115"),
 ]
 
 

@@ -24,12 +24,17 @@ std::vector<const UniString*> Words(const StringList& list) {
 }
 
 // Tokenizes `text` in a fresh token store of the parser and hands a
-// segment over all its tokens to `test`.
+// segment over all its tokens to `test`. The words are a line's text tried
+// again, not a line of the input: like every short-lived token store they
+// take the line origin with reference 0, which no loaded line has. With the
+// reference of the input's first line, the rules that keep a name at the
+// start of that line from reading as a dependent locality would refuse
+// every run of words ("10115 BERLIN MITTE" would find no district).
 template <typename Test>
 bool OnFreshTokens(GeneralParser& parser, const UniString& text, const Test& test) {
   Tokenizer tokenizer(parser);
   OriginRecord origin;
-  tokenizer.AddText(text, 1, 1, origin, 0);
+  tokenizer.AddText(text, 1, 0, origin, 0);
   TextSegment segment = TextSegment::ConstructWhole(tokenizer);
   return test(segment);
 }

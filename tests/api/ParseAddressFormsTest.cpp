@@ -45,6 +45,41 @@ TEST_F(ParseAddressFormsTest, LastLineBeforeTheCountryName) {
   }
 }
 
+// A German last line with the town's district after the town: the town is
+// the locality and stays on the formatted locality line, the district is
+// the dependent locality (which that line does not write). Before, the
+// whole of "Berlin Mitte" came out as the dependent locality and the
+// formatted line held only the postal code.
+TEST_F(ParseAddressFormsTest, GermanTownAndDistrictOnTheLastLine) {
+  const struct {
+    std::vector<const char*> lines;
+    const char* postalCode;
+    const char* town;
+    const char* district;
+    const char* lastLine;
+  } cases[] = {
+      {{"10115 Berlin Mitte"}, "10115", "Berlin", "Mitte", "10115 Berlin"},
+      {{"Hauptstr. 5", "10115 Berlin Mitte"}, "10115", "Berlin", "Mitte", "10115 Berlin"},
+      {{"80331 M\xC3\xBCnchen Altstadt"}, "80331", "M\xC3\xBCnchen", "Altstadt",
+       "80331 M\xC3\xBCnchen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    Parse("DEU", c.lines);
+    EXPECT_EQ(Element("PostalCode"), c.postalCode);
+    ASSERT_EQ(Items("Locality"), 2u);
+    EXPECT_EQ(Item("Locality", 1), c.town);
+    EXPECT_EQ(Item("Locality", 2), c.district);
+    EXPECT_EQ(Items("Residue"), 0u);
+    uint32_t count = 0;
+    ASSERT_EQ(QV_GetResultAddressLineCount(ao, 1, "FormattedAddressLine", &count), 0);
+    ASSERT_EQ(count, c.lines.size());
+    char last[512] = {};
+    ASSERT_EQ(QV_GetResultAddressLine(ao, 1, "FormattedAddressLine", count, last, sizeof last), 0);
+    EXPECT_STREQ(last, c.lastLine);
+  }
+}
+
 // A floor-and-door line ("3º A": third floor, door A) on its own line
 // between the street and the last line is one sub-building unit: the floor
 // and the door come back as its two values, and no building is made.
