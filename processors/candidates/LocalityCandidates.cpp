@@ -235,7 +235,9 @@ std::uint64_t CountryProcessor::CollectIdEntries(IdList& entries, std::uint32_t 
 // places: each id whose entries begin within the first `count` is matched
 // from a clean state and, when it matches, recorded as a candidate, until
 // 100 candidates stand or the budget is spent. An id without entries gives
-// none.
+// none. A candidate's reference is its own place: a record a read before
+// left current (the last area of a postal code read directly, say) names
+// another place and is dropped first.
 void CountryProcessor::BuildCandidatesFromEntries(std::uint64_t count, const IdList& ids,
                                                   const ZBRL::GrowableBuffer<std::uint64_t>& totals,
                                                   const IdList& entries) {
@@ -247,21 +249,30 @@ void CountryProcessor::BuildCandidatesFromEntries(std::uint64_t count, const IdL
     if (first >= cut) break;
     if (totals[k] == first) continue;
     if (IsSearchBudgetSpent()) break;
-    if (placeNamed) EmptyText(m_usReferenceText);
+    DropCurrentReference();
     placeNamed = false;
     ResetMatchState();
     SelectCurrentCandidate(true, false);
     if (!MatchSearchTerms(ids[k], false)) continue;
     ClearReferenceIdLists();
-    // A place completed alone has no record: its own entry names it, so the
-    // result takes the reference's name rather than the typed letters.
-    if (m_eProcessMode == kProcessFastCompletion && m_usReferenceText.IsEmpty()) {
-      m_usReferenceText.AssignOrClear(m_usLocalityLookupText);
+    // A place read alone has no record: its own entry names it, so the
+    // result takes the reference's name and codes rather than the typed
+    // letters.
+    if (m_usReferenceText.IsEmpty()) {
+      TakeAreaAsReference(ids[k]);
       placeNamed = true;
     }
     AddCurrentCandidate();
   }
-  if (placeNamed) EmptyText(m_usReferenceText);
+  if (placeNamed) DropCurrentReference();
+}
+
+// The current reference record is emptied: no text, no lookup id, no record.
+void CountryProcessor::DropCurrentReference() {
+  EmptyText(m_usReferenceText);
+  EmptyText(m_usSubEntryText);
+  m_ui32LookupId = 0xFFFFFFFFu;
+  m_ui32RecordIndex = 0xFFFFFFFFu;
 }
 
 }  // namespace QV

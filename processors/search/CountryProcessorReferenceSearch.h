@@ -193,6 +193,7 @@
   // The area entry `lookupId` just matched (its lookup text read by the
   // area matching) becomes the current reference, without a record.
   void TakeAreaAsReference(std::uint32_t lookupId);
+  void DropCurrentReference();
   // The search tokens of a term text (TermTextTokens.cpp).
   void TokenizeTermText(const UniString& text);
   std::uint8_t m_bDirectReads = 0;

@@ -25,7 +25,14 @@ class LocalityProbe : public TermProbe {
   using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_fixedScopeSetA;
   using CountryProcessor::m_ui32TermSummary;
+  using CountryProcessor::m_usReferenceText;
+  using CountryProcessor::m_ui32LookupId;
+  using CountryProcessor::m_savedReferences;
 };
+
+std::string Narrow(const UniString& s) {
+  return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength());
+}
 
 // A side set of the level-1 locality keys with entries `ids`, made by the
 // candidates `bits`.
@@ -103,6 +110,31 @@ TEST_F(LocalityCandidatesTest, ExactEntriesBecomeCandidates) {
   EXPECT_EQ(p.m_ui32SearchEffort, 4u * (3 + 2));
   EXPECT_GE(p.m_stSavedStatesInUse, 1u);
   EXPECT_EQ(p.m_bResultsCut, 0);
+}
+
+// A place's candidate has the place as its reference, whatever record a read
+// before left current (here the POTSDAM entry, as the direct read of another
+// postal code's areas leaves its last area): the result must not take the
+// other place's name and codes. The record is dropped again afterwards.
+TEST_F(LocalityCandidatesTest, APlaceIsItsOwnReferenceWhateverWasReadBefore) {
+  for (const auto mode : {kProcessBatch, kProcessFastCompletion}) {
+    SCOPED_TRACE(mode);
+    probe = std::make_unique<LocalityProbe>(Arguments(Country::kDEU, mode));
+    LocalityProbe& p = *probe;
+    p.AddInput(kTermLocality, "BERLIN", 1, {0});
+    p.m_ui32TermSummary = 0x40;
+    p.m_usReferenceText = ProcessorTesting::Text("_POTSDAM_\xA4" "L10111");
+    p.m_ui32LookupId = 3;
+    SideSet(p, {1, 2});
+    p.BuildLocalityCandidates();
+    ASSERT_GE(p.m_stSavedStatesInUse, 1u);
+    for (std::uint64_t i = 0; i < p.m_stSavedStatesInUse; ++i) {
+      const CandidateReference& r = p.m_savedReferences[i];
+      EXPECT_EQ(Narrow(r.m_ausTexts[kReferenceValuesCodes]).find("POTSDAM"), std::string::npos) << i;
+      EXPECT_NE(r.m_i32LookupId, 3) << i;
+    }
+    EXPECT_TRUE(p.m_usReferenceText.IsEmpty());
+  }
 }
 
 // The 100th exact entry ends the sorting: of 150 entries (one of them not
