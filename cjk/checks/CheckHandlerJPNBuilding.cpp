@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "cjk/checks/CheckHandlerJPN.h"
+#include "cjk/checks/CheckTextHelpers.h"
 #include "cjk/framework/TokenClass.h"
 #include "cjk/machine/CjkWorkItem.h"
 #include "cjk/machine/MachineRecord.h"
@@ -258,7 +259,19 @@ bool CheckHandlerJPN::CheckSubBuilding(MachineRecord& record) {
     if (!P.HasClass() || a.IsEmpty() || b.IsEmpty()) return false;
     return a.GetUnitLength() >= b.GetUnitLength() ? a.EndsWith(b) : b.EndsWith(a);
   };
-  CjkToken& S = held.At(last.IsClass(TOKEN_CLASS_SBLDG) && !repeatsPostalCode(last)
+  // The postal-code check stores the code with ASCII digits and a hyphen.
+  const auto isStoredPostalCode = [&](const CjkToken& t) {
+    if (!P.HasClass() || P.GetText().IsEmpty() || IsSlotEmpty(TOKEN_CLASS_PC)) return false;
+    UniString text(m_work);
+    text.Assign(t.GetText());
+    UniString code(m_work);
+    code.Assign(P.GetText());
+    FullWidthDigitsToAscii(HyphenatePostalCode(text.TrimIfSpaced()));
+    FullWidthDigitsToAscii(HyphenatePostalCode(code));
+    return CheckText::SameText(text, code);
+  };
+  CjkToken& S = held.At(last.IsClass(TOKEN_CLASS_SBLDG) && !repeatsPostalCode(last) &&
+                                !isStoredPostalCode(last)
                             ? list.Count() - 1
                             : -1);
   CjkToken& B = from(1, [&](const CjkToken& t) {
@@ -364,7 +377,11 @@ bool CheckHandlerJPN::CheckSubBuilding(MachineRecord& record) {
 
   // Numbers in the sub-building.
   CjkToken& b = from(0, OfClass(TOKEN_CLASS_BLDG));
-  CjkToken& s = from(0, OfClass(TOKEN_CLASS_SBLDG));
+  // The last sub-building, unless it is the stored postal code read again
+  // (an area line written without blanks: 東京都千代田区100-0005日本).
+  CjkToken& s = from(0, [&](const CjkToken& t) {
+    return t.IsClass(TOKEN_CLASS_SBLDG) && !isStoredPostalCode(t);
+  });
   const bool n1 = list.IndexCount(TOKEN_CLASS_NR1) > 0 && list.LastOfClass(TOKEN_CLASS_NR1).HasClass();
   const bool n2 = list.IndexCount(TOKEN_CLASS_NR2) > 0 && list.LastOfClass(TOKEN_CLASS_NR2).HasClass();
   const bool st =
@@ -436,6 +453,12 @@ bool CheckHandlerJPN::CheckSubBuilding(MachineRecord& record) {
   if (b.HasClass() && s.HasClass() && (!b.IsMarked() || b.GetAssignedClass() == 0)) {
     Assign(b, TOKEN_CLASS_BLDG);
     Assign(s, TOKEN_CLASS_SBLDG);
+    return ok();
+  }
+  // A building before the postal code: the building alone.
+  if (b.HasClass() && (!b.IsMarked() || b.GetAssignedClass() == 0) && last.IsClass(TOKEN_CLASS_SBLDG) &&
+      isStoredPostalCode(last) && Ends(b, last)) {
+    Assign(b, TOKEN_CLASS_BLDG);
     return ok();
   }
   CjkToken& S2 = from(1, OfClass(TOKEN_CLASS_SBLDG));

@@ -200,9 +200,11 @@ class ElementFormatter {
   // casing (13-17, above 19) gives the empty text.
   UniString FormatLineByItemKind(ElementItemList& list, std::int32_t lineKind,
                                  bool applyCasing) const;
-  // For each item but postal codes, in order: leading zeros of its numbers
-  // removed; after a changed item the pass ends when the list is longer than
-  // maxLength.
+  // For each item but postal codes and buildings, in order: leading zeros of
+  // its numbers removed; after a changed item the pass ends when the list is
+  // longer than maxLength. A building keeps its zeros as its single value
+  // does: it is a name, or the rest of the text that no element took (a
+  // code or a telephone number written there must not change).
   void RemoveLeadingZerosInItems(ElementItemList& list, std::uint64_t maxLength) const;
 
   // --- Length and casing -----------------------------------------------------

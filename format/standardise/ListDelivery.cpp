@@ -348,7 +348,7 @@ void ElementFormatter::RemoveLeadingZerosInItems(ElementItemList& list,
                                                  std::uint64_t maxLength) const {
   for (std::uint64_t i = 0; i < list.Count(); ++i) {
     ElementItem& item = list.Item(i);
-    if (item.kind == kElementPostalCode) continue;
+    if (item.kind == kElementPostalCode || item.kind == kElementBuilding) continue;
     if (!item.value.RemoveLeadingZeros()) continue;
     if (list.GetTextLength() > maxLength) return;
   }

@@ -415,6 +415,39 @@ TEST_F(CheckHandlerJPNTest, DropTrailingRestTakesAStoredPostalCodeOutOfTheRest) 
   }
 }
 
+TEST_F(CheckHandlerJPNTest, SubBuildingThatIsTheStoredPostalCodeIsNotTaken) {
+  // An area line without blanks (東京都千代田区100-0005日本): the scan reads
+  // the postal code after the building as its sub-building as well.
+  struct Case {
+    const char* sub;
+    bool pcStored;
+    bool subTaken;
+  };
+  const Case cases[] = {
+      {"100-0005", true, false},
+      {"１００-０００５", true, false},
+      {"1000005", true, false},
+      // A code the check did not store, or another number, is a sub-building.
+      {"100-0005", false, true},
+      {"101", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sub);
+    tokens.Clear();
+    results.Destroy();
+    results.AddItem();
+    if (c.pcStored) results[0]->results.SlotForClass(TOKEN_CLASS_PC).text.Assign(U8("100-0005"));
+    AddToken(tokens, TOKEN_CLASS_PC, "100-0005", Span(0, 24));
+    AddToken(tokens, TOKEN_CLASS_NR1, "1", Span(3, 1));
+    AddToken(tokens, TOKEN_CLASS_BLDG, " 東京都千代田区", Span(8, 8));
+    AddToken(tokens, TOKEN_CLASS_SBLDG, c.sub, Span(16, 8));
+    EXPECT_TRUE(handler.CheckSubBuilding(record));
+    ASSERT_EQ(tokens.Count(), 4);
+    EXPECT_EQ(tokens.TokenAt(2).GetAssignedClass(), TOKEN_CLASS_BLDG);
+    EXPECT_EQ(tokens.TokenAt(3).GetAssignedClass(), c.subTaken ? TOKEN_CLASS_SBLDG : 0);
+  }
+}
+
 TEST_F(CheckHandlerJPNTest, EvaluationKeepsALastRestAsTheContact) {
   // No reference data: the pre-step does nothing. A building and its
   // sub-building keep the finishing steps off the REST token (input not in

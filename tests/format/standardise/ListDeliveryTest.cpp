@@ -291,6 +291,39 @@ TEST_F(ListDeliveryTest, RemoveLeadingZerosInItems) {
               {kElementNumber, u"007"}});
   f.RemoveLeadingZerosInItems(list, 100);
   EXPECT_EQ(Text(list.JoinText()), u"01235B-7007");
+  // Item by item, full-width digits as ASCII ones; postal codes and
+  // buildings (names, or a rest holding a code) keep every zero.
+  struct Case {
+    std::int32_t kind;
+    std::u16string value, expected;
+  };
+  const Case cases[] = {
+      {kElementBuilding, u"札幌 ０１２３ビル東", u"札幌 ０１２３ビル東"},
+      {kElementBuilding, u"北海道札幌市中央区 ０６０-８６１１ 日本",
+       u"北海道札幌市中央区 ０６０-８６１１ 日本"},
+      {kElementBuilding, u"0123", u"0123"},
+      {kElementPostalCode, u"０６０-８６１１", u"０６０-８６１１"},
+      {kElementSubBuilding, u"０６０", u"６０"},
+      {kElementStreet, u"北一条西０２", u"北一条西２"},
+      {kElementLocality, u"０１丁目", u"１丁目"},
+      {kElementNumber, u"１-０５", u"１-５"},
+  };
+  for (const Case &c : cases) {
+    ElementItemList one(region_.get());
+    Fill(one, {{c.kind, c.value}});
+    f.RemoveLeadingZerosInItems(one, 100);
+    EXPECT_EQ(Text(one.JoinText()), c.expected) << "kind " << c.kind;
+  }
+  // The same through a whole Japanese building list and a line.
+  constexpr std::int32_t kBuildingEntry = 11;
+  Configure(f, Country::kJPN, kBuildingEntry, kCasingNoChange, 100);
+  ElementItemList building(region_.get());
+  Fill(building, {{kElementBuilding, u"０１２３ビル"}});
+  EXPECT_EQ(Text(f.FormatBuildingList(building, true)), u"０１２３ビル");
+  Configure(f, Country::kJPN, kDeliveryLineEntry, kCasingNoChange, 100);
+  ElementItemList line(region_.get());
+  Fill(line, {{kElementBuilding, u"０１２３ビル"}, {kElementSubBuilding, u"０６０"}});
+  EXPECT_EQ(Text(f.FormatDeliveryAddressLine(line, false)), u"０１２３ビル６０");
   // The pass ends after a changed item while the list is still too long.
   ElementItemList tooLong(region_.get());
   Fill(tooLong, {{kElementNumber, u"05"}, {kElementNumber, u"07"}});
