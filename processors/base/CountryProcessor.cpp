@@ -403,7 +403,10 @@ bool CountryProcessor::IsLocalityKeyFound(std::uint64_t i) {
   if (key.GetCharLength() > m_abSettings[2]) return false;
   if (key.GetCharLength() > 28) key.Truncate(28);
   if (key.GetCharLength() < 3 || !HasReferenceTables()) return false;
-  return m_referenceFile->Index(0).FindText(m_referenceTables.cache, key) != 0;
+  // The lookup term is the postal code of the postal-code path: a file keeps
+  // the codes in its postal-code index, beside the names of its word index.
+  return m_referenceFile->Index(kWordIndex).FindText(m_referenceTables.cache, key) != 0 ||
+         m_referenceFile->Index(kPostalCodeIndex).FindText(m_referenceTables.cache, key) != 0;
 }
 
 void CountryProcessor::CollectAreaLevels() {

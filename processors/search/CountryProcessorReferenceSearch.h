@@ -249,8 +249,13 @@
   void CollectPostalEntries(const WordHit& set, std::uint32_t postalEntry,
                             ZBRL::GrowableBuffer<std::uint32_t>& out) const;
   // The areas of every postal-code entry of main set `set`, read directly
-  // (ReadSetDirect) under the postal-code match the set's pass left.
+  // (ReadSetDirect) under the postal-code match the set's pass left; a set
+  // without a pass reads each entry's areas under that entry's own match.
   void ReadMainSetAreas(std::uint64_t set, std::int32_t threshold);
+  // Makes the input's match against postal-code entry `postalEntry` the
+  // match state's: the cached match when there is one, else the match is
+  // made and cached as the postal-entry passes cache it.
+  void MatchPostalEntry(std::uint32_t postalEntry);
   // The localities that share the current postal code with the matched
   // locality (found as a key, paired with `scopeId`) become scopes of the
   // group store; with `nearExact` also their locality scopes.

@@ -70,21 +70,49 @@ bool CountryProcessor::IsAreaOfPostalCode(std::uint32_t postalEntry, std::uint32
   return false;
 }
 
+void CountryProcessor::MatchPostalEntry(std::uint32_t postalEntry) {
+  const auto index = static_cast<std::int32_t>(postalEntry);
+  if (m_matchState.m_emPostalCode.m_i32Index == index) return;
+  if (FindCachedPostalCodeMatch(index) >= 0) {
+    LoadReferenceRecordAt(index);
+    return;
+  }
+  MatchElementAgainstReference(postalEntry);
+  CachedPostalCodeMatch& entry = m_cachedPostalCodeMatches.AppendNew();
+  entry.match.Assign(m_matchState.m_emPostalCode);
+  entry.match.m_i32Index = index;
+  entry.flagWord = m_ui32ReferenceFlagWord;
+  entry.referenceText.AssignOrClear(m_usReferencePostalCode);
+}
+
 void CountryProcessor::ReadMainSetAreas(std::uint64_t set, std::int32_t threshold) {
   const WordHit& hit = m_candidateSets.PostalCodeHits()[set];
   ZBRL::GrowableBuffer<std::uint32_t> areas(m_pAllocator, 1);
   ZBRL::GrowableBuffer<std::uint32_t> all(m_pAllocator, 1);
+  const auto readAreas = [&] {
+    ScopeSetView view = EntryView(hit);
+    view.entryIds = all.Items();
+    view.secondIds = all.Items();
+    view.bigEndian = false;
+    view.entries = all.Count();
+    ReadSetDirect(view, threshold);
+  };
+  // A set no postal-entry pass went over (a postal code typed alone) has no
+  // postal-code match yet: each entry is matched first and its own areas are
+  // read under that match, so that the areas are ranked by how well the code
+  // itself matched.
+  const bool passed = hit.info.marks[kMarkPass1Done] != 0;
   for (std::uint64_t a = 0; a < hit.PairCount(); ++a) {
     if (a > 0 && hit.Id(a) == hit.Id(a - 1)) continue;
     CollectPostalEntries(hit, hit.Id(a), areas);
+    if (!passed) all.Clear();
     for (std::uint64_t k = 0; k < areas.Count(); ++k) all.Append(&areas[k]);
+    if (passed || all.Count() == 0) continue;
+    MatchPostalEntry(hit.Id(a));
+    readAreas();
+    if (m_bStopSearch != 0 || IsSearchBudgetSpent()) return;
   }
-  ScopeSetView view = EntryView(hit);
-  view.entryIds = all.Items();
-  view.secondIds = all.Items();
-  view.bigEndian = false;
-  view.entries = all.Count();
-  ReadSetDirect(view, threshold);
+  if (passed) readAreas();
 }
 
 void CountryProcessor::AddScopesOfLocalityKey(std::uint32_t scopeId, std::uint32_t count,

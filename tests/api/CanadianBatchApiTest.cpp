@@ -64,6 +64,23 @@ TEST_F(CanadianBatchApiTest, MunicipalityAloneIsValidatedAtTheLocalityLevel) {
   }
 }
 
+// A postal code typed alone: the code's own entry is matched and the
+// municipality it serves is added, validated at the locality level.
+TEST_F(CanadianBatchApiTest, PostalCodeAloneIsValidatedWithItsMunicipality) {
+  const char* lines[] = {"M5V 2T6", "M5V2T6", "K1A 0A9"};
+  const char* localities[] = {"TORONTO", "TORONTO", "OTTAWA"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    StartWithFile("CAN", Testing::CanadianReference().Build());
+    ProcessLines("CAN", {lines[i]});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << lines[i] << " " << summary;
+    const std::string verdict = Result("ProcessStatus");
+    EXPECT_TRUE(verdict == "V2" || verdict == "C2") << lines[i] << " " << summary;
+    EXPECT_EQ(Element("Locality"), localities[i]) << lines[i] << " " << summary;
+    EXPECT_EQ(Element("Province"), "ON") << lines[i];
+  }
+}
+
 // A street address whose postal code lists one street segment: the group
 // read of that code is a single reference entry, so the input street with
 // its house number is scored against the segment (whose term carries no

@@ -175,5 +175,32 @@ TEST_F(FastCompletionApiTest, FirstLettersOfALocalityAreCompleted) {
   }
 }
 
+// A postal code typed alone completes to the place(s) of that code, a code
+// of streets and a code of a place without streets alike; a code the file
+// does not hold completes nothing.
+TEST_F(FastCompletionApiTest, PostalCodeAloneCompletesItsPlace) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> elements;
+    const char* locality;  // empty: nothing completed
+  } cases[] = {
+      {{{"PostalCode", "10115"}}, "Berlin"},
+      {{{"PostalCode", "20095"}}, "Hamburg"},
+      {{{"Locality", ""}, {"PostalCode", "30159"}}, "Hannover"},
+      {{{"PostalCode", "99999"}}, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string label = c.elements.back().second;
+    ASSERT_EQ(ProcessElements(c.elements), 0) << label << " " << Extended(ao);
+    if (*c.locality == 0) {
+      EXPECT_EQ(Result("ProcessStatus"), "Q0") << label;
+      continue;
+    }
+    EXPECT_EQ(Result("ProcessStatus"), "Q3") << label;
+    ASSERT_GE(Count(), 1u) << label;
+    EXPECT_EQ(Element(1, "Locality"), c.locality) << label;
+    EXPECT_EQ(Element(1, "PostalCode"), label) << label;
+  }
+}
+
 }  // namespace
 }  // namespace QV

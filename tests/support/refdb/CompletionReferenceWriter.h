@@ -142,13 +142,12 @@ class CompletionReferenceWriter {
     }
   }
 
-  // The lookup id of a postal code, its lookup text and key written on
-  // first use.
+  // The lookup id of a postal code, its lookup text written on first use
+  // (its key is written with the other keys).
   std::uint32_t PostalCodeId(const std::string& postalCode) {
     auto code = m_postalCodes.find(postalCode);
     if (code == m_postalCodes.end()) {
       const std::uint32_t id = data.AddLookupString(2, postalCode + "\xA4" "001");
-      data.AddKey(1, postalCode, {id}, {0});
       code = m_postalCodes.emplace(postalCode, id).first;
     }
     return code->second;
@@ -182,6 +181,20 @@ class CompletionReferenceWriter {
         idRecords.push_back(data.AddIdRecord(localityIds, records, streetIds));
       }
       data.AddKey(1, std::to_string(localityId) + "#", postalIds, idRecords);
+    }
+    // Each postal code's key links its pair group: (locality lookup id, no
+    // reference record) per locality of that code, so that a code typed
+    // alone reaches its places; a code of no locality links none.
+    for (const auto& [code, codeId] : m_postalCodes) {
+      std::vector<std::uint32_t> localities;
+      for (const auto& [localityId, codes] : m_localityCodes) {
+        if (codes.count(codeId) != 0) localities.push_back(localityId);
+      }
+      const std::uint32_t record =
+          localities.empty()
+              ? 0
+              : data.AddIdRecord(localities, localities, std::vector<std::uint32_t>(localities.size(), 0));
+      data.AddKey(1, code, {codeId}, {record});
     }
   }
 
