@@ -50,6 +50,18 @@ class ReferenceWordLookup {
   ReferenceWordLookup(const ReferenceWordLookup&) = delete;
   ReferenceWordLookup& operator=(const ReferenceWordLookup&) = delete;
 
+  // The keys a word is looked up under, in this order: the first key (the
+  // word converted to Latin letters, upper case, without blanks and
+  // punctuation); the second (the first with every run of one repeated
+  // character reduced to one); the third, for GBR and USA only (the first
+  // 12 characters of the first key, past the fourth without vowels and with
+  // the first four moved to the end, cut to an even length). A reference
+  // file's word indexes hold its words under these keys.
+  static UniString FirstKey(ZBRL::Allocator* allocator, const UniString& word,
+                            std::int32_t country);
+  static UniString SecondKey(ZBRL::Allocator* allocator, const UniString& firstKey);
+  static UniString ThirdKey(ZBRL::Allocator* allocator, const UniString& firstKey);
+
   // Type letters of the name lists.
   static constexpr char kStreetLetter = 'S';
   static constexpr char kBuildingLetter = 'B';

@@ -27,9 +27,10 @@ constexpr int kStreetIndex = 0;
 constexpr int kLocalityIndex = 2;
 constexpr char16_t kTypeSeparator = 0x00A4;
 
-// The first key of a word: converted to Latin letters, upper case, without
-// blanks and punctuation.
-UniString BaseKey(ZBRL::Allocator* allocator, const UniString& word, std::int32_t country) {
+}  // namespace
+
+UniString ReferenceWordLookup::FirstKey(ZBRL::Allocator* allocator, const UniString& word,
+                                        std::int32_t country) {
   UniString key(allocator, word);
   if ((key.GetClassFlags() & CC_NON_LATIN1) != 0) key.ApplyConversionPass(0, 0);
   key.ApplyConversionPass(1, country);
@@ -40,9 +41,13 @@ UniString BaseKey(ZBRL::Allocator* allocator, const UniString& word, std::int32_
   return key;
 }
 
-// The third key (GBR, USA): the first 12 characters; past the fourth the
-// vowels go and the first four move to the end; an even length.
-UniString ConsonantKey(ZBRL::Allocator* allocator, const UniString& k1) {
+UniString ReferenceWordLookup::SecondKey(ZBRL::Allocator* allocator, const UniString& k1) {
+  UniString key(allocator, k1);
+  key.CollapseRepeatedCharsAll();
+  return key;
+}
+
+UniString ReferenceWordLookup::ThirdKey(ZBRL::Allocator* allocator, const UniString& k1) {
   UniString key(allocator, k1);
   if (key.GetCharLength() > 12) key.Truncate(12);
   if (key.GetCharLength() > 4) {
@@ -61,6 +66,8 @@ UniString ConsonantKey(ZBRL::Allocator* allocator, const UniString& k1) {
   if (key.GetCharLength() % 2 == 1) key.Truncate(static_cast<std::int32_t>(key.GetCharLength()) - 1);
   return key;
 }
+
+namespace {
 
 // A word or a name made ready for comparison.
 void NormalizeForComparison(UniString& text, std::int32_t country) {
@@ -139,14 +146,12 @@ std::uint32_t ReferenceWordLookup::FindWordEntry(int k, const UniString& word, b
     return m_database->Index(k).FindText(m_cache, key);
   };
   ZBRL::Allocator* a = &m_region;
-  const UniString k1 = BaseKey(a, word, m_country);
+  const UniString k1 = FirstKey(a, word, m_country);
   std::uint32_t entry = find(k1);
   if (entry != 0) return entry;
-  UniString k2(a, k1);
-  k2.CollapseRepeatedCharsAll();
-  entry = find(k2);
+  entry = find(SecondKey(a, k1));
   if (entry != 0 || !thirdKey) return entry;
-  return find(ConsonantKey(a, k1));
+  return find(ThirdKey(a, k1));
 }
 
 std::int32_t ReferenceWordLookup::ScoreEntry(const UniString& word, std::uint32_t entry,

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "tests/support/refdb/CanadianReference.h"
+#include "tests/support/refdb/HintWordTables.h"
 #include "tools/demo/DemoCountry.h"
 #include "tools/demo/DemoInput.h"
 
@@ -298,13 +299,17 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
     // The file holds no unit data: the candidate score leaves units out.
     w.settings.matchOptionFlags &= ~0x200u;
     Testing::CanadianPostalLayout postal(w, completion);
+    // The fast-completion file is the one the hint parser reads a complete
+    // text with: it confirms the text's streets and municipalities there.
+    Testing::HintWordTables hintWords(w, Country::kCAN);
     std::map<std::string, std::uint32_t> localities, codes;
     const auto localityOf = [&](const std::string& municipality, const Province* province) {
       const std::string areaKey = municipality + "|" + province->code;
       if (localities.count(areaKey) == 0) {
-        localities[areaKey] = w.AddLookupString(
-            0, "_" + municipality + "__|_" + province->upper + "_" + province->code + "_|_" +
-                   province->code + "__\xA4L11111|P11111|A14111");
+        const std::string item = "_" + municipality + "__|_" + province->upper + "_" + province->code +
+                                 "_|_" + province->code + "__\xA4L11111|P11111|A14111";
+        localities[areaKey] = w.AddLookupString(0, item);
+        if (completion) hintWords.AddLocality(municipality, item);
       }
       return localities[areaKey];
     };
@@ -354,6 +359,14 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
                                         "|_" + municipality + "__\xA4S1" + TwoDigits(type->second) +
                                         "|L11111");
         key = Key(f[7]);
+        if (completion) {
+          std::string written;
+          const std::string* parts[] = {&before, &f[6], &f[7], &after, &f[8]};
+          for (const std::string* part : parts) {
+            if (!part->empty()) written += (written.empty() ? "" : " ") + *part;
+          }
+          hintWords.AddStreet(written, item);
+        }
       } else if (kind == "BOX") {
         // Box, route and general-delivery records stand in the table of the
         // streets: a word-index pair names its record by its id there.
@@ -411,6 +424,7 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       if (!known) ++withoutCode;
     }
     postal.Finish();
+    hintWords.Finish();
     if (report) {
       std::printf("%s: %zu forward sortation areas, %zu rows left out (no FSA or province), %zu naming a "
                   "municipality (%zu postal codes built); %zu authored lines; %zu municipalities, %zu without "

@@ -28,10 +28,12 @@
 #include <vector>
 
 #include "tests/support/refdb/CanadianReference.h"
+#include "tests/support/refdb/HintWordTables.h"
 #include "tests/support/refdb/UsaReference.h"
 #include "tests/support/usa/CassFileSetWriter.h"
 #include "tests/support/usa/DeliveryPointBitTable.h"
 #include "tests/support/usa/UsReferenceWriter.h"
+#include "text/constants/CountryIndex.h"
 #include "tools/demo/DemoCountry.h"
 #include "tools/demo/DemoInput.h"
 
@@ -124,6 +126,9 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   // street element is split off from its start.
   fast.settings.optionByte5 = 1;
   Testing::CanadianPostalLayout layout(fast, true);
+  // The words the hint parser confirms in a complete text: every street and
+  // every city of the file.
+  Testing::HintWordTables hintWords(fast, Country::kUSA);
   std::map<std::string, std::set<std::pair<std::string, std::string>>> namesByKey;  // city, state
   std::set<std::string> pairs;  // "ZIP|CITY|ST"
   std::map<std::string, std::uint32_t> zips;  // the ZIP code's lookup id
@@ -150,8 +155,10 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   for (const auto& [key, names] : namesByKey) {
     if (key.empty()) continue;
     for (const auto& [name, state] : names) {
-      const std::uint32_t id = fast.AddLookupString(0, "_" + name + "__|_" + state + "__\xA4L11111|P11111");
+      const std::string item = "_" + name + "__|_" + state + "__\xA4L11111|P11111";
+      const std::uint32_t id = fast.AddLookupString(0, item);
       cities[name + "|" + state] = id;
+      hintWords.AddLocality(name, item);
       layout.AddLocality(id, key.substr(0, 30));
     }
   }
@@ -199,6 +206,7 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
       const std::uint32_t street =
           fast.AddLookupString(0, "_" + apart(f[3], false) + "_" + f[4] + "_" + apart(f[6], true) + "_" +
                                       apart(f[5], true) + "|_" + f[1] + "__\xA4S101|L11111");
+      hintWords.AddStreet(apart(f[3], false) + f[4] + apart(f[5], true) + apart(f[6], true), street);
       const std::uint32_t record =
           fast.AddReferenceRecord({zips.at(f[0])}, {city->second}, CompletionRange(low, high, op) + "|");
       layout.Add(city->second, CityKey(f[1]).substr(0, 30), f[0], zips.at(f[0]), CityKey(f[4]), street,
@@ -217,6 +225,7 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
     if (city != cities.end()) layout.AddLocalityCode(city->second, zips.at(pair.substr(0, bar)));
   }
   layout.Finish();
+  hintWords.Finish();
   for (const auto& [zip, id] : zips) {
     if (withStreets.count(zip) == 0) fast.AddKey(1, zip, {id}, {0});
   }
@@ -229,8 +238,10 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
       keyLines, {}, {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, points, 1u << 20)}});
 
   std::printf("%s: %zu ZIP codes, %zu rows left out (no ZIP code, city or state); %zu street records, "
-              "%zu streets to complete\n",
-              zipPath.c_str(), zips.size(), leftOut, addresses.size(), completed.size());
+              "%zu streets to complete; hint words: %zu street keys (%zu left out, held by the search), "
+              "%zu locality keys\n",
+              zipPath.c_str(), zips.size(), leftOut, addresses.size(), completed.size(),
+              hintWords.StreetKeys(), hintWords.StreetKeysLeftOut(), hintWords.LocalityKeys());
   std::vector<DemoFile> files = {{"USA5FC.MD", fast.Build()}, {"USA5BI.MD", cass.Build()}};
   for (auto& [name, image] : cassFiles) files.push_back({name, std::move(image)});
   return files;

@@ -8,7 +8,7 @@
 file(GLOB QV_DEMO_WRITER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/demo/Demo*.cpp)
 list(FILTER QV_DEMO_WRITER_SOURCES EXCLUDE REGEX "/DemoDatabaseMain\\.cpp$")
 add_library(qv_demo_writer STATIC ${QV_DEMO_WRITER_SOURCES})
-target_link_libraries(qv_demo_writer PUBLIC qv_usa qv_refdata qv_model qv_text qv_base qv_testsupport)
+target_link_libraries(qv_demo_writer PUBLIC qv_hints qv_usa qv_refdata qv_model qv_text qv_base qv_testsupport)
 add_executable(qv_demo_database ${CMAKE_CURRENT_SOURCE_DIR}/tools/demo/DemoDatabaseMain.cpp)
 target_link_libraries(qv_demo_database PRIVATE qv_demo_writer)
 

@@ -86,8 +86,13 @@ void CountryProcessorUSA::SelectAllCandidates() {
 void CountryProcessorUSA::RankSingleLineCandidates() {
   m_eProcessMode = kProcessFastCompletion;
   RenumberRankedStates();
+  // Completing and marking rewrite the entries here as in the search (a box
+  // number goes to a part of its own); the candidate kept is the record
+  // CASS reads, so every candidate gets its entries back once ranked.
+  CandidateList entries(m_pAllocator, 1);
   for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
     CandidateRecord& c = m_candidates[i];
+    entries.AppendNew(static_cast<const AddressRecord&>(c));
     c.m_stListIndex = i;
     c.m_stResultIndex = i;
     c.RemoveEmptyResidueEntries();
@@ -104,6 +109,9 @@ void CountryProcessorUSA::RankSingleLineCandidates() {
   PostProcessResultLists();
   m_ui64BestCandidate = 0;
   SelectResultMatchStates();
+  for (std::uint64_t i = 0; i < m_candidates.Count() && i < entries.Count(); ++i) {
+    static_cast<AddressRecord&>(m_candidates[i]).Assign(entries[i]);
+  }
   KeepRankedCandidate(m_ui64BestCandidate);
 }
 

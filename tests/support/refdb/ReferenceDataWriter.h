@@ -227,6 +227,14 @@ class ReferenceDataWriter {
     return static_cast<std::uint32_t>(m_keys[k].size());
   }
 
+  // Whether index k (0-2) holds `key` already.
+  bool HasKey(int k, const std::string& key) const {
+    for (const std::string& have : m_keys[k]) {
+      if (have == key) return true;
+    }
+    return false;
+  }
+
   // Lays the file out (twice: the lookup slots address the character
   // table by file offset, which is known after the first pass).
   ByteVector& Build() {
