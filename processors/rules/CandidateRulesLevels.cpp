@@ -247,7 +247,7 @@ bool CountryProcessor::RuleFirstLevelledStreet(CandidateRecord& candidate) {
     }
     EraseStreetEntry(copy, 0);
   }
-  if (copy.GetStreetCount() == 0) return false;
+  if (copy.GetStreetCount() == 0) return !IsCandidateCountWithinLimit();
   return ApplyCandidateRulesGuarded(copy);
 }
 

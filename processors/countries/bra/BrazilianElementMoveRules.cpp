@@ -53,7 +53,7 @@ bool CountryProcessorBRA::SecondStreetToDependentLocality(CandidateRecord& c, st
     }
   }
   EraseStreetEntry(copy, b);
-  if (text.empty()) return false;
+  if (text.empty()) return !IsCandidateCountWithinLimit();
   const std::uint64_t l = copy.AddLocalityEntry(kLevel2Added);
   copy.SetLocalityElementListText(l, 1, Make(copy.GetAllocator(), text));
   return ApplyCandidateRulesGuarded(copy);

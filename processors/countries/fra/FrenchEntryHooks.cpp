@@ -140,7 +140,7 @@ bool CountryProcessorFRA::SplitLineIntoStreet(CandidateRecord& candidate, const 
   CandidateRecord& copy = AppendRuleCopy(candidate, 23, 0);
   copy.SetStreetLevel(copy.GetStreetCount() - 1, 1);
   copy.MoveStreetToBuilding(0, true);
-  return false;
+  return !IsCandidateCountWithinLimit();
 }
 
 void CountryProcessorFRA::PrepareStreetEntry(CandidateRecord& candidate, InputTerm& term) {

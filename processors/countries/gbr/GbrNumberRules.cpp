@@ -173,7 +173,7 @@ bool CountryProcessorGBR::MoveBuildingRangeToSubBuilding(CandidateRecord& c, std
   if (!HasMarkAfterFirst(BuildingNumberText(c, b), u'-')) return false;
   CandidateRecord& copy = AppendRuleCopy(c, kGbrMoveBuildingRangeToSubBuilding, kSet);
   const std::uint64_t u = copy.MoveBuildingToSubBuilding(b, true);
-  if (u == 255 || u >= copy.GetSubBuildingCount()) return false;
+  if (u == 255 || u >= copy.GetSubBuildingCount()) return !IsCandidateCountWithinLimit();
   // The copy goes to the range rule without a rule pass of its own: the
   // candidate limit is tested here, so that the tree ends at 31.
   if (!IsCandidateCountWithinLimit()) return true;
@@ -284,7 +284,7 @@ bool CountryProcessorGBR::MoveBuildingNumberToStreet(CandidateRecord& c, std::ui
   copy.SetStreetPartElementListText(s, part, 0, last);
   copy.SetBuildingElementListText(b, 1, rest);
   // The copy waits for the matching without a rule pass of its own.
-  return false;
+  return !IsCandidateCountWithinLimit();
 }
 
 bool CountryProcessorGBR::MoveSlashHouseNumberToBuilding(CandidateRecord& c, std::uint64_t s) {

@@ -108,10 +108,10 @@ bool CountryProcessorGBR::MergeBuildingWordWithSecondStreet(CandidateRecord& c, 
   CandidateRecord& copy = AppendRuleCopy(c, kGbrMergeBuildingWordWithSecondStreet, kSet);
   EraseBuildingEntry(copy, b);
   const std::uint64_t street = copy.FindStreetEntryByLevel(Level(static_cast<int>(level)), false);
-  if (street == kNone) return false;
+  if (street == kNone) return !IsCandidateCountWithinLimit();
   const UniString name = copy.GetStreetElementList(street, 2).JoinText();
   const std::uint64_t nb = copy.MoveStreetToBuilding(street, true);
-  if (nb >= copy.GetBuildingCount()) return false;
+  if (nb >= copy.GetBuildingCount()) return !IsCandidateCountWithinLimit();
   UniString merged(m_pAllocator, t);
   merged.AppendWithSeparator(name, u' ');
   copy.SetBuildingElementListText(nb, 1, merged);

@@ -292,7 +292,7 @@ bool CountryProcessorGBR::MoveStreetToLocality(CandidateRecord& c, std::uint64_t
   copy.SetLocalityElementListText(l, 1, t);
   EraseStreetEntry(copy, s);
   // The copy takes part in the matching without a rule pass of its own.
-  return false;
+  return !IsCandidateCountWithinLimit();
 }
 
 bool CountryProcessorGBR::ReadSecondStreetAsBuildingOrOrganization(CandidateRecord& c,

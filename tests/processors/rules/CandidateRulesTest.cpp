@@ -386,6 +386,19 @@ TEST_F(CandidateRulesTest, FirstLevelledStreetWithoutLevelsMakesAnEmptyCopyOnly)
   EXPECT_EQ(q.Copies()[0].GetStreetLevel(0), 1u);
 }
 
+TEST_F(CandidateRulesTest, FirstLevelledStreetGivingUpOnAFullListStopsTheTree) {
+  // The empty copy stays in the list; when it is the one that fills the
+  // list, the rule reports the stop a handed-on copy would, so that the
+  // dispatcher tries no further rule past the candidate limit.
+  RuleProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  CandidateRecord& c = p.Isolated();
+  c.m_ui64RuleDepth = 0;
+  c.AddStreetEntry(0, 0, 0);
+  for (int i = 0; i < 29; ++i) p.Copies().AppendNew();  // 30 candidates
+  EXPECT_TRUE(p.RuleFirstLevelledStreet(c));
+  EXPECT_EQ(p.Copies().Count(), 30u);
+}
+
 std::string BuildingName(const CandidateRecord& c, std::uint64_t b) {
   return Str(c.GetBuildingElementList(b, 1).JoinText());
 }
