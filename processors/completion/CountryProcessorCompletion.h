@@ -50,6 +50,11 @@
   std::int32_t IsMatchStateIncomplete(const MatchState& state) const;
   // True when a locality or postal-code input term has a strength above 2.
   bool HasStrongPlaceTerm() const;
+  // The terms and keys of a search over the selected candidates, as the
+  // completion run and the US single-line search make them: the input terms
+  // pruned and marked, their coverage and summary, the current candidate,
+  // the strong-place flag and the search keys.
+  void ComposeSelectedSearchKeys();
   // After a ranked candidate: stops the search when the record budget is
   // spent or the candidate matched every element exactly.
   void DecideSearchStop();

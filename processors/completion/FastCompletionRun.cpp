@@ -46,6 +46,16 @@ bool CountryProcessor::HasStrongPlaceTerm() const {
   return false;
 }
 
+void CountryProcessor::ComposeSelectedSearchKeys() {
+  PruneInputTerms();
+  MarkReferenceTerms();
+  BuildTermCoverage();
+  SummariseSearchTerms();
+  SelectCurrentCandidate(true, false);
+  m_bStrongPlaceTerm = HasStrongPlaceTerm() ? 1 : 0;
+  ComposeSearchKeys();
+}
+
 void CountryProcessor::RunFastCompletion() {
   if (m_i32Status != kProcessorDone) return;
   m_ui64BestCandidate = 0;
@@ -85,13 +95,7 @@ void CountryProcessor::RunFastCompletion() {
 
   // The search over every candidate.
   for (std::uint64_t bit = 0; bit < 128; ++bit) SetBit(SelectedCandidates(), bit);
-  PruneInputTerms();
-  MarkReferenceTerms();
-  BuildTermCoverage();
-  SummariseSearchTerms();
-  SelectCurrentCandidate(true, false);
-  m_bStrongPlaceTerm = HasStrongPlaceTerm() ? 1 : 0;
-  ComposeSearchKeys();
+  ComposeSelectedSearchKeys();
   if (HasReferenceTables()) {
     SearchReferenceData();
       RunCompletionLookups();

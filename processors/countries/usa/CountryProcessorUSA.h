@@ -145,6 +145,13 @@ class CountryProcessorUSA : public CountryProcessor {
   bool IsLocalityKeyIndexed(const UniString& key);
   bool IsLocalityKnown(const UniString& key, std::uint32_t shortest);
   void RankSingleLineCandidates();
+  // Completing and marking a candidate rewrite its entries, and the
+  // candidate left is the record CASS reads: KeepCandidateEntries copies
+  // each candidate's entries as they stand and numbers the candidates by
+  // their places in the list (which the ranked states name);
+  // RestoreCandidateEntries gives the entries back.
+  void KeepCandidateEntries(CandidateList& entries);
+  void RestoreCandidateEntries(const CandidateList& entries);
   // Every candidate takes part in the term coverage and the ranking.
   void SelectAllCandidates();
 

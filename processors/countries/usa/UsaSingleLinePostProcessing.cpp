@@ -83,6 +83,21 @@ void CountryProcessorUSA::SelectAllCandidates() {
   for (std::uint64_t bit = 0; bit < bits; ++bit) SetBit(active, bit);
 }
 
+void CountryProcessorUSA::KeepCandidateEntries(CandidateList& entries) {
+  for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
+    CandidateRecord& c = m_candidates[i];
+    entries.AppendNew(static_cast<const AddressRecord&>(c));
+    c.m_stListIndex = i;
+    c.m_stResultIndex = i;
+  }
+}
+
+void CountryProcessorUSA::RestoreCandidateEntries(const CandidateList& entries) {
+  for (std::uint64_t i = 0; i < m_candidates.Count() && i < entries.Count(); ++i) {
+    static_cast<AddressRecord&>(m_candidates[i]).Assign(entries[i]);
+  }
+}
+
 void CountryProcessorUSA::RankSingleLineCandidates() {
   m_eProcessMode = kProcessFastCompletion;
   RenumberRankedStates();
@@ -90,11 +105,9 @@ void CountryProcessorUSA::RankSingleLineCandidates() {
   // number goes to a part of its own); the candidate kept is the record
   // CASS reads, so every candidate gets its entries back once ranked.
   CandidateList entries(m_pAllocator, 1);
+  KeepCandidateEntries(entries);
   for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
     CandidateRecord& c = m_candidates[i];
-    entries.AppendNew(static_cast<const AddressRecord&>(c));
-    c.m_stListIndex = i;
-    c.m_stResultIndex = i;
     c.RemoveEmptyResidueEntries();
     c.TidyEntries();
     CompleteCandidateElements(c);
@@ -109,9 +122,7 @@ void CountryProcessorUSA::RankSingleLineCandidates() {
   PostProcessResultLists();
   m_ui64BestCandidate = 0;
   SelectResultMatchStates();
-  for (std::uint64_t i = 0; i < m_candidates.Count() && i < entries.Count(); ++i) {
-    static_cast<AddressRecord&>(m_candidates[i]).Assign(entries[i]);
-  }
+  RestoreCandidateEntries(entries);
   KeepRankedCandidate(m_ui64BestCandidate);
 }
 
@@ -143,31 +154,21 @@ void CountryProcessorUSA::RunSingleLineSearch() {
   // left once the search is done.
   const bool several = m_candidates.Count() >= 2;
   CandidateList entries(m_pAllocator, 1);
+  KeepCandidateEntries(entries);
   for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
     CandidateRecord& c = m_candidates[i];
-    entries.AppendNew(static_cast<const AddressRecord&>(c));
-    c.m_stListIndex = i;
-    c.m_stResultIndex = i;
     if (several) c.TidyEntries();
     if (!c.IsActive()) continue;
     CompleteCandidateElements(c);
     MarkCandidateElements(c);
   }
   SelectAllCandidates();
-  PruneInputTerms();
-  MarkReferenceTerms();
-  BuildTermCoverage();
-  SummariseSearchTerms();
-  SelectCurrentCandidate(true, false);
-  m_bStrongPlaceTerm = HasStrongPlaceTerm() ? 1 : 0;
-  ComposeSearchKeys();
+  ComposeSelectedSearchKeys();
   if (HasReferenceTables()) SearchReferenceData();
   // On the strict single-line path the selection only names the best
   // candidate; the post-processing builds the one result.
   SelectResultMatchStates();
-  for (std::uint64_t i = 0; i < m_candidates.Count() && i < entries.Count(); ++i) {
-    static_cast<AddressRecord&>(m_candidates[i]).Assign(entries[i]);
-  }
+  RestoreCandidateEntries(entries);
 }
 
 void CountryProcessorUSA::RenumberRankedStates() {
