@@ -195,15 +195,22 @@ void CountryProcessor::ComposeLocalityKeys() {
 // are its parts. A reading that is an alternation ("A|B|?C", the variant
 // list of a country's term hook) gives each alternative as a reading of
 // its own, a doubtful one ("?C") without its mark: joined, they would form
-// a key that no reference name has.
+// a key that no reference name has. A reading the reference file holds
+// whole as a key gives no parts.
 void CountryProcessor::SplitLocalityKey(const UniString& text, ProcessorTokenList& keys,
                                         ProcessorTokenList& parts) {
   const auto split = [&](const UniString& reading) {
-    m_tokenizer.AddToken(KeyText(reading), keys, false);
+    const UniString key = KeyText(reading);
+    m_tokenizer.AddToken(key, keys, false);
     UniString words(m_pAllocator, reading);
     words.ApplyFilterPass(0);
     words.TrimSimple();
     if (words.FindChar(u' ', 0) < 0) return;
+    // A name the file holds whole is looked up whole: its words on their
+    // own would find other places, one of which a word of the name names
+    // (KELOWNA for WEST KELOWNA), and read the input as that place with the
+    // rest of its name unmatched.
+    if (IsWordIndexKey(key)) return;
     StringList pieces(m_pAllocator);
     pieces.Split(words, UniString::ConstructFromUnitsCounted(u" ", 1));
     for (StringList::Node* node = pieces.GetHead(); node != nullptr; node = node->next) {

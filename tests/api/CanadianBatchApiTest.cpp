@@ -122,6 +122,41 @@ TEST_F(CanadianBatchApiTest, StreetAddressTakesThePostalCodeOfItsSegment) {
   }
 }
 
+// SAINT-JEROME (QC, one postal code J7Z 1A1), keyed SAINTJEROME and, when
+// `shortKey` is set, also STJEROME, as the demonstration files key it.
+Testing::ByteVector SaintJerome(bool shortKey) {
+  Testing::ReferenceDataWriter w;
+  Testing::SetCanadianSettings(w, 0);
+  const std::uint32_t town =
+      w.AddLookupString(0, "_SAINT-JEROME__|_QUEBEC_QC_|_QC__\xA4L11111|P11111|A14111");
+  const std::uint32_t code = w.AddLookupString(2, "J7Z1A1\xA4" "001");
+  Testing::CanadianPostalLayout postal(w);
+  postal.Add(town, "SAINTJEROME", "J7Z1A1", code, "", town,
+             w.AddReferenceRecord({code}, {town}, ""));
+  if (shortKey) postal.AddLocalityKey(town, "STJEROME");
+  postal.Finish();
+  return Testing::ByteVector(w.Build());
+}
+
+// A municipality written with the short form of its saint word is found
+// under the second key the file lists it by, and validated with the
+// file's spelling; without that key it is not found, whatever the saint
+// word's readings of the input.
+TEST_F(CanadianBatchApiTest, ShortSaintWordFindsTheMunicipalityUnderItsSecondKey) {
+  for (const char* line : {"ST JEROME QC", "SAINT-JEROME QC"}) {
+    StartWithFile("CAN", SaintJerome(true));
+    ProcessLines("CAN", {line});
+    ASSERT_EQ(count, 1u) << line << " " << summary;
+    const std::string verdict = Result("ProcessStatus");
+    EXPECT_TRUE(verdict == "V2" || verdict == "C2") << line << " " << summary;
+    EXPECT_EQ(Element("Locality"), "SAINT-JEROME") << line << " " << summary;
+  }
+  StartWithFile("CAN", SaintJerome(false));
+  ProcessLines("CAN", {"ST JEROME QC"});
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+}
+
 // Toronto with two segments of one street name, KING ST W (1-399, M5V 2T6)
 // and KING ST E (1-199, M5H 3T9), both under the key KING of the city.
 Testing::ByteVector TwoKingSegments() {

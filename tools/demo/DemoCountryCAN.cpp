@@ -119,6 +119,34 @@ std::string Key(const std::string& text) {
   return key;
 }
 
+// The key of a name with its saint words in their short forms (SAINT ST,
+// SAINTE STE, SAINTS STS, SAINTES STES): the spelling under which Canadian
+// addresses often write such a municipality ("ST-JEROME" for SAINT-JEROME).
+// The locality search looks a term up under the words it has, and an input
+// ST is not lengthened to SAINT, so the file lists the name under both keys.
+// Empty when the name has no saint word.
+std::string ShortSaintKey(const std::string& name) {
+  static const std::map<std::string, std::string> kShortForms = {
+      {"SAINT", "ST"}, {"SAINTE", "STE"}, {"SAINTS", "STS"}, {"SAINTES", "STES"}};
+  std::string key, word;
+  bool changed = false;
+  const auto flush = [&]() {
+    const auto found = kShortForms.find(word);
+    changed = changed || found != kShortForms.end();
+    key += found != kShortForms.end() ? found->second : word;
+    word.clear();
+  };
+  for (char c : name) {
+    if (IsLetter(c) || IsDigit(c)) {
+      word += c;
+    } else {
+      flush();
+    }
+  }
+  flush();
+  return changed ? key : std::string();
+}
+
 std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
 
 // The region name of an FSA row in the capitals of a municipality of
@@ -309,6 +337,8 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
         const std::string item = "_" + municipality + "__|_" + province->upper + "_" + province->code +
                                  "_|_" + province->code + "__\xA4L11111|P11111|A14111";
         localities[areaKey] = w.AddLookupString(0, item);
+        const std::string shortKey = ShortSaintKey(municipality);
+        if (!shortKey.empty()) postal.AddLocalityKey(localities[areaKey], shortKey);
         if (completion) hintWords.AddLocality(municipality, item);
       }
       return localities[areaKey];

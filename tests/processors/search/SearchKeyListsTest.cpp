@@ -161,6 +161,30 @@ TEST_F(SearchKeyListsTest, LocalityKeyPiecesGiveKeysAndParts) {
   EXPECT_EQ(Texts(p.m_tlLocalityKeyParts), (std::vector<std::string>{"BAD", "BERLIN"}));
 }
 
+// A reading the reference file holds whole gives no parts: its words on
+// their own would find the place one of them names (KELOWNA for WEST
+// KELOWNA). A reading the file lacks still gives its words.
+TEST_F(SearchKeyListsTest, ReadingTheFileHoldsWholeGivesNoParts) {
+  Testing::ReferenceDataWriter writer;
+  writer.AddKey(0, "WESTKELOWNA", {1}, {1});
+  writer.AddKey(0, "KELOWNA", {2}, {2});
+  UseDatabase(writer, "CAN5BI.MD");
+  struct Case {
+    const char* piece;
+    std::vector<std::string> keys, parts;
+  } cases[] = {
+      {"WEST KELOWNA", {"WESTKELOWNA"}, {}},
+      {"NORTH KELOWNA", {"NORTHKELOWNA"}, {"NORTH", "KELOWNA"}},
+      {"__WEST KELOWNA^^OUEST KELOWNA__", {"WESTKELOWNA", "OUESTKELOWNA"}, {"OUEST", "KELOWNA"}},
+  };
+  for (const Case& c : cases) {
+    KeyProbe p(Arguments(Country::kCAN, kProcessBatch));
+    p.SplitLocalityKey(Text(c.piece), p.m_tlLocalityKeys, p.m_tlLocalityKeyParts);
+    EXPECT_EQ(Texts(p.m_tlLocalityKeys), c.keys) << c.piece;
+    EXPECT_EQ(Texts(p.m_tlLocalityKeyParts), c.parts) << c.piece;
+  }
+}
+
 // A locality term as the run prepares it gives the keys of its key forms:
 // a letter outside ASCII is spelt out, never dropped.
 TEST_F(SearchKeyListsTest, LocalityKeysComeFromTheKeyForms) {

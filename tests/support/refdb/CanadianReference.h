@@ -145,6 +145,10 @@ class CanadianPostalLayout {
   // Locality `locality` (lookup id, keyed `name`) of the file, also where
   // the file holds no postal code of it (its area record then lists none).
   void AddLocality(std::uint32_t locality, const std::string& name) { m_localities[locality].name = name; }
+  // A second key of `locality` (added before): another spelling under
+  // which the word index lists it, such as the short form of its saint
+  // word ("STJEROME" beside "SAINTJEROME"). Its records are the name's.
+  void AddLocalityKey(std::uint32_t locality, const std::string& key) { m_otherKeys[locality].insert(key); }
   // Postal code `code` (lookup id) of `locality` (lookup id, added before)
   // in which the file holds no segment of it: listed under the locality's
   // number key with no id record (0); its area record is not changed.
@@ -159,6 +163,13 @@ class CanadianPostalLayout {
       l.scope = m_w.AddReferenceRecord(l.codes, localities, std::string(l.codes.size(), '|'));
       names[l.name].first.push_back(id);
       names[l.name].second.push_back(l.scope);
+      const auto others = m_otherKeys.find(id);
+      if (others == m_otherKeys.end()) continue;
+      for (const std::string& key : others->second) {
+        if (key == l.name) continue;
+        names[key].first.push_back(id);
+        names[key].second.push_back(l.scope);
+      }
     }
     if (m_completionKeys) {
       std::map<std::string, std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> prefixes;
@@ -257,6 +268,7 @@ class CanadianPostalLayout {
            std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>>>
       m_sets;
   std::map<std::uint32_t, std::set<std::uint32_t>> m_otherCodes;
+  std::map<std::uint32_t, std::set<std::string>> m_otherKeys;
 };
 
 inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
