@@ -49,12 +49,13 @@ void CountryProcessor::FilterSingleLineCandidates() {
   ToUpperIfLower(m_usSingleLineText);
   // 2. Candidates of the general parser: a lone formatted line becomes a
   // street; nothing else is filtered. A line the parse has read as the
-  // locality (the US parse keeps its lines beside the elements it read) is
-  // not a lone line: made a street, it left the candidate inactive with
-  // nothing to complete.
+  // locality or the postal code (the US parse keeps its lines beside the
+  // elements it read) is not a lone line: made a street, it left the
+  // candidate inactive with nothing to complete.
   if (!IsNumericScore(first.m_usHintScore)) {
     if (m_candidates.Count() == 1 && first.GetFormattedAddressLineCount() == 1 &&
-        first.GetStreetCount() == 0 && first.GetLocalityCount() == 0) {
+        first.GetStreetCount() == 0 && first.GetLocalityCount() == 0 &&
+        first.GetPostalCodeCount() == 0) {
       const UniString line = first.GetFormattedAddressLineElementList(0, 0).JoinText();
       const std::uint64_t s = first.AddStreetEntry(0x42, 0, 0);
       first.SetStreetElementListText(s, 2, line);

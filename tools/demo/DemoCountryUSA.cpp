@@ -4,7 +4,8 @@
 //   city, state; a header line first) with its state
 //   ("_SPRINGFIELD__|_IL__\xA4L11111|P11111", one locality per city and
 //   state) under its key without blanks, every ZIP code (each listed under
-//   its city's number key "<city lookup id>#"), and the authored
+//   its city's number key "<city lookup id>#", and its own key linking its
+//   cities), and the authored
 //   streets of usa_streets.tsv (no box or route record) with the keys the
 //   completion search reads, in the layout of a national file;
 // - "USA5BI.MD", the US main file of the CASS run (BATCH, INTERACTIVE,
@@ -219,15 +220,27 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   }
   // Every ZIP code of a city is listed under the city's number key, also
   // where the file holds no street of it there.
+  std::map<std::string, std::vector<std::uint32_t>> zipCities;  // ZIP code: its cities' lookup ids
   for (const std::string& pair : pairs) {
     const std::size_t bar = pair.find('|');
     const auto city = cities.find(pair.substr(bar + 1));
-    if (city != cities.end()) layout.AddLocalityCode(city->second, zips.at(pair.substr(0, bar)));
+    if (city == cities.end()) continue;
+    layout.AddLocalityCode(city->second, zips.at(pair.substr(0, bar)));
+    zipCities[pair.substr(0, bar)].push_back(city->second);
   }
   layout.Finish();
   hintWords.Finish();
+  // A ZIP code without streets links the pair group of its cities (each
+  // without a reference record), so that the code typed alone reaches them.
   for (const auto& [zip, id] : zips) {
-    if (withStreets.count(zip) == 0) fast.AddKey(1, zip, {id}, {0});
+    if (withStreets.count(zip) != 0) continue;
+    const auto listed = zipCities.find(zip);
+    std::uint32_t record = 0;
+    if (listed != zipCities.end()) {
+      const std::vector<std::uint32_t>& ids = listed->second;
+      record = fast.AddIdRecord(ids, ids, std::vector<std::uint32_t>(ids.size(), 0));
+    }
+    fast.AddKey(1, zip, {id}, {record});
   }
   Testing::UsReferenceWriter cass;
   cass.AddAddresses(addresses);

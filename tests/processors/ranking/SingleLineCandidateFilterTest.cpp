@@ -182,6 +182,34 @@ TEST_F(SingleLineCandidateFilterTest, LoneFormattedLineBecomesAStreet) {
   EXPECT_TRUE(p.m_candidates[1].IsActive());
 }
 
+// The US parse keeps its one line beside the element it read from it: a
+// line read as the locality or as the postal code stays that element, and
+// the candidate stays active for the search (made a street, the line left
+// the candidate inactive, so a postal code typed alone completed nothing).
+TEST_F(SingleLineCandidateFilterTest, ALineTheParseReadAsAnElementIsNoLoneLine) {
+  struct Case {
+    const char* line;
+    const char* locality;
+    const char* postal;
+  } cases[] = {
+      {"62701", nullptr, "62701"},
+      {"SPRINGFIELD", "SPRINGFIELD", nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.line);
+    FilterProbe p(Arguments(Country::kUSA, kProcessFastCompletion));
+    p.m_candidates.Clear();
+    CandidateRecord& c = p.m_candidates.AppendNew();
+    AddLine(c, k.line);
+    Fill(c, "", nullptr, nullptr, k.locality, k.postal);
+    p.FilterSingleLineCandidates();
+    EXPECT_EQ(Narrow(p.m_usSingleLineText), k.line);
+    EXPECT_EQ(c.GetStreetCount(), 0u);
+    EXPECT_EQ(c.GetFormattedAddressLineCount(), 1u);
+    EXPECT_TRUE(c.IsActive());
+  }
+}
+
 // Hint-scored candidates of one line: the street-number stage keeps the
 // numbered streets in a known locality; the score stage drops the first
 // outscored candidate and every one after it, never candidate 0.
