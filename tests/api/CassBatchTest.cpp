@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "Quorvat5.h"
@@ -152,6 +153,38 @@ TEST_F(CassBatchTest, OneLineCityStateAndZipIsTheLastLine) {
     ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
     EXPECT_EQ(Element("Street"), "");
     EXPECT_EQ(Element("Locality", "NAME"), "SPRINGFIELD");
+    EXPECT_EQ(Element("Province"), "IL");
+    EXPECT_EQ(Element("PostalCode").substr(0, 5), "62701");
+    ASSERT_EQ(QV_ClearData(ao), 0);
+  }
+}
+
+// A city, state and ZIP code without a delivery line: the full matching
+// scope grades only a result with a carrier route, so the last line alone is
+// not validated there (its city and ZIP code stay as typed); the locality
+// scope validates it at the city level, and corrects a misspelt city.
+TEST_F(CassBatchTest, LastLineAloneIsGradedByTheMatchingScope) {
+  ASSERT_EQ(Initialize(), 0) << Extended(0);
+  struct Case {
+    const char* scope;
+    const char* delivery;
+    const char* locality;
+    const char* status;  // "I", "V", "C", or a whole code
+    const char* city;
+  } const cases[] = {
+      {"ALL", "", "SPRINGFIELD IL 62701", "I1", "SPRINGFIELD"},
+      {"LOCALITY_LEVEL", "", "SPRINGFIELD IL 62701", "V", "SPRINGFIELD"},
+      // The street line plays no part in the locality scope's grade.
+      {"LOCALITY_LEVEL", "123 MAIN ST", "SPRINGFIELD IL 62701", "V", "SPRINGFIELD"},
+      {"LOCALITY_LEVEL", "123 MAIN ST", "SPRINGFEILD IL 62701", "C", "SPRINGFIELD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scope) + " [" + c.delivery + "] " + c.locality);
+    Process("BATCH", c.delivery, c.locality,
+            (std::string("MatchingScope=\"") + c.scope + "\"").c_str());
+    const std::string status = Result("ProcessStatus");
+    EXPECT_EQ(status.substr(0, std::strlen(c.status)), c.status) << status;
+    EXPECT_EQ(Element("Locality", "NAME"), c.city);
     EXPECT_EQ(Element("Province"), "IL");
     EXPECT_EQ(Element("PostalCode").substr(0, 5), "62701");
     ASSERT_EQ(QV_ClearData(ao), 0);
