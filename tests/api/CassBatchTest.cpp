@@ -162,7 +162,9 @@ TEST_F(CassBatchTest, OneLineCityStateAndZipIsTheLastLine) {
 // A city, state and ZIP code without a delivery line: the full matching
 // scope grades only a result with a carrier route, so the last line alone is
 // not validated there (its city and ZIP code stay as typed); the locality
-// scope validates it at the city level, and corrects a misspelt city.
+// scope validates it at the city level. A misspelt city beside a street line
+// is a correction in the locality scope; the full scope reads the preferred
+// city name put in its place ("D") as a standardised element (V3).
 TEST_F(CassBatchTest, LastLineAloneIsGradedByTheMatchingScope) {
   ASSERT_EQ(Initialize(), 0) << Extended(0);
   struct Case {
@@ -177,6 +179,7 @@ TEST_F(CassBatchTest, LastLineAloneIsGradedByTheMatchingScope) {
       // The street line plays no part in the locality scope's grade.
       {"LOCALITY_LEVEL", "123 MAIN ST", "SPRINGFIELD IL 62701", "V", "SPRINGFIELD"},
       {"LOCALITY_LEVEL", "123 MAIN ST", "SPRINGFEILD IL 62701", "C", "SPRINGFIELD"},
+      {"ALL", "123 MAIN ST", "SPRINGFEILD IL 62701", "V3", "SPRINGFIELD"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scope) + " [" + c.delivery + "] " + c.locality);
