@@ -256,7 +256,15 @@ void CountryProcessor::ReadSetEntries(const ScopeSetView& set, bool forced,
     // The entry is an area, read without a record: a postal code that no
     // input code stands behind is the code of a record matched before it,
     // not this area's (the area's own is completed once the run is ranked).
-    if (m_matchState.m_emPostalCode.m_i32Kind == 0) m_matchState.m_emPostalCode.Reset(false);
+    // So is an input code matched under a postal entry that does not list
+    // this area: a commune reached by its name alone must not be credited
+    // with the code of the communes read before it.
+    const ElementMatch& postal = m_matchState.m_emPostalCode;
+    if (postal.m_i32Kind == 0 ||
+        (postal.m_i32Index >= 0 &&
+         !IsAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index), d))) {
+      m_matchState.m_emPostalCode.Reset(false);
+    }
     complete(n);
     MarkAreaTermLevels();
     if (m_bStopSearch != 0 || IsSearchFinished() || IsSearchBudgetSpent()) return;

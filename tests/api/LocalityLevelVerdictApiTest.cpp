@@ -106,5 +106,24 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   EXPECT_EQ(Element("Locality"), "") << summary;
 }
 
+// A misspelt commune that is also the exact name of a commune elsewhere:
+// the postal code names the commune meant. The other commune, reached by its
+// name alone, holds none of the input's code and must not stand with it.
+TEST_F(LocalityLevelVerdictApiTest, MisspeltCommuneNamedByItsPostalCode) {
+  StartWithFile("FRA", Testing::FrenchReference(
+                           {{"BEAUNE", "21200", "001", ""},
+                            {"BLIGNY LES BEAUNE", "21200", "002", ""},
+                            {"BEAUME", "02500", "003", ""}},
+                           {{"RUE", "DES LILAS", "21200", "BEAUNE"}})
+                           .Build());
+  const Case cases[] = {
+      {{"5 RUE INCONNUE", "21200 BEAUME"}, "C2", "BEAUNE", "21200"},
+      {{"5 RUE INCONNUE", "21200 BEAUNE"}, "V2", "BEAUNE", "21200"},
+      {{"5 RUE INCONNUE", "02500 BEAUME"}, "V2", "BEAUME", "02500"},
+      {{"5 RUE INCONNUE", "02500 BEAUNE"}, "C2", "BEAUME", "02500"},
+  };
+  for (const Case& c : cases) Check("FRA", c);
+}
+
 }  // namespace
 }  // namespace QV
