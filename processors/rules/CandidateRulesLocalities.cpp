@@ -77,8 +77,15 @@ bool CountryProcessor::RuleLocalityProvinceSuffix(CandidateRecord& candidate, st
       !IsAsciiLetter(name.CodePointAt(length - 1))) {
     return false;
   }
+  // The name goes on without the separator before the letters: a locality
+  // kept as "BRANT " would reach the result and its lines as written when
+  // the matched reference record holds no locality of its own (a general
+  // delivery or rural route record).
+  std::int32_t end = length - 2;
+  while (end > 0 && IsSuffixSeparator(name.CodePointAt(end - 1))) --end;
+  if (end == 0) return false;
   CandidateRecord& copy = AppendRuleCopy(candidate, kProvinceSuffixBit, 0);
-  copy.SetLocalityElementListText(l1, 1, UniString::ConstructSubstring(name, 0, length - 2));
+  copy.SetLocalityElementListText(l1, 1, UniString::ConstructSubstring(name, 0, end));
   copy.m_aui32ChangeFlags[0] |= 0x4;
   const std::uint64_t p = copy.AddProvinceEntry(0x41);
   copy.SetProvinceElementListText(p, 2, UniString::ConstructSubstring(name, length - 2, 2));

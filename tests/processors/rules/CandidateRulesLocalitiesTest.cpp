@@ -33,13 +33,17 @@ TEST_F(CandidateRulesLocalitiesTest, TrailingTwoLettersBecomeTheProvinceAbbrevia
     bool copied;
     const char* locality;  // the copy's locality name
   } cases[] = {
-      {"SPRINGFIELD IL", true, "SPRINGFIELD "},
-      {"SPRINGFIELD,IL", true, "SPRINGFIELD,"},
-      {"SPRINGFIELD-il", true, "SPRINGFIELD-"},
+      // The separators before the letters stay with neither part.
+      {"SPRINGFIELD IL", true, "SPRINGFIELD"},
+      {"SPRINGFIELD,IL", true, "SPRINGFIELD"},
+      {"SPRINGFIELD-il", true, "SPRINGFIELD"},
+      {"SPRINGFIELD / IL", true, "SPRINGFIELD"},
+      {"SAINT-JEAN, QC", true, "SAINT-JEAN"},  // a separator inside the name stays
       {"SPRINGFIELD I2", false, ""},  // a digit is no abbreviation
       {"SPRINGFIELDIL", false, ""},   // no separator before the letters
       {"AB", false, ""},              // too short
-      {"A IL", true, "A "},           // four characters are enough
+      {"A IL", true, "A"},            // four characters are enough
+      {", IL", false, ""},            // nothing but separators before the letters
   };
   for (const auto& k : cases) {
     RuleProbe p(Arguments(Country::kUSA, kProcessBatch));
