@@ -175,9 +175,10 @@ Testing::ByteVector SaintJerome(bool shortKey) {
 // A municipality written with the short form of its saint word is found
 // under the second key the file lists it by, and validated with the
 // file's spelling; without that key it is not found, whatever the saint
-// word's readings of the input.
+// word's readings of the input. The short form joined by a hyphen
+// ("ST-JEROME QC") is read as the municipality too, not as a street.
 TEST_F(CanadianBatchApiTest, ShortSaintWordFindsTheMunicipalityUnderItsSecondKey) {
-  for (const char* line : {"ST JEROME QC", "SAINT-JEROME QC"}) {
+  for (const char* line : {"ST JEROME QC", "ST-JEROME QC", "SAINT-JEROME QC"}) {
     StartWithFile("CAN", SaintJerome(true));
     ProcessLines("CAN", {line});
     ASSERT_EQ(count, 1u) << line << " " << summary;
