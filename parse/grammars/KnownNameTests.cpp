@@ -129,6 +129,27 @@ bool SplitStep(const UniString& text, std::int32_t country, std::int32_t table, 
   return SplitKeyInTable(front, country, table);
 }
 
+// A one-word text whose head is a designator with a variant, joined to the
+// name by a hyphen ("ST-JEROME", as Quebec writes its saints' places): the
+// same text with the head replaced by its variant ("SAINT-JEROME"), as the
+// head of a blank-separated name is. False, `out` untouched, otherwise.
+bool HyphenatedVariant(const UniString& word, std::int32_t country, UniString& out) {
+  const std::int32_t at = word.FindChar('-', 0);
+  if (at <= 0 || static_cast<std::uint32_t>(at) + 1 >= word.GetCharLength()) return false;
+  UniString head(word.GetAllocator());
+  UniString rest(word.GetAllocator());
+  head.AssignSubstring(word, 0, at);
+  rest.AssignSubstring(word, at + 1, -1);
+  UniString variant(word.GetAllocator());
+  if (!LookupDesignatorVariant(word.GetAllocator(), head, variant, country) || variant.IsEmpty()) {
+    return false;
+  }
+  out.Assign(variant);
+  out.AppendAscii("-");
+  out.Append(rest);
+  return true;
+}
+
 bool SplitOnPunctuationWork(UniString& word, std::int32_t country, bool primary) {
   if (IsBlankText(word)) return false;
   const std::int32_t table = primary ? kPrimaryTable : kSecondaryTable;
@@ -159,6 +180,10 @@ bool SplitOnPunctuationWork(UniString& word, std::int32_t country, bool primary)
         word.Assign(front);
       }
     }
+  } else {
+    // No blank: a hyphenated head designator ("ST-JEROME") still gives its
+    // variant form, looked up as the blank form's alternative is.
+    HyphenatedVariant(word, country, alternative);
   }
   const UniString kept(word);
   if (KeyInTable(word, 0, country, table)) return true;

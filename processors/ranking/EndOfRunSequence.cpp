@@ -464,11 +464,20 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // reference pair of the postal code.
   if (postalGiven && !postalGood) return false;
   // Without an input postal code the state's code must be the locality's
-  // only one (a locality of several codes is not verified without one).
-  if (!postalGiven && (postal.m_i32Index < 0 || locality.m_i32Index < 0 ||
-                       SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index)) !=
-                           static_cast<std::uint32_t>(postal.m_i32Index))) {
-    return false;
+  // only one. A locality of several codes is verified on its own, with no
+  // code chosen among them: its state must then hold none (a code the
+  // input does not give and the search did not settle is no verified
+  // part of the address). A locality the file lists without any code is
+  // not verified.
+  if (!postalGiven) {
+    if (locality.m_i32Index < 0) return false;
+    const auto id = static_cast<std::uint32_t>(locality.m_i32Index);
+    if (HasSeveralLocalityPostalCodes(id)) {
+      if (postal.m_i32Index >= 0) return false;
+    } else if (postal.m_i32Index < 0 ||
+               SingleLocalityPostalCode(id) != static_cast<std::uint32_t>(postal.m_i32Index)) {
+      return false;
+    }
   }
   // A postal code and a locality that the reference does not pair are
   // two places, not one verified area.

@@ -109,6 +109,17 @@ std::uint32_t CountryProcessor::SingleLocalityPostalCode(std::uint32_t locality)
   return code;
 }
 
+bool CountryProcessor::HasSeveralLocalityPostalCodes(std::uint32_t locality) const {
+  if (!HasReferenceTables()) return false;
+  RangeBuffer<StoredId> codes(m_pAllocator, 1);
+  if (!m_candidateSets.LookupNumberRange(codes, locality) || codes.Count() == 0) return false;
+  const std::uint32_t code = IdValue(codes[0]);
+  for (std::uint64_t i = 1; i < codes.Count(); ++i) {
+    if (IdValue(codes[i]) != code) return true;
+  }
+  return false;
+}
+
 void CountryProcessor::CompleteLocalityPostalCodes() {
   if (!HasReferenceTables()) return;
   // An input postal code counts only when the file knows it: a code no

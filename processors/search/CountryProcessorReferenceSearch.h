@@ -328,6 +328,9 @@
   // The postal-code entry of the locality's candidate set when the set
   // holds exactly one (repeats aside); 0 when it holds none or several.
   std::uint32_t SingleLocalityPostalCode(std::uint32_t locality) const;
+  // True when the locality's candidate set holds two or more distinct
+  // postal-code entries; false for one, none, or without reference tables.
+  bool HasSeveralLocalityPostalCodes(std::uint32_t locality) const;
   // True when the (lookup id, record index) pairs of the group's id record
   // hold this pair.
   bool GroupListsReference(const WordHit& group, std::uint32_t lookupId, std::uint32_t recordIndex);

@@ -64,6 +64,40 @@ TEST_F(CanadianBatchApiTest, MunicipalityAloneIsValidatedAtTheLocalityLevel) {
   }
 }
 
+// A street the file lacks: the municipality is still validated at the
+// locality level and the street stays as written, whether the municipality
+// has one postal code (OTTAWA) or several (TORONTO, where none of them is
+// chosen); a code typed with the line is kept. (Whether the one code of
+// OTTAWA is written is the added-code rule's matter, not checked here.)
+TEST_F(CanadianBatchApiTest, StreetTheFileLacksLeavesItsMunicipalityValidated) {
+  struct Case {
+    std::vector<const char*> lines;
+    const char* locality;
+    const char* postalCode;
+  } cases[] = {
+      {{"123 ELM ST", "TORONTO ON"}, "TORONTO", ""},
+      {{"123 ELM ST, TORONTO ON"}, "TORONTO", ""},
+      {{"123 ELM ST", "OTTAWA ON"}, "OTTAWA", nullptr},
+      {{"123 ELM ST", "TORONTO ON M5V 2T6"}, "TORONTO", "M5V 2T6"},
+  };
+  for (const Case& c : cases) {
+    const std::string input =
+        std::string(c.lines[0]) + (c.lines.size() > 1 ? std::string(" / ") + c.lines[1] : "");
+    StartWithFile("CAN", Testing::CanadianReference().Build());
+    ProcessLines("CAN", c.lines);
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << input << " " << summary;
+    const std::string verdict = Result("ProcessStatus");
+    EXPECT_TRUE(verdict == "V2" || verdict == "C2") << input << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << input;
+    EXPECT_EQ(Element("Province"), "ON") << input;
+    EXPECT_EQ(Element("Street"), "ELM ST") << input;
+    if (c.postalCode != nullptr) {
+      EXPECT_EQ(Element("PostalCode"), c.postalCode) << input << " " << summary;
+    }
+  }
+}
+
 // A postal code typed alone: the code's own entry is matched and the
 // municipality it serves is added, validated at the locality level.
 TEST_F(CanadianBatchApiTest, PostalCodeAloneIsValidatedWithItsMunicipality) {
@@ -141,9 +175,10 @@ Testing::ByteVector SaintJerome(bool shortKey) {
 // A municipality written with the short form of its saint word is found
 // under the second key the file lists it by, and validated with the
 // file's spelling; without that key it is not found, whatever the saint
-// word's readings of the input.
+// word's readings of the input. The short form joined by a hyphen
+// ("ST-JEROME QC") is read as the municipality too, not as a street.
 TEST_F(CanadianBatchApiTest, ShortSaintWordFindsTheMunicipalityUnderItsSecondKey) {
-  for (const char* line : {"ST JEROME QC", "SAINT-JEROME QC"}) {
+  for (const char* line : {"ST JEROME QC", "ST-JEROME QC", "SAINT-JEROME QC"}) {
     StartWithFile("CAN", SaintJerome(true));
     ProcessLines("CAN", {line});
     ASSERT_EQ(count, 1u) << line << " " << summary;

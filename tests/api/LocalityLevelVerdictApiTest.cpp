@@ -81,16 +81,24 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
       {{"10 RUE INCONNUE", "92161 ANTONY"}, "C2", "ANTONY", "92160"},
   };
   for (const Case& c : cases) Check("FRA", c);
-  // A commune of several codes without one, and a code of another
-  // commune, are not verified: the result keeps what was written.
+  // A commune of several codes without one is verified on its own, with
+  // none of its codes chosen; a code of another commune is not verified:
+  // the result keeps what was written.
   StartWithFile("FRA", Testing::FrenchReference(
                            {{"ANTONY", "92160", "001", ""},
                             {"PARIS", "75002", "001", ""},
                             {"PARIS", "75008", "001", ""}},
                            {{"RUE", "DES LILAS", "92160", "ANTONY"}})
                            .Build());
-  const std::vector<std::vector<const char*>> unverified = {
-      {"10 RUE INCONNUE", "PARIS"}, {"10 RUE INCONNUE", "75002 ANTONY"}};
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("FRA", {"10 RUE INCONNUE", "PARIS"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  const std::string verdict = Result("ProcessStatus");
+  EXPECT_TRUE(verdict == "V2" || verdict == "C2") << summary;
+  EXPECT_EQ(Element("Locality"), "PARIS") << summary;
+  EXPECT_EQ(Element("PostalCode"), "") << summary;
+  EXPECT_EQ(Element("Street"), "RUE INCONNUE") << summary;
+  const std::vector<std::vector<const char*>> unverified = {{"10 RUE INCONNUE", "75002 ANTONY"}};
   for (const std::vector<const char*>& lines : unverified) {
     ASSERT_EQ(QV_ClearData(ao), 0);
     ProcessLines("FRA", lines);

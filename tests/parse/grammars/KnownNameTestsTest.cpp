@@ -109,6 +109,23 @@ TEST(KnownNameTestsTest, LeadingDesignatorReadsInItsLongForm) {
   for (const auto& c : cases) EXPECT_EQ(Primary(c.text, Country::kDEU), c.known) << Narrow(c.text);
 }
 
+// A leading designator joined to the name by a hyphen, as Quebec writes
+// its saints' places ("ST-JEROME"), is read in its long form too; only the
+// head before the first hyphen is one.
+TEST(KnownNameTestsTest, HyphenatedLeadingDesignatorReadsInItsLongForm) {
+  const struct {
+    std::int32_t country;
+    std::u16string text;
+    bool known;
+  } cases[] = {
+      {Country::kCAN, u"ST-JEROME", true},     {Country::kCAN, u"SAINT-JEROME", true},
+      {Country::kDEU, u"ST-WENDEL", true},     {Country::kCAN, u"JEROME-ST", false},
+      {Country::kCAN, u"ST-", false},          {Country::kCAN, u"-JEROME", false},
+      {Country::kDEU, u"BAD-ST-WENDEL", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Primary(c.text, c.country), c.known) << Narrow(c.text);
+}
+
 TEST(KnownNameTestsTest, DesignatorVariant) {
   UniString variant = U16(u"OLD");
   ASSERT_TRUE(LookupDesignatorVariant(nullptr, U16(u"ST"), variant, Country::kDEU));

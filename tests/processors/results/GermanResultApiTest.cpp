@@ -156,11 +156,22 @@ TEST_F(GermanResultApiTest, AStreetOneLetterOffOrAbbreviatedIsFound) {
 
 TEST_F(GermanResultApiTest, AStreetTheFileDoesNotHoldIsNotReplacedByAnother) {
   // "Linsenweg" shares its edge key LI_L with Linienstraße, whose name it
-  // does not match: the street stays the input's, unverified.
-  for (const char* lastLine : {"10119 Berlin", "Berlin"}) {
-    Process("BATCH", {"Linsenweg 3", lastLine, "Deutschland"});
-    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << lastLine;
-    EXPECT_EQ(Element("Street"), "Linsenweg") << lastLine;
+  // does not match: the street stays the input's, unverified. Without a
+  // postal code, Berlin (a locality of several codes) is still verified at
+  // the locality level, with none of its codes chosen.
+  const struct {
+    const char* lastLine;
+    const char* statuses;
+    const char* postalCode;
+  } cases[] = {{"10119 Berlin", "I", "10119"}, {"Berlin", "VC", ""}};
+  for (const auto& c : cases) {
+    Process("BATCH", {"Linsenweg 3", c.lastLine, "Deutschland"});
+    const std::string status = Result("ProcessStatus");
+    EXPECT_TRUE(!status.empty() && std::string(c.statuses).find(status[0]) != std::string::npos)
+        << c.lastLine << " " << status;
+    EXPECT_EQ(Element("Street"), "Linsenweg") << c.lastLine;
+    EXPECT_EQ(Element("Locality"), "Berlin") << c.lastLine;
+    EXPECT_EQ(Element("PostalCode"), c.postalCode) << c.lastLine;
   }
 }
 
