@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "parse/grammars/housenumber/HouseNumberSupport.h"
 #include "refdata/LookupString.h"
 #include "text/constants/CountryIndex.h"
 
@@ -32,6 +35,23 @@ bool HasAsciiLetterOrDigit(const UniString& text) {
 const char* Advance(const char* p, const char* end) {
   while (p < end && *p != '|') ++p;
   return p < end ? p + 1 : end;
+}
+
+// True when the Latin-1 number text is a word for no number ("S/N", "s/n",
+// "S.N.", "S N"): the letters and marks left once dots and blanks are
+// dropped, upper-cased, are one of the house-number grammar's no-number
+// words.
+bool IsNoNumberWord(const char* number) {
+  std::string word;
+  for (const char* p = number; *p != '\0'; ++p) {
+    if (*p == '.' || *p == ' ') continue;
+    word += (*p >= 'a' && *p <= 'z') ? static_cast<char>(*p - 'a' + 'A') : *p;
+  }
+  if (word.empty()) return false;
+  for (const std::string_view w : NoNumberWords()) {
+    if (word == w) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -67,6 +87,9 @@ void CountryProcessor::PrepareCombination(std::uint64_t j) {
       std::uint32_t size = LatinTextRecord::kLatinBytes;
       term->m_usNumberText.ExportLatin1(number, size);
       number[LatinTextRecord::kLatinBytes - 1] = '\0';
+      // A word for no number is no number: it neither carries a number
+      // against a range nor fails one; the reference's own "S/N" fits it.
+      if (IsNoNumberWord(number)) number[0] = '\0';
     }
     const bool both = k > 1 && !(m_eCountry == Country::kAUT && (k == 6 || k == 7));
     NumberRange::Parse(m_aInputRanges[k], number, number + std::strlen(number),

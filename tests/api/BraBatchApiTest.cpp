@@ -76,5 +76,45 @@ TEST_F(BraHighwayBatchApiTest, AKilometreMarkIsComparedWithTheStretch) {
   }
 }
 
+// S/N ("sem n\xC3\xBAmero") in the house-number place says the address has
+// no number: it is read as no number, never as a number that fails the
+// street's range, and the address gives what the street alone gives.
+class BraNoNumberBatchApiTest : public Testing::CountryFileBatchFixture {
+ protected:
+  void SetUp() override {
+    Testing::BrazilianReferenceWriter w;
+    const std::size_t campinas = w.AddCity("CAMPINAS", "SP");
+    w.AddStreet(campinas, "RUA AUGUSTA", "13010000", "1-2000");
+    w.AddStreet(campinas, "RUA CHILE", "13010100", "S/N;1-100");
+    StartWithFile("BRA", w.Build());
+  }
+};
+
+TEST_F(BraNoNumberBatchApiTest, NoNumberWordIsNoHouseNumber) {
+  struct Case {
+    const char* street;
+    const char* alone;  // the same street written without any number
+    const char* cep;
+  } cases[] = {
+      {"RUA CHILE S/N", "RUA CHILE", "13010-100"},
+      {"Rua Chile s/n", "RUA CHILE", "13010-100"},
+      {"RUA CHILE S.N.", "RUA CHILE", "13010-100"},
+      {"RUA AUGUSTA S/N", "RUA AUGUSTA", "13010-000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.street);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("BRA", {c.alone, "CAMPINAS - SP", c.cep});
+    const std::string aloneStatus = Result("ProcessStatus");
+    const std::string aloneStreet = Element("Street");
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("BRA", {c.street, "CAMPINAS - SP", c.cep});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "V") << summary;
+    EXPECT_EQ(Result("ProcessStatus"), aloneStatus) << summary;
+    EXPECT_EQ(Element("Street"), aloneStreet) << summary;
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -98,5 +98,36 @@ TEST_F(GbrBatchApiTest, FlatOrHouseNameBesideAStreetOfAFileWithoutPremises) {
   }
 }
 
+// A street whose name holds a Y ("ST MARY STREET"): the search's consonant
+// key keeps the Y ("STMRY"), so the file must key the name that way for the
+// street to be found at all, written in full or with its type short.
+TEST_F(GbrBatchApiTest, StreetNameWithAY) {
+  Testing::BritishReferenceWriter w(6, 7);
+  w.WriteAbbreviatedTypeKeys(true);
+  const std::size_t cardiff = w.AddLocality("CARDIFF", 1, "SOUTH GLAMORGAN", SIZE_MAX);
+  w.AddStreet(cardiff, "ST MARY STREET", "CF10 1AT", "1~120");
+  w.AddStreet(cardiff, "QUEEN STREET", "CF10 2BU", "1~150");
+  StartWithFile("GBR", w.Build());
+  struct Case {
+    const char* street;
+    const char* last;
+    const char* status;
+  } cases[] = {
+      {"20 ST MARY STREET", "CARDIFF CF10 1AT", "V4"},
+      {"20 ST MARY ST", "CARDIFF CF10 1AT", "V3"},
+      {"20 ST MARY STREET", "CF10 1AT", "V4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.street) + ", " + c.last);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("GBR", {c.street, c.last});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), c.status) << summary;
+    EXPECT_EQ(Element("Street"), "ST MARY STREET") << summary;
+    EXPECT_EQ(Element("Number"), "20") << summary;
+    EXPECT_EQ(Element("PostalCode"), "CF10 1AT") << summary;
+  }
+}
+
 }  // namespace
 }  // namespace QV

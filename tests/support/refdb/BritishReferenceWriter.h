@@ -70,6 +70,19 @@ inline std::string BritishPostcodeKey(const std::string& code) {
   return key;
 }
 
+// The compact name's first letter and its other letters but A, E, I, O and
+// U, runs written once ("STMARY": "STMRY").
+inline std::string BritishConsonantKey(const std::string& compact) {
+  std::string key;
+  for (std::size_t i = 0; i < compact.size(); ++i) {
+    const char c = compact[i];
+    const bool vowel = c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U';
+    if (i != 0 && vowel) continue;
+    if (key.empty() || key.back() != c) key += c;
+  }
+  return key;
+}
+
 class BritishReferenceWriter {
  public:
   ReferenceDataWriter data;
@@ -211,6 +224,23 @@ class BritishReferenceWriter {
             if (std::find(forms.scoped.begin(), forms.scoped.end(), form) == forms.scoped.end()) {
               forms.scoped.push_back(form);
             }
+          }
+        }
+      }
+      // The British search strips only A, E, I, O and U for its consonant
+      // key and keeps a Y ("ST MARY": STMRY); the German form drops it too.
+      {
+        std::vector<std::string> names{key.second};
+        if (m_abbreviatedTypeKeys) {
+          for (const std::string& variant : {AbbreviatedType(key.second), BareName(key.second)}) {
+            if (!variant.empty()) names.push_back(variant);
+          }
+        }
+        for (const std::string& name : names) {
+          const std::string consonants = BritishConsonantKey(GermanStreetKey(name));
+          if (consonants.size() >= 3 &&
+              std::find(forms.scoped.begin(), forms.scoped.end(), consonants) == forms.scoped.end()) {
+            forms.scoped.push_back(consonants);
           }
         }
       }
