@@ -190,6 +190,13 @@ void CountryProcessorCAN::MatchDeliveryServiceTerm(SearchTerm& term, std::int64_
   if (replaced && bracket) FullText(term).AppendAscii("[");
 }
 
+void CountryProcessorCAN::FillDeliveryServiceTerm(SearchTerm& term, std::int32_t /*digit1*/,
+                                                  std::int32_t /*digit2*/, const UniString& word,
+                                                  std::uint32_t referenceId) {
+  MatchDeliveryServiceTerm(term, static_cast<std::int64_t>(m_ui32LastDeliveryType & 0xFFu), word,
+                           static_cast<std::int32_t>(referenceId));
+}
+
 void CountryProcessorCAN::NormalizeDeliveryTerm(CandidateRecord& candidate, std::uint64_t /*entry*/,
                                                 InputTerm& term) {
   const bool certified = m_eProcessMode == kProcessCertified;

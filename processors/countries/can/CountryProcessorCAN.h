@@ -440,6 +440,11 @@ class CountryProcessorCAN : public CountryProcessor {
   // of its candidate row is filled with `fill` except on the second path.
   void MatchDeliveryServiceTerm(SearchTerm& term, std::int64_t code, const UniString& text,
                                 std::int32_t fill);
+  // The delivery-service word of a reference record: matched as above,
+  // its code byte the low byte of the record's delivery-type code (the
+  // code the interpretation has just stored as the last one).
+  void FillDeliveryServiceTerm(SearchTerm& term, std::int32_t digit1, std::int32_t digit2,
+                               const UniString& word, std::uint32_t referenceId) override;
   // The term reset and rebuilt from its key text "X_TYPE_REST": the type
   // as designator, the rest as text, the delivery type normalised to "CP",
   // "RR", "SS" or "GD" (both key variants then hold it), else empty.

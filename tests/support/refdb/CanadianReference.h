@@ -31,7 +31,8 @@
 //     QV::Testing::WriteCanadianReferenceFolder("/tmp/can");  // CAN5BI.MD
 //
 // The header's type-mask block (offset 2132) holds delivery-type masks 1 to
-// 16 and street-type masks 1 to 15: type n has bit n + 5 (0x40 for type 1).
+// 16 and street-type masks 1 to 15: type n has bit n + 5 (0x40 for type 1);
+// general delivery adds 0x80 (matched by its type alone).
 //
 // Thread-safety: one writer per test.
 
@@ -90,8 +91,11 @@ inline void SetCanadianSettings(ReferenceDataWriter& w, std::uint8_t optionByte)
   w.settings.deliveryTypesPresent = 1;
   w.settings.deliveryServiceWords = "RR|SS|GD|PO BOX|CP|STN|SUCC|RPO";
   // Type n has bit n + 5, the first of the bits a type may carry; delivery
-  // types 17 to 20 have no mask.
+  // types 17 to 20 have no mask. General delivery (type 5) also carries
+  // 0x80, as the route (type 2) does: it has no word or number of its own
+  // to compare, so its record is matched by its delivery type alone.
   for (int n = 0; n < 16; ++n) w.settings.deliveryTypeMasks[n] = 0x40u << n;
+  w.settings.deliveryTypeMasks[4] |= 0x80u;
   for (int n = 0; n < 15; ++n) w.settings.streetTypeMasks[n] = 0x40u << n;
 }
 

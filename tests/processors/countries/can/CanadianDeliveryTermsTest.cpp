@@ -16,6 +16,38 @@ class DeliveryProbe : public OpenProcessorCAN {
   using CountryProcessor::RuleDeliveryServiceToStreet;
 };
 
+// Reads reference records as the run does, with the file's delivery-type
+// table.
+class RecordReadingProbe : public OpenProcessorCAN {
+ public:
+  using OpenProcessorCAN::OpenProcessorCAN;
+  bool Interpret(const char* words, const char* codes) {
+    StringList w(m_pAllocator);
+    StringList c(m_pAllocator);
+    w.Split(Text(m_pAllocator, words), Text(m_pAllocator, "|"));
+    c.Split(Text(m_pAllocator, codes), Text(m_pAllocator, "|"));
+    return InterpretReferenceRecord(w, c, 7);
+  }
+  void SetDeliveryTypes(std::initializer_list<std::uint32_t> types) {
+    m_ui32DeliveryTypeCount = 0;
+    for (std::uint32_t t : types) m_aui32DeliveryTypes[m_ui32DeliveryTypeCount++] = t;
+  }
+  // A delivery-service input term of `type`, its text prepared as a search
+  // term's would be.
+  void AddPreparedInput(const char* text, const char* type) {
+    SearchTerm scratch(m_pAllocator, m_eCountry, kTermDeliveryService, 0);
+    PrepareSearchTermWords(scratch, Text(m_pAllocator, text));
+    InputTerm& in = m_inputTermRows[kTermDeliveryService].AppendNew();
+    in.m_usEntryText.AssignOrClear(scratch.m_usEntryText);
+    in.m_usWorkingText.AssignOrClear(scratch.m_usWorkingText);
+    in.m_usNormalizedText.AssignOrClear(scratch.m_usNormalizedText);
+    in.m_usCleanText.AssignOrClear(scratch.m_usCleanText);
+    in.m_usQualifierText2 = Text(m_pAllocator, type);
+    in.m_i64Level = 1;
+    SetBit(in.m_bsCandidates, 0);
+  }
+};
+
 class CanadianDeliveryTermsTest : public CanadianRuleFixture {
  protected:
   static std::string S(const UniString& text) { return Narrow(text); }
@@ -97,6 +129,38 @@ TEST_F(CanadianDeliveryTermsTest, TypeTermLinksToTheInputOfItsType) {
       EXPECT_EQ(match->m_i32Kind, 4) << k.key;
       EXPECT_EQ(match->m_i32Quality, 7) << k.key;
     }
+  }
+}
+
+// The delivery-service word of a reference record goes to the Canadian
+// match, the low byte of the record's delivery-type code choosing the way:
+// a box word (no bit 0x40 or 0x80) is compared with the input's words and
+// marks the state (0x10); general delivery, whose type carries bit 0x80 in
+// the file, is linked by its delivery type alone.
+TEST_F(CanadianDeliveryTermsTest, RecordDeliveryWordTakesTheCanadianMatch) {
+  struct Case {
+    const char* words;
+    const char* codes;
+    std::int64_t column;  // the input term linked
+    bool marked;          // bit 0x10 of the state's flags
+  };
+  const Case cases[] = {
+      {"TORONTO__PO BOX", "D104", 0, true},
+      {"_GD_", "D105", 1, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.words);
+    AddParseCandidates(1);
+    RecordReadingProbe p(Arguments(Country::kCAN, kProcessBatch));
+    p.SetDeliveryTypes({0x40, 0x80, 0x100, 0x200, 0x400 | 0x80});
+    p.AddPreparedInput("PO BOX", "CP");
+    p.AddPreparedInput("GD", "GD");
+    p.Interpret(k.words, k.codes);
+    const ElementMatch* match = p.m_matchState.MatchAt(0, kTermDeliveryService);
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(match->m_i32Score, 1000000);
+    EXPECT_EQ(match->m_i64InputTermColumn, k.column);
+    EXPECT_EQ((p.m_matchState.m_i32OutcomeFlags & 0x10) != 0, k.marked);
   }
 }
 

@@ -1,0 +1,96 @@
+// Canadian delivery-service lines through the C interface over the
+// demonstration files, without their postal code: the run finds the box,
+// route or general-delivery record under the delivery-service search word
+// and adds the postal code. The delivery-service word of the record is
+// matched by the Canadian delivery-term match while the record is read: a
+// box word and its station are confirmed as written, general delivery is
+// matched by its delivery type alone and keeps the address type G.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Quorvat5.h"
+#include "support/EngineFixture.h"
+
+namespace QV {
+namespace {
+
+using Testing::Extended;
+
+class CanadianDeliveryLinesApiTest : public Testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    const std::string config = std::string("<SetConfig><General/><DataBase CountryISO3=\"CAN\" "
+                                           "Type=\"BATCH_INTERACTIVE\" Path=\"") +
+                               QV_DEMO_DATABASE_DIR "/\"/></SetConfig>";
+    ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
+    ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  }
+  // Processes the address lines in BATCH with Canada as the default country.
+  void Process(const std::vector<const char*>& lines) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const char* xml =
+        "<Parameters><Process Mode=\"BATCH\"/><Input Encoding=\"UTF-8\" "
+        "DefaultCountryISO3=\"CAN\"/><Result Encoding=\"UTF-8\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
+    std::uint32_t n = 1;
+    for (const char* line : lines) {
+      ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", n++, line), 0) << Extended(ao);
+    }
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  }
+  std::string Parameter(const char* name) {
+    char buffer[64] = {};
+    QV_GetResultParameter(ao, name, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Data(const char* name) {
+    char buffer[64] = {};
+    QV_GetResultDataParameter(ao, 1, name, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Element(const char* name) {
+    char buffer[512] = {};
+    QV_GetResultAddressElement(ao, 1, name, 1, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+};
+
+TEST_F(CanadianDeliveryLinesApiTest, DeliveryServiceWordsOfTheRecordAreMatched) {
+  struct Case {
+    std::vector<const char*> lines;
+    const char* deliveryDigits;  // positions 10 and 11 of ElementResultStatus
+    const char* addressType;     // "" where the case does not decide it
+    const char* postalCode;
+  } cases[] = {
+      // Without the Canadian match the box word was near only ("7").
+      {{"PO BOX 1234 STN ADELAIDE", "TORONTO ON"}, "FF", "", "M5W 1A1"},
+      {{"CP 6010 SUCC CENTRE-VILLE", "MONTREAL QC"}, "FF", "", "H3C 3A8"},
+      {{"PO BOX 500 STN B", "OTTAWA ON"}, "FF", "", "K1P 5R5"},
+      // General delivery has no word of its own to compare: its type does.
+      {{"GD", "BRANT ON"}, "F0", "G", "N0E 1K0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[0]);
+    Process(c.lines);
+    std::uint32_t count = 0;
+    ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+    ASSERT_EQ(count, 1u);
+    // The postal code added by the run: V3 today (an added postal code
+    // counts as no correction at the end of the run), C once it does.
+    const std::string status = Parameter("ProcessStatus");
+    EXPECT_TRUE(status == "V3" || status == "C3" || status == "C4") << status;
+    const std::string result = Data("ElementResultStatus");
+    ASSERT_EQ(result.size(), 20u) << result;
+    EXPECT_EQ(result.substr(10, 2), c.deliveryDigits) << result;
+    if (*c.addressType != '\0') {
+      EXPECT_EQ(Data("AddressType"), c.addressType);
+    }
+    EXPECT_EQ(Element("PostalCode"), c.postalCode);
+  }
+}
+
+}  // namespace
+}  // namespace QV
