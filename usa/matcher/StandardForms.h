@@ -6,9 +6,12 @@
 // post-directional the short way of the US word tables ("NORTH MAIN
 // STREET" is "N MAIN ST"); the name words between stay as written, and a
 // name keeps at least one word of its own. The upper-cased text (blanks
-// folded) follows as the one alternative, also when it reads as the
-// standard form: the alternates of the street-key lookup try only the
-// forms after the first. A city has its upper-cased text, blanks folded,
+// folded) follows as an alternative, also when it reads as the standard
+// form: the alternates of the street-key lookup try only the forms after
+// the first. Then come the keys of the standardised name
+// (BuildStandardizedStreetKeys: "MNST|L_MAI|R_AIN$|N_MN$" for MAIN ST),
+// under which the reference data list every street too, each key whole or
+// left out at the limit. A city has its upper-cased text, blanks folded,
 // as its only form: the city index keys the names as they are spelled.
 //
 //     ByteString forms = StandardizeStreetName(name, 127, allocator, tables);
