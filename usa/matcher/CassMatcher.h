@@ -121,7 +121,9 @@ class CassMatcher {
   // The standard forms of a street name (StandardizeStreetName, at most 127
   // characters), remembered for the names asked: the street-key search asks
   // the same input names and variants again for every id of a request.
-  ByteString StandardStreetForms(const ByteString& name);
+  // Without `nameKeys` only the standard form and the written text (the
+  // exact mode reads the first form alone).
+  ByteString StandardStreetForms(const ByteString& name, bool nameKeys);
   bool TryStreetNameVariants(CassProcessor& p, const ByteString& t, std::uint32_t id,
                              std::uint64_t parent, std::uint8_t mode);
   bool TryPoBoxKey(std::uint32_t id, std::uint64_t parent);

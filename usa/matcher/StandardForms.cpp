@@ -74,7 +74,8 @@ void AppendNameKeys(ByteString& forms, const ByteString& written, std::uint32_t 
 }  // namespace
 
 ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
-                                 ZBRL::Allocator* allocator, UsTableHandle tables) {
+                                 ZBRL::Allocator* allocator, UsTableHandle tables,
+                                 bool nameKeys) {
   const ByteString written = FoldedUpper(text);
   ByteStringList words(allocator);
   const std::uint32_t n = words.Split(written, ByteString(allocator, " "), nullptr);
@@ -116,7 +117,7 @@ ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
   // shares one of them with the street it stands for. They are alternatives
   // only, so the exact pass still finds a street under its own spelling
   // alone, and which street a key reaches is the evaluation's decision.
-  AppendNameKeys(standard, written, limit, allocator, tables);
+  if (nameKeys) AppendNameKeys(standard, written, limit, allocator, tables);
   return standard;
 }
 

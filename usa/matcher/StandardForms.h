@@ -31,8 +31,11 @@
 namespace QV {
 
 // At most `limit` characters of forms (a cut never leaves a trailing "|").
+// Without `nameKeys` the keys of the standardised name are left out (for a
+// caller that reads the standard form alone).
 ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
-                                 ZBRL::Allocator* allocator, UsTableHandle tables);
+                                 ZBRL::Allocator* allocator, UsTableHandle tables,
+                                 bool nameKeys = true);
 ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit);
 // The street words of `text` in the line parser's standard spelling
 // ("C R 5" is "COUNTY ROAD 5"), upper-cased.

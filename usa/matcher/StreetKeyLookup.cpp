@@ -127,12 +127,14 @@ bool CassMatcher::AddStreetKeyItem(const ByteString& name, std::uint32_t id, std
   return true;
 }
 
-ByteString CassMatcher::StandardStreetForms(const ByteString& name) {
-  std::string asked = name.GetLength() != 0 ? std::string(name.GetBuffer(), name.GetLength())
-                                            : std::string();
+ByteString CassMatcher::StandardStreetForms(const ByteString& name, bool nameKeys) {
+  // Remembered by the name and whether its keys were asked.
+  std::string asked(1, nameKeys ? '+' : '-');
+  if (name.GetLength() != 0) asked.append(name.GetBuffer(), name.GetLength());
   auto known = m_standardForms.find(asked);
   if (known == m_standardForms.end()) {
-    const ByteString forms = StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables);
+    const ByteString forms =
+        StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables, nameKeys);
     std::string text =
         forms.GetLength() != 0 ? std::string(forms.GetBuffer(), forms.GetLength()) : std::string();
     // A request asks a few dozen names; the bound only keeps a pathological
@@ -148,7 +150,7 @@ bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id
                                               std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardStreetForms(name);
+  if (!Empty(name)) name = StandardStreetForms(name, true);
   ByteStringList forms(m_pAllocator);
   forms.Split(name, Text(m_pAllocator, "|"), nullptr);
   bool r = false;
@@ -162,7 +164,7 @@ bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id
 bool CassMatcher::TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardStreetForms(name);
+  if (!Empty(name)) name = StandardStreetForms(name, false);
   ByteStringList forms(m_pAllocator);
   if (forms.Split(name, Text(m_pAllocator, "|"), nullptr) == 0) return false;
   return AddStreetKeyItem(forms.First()->text, id, parent);
