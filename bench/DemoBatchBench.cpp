@@ -14,7 +14,11 @@
 // character is not a prefecture's, the worst Japanese case the fuzzing
 // found: no town area's street is found, so the street words are looked up
 // under every town area of the city; 10 the same with the prefecture
-// written right). Reports addresses per second (items/s) over all threads.
+// written right; 11 a US street address with two letters of its street
+// swapped, which the CASS run finds only in its alternates pass; 12 a US
+// street address whose street the file does not hold, where every
+// alternative of the alternates pass is looked up in vain). Reports
+// addresses per second (items/s) over all threads.
 //
 // Run: cmake --build build/release --target demo_database bench_DemoBatchBench
 //      build/release/bench_DemoBatchBench
@@ -56,6 +60,8 @@ const Address kAddresses[] = {
              "\xE4\xB8\x8A\xE3\x82\x8B\xE4\xB8\x8A\xE6\x9C\xAC\xE8\x83\xBD\xE5\xAF\xBA\xE5\x89\x8D"
              "\xE7\x94\xBA" "488",
              nullptr}},  // 京都府京都市中京区寺町通御池上る上本能寺前町488
+    {"USA", {"123 MIAN ST", "SPRINGFIELD IL 62701"}},
+    {"USA", {"123 ELM ST", "SPRINGFIELD IL 62701"}},
 };
 
 // The engine over the demo folder's BATCH files of those countries; false when
@@ -108,6 +114,6 @@ void BM_DemoBatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   QV_ReleaseAddressObject(ao);
 }
-BENCHMARK(BM_DemoBatch)->DenseRange(0, 10)->Threads(1)->Threads(16)->UseRealTime();
+BENCHMARK(BM_DemoBatch)->DenseRange(0, 12)->Threads(1)->Threads(16)->UseRealTime();
 
 }  // namespace

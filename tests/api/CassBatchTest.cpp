@@ -106,6 +106,48 @@ TEST_F(CassBatchTest, NumberOutsideTheRangesKeepsTheZipAlone) {
   EXPECT_EQ(Element("Province", "ISO"), "");
 }
 
+// A street one letter off, or written without its directional or with
+// another type, is found and corrected to the reference spelling with its
+// ZIP+4; a street the file does not hold keeps its own name, unvalidated,
+// however close its letters come to one of the file.
+TEST_F(CassBatchTest, StreetOneLetterOffIsCorrected) {
+  Testing::UsReferenceWriter w;
+  w.AddAddresses({
+      {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
+      {"62701", "SPRINGFIELD", "IL", "", "OAK", "AVE", "", "1~99", 4000, 4099, 'S', "C003"},
+      {"62701", "SPRINGFIELD", "IL", "E", "ADAMS", "ST", "", "100+299", 2100, 2199, 'S', "C004"},
+      {"62701", "SPRINGFIELD", "IL", "", "MONROE", "ST", "NW", "1~99", 3000, 3099, 'S', "C005"},
+  });
+  const std::string path = w.Write(temp, "streets/USA5BI.MD");
+  dir = path.substr(0, path.size() - std::string("USA5BI.MD").size());
+  ASSERT_EQ(Initialize(), 0) << Extended(0);
+  struct Case {
+    const char* delivery;
+    const char* status;  // first letter
+    const char* street;
+    const char* postalCode;
+  };
+  for (const Case& c : {
+           Case{"123 MIAN ST", "C", "MAIN ST", "62701-1234"},      // two letters swapped
+           Case{"123 MAN ST", "C", "MAIN ST", "62701-1234"},       // a letter missing
+           Case{"123 MAIIN ST", "C", "MAIN ST", "62701-1234"},     // a letter doubled
+           Case{"200 ADAMS ST", "C", "E ADAMS ST", "62701-2100"},  // pre-directional left out
+           Case{"11 MONROE ST", "C", "MONROE ST NW", "62701-3000"},  // post-directional left out
+           Case{"45 OAK ST", "C", "OAK AVE", "62701-4000"},        // another type
+           Case{"123 MAPLE ST", "I", "MAPLE ST", "62701"},         // not in the file
+           Case{"45 OAKLAND AVE", "I", "OAKLAND AVE", "62701"},    // not in the file
+           Case{"200 W ADAMS ST", "I", "W ADAMS ST", "62701"},     // the opposite directional
+       }) {
+    SCOPED_TRACE(c.delivery);
+    Process("BATCH", c.delivery, "SPRINGFIELD IL 62701");
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), c.status) << Result("ProcessStatus");
+    EXPECT_EQ(Element("Street"), c.street);
+    EXPECT_EQ(Element("PostalCode"), c.postalCode);
+    EXPECT_EQ(Element("Locality", "NAME"), "SPRINGFIELD");
+    ASSERT_EQ(QV_ClearData(ao), 0);
+  }
+}
+
 // One formatted line, with or without commas, as a form or a spreadsheet
 // cell gives it: the CASS run reads it as its street line and last line.
 TEST_F(CassBatchTest, OneLineIsReadAsStreetLineAndLastLine) {

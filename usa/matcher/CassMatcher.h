@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "base/Allocator.h"
 #include "base/GrowableBuffer.h"
@@ -118,9 +119,11 @@ class CassMatcher {
   bool TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
   bool TryAlternativeStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
   // The standard forms of a street name (StandardizeStreetName, at most 127
-  // characters), remembered for the last name asked: the street-key search
-  // asks the same input names again for every id of a request.
-  ByteString StandardStreetForms(const ByteString& name);
+  // characters), remembered for the names asked: the street-key search asks
+  // the same input names and variants again for every id of a request.
+  // Without `nameKeys` only the standard form and the written text (the
+  // exact mode reads the first form alone).
+  ByteString StandardStreetForms(const ByteString& name, bool nameKeys);
   bool TryStreetNameVariants(CassProcessor& p, const ByteString& t, std::uint32_t id,
                              std::uint64_t parent, std::uint8_t mode);
   bool TryPoBoxKey(std::uint32_t id, std::uint64_t parent);
@@ -354,9 +357,7 @@ class CassMatcher {
   const UsDatabaseFile* m_pStreetAliasDatabase;
   const EmbeddedTables* m_pEmbeddedTables;
   ContextCache* m_pContextCache;
-  std::string m_lastStandardName;
-  std::string m_lastStandardForms;
-  bool m_bLastStandardKnown = false;
+  std::unordered_map<std::string, std::string> m_standardForms;
   std::uint32_t m_ulCityKey = 0;
   std::uint32_t m_ulZipKey = 0;
   std::uint32_t m_ulStreetKey = 0;

@@ -2,8 +2,11 @@
 // lookups try.
 #include "usa/matcher/StandardForms.h"
 
+#include <string>
+
 #include "usa/ByteStringList.h"
 #include "usa/ParseString.h"
+#include "usa/StreetNameKeys.h"
 #include "usa/StreetWordRewriting.h"
 #include "usa/WordStandardForms.h"
 
@@ -45,10 +48,34 @@ void Cut(ByteString& forms, std::uint32_t limit) {
   }
 }
 
+// Appends the keys of the standardised name ("|" before each) while they fit
+// whole within `limit`: a key cut short would name another street's key.
+void AppendNameKeys(ByteString& forms, const ByteString& written, std::uint32_t limit,
+                    ZBRL::Allocator* allocator, UsTableHandle tables) {
+  if (written.GetLength() == 0) return;
+  const std::string text(written.GetBuffer(), written.GetLength());
+  char keys[128] = {};
+  BuildStandardizedStreetKeys(allocator, keys, sizeof keys, text.c_str(), tables);
+  const std::string list(keys);
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find('|', start);
+    if (end == std::string::npos) end = list.size();
+    const std::size_t length = end - start;
+    if (length != 0) {
+      if (forms.GetLength() + 1 + length > limit) return;
+      forms.AppendChar('|');
+      forms.Append(ByteString(allocator, list.data() + start, static_cast<std::uint32_t>(length)));
+    }
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
-                                 ZBRL::Allocator* allocator, UsTableHandle tables) {
+                                 ZBRL::Allocator* allocator, UsTableHandle tables,
+                                 bool nameKeys) {
   const ByteString written = FoldedUpper(text);
   ByteStringList words(allocator);
   const std::uint32_t n = words.Split(written, ByteString(allocator, " "), nullptr);
@@ -83,6 +110,14 @@ ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
     standard.Append(written);
   }
   Cut(standard, limit);
+  // Then the keys of the standardised name (its consonant skeleton, its
+  // first and last letters, the skeleton with directionals and types as
+  // markers), under which the reference data index every street as well: a
+  // name one letter off, or without its directional or with another type,
+  // shares one of them with the street it stands for. They are alternatives
+  // only, so the exact pass still finds a street under its own spelling
+  // alone, and which street a key reaches is the evaluation's decision.
+  if (nameKeys) AppendNameKeys(standard, written, limit, allocator, tables);
   return standard;
 }
 

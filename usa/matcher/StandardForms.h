@@ -6,9 +6,12 @@
 // post-directional the short way of the US word tables ("NORTH MAIN
 // STREET" is "N MAIN ST"); the name words between stay as written, and a
 // name keeps at least one word of its own. The upper-cased text (blanks
-// folded) follows as the one alternative, also when it reads as the
-// standard form: the alternates of the street-key lookup try only the
-// forms after the first. A city has its upper-cased text, blanks folded,
+// folded) follows as an alternative, also when it reads as the standard
+// form: the alternates of the street-key lookup try only the forms after
+// the first. Then come the keys of the standardised name
+// (BuildStandardizedStreetKeys: "MNST|L_MAI|R_AIN$|N_MN$" for MAIN ST),
+// under which the reference data list every street too, each key whole or
+// left out at the limit. A city has its upper-cased text, blanks folded,
 // as its only form: the city index keys the names as they are spelled.
 //
 //     ByteString forms = StandardizeStreetName(name, 127, allocator, tables);
@@ -28,8 +31,11 @@
 namespace QV {
 
 // At most `limit` characters of forms (a cut never leaves a trailing "|").
+// Without `nameKeys` the keys of the standardised name are left out (for a
+// caller that reads the standard form alone).
 ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
-                                 ZBRL::Allocator* allocator, UsTableHandle tables);
+                                 ZBRL::Allocator* allocator, UsTableHandle tables,
+                                 bool nameKeys = true);
 ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit);
 // The street words of `text` in the line parser's standard spelling
 // ("C R 5" is "COUNTY ROAD 5"), upper-cased.

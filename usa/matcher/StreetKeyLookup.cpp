@@ -2,6 +2,8 @@
 // items, and the name variants tried around them.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "usa/ByteStringList.h"
 #include "usa/CassProcessor.h"
@@ -18,6 +20,7 @@ using namespace MatcherText;
 
 constexpr std::uint64_t kChildPushLimit = 31499;
 constexpr std::uint32_t kMaxKey = 28;
+constexpr std::size_t kStandardFormsKept = 512;
 constexpr int kFlagDeliveryLineScan = 9;
 constexpr int kFlagPuertoRico = 11;
 constexpr int kFlagStandardiseName = 40;
@@ -124,27 +127,30 @@ bool CassMatcher::AddStreetKeyItem(const ByteString& name, std::uint32_t id, std
   return true;
 }
 
-ByteString CassMatcher::StandardStreetForms(const ByteString& name) {
-  const std::string asked = name.GetLength() != 0 ? std::string(name.GetBuffer(), name.GetLength())
-                                                 : std::string();
-  if (!m_bLastStandardKnown || asked != m_lastStandardName) {
-    const ByteString forms = StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables);
+ByteString CassMatcher::StandardStreetForms(const ByteString& name, bool nameKeys) {
+  // Remembered by the name and whether its keys were asked.
+  std::string asked(1, nameKeys ? '+' : '-');
+  if (name.GetLength() != 0) asked.append(name.GetBuffer(), name.GetLength());
+  auto known = m_standardForms.find(asked);
+  if (known == m_standardForms.end()) {
+    const ByteString forms =
+        StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables, nameKeys);
     std::string text =
         forms.GetLength() != 0 ? std::string(forms.GetBuffer(), forms.GetLength()) : std::string();
-    m_bLastStandardKnown = false;
-    m_lastStandardName = asked;
-    m_lastStandardForms.swap(text);
-    m_bLastStandardKnown = true;
+    // A request asks a few dozen names; the bound only keeps a pathological
+    // input from growing the store without end.
+    if (m_standardForms.size() >= kStandardFormsKept) m_standardForms.clear();
+    known = m_standardForms.emplace(std::move(asked), std::move(text)).first;
   }
-  return ByteString(m_pAllocator, m_lastStandardForms.data(),
-                    static_cast<std::uint32_t>(m_lastStandardForms.size()));
+  return ByteString(m_pAllocator, known->second.data(),
+                    static_cast<std::uint32_t>(known->second.size()));
 }
 
 bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id,
                                               std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardStreetForms(name);
+  if (!Empty(name)) name = StandardStreetForms(name, true);
   ByteStringList forms(m_pAllocator);
   forms.Split(name, Text(m_pAllocator, "|"), nullptr);
   bool r = false;
@@ -158,7 +164,7 @@ bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id
 bool CassMatcher::TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardStreetForms(name);
+  if (!Empty(name)) name = StandardStreetForms(name, false);
   ByteStringList forms(m_pAllocator);
   if (forms.Split(name, Text(m_pAllocator, "|"), nullptr) == 0) return false;
   return AddStreetKeyItem(forms.First()->text, id, parent);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "tests/support/refdb/RefDbWriter.h"
+#include "tests/support/usa/StreetNameKeyParts.h"
 #include "usa/matcher/UsTableRoles.h"
 
 namespace QV::Testing {
@@ -143,7 +144,8 @@ class UsReferenceWriter {
 
   // The streets of `addresses`, one street record each (reference ids in
   // order), with their ZIP and city records, their street keys ("id_" and
-  // the street without blanks), ZIP-state and locality texts.
+  // the street without blanks, and "id_" and each key of its standardised
+  // name), ZIP-state and locality texts.
   void AddAddresses(const std::vector<Address>& addresses) {
     std::map<std::string, std::vector<std::uint32_t>> byZip, byCity;
     std::map<std::string, std::uint32_t> zipStates, localities;
@@ -190,6 +192,15 @@ class UsReferenceWriter {
         if (c != ' ') key += c;
       }
       AddStreetKey(key.substr(0, 28), {1, Words({id}), 0, 0});
+      // The keys of the standardised name list the street as well (the
+      // street-key lookups try them as alternatives of a name).
+      std::vector<std::string> listed{key.substr(0, 28)};
+      for (const std::string& part : StreetNameKeyParts(whole)) {
+        const std::string alternative = (std::to_string(id) + "_" + part).substr(0, 28);
+        if (std::find(listed.begin(), listed.end(), alternative) != listed.end()) continue;
+        listed.push_back(alternative);
+        AddStreetKey(alternative, {1, Words({id}), 0, 0});
+      }
       byZip[a.zip].push_back(id);
       byCity[a.city + "_" + a.state].push_back(id);
       byCity[a.city].push_back(id);

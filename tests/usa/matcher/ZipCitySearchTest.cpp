@@ -172,5 +172,31 @@ TEST_F(ZipCitySearchTest, TheAlternatesModeFindsAVariantInStandardForm) {
   }
 }
 
+// The reference lists a street under the keys of its standardised name as
+// well ("3_MNST", the consonant skeleton of MAIN ST): the alternates mode
+// reaches it from a name one letter off, the exact mode only from the
+// street's own spelling.
+TEST_F(ZipCitySearchTest, TheAlternatesModeReachesAStreetUnderTheKeysOfItsName) {
+  w.AddStreetKey("3_MNST", {1, w.Words({3}), 0, 0});
+  Write({3});
+  matcher->m_workItems.Push();
+  const struct {
+    const char* text;
+    std::uint8_t mode;
+    bool found;
+  } cases[] = {
+      {"MIAN ST", 1, false},  // the exact mode: the standard form only
+      {"MIAN ST", 0, true},   // two letters swapped: the skeleton agrees
+      {"MAPLE ST", 0, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.text) + " mode " + std::to_string(k.mode));
+    const std::uint64_t before = matcher->m_workItems.Count();
+    EXPECT_EQ(matcher->TryStreetNameVariants(*p, ByteString(nullptr, k.text), 3, 0, k.mode),
+              k.found);
+    EXPECT_EQ(matcher->m_workItems.Count(), before + (k.found ? 1u : 0u));
+  }
+}
+
 }  // namespace
 }  // namespace QV
