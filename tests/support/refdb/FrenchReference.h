@@ -50,6 +50,8 @@ inline std::string FrenchSearchKey(const std::string& latin1) {
   for (const char ch : latin1) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+    // Accented capitals fold as the small letters do ("\xC9GLISE": "EGLISE").
+    if (c >= 0xC0 && c <= 0xDC && c != 0xD7) c = static_cast<unsigned char>(c + 0x20);
     if (c >= 0xE0 && c <= 0xE5) c = 'A';
     if (c == 0xE7) c = 'C';
     if (c >= 0xE8 && c <= 0xEB) c = 'E';
