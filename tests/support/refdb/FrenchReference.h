@@ -5,7 +5,9 @@
 // forms the French street search looks up: the whole name and the name
 // without its street type, letters and digits only, runs of one letter
 // written once ("RUE DE LA PAIX": "RUEDELAPAIX", "DELAPAIX"), and the name's
-// consonant key ("DLPX", which a name misspelt in a vowel shares). No house
+// consonant key ("DLPX", which a name misspelt in a vowel shares), and the
+// edge keys of the name's last word ("PA_L", "AIX_R"; FrenchEdgeKeys),
+// which a name with a letter missing, doubled or two swapped shares. No house
 // numbers: French reference data holds none (the input's number is
 // accepted). Each commune's candidate set, keyed "<lookup id>#", lists its
 // postal codes (the commune's own code completes an input that gives none).
