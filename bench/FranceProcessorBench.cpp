@@ -6,7 +6,8 @@
 //
 // BM_FrenchAddress: the argument picks the address: 0 a CERTIFIED match
 // with a repetition suffix, 1 a misspelt locality (BATCH), 2 a street the
-// reference does not hold (BATCH). Reports addresses per second, heap
+// reference does not hold (BATCH), 3 a street name with two letters
+// swapped (BATCH; found through the edge keys of the name's words). Reports addresses per second, heap
 // blocks per address ("allocs") and the median and 99th percentile of
 // QV_Process in microseconds.
 //
@@ -46,6 +47,7 @@ const Case kCases[] = {
     {"12BIS RUE DE LA PAIX, 75002 PARIS, FRANCE", "CERTIFIED"},
     {"10 RUE DE LA PAIX, 75002 PARSI, FRANCE", "BATCH"},
     {"10 RUE INCONNUE, 75002 PARIS, FRANCE", "BATCH"},
+    {"100 AVENUE DES CHAMSP ELYSEES, 75008 PARIS, FRANCE", "BATCH"},
 };
 
 struct Engine {
@@ -115,7 +117,7 @@ void BM_FrenchAddress(benchmark::State& state) {
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
   }
 }
-BENCHMARK(BM_FrenchAddress)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_FrenchAddress)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 class BenchFra : public QV::CountryProcessorFRA {
  public:

@@ -160,6 +160,24 @@ TEST_F(FrenchProcessorApiTest, AStreetMisspeltInAVowelIsCorrected) {
   }
 }
 
+// A street name with two letters swapped changes its whole, short and
+// consonant keys; the edges of its last word still find it, and it is
+// corrected in every mode.
+TEST_F(FrenchProcessorApiTest, AStreetWithTwoLettersSwappedIsCorrected) {
+  for (const char* mode : {"BATCH", "INTERACTIVE", "CERTIFIED"}) {
+    for (const char* line : {"100 AVENUE DES CHAMSP ELYSEES, 75008 PARIS, FRANCE",
+                             "100 AVENUE DES CHAMPS EYLSEES, 75008 PARIS, FRANCE"}) {
+      Process(line, mode);
+      EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+      ASSERT_EQ(count, 1u) << mode << " " << line << ": " << summary;
+      EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "C") << mode << " " << line << ": " << summary;
+      EXPECT_EQ(Element("Street"), "AVENUE DES CHAMPS ELYSEES") << mode << " " << line;
+      EXPECT_EQ(Element("PostalCode"), "75008") << mode << " " << line;
+      EXPECT_EQ(Element("Locality"), "PARIS") << mode << " " << line;
+    }
+  }
+}
+
 // "PARIS CEDEX": the CEDEX word leaves the locality term, so the street of
 // 75002 PARIS is found, and the result's locality is the town's name.
 TEST_F(FrenchProcessorApiTest, CedexLocalityFindsTheStreet) {

@@ -5,7 +5,9 @@
 // forms the French street search looks up: the whole name and the name
 // without its street type, letters and digits only, runs of one letter
 // written once ("RUE DE LA PAIX": "RUEDELAPAIX", "DELAPAIX"), and the name's
-// consonant key ("DLPX", which a name misspelt in a vowel shares). No house
+// consonant key ("DLPX", which a name misspelt in a vowel shares), and the
+// edge keys of the name's last word ("PA_L", "AIX_R"; FrenchEdgeKeys),
+// which a name with a letter missing, doubled or two swapped shares. No house
 // numbers: French reference data holds none (the input's number is
 // accepted). Each commune's candidate set, keyed "<lookup id>#", lists its
 // postal codes (the commune's own code completes an input that gives none).
@@ -50,6 +52,8 @@ inline std::string FrenchSearchKey(const std::string& latin1) {
   for (const char ch : latin1) {
     unsigned char c = static_cast<unsigned char>(ch);
     if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+    // Accented capitals fold as the small letters do ("\xC9GLISE": "EGLISE").
+    if (c >= 0xC0 && c <= 0xDC && c != 0xD7) c = static_cast<unsigned char>(c + 0x20);
     if (c >= 0xE0 && c <= 0xE5) c = 'A';
     if (c == 0xE7) c = 'C';
     if (c >= 0xE8 && c <= 0xEB) c = 'E';
@@ -76,6 +80,50 @@ inline std::string FrenchConsonantKey(const std::string& key) {
     if (consonants.empty() || consonants.back() != c) consonants += c;
   }
   return consonants;
+}
+
+// The words of a street name that carry it, in capitals with their accents
+// dropped and every letter kept ("DES CHAMPS ELYSEES": "CHAMPS",
+// "ELYSEES"): the articles and prepositions that join a name ("DE", "LA",
+// "DES", "L'") carry none.
+inline std::vector<std::string> FrenchNameWords(const std::string& latin1) {
+  static const char* const kJoiners[] = {"A", "AU", "AUX", "D", "DE", "DES", "DU", "ET",
+                                         "L", "LA", "LE", "LES", "EN", "SUR", "SOUS"};
+  std::vector<std::string> words(1);
+  for (const char ch : latin1) {
+    if (ch == ' ' || ch == '-' || ch == '\'') {
+      if (!words.back().empty()) words.emplace_back();
+      continue;
+    }
+    std::string letter = FrenchSearchKey(std::string(1, ch));
+    words.back() += letter;
+  }
+  std::vector<std::string> kept;
+  for (const std::string& w : words) {
+    bool joiner = w.empty();
+    for (const char* j : kJoiners) joiner = joiner || w == j;
+    if (!joiner) kept.push_back(w);
+  }
+  return kept;
+}
+
+// The edge keys of a street name as the search forms them from the input
+// words: the first two letters of the name's last word that carries it +
+// "_L", its last three + "_R" and, for a word of five letters or more, its
+// middle five + "_M" (starting at (length + 1) / 2 - 3). A name written with
+// a letter missing, doubled or two letters swapped keeps at least one of
+// these edges, so the street is still found, and the candidate score decides
+// whether it is close enough to correct the input. The other words are left
+// out: a first name or a "SAINT" shared by many streets of a postal code
+// would make every one of them a candidate of an unknown street.
+inline std::vector<std::string> FrenchEdgeKeys(const std::string& latin1) {
+  const std::vector<std::string> words = FrenchNameWords(latin1);
+  if (words.empty() || words.back().size() < 2) return {};
+  const std::string& word = words.back();
+  std::vector<std::string> keys = {word.substr(0, 2) + "_L"};
+  if (word.size() >= 3) keys.push_back(word.substr(word.size() - 3) + "_R");
+  if (word.size() > 4) keys.push_back(word.substr((word.size() + 1) / 2 - 3, 5) + "_M");
+  return keys;
 }
 
 inline void SetFrenchSettings(ReferenceDataWriter& w) {
@@ -169,7 +217,9 @@ inline ReferenceDataWriter FrenchReference(
         w.AddReferenceRecord({postalIds[s.postalCode]}, {localityIds[s.commune]}, "|");
     communeSets[localityIds[s.commune]][postalIds[s.postalCode]].push_back({street, record});
     const std::string nameKey = FrenchSearchKey(s.name);
-    for (const std::string& k : {FrenchSearchKey(text), nameKey, FrenchConsonantKey(nameKey)}) {
+    std::vector<std::string> forms = {FrenchSearchKey(text), nameKey, FrenchConsonantKey(nameKey)};
+    for (const std::string& edge : FrenchEdgeKeys(s.name)) forms.push_back(edge);
+    for (const std::string& k : forms) {
       key("#" + s.postalCode + "_" + k, street, record);
       key(std::to_string(scopes[s.commune]) + "_" + k, street, record);
     }
