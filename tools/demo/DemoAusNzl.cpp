@@ -174,6 +174,26 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
       ausCertified.AddDelivery(locality, state, f[0], word, first, last);
     }
   }
+  // New Zealand: the suburbs of towns (postcode, suburb, town), filed in
+  // the certified file under the suburb and its town.
+  if (newZealand && inputs.size() > 3) {
+    const std::string& suburbPath = inputs[3];
+    for (const DemoRow& row : ReadDemoRows(suburbPath)) {
+      const std::vector<std::string>& f = row.fields;
+      std::string suburb, town;
+      std::size_t index = 0;
+      if (f.size() != 3 || !IsPostcode(f[0]) || !ToLatin1Upper(f[1], suburb) ||
+          !ToLatin1Upper(f[2], town) || suburb.empty() || town.empty() || suburb == town) {
+        RefuseDemoRow(suburbPath, row.line, "not a suburb line (postcode, suburb, town)");
+      }
+      for (const std::string* place : {&suburb, &town}) {
+        if (!batch.FindLocality(*place, std::string(), index)) {
+          RefuseDemoRow(suburbPath, row.line, *place + " is not a locality of the list");
+        }
+      }
+      certified.AddSuburb(suburb, town, f[0]);
+    }
+  }
   counts.localities = batch.LocalityCount();
   const std::string country = newZealand ? "NZL" : "AUS";
   std::vector<DemoFile> files = {{country + "5BI.MD", batch.Build()},

@@ -8,13 +8,16 @@
 // - Australia: aus_postcodes.tsv (postcode, locality, state, type; a header
 //   line first), aus_streets.tsv, aus_postal_delivery.tsv;
 // - New Zealand: nzl_places.tsv (place, postcode), nzl_streets.tsv,
-//   nzl_postal_delivery.tsv (no state column).
+//   nzl_postal_delivery.tsv (no state column) and, when given,
+//   nzl_suburbs.tsv (postcode, suburb, town: the suburbs of towns, written
+//   into the certified file NZL5C1.MD only).
 //
 // A locality row without its postcode (four digits), its locality or (in
 // Australia) one of the eight states is left out and counted; the count is
 // printed ("AUS: 17518 localities, 0 locality rows left out"). A street or
 // delivery line that cannot be read, names a locality the list does not
-// hold or gives a malformed range is refused (DemoInputError).
+// hold or gives a malformed range is refused (DemoInputError), as is a
+// suburb line whose suburb or town the list does not hold.
 //
 // Thread-safety: the functions keep no state.
 
@@ -35,7 +38,8 @@ struct AusNzlDemoCounts {
 };
 
 // The files of Australia (`newZealand` false) or New Zealand from
-// `inputs` (localities, streets, delivery records); `counts` gets what was
+// `inputs` (localities, streets, delivery records, for New Zealand the
+// suburbs of towns when a fourth is given); `counts` gets what was
 // read. Throws DemoInputError on a refused row.
 std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<std::string>& inputs,
                                            AusNzlDemoCounts& counts);

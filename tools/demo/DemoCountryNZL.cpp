@@ -1,8 +1,10 @@
 // New Zealand: "NZL5BI.MD" (BATCH, INTERACTIVE) and "NZL5FC.MD"
 // (FASTCOMPLETION) through DemoAusNzl.h: every place of nzl_places.tsv (the
 // New Zealand places of the GeoNames extract with authored postcodes), the
-// authored streets of nzl_streets.tsv and the authored postal delivery
-// records of nzl_postal_delivery.tsv (demonstration data). Prints how many
+// authored streets of nzl_streets.tsv, the authored postal delivery
+// records of nzl_postal_delivery.tsv and the authored suburbs of towns of
+// nzl_suburbs.tsv (demonstration data); "NZL5C1.MD" (CERTIFIED) from the
+// same lists. Prints how many
 // localities it wrote and how many rows it left out.
 
 #include <cstdio>

@@ -46,8 +46,9 @@ qv_demo_country(FRA INPUTS fra_postal_codes.tsv french_streets.tsv OUTPUTS FRA5B
 qv_demo_country(AUS INPUTS aus_postcodes.tsv aus_streets.tsv aus_postal_delivery.tsv
                     OUTPUTS AUS5BI.MD AUS5FC.MD AUS5C1.MD AUS5C2.MD)
 # New Zealand: the places of the GeoNames extract with authored postcodes
-# (make_nzl_places.py), authored streets and postal delivery records.
-qv_demo_country(NZL INPUTS nzl_places.tsv nzl_streets.tsv nzl_postal_delivery.tsv
+# (make_nzl_places.py), authored streets, postal delivery records and
+# suburbs of towns.
+qv_demo_country(NZL INPUTS nzl_places.tsv nzl_streets.tsv nzl_postal_delivery.tsv nzl_suburbs.tsv
                     OUTPUTS NZL5BI.MD NZL5FC.MD NZL5C1.MD)
 # USA: every ZIP code with its city and state (zipcodes 8.0.0, BSD, extracted
 # once by extract_usa_zip_codes.sh) and authored streets; the US processor's

@@ -1,16 +1,25 @@
 // NzlCertifiedDemoWriter: the New Zealand certified reference file
 // "NZL5C1.MD" of the demonstration database, over NzlReferenceFileWriter:
-// every place under its postcode, and every house number of the authored
-// streets as one address record with a made-up delivery-point identifier.
+// every place under its postcode, every suburb under its postcode and town,
+// and every house number of the authored streets as one address record with
+// a made-up delivery-point identifier.
 //
 //     QV::Testing::NzlCertifiedDemoWriter w;
 //     w.AddPlace("WELLINGTON", "6011");
+//     w.AddSuburb("KELBURN", "WELLINGTON", "6012");
 //     w.AddStreet("WELLINGTON", "6011", "WILLIS STREET", 1, 300);
 //     ByteVector& image = w.Build();
 //
 // Keys (the processor's lookup keys):
 // - "$6011" lists the postcode; "6011WELLINGTON" the place, as
 //   "WELLINGTON;0;0;WELLINGTON;" (town and locality the same, no suburb);
+// - a suburb of a town is filed under the key of postcode, suburb and town:
+//   the postcode, the suburb's length digit and the suburb, cut to 13
+//   characters, the suburb's consonant-group counts, the town's length
+//   digit, its first 8 letters and its counts ("60127KELBURN140AWELLINGT142"),
+//   as "KELBURN;0;0;WELLINGTON;KELBURN"; its town is filed under the
+//   suburb's postcode too ("6012WELLINGTON"), so the town written without
+//   its suburb is found there;
 // - one address key per house number, the key of a street address without
 //   unit: the postcode, the name's signature (length digit, first and last
 //   two letters, the counts of the letters of the consonant groups BCDFGHJ,
@@ -33,6 +42,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/refdb/NzlReferenceFileWriter.h"
@@ -44,6 +54,20 @@ class NzlCertifiedDemoWriter {
   // A place under its postcode (upper-case Latin-1); each pair once.
   void AddPlace(const std::string& place, const std::string& postcode) {
     m_places[postcode].insert(place);
+  }
+
+  // A suburb of a town under the suburb's postcode (upper-case Latin-1);
+  // the town becomes a place of that postcode as well.
+  void AddSuburb(const std::string& suburb, const std::string& town, const std::string& postcode) {
+    m_places[postcode].insert(town);
+    m_suburbs[postcode].insert({suburb, town});
+  }
+
+  // The key of a suburb and its town under a postcode.
+  static std::string SuburbKey(const std::string& postcode, const std::string& suburb,
+                               const std::string& town) {
+    return (postcode + LengthDigit(suburb) + suburb).substr(0, 13) + ConsonantCounts(suburb) +
+           LengthDigit(town) + town.substr(0, 8) + ConsonantCounts(town);
   }
 
   // Every house number first..last of a street ("WILLIS STREET") of a place.
@@ -69,6 +93,12 @@ class NzlCertifiedDemoWriter {
           m_writer.AddLocalityKey((postcode + place).substr(0, 28), {place + ";0;0;" + place + ";"});
         }
       }
+      for (const auto& [postcode, suburbs] : m_suburbs) {
+        for (const auto& [suburb, town] : suburbs) {
+          m_writer.AddLocalityKey(SuburbKey(postcode, suburb, town),
+                                  {suburb + ";0;0;" + town + ";" + suburb});
+        }
+      }
       for (const auto& [key, texts] : m_addresses) m_writer.AddAddressKey(key, texts);
       m_writer.data.largeIndexKeys = 256;
     }
@@ -78,10 +108,22 @@ class NzlCertifiedDemoWriter {
   // The signature of a name: length digit, first two, last two letters and
   // the consonant-group counts.
   static std::string Signature(const std::string& name) {
-    static const char* const kGroups[3] = {"BCDFGHJ", "KLMNPQR", "TVWXZTV"};
-    std::string s = Base36(name.size() < 36 ? name.size() : 0);
+    std::string s = LengthDigit(name);
     s += name.substr(0, 2);
     s += name.size() <= 2 ? name : name.substr(name.size() - 2);
+    return s + ConsonantCounts(name);
+  }
+
+ private:
+  // The length of a name as one base-36 digit, "0" from 36 on.
+  static std::string LengthDigit(const std::string& name) {
+    return Base36(name.size() < 36 ? name.size() : 0);
+  }
+  // The counts of the letters of the consonant groups, a base-36 digit each
+  // (none for a count of 36 or more).
+  static std::string ConsonantCounts(const std::string& name) {
+    static const char* const kGroups[3] = {"BCDFGHJ", "KLMNPQR", "TVWXZTV"};
+    std::string s;
     for (const char* group : kGroups) {
       std::size_t count = 0;
       // Membership counts: T and V, listed twice in the third group, count
@@ -91,8 +133,6 @@ class NzlCertifiedDemoWriter {
     }
     return s;
   }
-
- private:
   static std::string Base36(std::size_t v) {
     return std::string(1, static_cast<char>(v < 10 ? '0' + v : 'A' + (v - 10)));
   }
@@ -120,6 +160,8 @@ class NzlCertifiedDemoWriter {
 
   NzlReferenceFileWriter m_writer;
   std::map<std::string, std::set<std::string>> m_places;
+  // Postcode -> (suburb, town) pairs.
+  std::map<std::string, std::set<std::pair<std::string, std::string>>> m_suburbs;
   std::map<std::string, std::vector<std::string>> m_addresses;
   std::uint32_t m_next = 1;
   bool m_built = false;

@@ -79,6 +79,27 @@ TEST_F(DemoAusNzl, NewZealandPlacesNeedAPostcode) {
   EXPECT_EQ(files[2].name, "NZL5C1.MD");
 }
 
+TEST_F(DemoAusNzl, NewZealandSuburbLinesNameTwoPlacesOfTheList) {
+  const std::string places = Input("nzl_places.tsv", "AUCKLAND\t1010\nPONSONBY\t1011\n");
+  const std::string streets = Input("nzl_streets.tsv", "1011\tPONSONBY\tPONSONBY ROAD\t1-400\t\n");
+  const std::string delivery = Input("nzl_postal_delivery.tsv", "1010\tAUCKLAND\tPO BOX\t1-99\n");
+  QV::Demo::AusNzlDemoCounts counts;
+  const std::string good = Input("good_suburbs.tsv", "# c\n1011\tPONSONBY\tAUCKLAND\n");
+  EXPECT_EQ(QV::Demo::BuildAusNzlDemoFiles(true, {places, streets, delivery, good}, counts).size(), 3u);
+  const char* const refused[] = {
+      "1011\tPONSONBY\tWELLINGTON\n",  // a town the list does not hold
+      "1011\tGREY LYNN\tAUCKLAND\n",   // a suburb the list does not hold
+      "1011\tPONSONBY\n",               // no town
+      "101\tPONSONBY\tAUCKLAND\n",     // three digits
+      "1010\tAUCKLAND\tAUCKLAND\n",    // its own town
+  };
+  for (const char* line : refused) {
+    const std::string suburbs = Input("suburbs.tsv", line);
+    const std::string message = Refusal(true, {places, streets, delivery, suburbs});
+    EXPECT_NE(message.find("suburbs.tsv:1:"), std::string::npos) << line << " gave \"" << message << "\"";
+  }
+}
+
 TEST_F(DemoAusNzl, UnusableStreetAndDeliveryLinesStopWithFileAndLine) {
   const std::string localities =
       Input("aus_postcodes.tsv", std::string(kHeader) + "3722\tMANSFIELD\tVIC\t\n");
