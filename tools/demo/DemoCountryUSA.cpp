@@ -12,8 +12,10 @@
 //   CERTIFIED): the authored street records of usa_streets.tsv;
 // - the CASS files of CERTIFIED ("USA5C101.MD" to "USA5C128.MD"): the
 //   street keys of the authored streets, a delivery-point table holding
-//   every house number of their ranges at their ZIP+4, placeholders for the
-//   rest (no alias, no early-warning or attribute data).
+//   every house number of their ranges at their ZIP+4, the street table of
+//   "USA5C102.MD" (a street of several ZIP codes listed under each with its
+//   records in the others), placeholders for the rest (no alias, no
+//   early-warning or attribute data).
 //
 // Left out and counted on stdout: ZIP-code rows without their ZIP code, city
 // or state. Refused: a missing or other header, a ZIP code that is not five
@@ -34,6 +36,7 @@
 #include "tests/support/usa/CassFileSetWriter.h"
 #include "tests/support/usa/DeliveryPointBitTable.h"
 #include "tests/support/usa/UsReferenceWriter.h"
+#include "usa/checks/UsDataFileRoles.h"
 #include "text/constants/CountryIndex.h"
 #include "tools/demo/DemoCountry.h"
 #include "tools/demo/DemoInput.h"
@@ -170,6 +173,10 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   std::vector<std::pair<std::string, std::string>> deliveryPoints;  // ZIP+4, number
   std::set<std::string> completed;    // "ZIP|PRE|NAME|SUFFIX|POST" in the completion file
   std::set<std::string> withStreets;  // ZIP codes the layout writes
+  // A street (its parts without blanks, and "CITY|ST"): the street records
+  // of each of its ZIP codes, in the street table's form.
+  std::map<std::pair<std::string, std::string>, std::map<std::string, std::vector<std::string>>>
+      streetZips;
   for (const DemoRow& row : ReadDemoRows(streetPath)) {
     const std::vector<std::string>& f = row.fields;
     unsigned low = 0, high = 0;
@@ -217,6 +224,28 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
     for (unsigned n = low; n <= high; n += op == '+' ? 1 : 2) {
       deliveryPoints.emplace_back(f[0] + f[8], std::to_string(n));
     }
+    if (f[9] == "S") {
+      // A range of every number is listed as its odd and its even side: a
+      // record of the street table gives one side's bounds.
+      std::vector<std::pair<unsigned, unsigned>> sides;
+      if (op == '+') {
+        for (unsigned first : {low, low + 1}) {
+          const unsigned last = (high - first) % 2 == 0 ? high : high - 1;
+          if (first <= last) sides.emplace_back(first, last);
+        }
+      } else {
+        sides.emplace_back(low, high);
+      }
+      std::string parts;
+      for (char c : f[3] + f[4] + f[5] + f[6]) {
+        if (c != ' ') parts += c;
+      }
+      std::vector<std::string>& records = streetZips[{parts, f[1] + "|" + f[2]}][f[0]];
+      for (const auto& [first, last] : sides) {
+        records.push_back(f[0] + "|S|" + f[10] + "|||||" + f[1] + "|" + f[3] + "|" + f[4] + "|" + f[5] +
+                          "|" + f[6] + "|" + std::to_string(first) + "|" + std::to_string(last));
+      }
+    }
   }
   // Every ZIP code of a city is listed under the city's number key, also
   // where the file holds no street of it there.
@@ -250,11 +279,34 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   std::map<std::string, Testing::ByteVector> cassFiles = Testing::CassFileSetImages(
       keyLines, {}, {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, points, 1u << 20)}});
 
+  // The street table of US data file 0: a street of a city that lies in
+  // several ZIP codes is listed under each of them (the ZIP code and the
+  // street without blanks) with its records in the others, so that a
+  // certified run whose house number lies in another of them can move there.
+  Testing::UsReferenceWriter otherZips;
+  otherZips.Words({0});  // no list at offset 0
+  std::size_t movable = 0;
+  for (const auto& [street, byZip] : streetZips) {
+    if (byZip.size() < 2) continue;
+    const std::string& parts = street.first;
+    for (const auto& [zip, own] : byZip) {
+      std::vector<std::uint32_t> ids;
+      for (const auto& [other, records] : byZip) {
+        if (other == zip) continue;
+        for (const std::string& r : records) ids.push_back(otherZips.AddText(UsDataFileRoles::kSlotTable1, r));
+      }
+      otherZips.AddZip(Upper(zip + parts).substr(0, 28),
+                       {static_cast<std::uint32_t>(ids.size()), otherZips.Words(ids), otherZips.Words({0}), 0});
+      ++movable;
+    }
+  }
+  cassFiles["USA5C102.MD"] = otherZips.Build();
+
   std::printf("%s: %zu ZIP codes, %zu rows left out (no ZIP code, city or state); %zu street records, "
               "%zu streets to complete; hint words: %zu street keys (%zu left out, held by the search), "
-              "%zu locality keys\n",
+              "%zu locality keys; %zu streets listed under another of their ZIP codes\n",
               zipPath.c_str(), zips.size(), leftOut, addresses.size(), completed.size(),
-              hintWords.StreetKeys(), hintWords.StreetKeysLeftOut(), hintWords.LocalityKeys());
+              hintWords.StreetKeys(), hintWords.StreetKeysLeftOut(), hintWords.LocalityKeys(), movable);
   std::vector<DemoFile> files = {{"USA5FC.MD", fast.Build()}, {"USA5BI.MD", cass.Build()}};
   for (auto& [name, image] : cassFiles) files.push_back({name, std::move(image)});
   return files;

@@ -8,8 +8,10 @@
 //
 // The request's texts read here: the parsed ZIP code, city, state, primary
 // number, street parts and first unit (Parsed), the first standard unit
-// (Standard); the rebuilt last line is Input.LastLine. The retry count is
-// ZipRetryCount.
+// (Standard); the rebuilt last line is Input.LastLine. The move counts in
+// CheckRetryCount, the counter of the checks' retries (the address
+// conversion does not run after it), not in ZipRetryCount, which belongs to
+// the run's retry on the ZIP code alone.
 #include <cstdlib>
 
 #include "refdata/DatabaseManager.h"
@@ -133,7 +135,7 @@ bool RetryWithAlternateLastLine(CassMatcher& m, CassProcessor& p) {
       line.AppendChar(' ');
     }
     line.Append(zip);
-    ++p.ZipRetryCount;
+    ++p.CheckRetryCount;
     p.ResetWorkingState();
     CassProcessor::Run(m.m_pAllocator, m.m_pRegion, m.m_pDatabaseManager, m.m_pBlockCache,
                        &m.m_pEmbeddedTables, p, false, nullptr);
@@ -153,7 +155,7 @@ bool RetryWithAlternateLastLine(CassMatcher& m, CassProcessor& p) {
 bool TryAlternateLastLine(CassMatcher& m, CassProcessor& p) {
   const std::uint8_t* f = p.RunFlags;
   if (f[kRunHasGeneralDelivery] != 0 || f[kRunHasPoBox] != 0 || f[kRunSpanishFormB] != 0 ||
-      f[kRunSpanishFormC] != 0 || p.ZipRetryCount != 0 || p.RunDepth > 1) {
+      f[kRunSpanishFormC] != 0 || p.CheckRetryCount != 0 || p.RunDepth > 1) {
     return false;
   }
   if (m.m_stCandidatesAdded > 0 && m.m_candidates[0]->MatchFlags[kFlagBaseBonus] != 0) return false;

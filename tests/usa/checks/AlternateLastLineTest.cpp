@@ -67,7 +67,7 @@ TEST_F(AlternateLastLineTest, TheFirstRecordWhoseRangeAdmitsTheNumberGivesTheLas
   Write({"62703|S|C002|||||NORTH|||||10|20", "62702|S|C003|||||CAPITOL|||||11|20",
          "62704|S|C004|||||LATER|||||17|31"});
   for (const Case& k : cases) {
-    p->ZipRetryCount = 0;
+    p->CheckRetryCount = 0;
     p->RunDepth = 0;
     p->Input.LastLine.AssignCString("SPRINGFELD IL 62701");
     p->Parsed.PrimaryNumber.AssignCString(k.number);
@@ -80,7 +80,8 @@ TEST_F(AlternateLastLineTest, TheFirstRecordWhoseRangeAdmitsTheNumberGivesTheLas
     EXPECT_EQ(retried, k.expected[0] != '\0') << k.number;
     if (retried) {
       EXPECT_EQ(LastLine(), k.expected) << k.number;
-      EXPECT_EQ(p->ZipRetryCount, 1u);
+      EXPECT_EQ(p->CheckRetryCount, 1u);
+      EXPECT_EQ(p->ZipRetryCount, 0u);
     } else {
       EXPECT_EQ(LastLine(), "SPRINGFELD IL 62701") << k.number;
     }
@@ -94,12 +95,23 @@ TEST_F(AlternateLastLineTest, ARecordWithoutCityGivesTheZipCodeAlone) {
   EXPECT_EQ(LastLine(), "62702");
 }
 
+// The run's retry on the ZIP code alone has a counter of its own: a run
+// put back after it may still move to another ZIP code.
+TEST_F(AlternateLastLineTest, AZipRetryDoesNotStopTheMove) {
+  Write({"62702|S|C003|||||CAPITOL|||||1|99"});
+  p->Parsed.PrimaryNumber.AssignCString("5");
+  p->ZipRetryCount = 1;
+  ASSERT_TRUE(TryAlternateLastLine(*matcher, *p));
+  EXPECT_EQ(LastLine(), "CAPITOL IL 62702");
+  EXPECT_EQ(p->CheckRetryCount, 1u);
+}
+
 TEST_F(AlternateLastLineTest, Guards) {
   struct Case {
     const char* what;
     void (*change)(CassProcessor&, CassMatcher&);
   } cases[] = {
-      {"already retried", [](CassProcessor& q, CassMatcher&) { q.ZipRetryCount = 1; }},
+      {"already moved", [](CassProcessor& q, CassMatcher&) { q.CheckRetryCount = 1; }},
       {"a nested run", [](CassProcessor& q, CassMatcher&) { q.RunDepth = 2; }},
       {"a box address", [](CassProcessor& q, CassMatcher&) { q.RunFlags[kRunHasPoBox] = 1; }},
       {"general delivery", [](CassProcessor& q, CassMatcher&) { q.RunFlags[kRunHasGeneralDelivery] = 1; }},
@@ -117,7 +129,7 @@ TEST_F(AlternateLastLineTest, Guards) {
     k.change(*p, *matcher);
     EXPECT_FALSE(TryAlternateLastLine(*matcher, *p)) << k.what;
     EXPECT_EQ(LastLine(), "SPRINGFELD IL 62701") << k.what;
-    p->ZipRetryCount = 0;
+    p->CheckRetryCount = 0;
     p->RunDepth = 0;
     p->RunFlags[kRunHasPoBox] = p->RunFlags[kRunHasGeneralDelivery] = 0;
     p->Parsed.Zip.AssignCString("62701");
