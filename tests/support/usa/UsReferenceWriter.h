@@ -274,7 +274,6 @@ class UsReferenceWriter {
       if (n <= kSmallIndexKeys) {
         m_file.indexes[k] = n == 0 ? IndexTables{} : BuildKeyIndex(m_keys[k], 5);
         for (std::uint32_t i = 0; i < n; ++i) recordOf[k].push_back(i + 1);
-        recordCount[k] = n;
         continue;
       }
       if ((k == UsTableRoles::kCityIndex && !m_aliasGroups.empty()) ||
@@ -287,7 +286,9 @@ class UsReferenceWriter {
       recordCount[k] = large.recordCount;
     }
     // The records of index k, `size` bytes each, at the numbers of their keys
-    // (record i belongs to key i); the numbers without a key stay zero.
+    // (record i belongs to key i); in a two-level index the numbers without a
+    // key stay zero. (The alias groups of a small city index follow its
+    // cities.)
     auto laid = [&](int k, std::size_t size, std::size_t records, auto&& write) {
       ByteVector out(static_cast<std::size_t>(recordCount[k] > records ? recordCount[k] : records) * size,
                      0);
