@@ -236,6 +236,60 @@ TEST_F(CassBatchTest, LastLineAloneIsGradedByTheMatchingScope) {
   }
 }
 
+// The reference data of a post office: besides the streets of 62701, the
+// general-delivery record of every ZIP code of the city (62702 has no
+// street), after the streets and in descending ZIP order, as the
+// demonstration file lays them out.
+class CassLocalityScopeTest : public CassBatchTest {
+ protected:
+  void SetUp() override {
+    Testing::UsReferenceWriter w;
+    w.AddAddresses({
+        {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
+        {"62701", "SPRINGFIELD", "IL", "", "OAK", "AVE", "", "1~99", 4000, 4099, 'S', "C003"},
+        {"62702", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "", 9998, 9998, 'G', "G001"},
+        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "", 9998, 9998, 'G', "G001"},
+    });
+    std::string path = w.Write(temp, "USA5BI.MD");
+    dir = path.substr(0, path.size() - std::string("USA5BI.MD").size());
+  }
+};
+
+// The locality scope validates a last line without a street at the city
+// level, through the ZIP code's general-delivery record: a city, state and
+// ZIP code as they stand (V), a misspelt city corrected (C), a ZIP code alone
+// given its city and state, a city and state given the city's first ZIP
+// code. The full scope grades none of them.
+TEST_F(CassLocalityScopeTest, LastLineWithoutStreetIsMatchedAtTheCityLevel) {
+  ASSERT_EQ(Initialize(), 0) << Extended(0);
+  struct Case {
+    const char* scope;
+    const char* locality;
+    const char* status;  // "I", "V", "C", or a whole code
+    const char* city;    // the result's city, state IL
+    const char* zip;
+  } const cases[] = {
+      {"LOCALITY_LEVEL", "SPRINGFIELD IL 62701", "V", "SPRINGFIELD", "62701"},
+      {"LOCALITY_LEVEL", "SPRINGFIELD IL 62702", "V", "SPRINGFIELD", "62702"},
+      {"LOCALITY_LEVEL", "SPRINGFEILD IL 62702", "C", "SPRINGFIELD", "62702"},
+      {"LOCALITY_LEVEL", "62702", "C", "SPRINGFIELD", "62702"},
+      {"LOCALITY_LEVEL", "SPRINGFIELD IL", "C", "SPRINGFIELD", "62701"},
+      {"ALL", "SPRINGFIELD IL 62702", "I1", "SPRINGFIELD", "62702"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scope) + " " + c.locality);
+    Process("BATCH", "", c.locality, (std::string("MatchingScope=\"") + c.scope + "\"").c_str());
+    const std::string status = Result("ProcessStatus");
+    EXPECT_EQ(status.substr(0, std::strlen(c.status)), c.status) << status;
+    if (c.status[0] != 'I') {
+      EXPECT_EQ(Element("Locality", "NAME"), c.city);
+      EXPECT_EQ(Element("Province"), "IL");
+    }
+    EXPECT_EQ(Element("PostalCode").substr(0, 5), c.zip);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+  }
+}
+
 TEST_F(CassBatchTest, CertifiedWithoutTheCassFiles) {
   // The CASS set-up finds no street-alias file: 903 and its message.
   EXPECT_EQ(Initialize("CERTIFIED"), 903);

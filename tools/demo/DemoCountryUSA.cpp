@@ -9,7 +9,8 @@
 //   streets of usa_streets.tsv (no box or route record) with the keys the
 //   completion search reads, in the layout of a national file;
 // - "USA5BI.MD", the US main file of the CASS run (BATCH, INTERACTIVE,
-//   CERTIFIED): the authored street records of usa_streets.tsv;
+//   CERTIFIED): the authored street records of usa_streets.tsv, and one
+//   general-delivery record for every ZIP code of usa_zip_codes.tsv;
 // - the CASS files of CERTIFIED ("USA5C101.MD" to "USA5C128.MD"): the
 //   street keys of the authored streets, a delivery-point table holding
 //   every house number of their ranges at their ZIP+4, the street table of
@@ -271,6 +272,20 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
     }
     fast.AddKey(1, zip, {id}, {record});
   }
+  // Every ZIP code has its post office's general-delivery record (add-on
+  // 9998), after the authored streets so that it is the last id of its ZIP
+  // code: it links the ZIP code with its city where no street is authored,
+  // and a city, state and ZIP line without a street, or a ZIP code alone,
+  // is matched at the city level through it. The city search tries the
+  // general-delivery key of a city's last id: the records go in descending
+  // ZIP order, so that a city named without a ZIP code gets its first one.
+  const std::size_t authored = addresses.size();
+  for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
+    const std::string& pair = *it;
+    const std::size_t bar = pair.find('|'), bar2 = pair.rfind('|');
+    addresses.push_back({pair.substr(0, bar), pair.substr(bar + 1, bar2 - bar - 1), pair.substr(bar2 + 1),
+                         "", "GENERAL DELIVERY", "", "", "", 9998, 9998, 'G', "G001"});
+  }
   Testing::UsReferenceWriter cass;
   cass.AddAddresses(addresses);
   std::vector<Testing::DeliveryPointAddress> points;
@@ -302,10 +317,10 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   }
   cassFiles["USA5C102.MD"] = otherZips.Build();
 
-  std::printf("%s: %zu ZIP codes, %zu rows left out (no ZIP code, city or state); %zu street records, "
-              "%zu streets to complete; hint words: %zu street keys (%zu left out, held by the search), "
+  std::printf("%s: %zu ZIP codes, %zu rows left out (no ZIP code, city or state); %zu street records "
+              "and %zu general-delivery records, %zu streets to complete; hint words: %zu street keys (%zu left out, held by the search), "
               "%zu locality keys; %zu streets listed under another of their ZIP codes\n",
-              zipPath.c_str(), zips.size(), leftOut, addresses.size(), completed.size(),
+              zipPath.c_str(), zips.size(), leftOut, authored, addresses.size() - authored, completed.size(),
               hintWords.StreetKeys(), hintWords.StreetKeysLeftOut(), hintWords.LocalityKeys(), movable);
   std::vector<DemoFile> files = {{"USA5FC.MD", fast.Build()}, {"USA5BI.MD", cass.Build()}};
   for (auto& [name, image] : cassFiles) files.push_back({name, std::move(image)});

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -202,8 +203,10 @@ class UsReferenceWriter {
         AddStreetKey(alternative, {1, Words({id}), 0, 0});
       }
       byZip[a.zip].push_back(id);
-      byCity[a.city + "_" + a.state].push_back(id);
-      byCity[a.city].push_back(id);
+      // Under the keys the city search reads: the city cut to 25 characters
+      // with its state, and the city alone.
+      byCity[a.city.substr(0, 25) + "_" + a.state].push_back(id);
+      byCity[a.city.substr(0, 28)].push_back(id);
     }
     for (const auto& [zip, ids] : byZip) {
       const std::uint32_t kind = zipKinds.count(zip) != 0 ? zipKinds.at(zip) : 1;
@@ -213,12 +216,12 @@ class UsReferenceWriter {
       AddCity(city.substr(0, 28), {0, static_cast<std::uint32_t>(ids.size()), Words(ids), 0});
     }
     // Each ZIP code is listed with its city as the preferred pair.
-    auto& zipKeys = m_keys[UsTableRoles::kZipIndex];
+    // (A set of the keys: a demonstration file lists every ZIP code.)
+    const auto& zipKeys = m_keys[UsTableRoles::kZipIndex];
+    std::set<std::string> listed(zipKeys.begin(), zipKeys.end());
     for (const Address& a : addresses) {
       const std::string pair = ("_" + a.zip + a.city).substr(0, 28);
-      if (std::find(zipKeys.begin(), zipKeys.end(), pair) == zipKeys.end()) {
-        AddZip(pair, {0x000308, 0, 0, 0});
-      }
+      if (listed.insert(pair).second) AddZip(pair, {0x000308, 0, 0, 0});
     }
   }
 
@@ -272,9 +275,42 @@ class UsReferenceWriter {
     auto at = [data](DataOffset o) { return data + o; };
     auto optional = [&at](DataOffset o, bool present) { return present ? at(o) : 0u; };
     m_file.format = version;
+    // A small index numbers its records in the order of the keys; one of many
+    // keys (a demonstration file of every ZIP code) is a two-level index whose
+    // record numbers the hashing chooses, and its records are laid out so.
+    std::vector<std::uint32_t> recordOf[5];
+    std::uint32_t recordCount[5] = {};
     for (int k = 0; k < 5; ++k) {
-      m_file.indexes[k] = m_keys[k].empty() ? IndexTables{} : BuildKeyIndex(m_keys[k], 5);
+      const std::uint32_t n = static_cast<std::uint32_t>(m_keys[k].size());
+      if (n <= kSmallIndexKeys) {
+        m_file.indexes[k] = n == 0 ? IndexTables{} : BuildKeyIndex(m_keys[k], 5);
+        for (std::uint32_t i = 0; i < n; ++i) recordOf[k].push_back(i + 1);
+        continue;
+      }
+      if ((k == UsTableRoles::kCityIndex && !m_aliasGroups.empty()) ||
+          (k == UsTableRoles::kStreetKeyIndex && !m_suiteRecords.empty())) {
+        throw std::runtime_error("alias groups or suite records in an index of many keys");
+      }
+      LargeIndexTables large = BuildLargeKeyIndex(m_keys[k]);
+      m_file.indexes[k] = std::move(large.tables);
+      recordOf[k] = std::move(large.recordOf);
+      recordCount[k] = large.recordCount;
     }
+    // The records of index k, `size` bytes each, at the numbers of their keys
+    // (record i belongs to key i); in a two-level index the numbers without a
+    // key stay zero. (The alias groups of a small city index follow its
+    // cities.)
+    auto laid = [&](int k, std::size_t size, std::size_t records, auto&& write) {
+      ByteVector out(static_cast<std::size_t>(recordCount[k] > records ? recordCount[k] : records) * size,
+                     0);
+      for (std::size_t i = 0; i < records; ++i) {
+        ByteVector one;
+        write(one, i);
+        const std::size_t at = (i < recordOf[k].size() ? recordOf[k][i] - 1 : i) * size;
+        std::copy(one.begin(), one.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+      }
+      return out;
+    };
     // The reader takes the byte table to start where the last check table
     // ends, and the file writer cuts the image there: the sixth index (no
     // role) is always present and last, of a type without second-level
@@ -292,34 +328,33 @@ class UsReferenceWriter {
       }
     }
     ByteVector& cities = m_file.Section(198);
-    cities.clear();
-    for (const CityRecord& r : m_cities) {
-      Put32(cities, cities.size(), (std::uint32_t{r.kind} << 24) | (r.idCount & 0xFFFFFF));
-      Put32(cities, cities.size(), at(r.idList));
-      Put32(cities, cities.size(), optional(r.bitmap, r.bitmap != 0));
-    }
+    cities = laid(UsTableRoles::kCityIndex, 12, m_cities.size(), [&](ByteVector& b, std::size_t i) {
+      const CityRecord& r = m_cities[i];
+      Put32(b, b.size(), (std::uint32_t{r.kind} << 24) | (r.idCount & 0xFFFFFF));
+      Put32(b, b.size(), at(r.idList));
+      Put32(b, b.size(), optional(r.bitmap, r.bitmap != 0));
+    });
     for (const AliasGroup& g : m_aliasGroups) {
       Put32(cities, cities.size(), g.firstWord);
       Put32(cities, cities.size(), at(g.idList));
       Put32(cities, cities.size(), g.w8);
       Put32(cities, cities.size(), g.w12);
     }
-    ByteVector& zips = m_file.Section(202);
-    zips.clear();
-    for (const ZipRecord& r : m_zips) {
-      Put32(zips, zips.size(), r.firstWord);
-      Put32(zips, zips.size(), optional(r.secondList, r.secondList != 0));
-      Put32(zips, zips.size(), at(r.idList));
-      Put32(zips, zips.size(), r.fourth);
-    }
-    ByteVector& keys = m_file.Section(206);
-    keys.clear();
-    for (const StreetKeyRecord& r : m_streetKeys) {
-      Put16(keys, keys.size(), r.idCount);
-      Put32(keys, keys.size(), at(r.idList));
-      Put32(keys, keys.size(), r.second);
-      Put32(keys, keys.size(), optional(r.secondList, r.secondList != 0));
-    }
+    m_file.Section(202) = laid(UsTableRoles::kZipIndex, 16, m_zips.size(), [&](ByteVector& b, std::size_t i) {
+      const ZipRecord& r = m_zips[i];
+      Put32(b, b.size(), r.firstWord);
+      Put32(b, b.size(), optional(r.secondList, r.secondList != 0));
+      Put32(b, b.size(), at(r.idList));
+      Put32(b, b.size(), r.fourth);
+    });
+    m_file.Section(206) =
+        laid(UsTableRoles::kStreetKeyIndex, 14, m_streetKeys.size(), [&](ByteVector& b, std::size_t i) {
+          const StreetKeyRecord& r = m_streetKeys[i];
+          Put16(b, b.size(), r.idCount);
+          Put32(b, b.size(), at(r.idList));
+          Put32(b, b.size(), r.second);
+          Put32(b, b.size(), optional(r.secondList, r.secondList != 0));
+        });
     ByteVector& suites = m_file.Section(210);
     suites.clear();
     for (const SuiteRecord& r : m_suiteRecords) {
@@ -338,6 +373,9 @@ class UsReferenceWriter {
       Put32(streets, streets.size(), r.further);
     }
   }
+
+  // Up to this many keys an index is one level, its records in key order.
+  static constexpr std::uint32_t kSmallIndexKeys = 4096;
 
   UsFileWriter m_file;
   ByteVector m_characters;

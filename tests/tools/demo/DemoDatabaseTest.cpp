@@ -289,6 +289,26 @@ TEST_F(DemoDatabaseWriter, PublicRowsWithoutTheirFieldsAreLeftOutAndCounted) {
   }
 }
 
+// Every ZIP code of the list gets a general-delivery record in the CASS
+// main file, also one without authored streets (62702): it links the ZIP
+// code with its city there.
+TEST_F(DemoDatabaseWriter, EveryUsZipCodeHasAGeneralDeliveryRecord) {
+  std::string errors, output;
+  ASSERT_EQ(Run({"USA", Input("z.tsv", std::string(kZipCodes) + "62702\tSpringfield\tIL\n"),
+                 Input("u.tsv", kUsaStreets), m_out},
+                errors, &output),
+            0)
+      << errors;
+  EXPECT_NE(output.find("2 street records and 3 general-delivery records"), std::string::npos) << output;
+  const std::string image = Contents(m_out + "/USA5BI.MD");
+  std::size_t texts = 0;
+  for (std::size_t at = image.find("|GENERAL DELIVERY||"); at != std::string::npos;
+       at = image.find("|GENERAL DELIVERY||", at + 1)) {
+    ++texts;
+  }
+  EXPECT_EQ(texts, 3u);
+}
+
 // An FSA is linked to the municipality its region names in its province,
 // and gives it a postal code on the FSA (unit 1A1, 1A0 on a rural FSA): the
 // region may name a part of the municipality, a rural FSA its post town in
