@@ -92,5 +92,38 @@ TEST_F(CanadianDeliveryLinesApiTest, DeliveryServiceWordsOfTheRecordAreMatched) 
   }
 }
 
+// The delivery line the result writes is the record the input names: a
+// route is not written as general delivery (the route record is found by
+// the type RR, general delivery by GD, and a postal code the input does
+// not give opens no other type), and a type written without a name or
+// number of the record stands without a trailing blank.
+TEST_F(CanadianDeliveryLinesApiTest, ResultWritesTheDeliveryTypeTheInputNames) {
+  struct Case {
+    std::vector<const char*> lines;
+    const char* deliveryService;
+    const char* addressType;  // "" where the case does not decide it
+  } cases[] = {
+      {{"RR 3", "BRANT ON"}, "RR 3", ""},
+      {{"RURAL ROUTE 3", "BRANT ON"}, "RR 3", ""},
+      {{"GD", "BRANT ON"}, "GD", "G"},
+      {{"GENERAL DELIVERY", "BRANT ON"}, "GD", "G"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[0]);
+    Process(c.lines);
+    std::uint32_t count = 0;
+    ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+    ASSERT_EQ(count, 1u);
+    const std::string status = Parameter("ProcessStatus");
+    ASSERT_FALSE(status.empty());
+    EXPECT_TRUE(status[0] == 'V' || status[0] == 'C') << status;
+    EXPECT_EQ(Element("DeliveryService"), c.deliveryService);
+    EXPECT_EQ(Element("PostalCode"), "N0E 1K0");
+    if (*c.addressType != '\0') {
+      EXPECT_EQ(Data("AddressType"), c.addressType);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -413,7 +413,7 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
         if (f[5].empty() || f[5].find_first_not_of("0123456789") != std::string::npos || f[6] != "RPO") {
           RefuseDemoRow(streetPath, row.line, "a rural route has its number and RPO");
         }
-        item = w.AddLookupString(0, "_RR_" + f[5] + "|" + municipality + "_RPO_\xA4" "D102|D207");
+        item = w.AddLookupString(0, "_RR_|" + municipality + "_RPO_\xA4" "D102|D207");
       } else {
         item = w.AddLookupString(0, "_GD_\xA4" "D105");
       }
@@ -426,8 +426,12 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       // would keep to the parity of its bounds.
       std::string range = f[4];
       if (numbered) range[range.find('-')] = '~';
-      const std::uint32_t record =
-          w.AddReferenceRecord({codeId}, {locality}, numbered ? range + "|" : std::string());
+      // A route's number is the one number its record holds, compared with
+      // the input's route number as a box number is with its station's
+      // range; its item names the type alone ("_RR_").
+      if (kind == "ROUTE") range = f[5];
+      const std::uint32_t record = w.AddReferenceRecord(
+          {codeId}, {locality}, numbered || kind == "ROUTE" ? range + "|" : std::string());
       postal.Add(locality, Key(municipality), code, codeId, key, item, record);
       ++lines;
     }

@@ -228,6 +228,16 @@ bool CountryProcessorCAN::WriteDeliveryServiceItem(MatchState& state,
       }
     }
   }
+  // A type word without a name or number of the record ("GD", or "RR"
+  // whose number is the input's) is written as the name: before an empty
+  // name the written line would keep the blank that joins the two.
+  if (result.GetDeliveryServiceElementList(entry, 1).JoinText().IsEmpty()) {
+    const UniString word = result.GetDeliveryServiceElementList(entry, 2).JoinText();
+    if (!word.IsEmpty()) {
+      result.SetDeliveryServiceElementListText(entry, 1, word);
+      result.SetDeliveryServiceElementListText(entry, 2, empty);
+    }
+  }
   result.SetDeliveryServiceAttr3(entry, kFromReference);
   return true;
 }

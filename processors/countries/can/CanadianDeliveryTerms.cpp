@@ -113,7 +113,11 @@ void CountryProcessorCAN::MatchDeliveryTypeTerm(SearchTerm& term) {
                             ? EnsureMatchRow(static_cast<std::uint64_t>(term.m_i64SubKind),
                                              kTermDeliveryService)
                             : nullptr;
-  const bool rural = IsRuralPostalCode(m_usReferencePostalCode);
+  // A rural postal code of the input takes any delivery type of the input
+  // (its services are few); another one, or none, only the record's own
+  // type.
+  const InputTermRow& codes = m_inputTermRows[kTermPostalCode];
+  const bool rural = codes.Count() != 0 && IsRuralPostalCode(codes[0].m_usEntryText);
   InputTermRow& row = m_inputTermRows[kTermDeliveryService];
   for (std::uint64_t c = 0; c < row.Count(); ++c) {
     InputTerm& input = row[c];
@@ -122,7 +126,9 @@ void CountryProcessorCAN::MatchDeliveryTypeTerm(SearchTerm& term) {
     const auto column = static_cast<std::int64_t>(c);
     LinkSearchTermToInputTerm(term, kPerfect, kTermDeliveryService, column);
     if (match != nullptr) {
-      match->m_usText.AssignOrClear(DeliveryType(input));
+      // The match names the record's type, so that two records linked to
+      // one input term stay apart by what they are.
+      match->m_usText.AssignOrClear(DeliveryType(term));
       match->m_i32Score = kPerfect;
       match->m_i64InputTermRow = kTermDeliveryService;
       match->m_i64InputTermColumn = column;

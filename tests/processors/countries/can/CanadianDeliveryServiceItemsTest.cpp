@@ -80,7 +80,8 @@ TEST_F(CanadianDeliveryServiceItemsTest, InstallationLocalityIsNotRepeatedWhenIt
 TEST_F(CanadianDeliveryServiceItemsTest, GeneralDeliveryWithoutInputTermIsGd) {
   Delivery(0).m_i32Kind = 0;
   Delivery(0).m_i32Quality = 5;
-  EXPECT_EQ(Write("TORONTO_GD_", "D104"), "TORONTO/GD/");
+  // The type word stands as the name where the record gives none.
+  EXPECT_EQ(Write("TORONTO_GD_", "D104"), "TORONTO//GD");
   EXPECT_EQ(Delivery(0).m_i32Quality, 8);
   EXPECT_EQ(Narrow(Delivery(0).m_usText), "GD");
 }

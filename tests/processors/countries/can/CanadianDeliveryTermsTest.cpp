@@ -100,15 +100,22 @@ TEST_F(CanadianDeliveryTermsTest, TypeTermLinksToTheInputOfItsType) {
     std::int64_t column;  // -1: no link
     const char* matchText;
   };
+  // The input's postal code decides (the reference's is rural wherever a
+  // rural record is read); the match names the record's type.
   const Case cases[] = {
-      {"N0E1K0", "X_SS_", 0, "RR"},  // rural: the first typed input term
+      {"N0E1K0", "X_SS_", 0, "SS"},  // rural: the first typed input term
+      {"N0E1K0", "X_GD_", 0, "GD"},
       {"M5V2T6", "X_SS_", 2, "SS"},
       {"M5V2T6", "X_GD_", -1, "GD"},
+      {"", "X_GD_", -1, "GD"},
       {"M5V2T6", "X_MAIN_", -1, "PO BOX"},
   };
   for (const Case& k : cases) {
     auto p = MakeProcessor();
-    p->m_usReferencePostalCode = Text(k.postalCode);
+    p->m_usReferencePostalCode = Text("N0E1K0");
+    if (*k.postalCode != '\0') {
+      TermText(p->m_inputTermRows[kTermPostalCode].AppendNew()) = Text(k.postalCode);
+    }
     AddInput(*p, "RR", "RR");
     AddInput(*p, "CP", "");
     AddInput(*p, "SS", "SS");

@@ -105,8 +105,10 @@ TEST_F(CanadianReferenceItemsTest, DeliveryRecordsGiveTheirEntriesAndAddressType
     const char* addressType;
   };
   const Case cases[] = {
-      {"rural route of an RPO", &CanadianReferenceIds::ruralRoute, "/RR/3", "BRANT//", "R"},
-      {"general delivery", &CanadianReferenceIds::generalDelivery, "/GD/", "(none)", "G"},
+      // A type word without a name of the record is written as the name,
+      // so that no blank stands before the missing name.
+      {"rural route of an RPO", &CanadianReferenceIds::ruralRoute, "//RR", "BRANT//", "R"},
+      {"general delivery", &CanadianReferenceIds::generalDelivery, "//GD", "(none)", "G"},
       {"box at a station", &CanadianReferenceIds::postBox, "TORONTO//PO BOX", "TORONTO/STN/ADELAIDE",
        "P"},
   };
