@@ -280,7 +280,14 @@ void CountryProcessor::FinishRun() {
   // an address verified at the locality level: its result is built from
   // the reference's area values (the input's street stays as written).
   // Completion keeps its own selection of states.
-  if (score < m_i32AcceptScore && mode != kProcessFastCompletion && IsLocalityLevelState(B)) {
+  // A sole state whose street is the reference's alone, in place of the
+  // street the input names, verifies that other street, not the input's:
+  // when its locality and postal code stand, it is judged as one whose
+  // street the file lacks, without that street.
+  const bool replacedStreet = m_ui64LiveStates < 2 && B.m_stWork < 2 && ReplacesInputStreet(B);
+  if ((score < m_i32AcceptScore || replacedStreet) && mode != kProcessFastCompletion &&
+      IsLocalityLevelState(B)) {
+    if (replacedStreet) DropReferenceStreet(B, m_savedReferences[b]);
     SetResultLevel(std::max(code, IsAreaAsWritten(B) ? 0 : 1));
     FinishWithState(b);
     return;

@@ -6,6 +6,8 @@
 #include "processors/base/CountryProcessor.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "processors/results/StringProbes.h"
 #include "processors/terms/TermTextRoles.h"
@@ -242,6 +244,57 @@ bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
   return street != nullptr && street->m_i32Quality == 8 && !street->m_usText.IsEmpty() &&
          street->m_pInputTerm == nullptr && m_inputTermRows[kTermStreet].Count() != 0;
+}
+
+void CountryProcessor::DropReferenceStreet(MatchState& state, CandidateReference& reference) const {
+  if (state.m_rows.Count() != 0) state.m_rows[0].m_aMatches[kTermStreet].Reset(false);
+  // A house number compared in that street's range is still the input's,
+  // now checked against nothing (match kind 1, as where no range exists).
+  const bool numberGiven = state.m_aResults[0].m_i32Kind != 0;
+  for (ElementResult& result : state.m_aResults) result.Reset();
+  if (numberGiven) state.m_aResults[0].m_i32Kind = 1;
+  // The record text is its word items, U+00A4, then one code per item
+  // ("S1.." a street, "L1.." a locality): the street items go.
+  UniString& text = reference.m_ausTexts[0];
+  const std::int32_t mark = text.FindChar(0x00A4, 0);
+  if (mark < 0) return;
+  const char16_t* units = text.GetUnits();
+  const auto length = static_cast<std::int32_t>(text.GetUnitLength());
+  const auto items = [&](std::int32_t from, std::int32_t to) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> out;
+    std::int32_t start = from;
+    for (std::int32_t i = from; i <= to; ++i) {
+      if (i == to || units[i] == u'|') {
+        out.emplace_back(start, i);
+        start = i + 1;
+      }
+    }
+    return out;
+  };
+  const auto words = items(0, mark);
+  const auto codes = items(mark + 1, length);
+  if (words.size() != codes.size()) return;
+  UniString kept(m_pAllocator);
+  UniString keptCodes(m_pAllocator);
+  bool any = false;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    std::int32_t c = codes[i].first;
+    while (c < codes[i].second && units[c] == u' ') ++c;
+    if (c < codes[i].second && units[c] == u'S') continue;
+    if (any) {
+      kept.AppendUtf16N(u"|", 1);
+      keptCodes.AppendUtf16N(u"|", 1);
+    }
+    kept.AppendUtf16N(units + words[i].first, words[i].second - words[i].first);
+    keptCodes.AppendUtf16N(units + codes[i].first, codes[i].second - codes[i].first);
+    any = true;
+  }
+  const char16_t separator = 0x00A4;
+  kept.AppendUtf16N(&separator, 1);
+  kept.Append(keptCodes);
+  text.Assign(kept);
+  // The house-number range the street's entry gave.
+  reference.m_ausTexts[3].AssignUnits(nullptr, 0);
 }
 
 }  // namespace QV

@@ -201,6 +201,12 @@
   // the input's street was not found, another was put in its place. Such a
   // state is neither verified nor corrected.
   bool ReplacesInputStreet(const MatchState& state) const;
+  // Takes such a street out of the state and of its reference: the street
+  // match, the result slots its entry filled (the house number checked in
+  // its range), and the street items of the reference record text (its area items
+  // stay). The result is then built from the area values with the input's
+  // street as written.
+  void DropReferenceStreet(MatchState& state, CandidateReference& reference) const;
   // The end of a run (EndOfRunSequence.cpp): cleans up and ranks the saved
   // states, decides the outcome level and builds the result records of the
   // accepted states (nothing without a saved state).

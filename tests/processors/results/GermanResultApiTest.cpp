@@ -155,23 +155,31 @@ TEST_F(GermanResultApiTest, AStreetOneLetterOffOrAbbreviatedIsFound) {
 }
 
 TEST_F(GermanResultApiTest, AStreetTheFileDoesNotHoldIsNotReplacedByAnother) {
-  // "Linsenweg" shares its edge key LI_L with Linienstraße, whose name it
-  // does not match: the street stays the input's, unverified. Without a
-  // postal code, Berlin (a locality of several codes) is still verified at
-  // the locality level, with none of its codes chosen.
+  // "Linsenweg" shares its edge key LI_L with Linienstraße (10119), whose
+  // name it does not match, and the house number lies in Linienstraße's
+  // range: the street stays the input's, never verified. With the postal
+  // code of its locality, the address is verified at the locality level as
+  // for any street the file lacks; without a postal code, Berlin (a
+  // locality of several codes) is too, with none of its codes chosen. A
+  // code of another town leaves it unverified.
   const struct {
+    const char* mode;
     const char* lastLine;
     const char* statuses;
     const char* postalCode;
-  } cases[] = {{"10119 Berlin", "I", "10119"}, {"Berlin", "VC", ""}};
+  } cases[] = {{"BATCH", "10119 Berlin", "V", "10119"},
+               {"INTERACTIVE", "10119 Berlin", "V", "10119"},
+               {"BATCH", "Berlin", "VC", ""},
+               {"BATCH", "80802 Berlin", "I", "80802"}};
   for (const auto& c : cases) {
-    Process("BATCH", {"Linsenweg 3", c.lastLine, "Deutschland"});
+    Process(c.mode, {"Linsenweg 3", c.lastLine, "Deutschland"});
     const std::string status = Result("ProcessStatus");
     EXPECT_TRUE(!status.empty() && std::string(c.statuses).find(status[0]) != std::string::npos)
-        << c.lastLine << " " << status;
-    EXPECT_EQ(Element("Street"), "Linsenweg") << c.lastLine;
-    EXPECT_EQ(Element("Locality"), "Berlin") << c.lastLine;
-    EXPECT_EQ(Element("PostalCode"), c.postalCode) << c.lastLine;
+        << c.mode << " " << c.lastLine << " " << status;
+    EXPECT_EQ(Element("Street"), "Linsenweg") << c.mode << " " << c.lastLine;
+    EXPECT_EQ(Element("Number"), "3") << c.mode << " " << c.lastLine;
+    EXPECT_EQ(Element("Locality"), "Berlin") << c.mode << " " << c.lastLine;
+    EXPECT_EQ(Element("PostalCode"), c.postalCode) << c.mode << " " << c.lastLine;
   }
 }
 
