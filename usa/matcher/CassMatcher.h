@@ -25,7 +25,9 @@
 #define QV_USA_MATCHER_CASSMATCHER_H
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/Allocator.h"
@@ -116,14 +118,18 @@ class CassMatcher {
                             std::uint8_t mode);
   // The street key "id_NAME" as a child work item of `parent`.
   bool AddStreetKeyItem(const ByteString& name, std::uint32_t id, std::uint64_t parent);
+  // The same for the `length` bytes of `name`.
+  bool AddStreetKeyItem(const char* name, std::uint32_t length, std::uint32_t id,
+                        std::uint64_t parent);
   bool TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
   bool TryAlternativeStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent);
   // The standard forms of a street name (StandardizeStreetName, at most 127
   // characters), remembered for the names asked: the street-key search asks
   // the same input names and variants again for every id of a request.
   // Without `nameKeys` only the standard form and the written text (the
-  // exact mode reads the first form alone).
-  ByteString StandardStreetForms(const ByteString& name, bool nameKeys);
+  // exact mode reads the first form alone). The text stays valid until the
+  // next name is asked.
+  const std::string& StandardStreetForms(const ByteString& name, bool nameKeys);
   bool TryStreetNameVariants(CassProcessor& p, const ByteString& t, std::uint32_t id,
                              std::uint64_t parent, std::uint8_t mode);
   bool TryPoBoxKey(std::uint32_t id, std::uint64_t parent);
@@ -357,7 +363,16 @@ class CassMatcher {
   const UsDatabaseFile* m_pStreetAliasDatabase;
   const EmbeddedTables* m_pEmbeddedTables;
   ContextCache* m_pContextCache;
-  std::unordered_map<std::string, std::string> m_standardForms;
+  // Names looked up without building a string for the asking.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using FormsByName = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+  // The standard forms of the names asked, without and with their keys.
+  FormsByName m_standardForms[2];
   std::uint32_t m_ulCityKey = 0;
   std::uint32_t m_ulZipKey = 0;
   std::uint32_t m_ulStreetKey = 0;

@@ -1,11 +1,10 @@
 // The street keys "id_NAME" of the US reference data turned into child work
 // items, and the name variants tried around them.
-#include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "usa/ByteStringList.h"
 #include "usa/CassProcessor.h"
 #include "usa/matcher/CassMatcher.h"
 #include "usa/matcher/StandardForms.h"
@@ -27,6 +26,17 @@ constexpr int kFlagStandardiseName = 40;
 constexpr int kFlagNameAndSuffix = 55;
 
 ByteString Text(ZBRL::Allocator* a, const char* t) { return ByteString(a, t); }
+// Writes `value` in decimal (no terminator); returns the number of digits.
+std::uint32_t WriteDecimal(char* out, std::uint32_t value) {
+  char digits[10];
+  std::uint32_t n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  for (std::uint32_t i = 0; i < n; ++i) out[i] = digits[n - 1 - i];
+  return n;
+}
 ByteString Concat(const ByteString& a, const char* b) {
   ByteString out(a);
   out.AppendCString(b);
@@ -82,20 +92,28 @@ ByteString Squeezed(const ByteString& t) {
 }  // namespace
 
 bool CassMatcher::AddStreetKeyItem(const ByteString& name, std::uint32_t id, std::uint64_t parent) {
-  if (Empty(name) || id == 0) return false;
-  ByteString body(m_pAllocator, name);
-  body.RemoveChar(' ');
-  if (Empty(body)) {
+  return AddStreetKeyItem(name.GetBuffer(), name.GetLength(), id, parent);
+}
+
+bool CassMatcher::AddStreetKeyItem(const char* name, std::uint32_t length, std::uint32_t id,
+                                   std::uint64_t parent) {
+  if (name == nullptr || length == 0 || id == 0) return false;
+  // The key: the id, "_" and the name without its blanks, cut to kMaxKey
+  // characters.
+  char key[kMaxKey];
+  std::uint32_t n = WriteDecimal(key, id);
+  key[n++] = '_';
+  bool named = false;
+  for (std::uint32_t i = 0; i < length && n < kMaxKey; ++i) {
+    if (name[i] == ' ') continue;
+    key[n++] = name[i];
+    named = true;
+  }
+  if (!named) {
     m_ulStreetKey = 0;
     return false;
   }
-  char digits[16];
-  const int n = std::snprintf(digits, sizeof digits, "%u_", id);
-  ByteString key(m_pAllocator, digits);
-  ByteString cut(body);
-  cut.Truncate(static_cast<std::int32_t>(kMaxKey - static_cast<std::uint32_t>(n)));
-  key.Append(cut);
-  m_ulStreetKey = m_usTables.FindText(UsTableRoles::kStreetKeyIndex, key);
+  m_ulStreetKey = m_usTables.FindBytes(UsTableRoles::kStreetKeyIndex, key, n);
   if (m_ulStreetKey == 0) return false;
   if (!m_usedStreetKeys.Insert(m_ulStreetKey)) return true;
   m_bStreetKeyFound = 1;
@@ -127,36 +145,42 @@ bool CassMatcher::AddStreetKeyItem(const ByteString& name, std::uint32_t id, std
   return true;
 }
 
-ByteString CassMatcher::StandardStreetForms(const ByteString& name, bool nameKeys) {
-  // Remembered by the name and whether its keys were asked.
-  std::string asked(1, nameKeys ? '+' : '-');
-  if (name.GetLength() != 0) asked.append(name.GetBuffer(), name.GetLength());
-  auto known = m_standardForms.find(asked);
-  if (known == m_standardForms.end()) {
+const std::string& CassMatcher::StandardStreetForms(const ByteString& name, bool nameKeys) {
+  FormsByName& store = m_standardForms[nameKeys ? 1 : 0];
+  const std::string_view asked(name.GetBuffer(), name.GetLength());
+  auto known = store.find(asked);
+  if (known == store.end()) {
     const ByteString forms =
         StandardizeStreetName(name, 127, m_pAllocator, &m_pEmbeddedTables, nameKeys);
     std::string text =
         forms.GetLength() != 0 ? std::string(forms.GetBuffer(), forms.GetLength()) : std::string();
     // A request asks a few dozen names; the bound only keeps a pathological
     // input from growing the store without end.
-    if (m_standardForms.size() >= kStandardFormsKept) m_standardForms.clear();
-    known = m_standardForms.emplace(std::move(asked), std::move(text)).first;
+    if (store.size() >= kStandardFormsKept) store.clear();
+    known = store.emplace(asked, std::move(text)).first;
   }
-  return ByteString(m_pAllocator, known->second.data(),
-                    static_cast<std::uint32_t>(known->second.size()));
+  return known->second;
 }
 
 bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id,
                                               std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardStreetForms(name, true);
-  ByteStringList forms(m_pAllocator);
-  forms.Split(name, Text(m_pAllocator, "|"), nullptr);
+  if (Empty(name)) return false;
+  // Every form after the first, empty ones included (they find nothing).
+  const std::string& forms = StandardStreetForms(name, true);
+  const std::size_t n = forms.size();
+  std::size_t start = forms.find('|');
+  if (start == std::string::npos) return false;
   bool r = false;
-  const ByteStringList::Node* node = forms.First();
-  for (node = node != nullptr ? node->next : nullptr; node != nullptr; node = node->next) {
-    r = AddStreetKeyItem(node->text, id, parent) || r;
+  for (++start;;) {
+    std::size_t end = start < n ? forms.find('|', start) : std::string::npos;
+    if (end == std::string::npos) end = n;
+    r = AddStreetKeyItem(forms.data() + start, static_cast<std::uint32_t>(end - start), id,
+                         parent) ||
+        r;
+    if (end == n) break;
+    start = end + 1;
   }
   return r;
 }
@@ -164,10 +188,12 @@ bool CassMatcher::TryAlternativeStandardNames(ByteString& name, std::uint32_t id
 bool CassMatcher::TryStandardNames(ByteString& name, std::uint32_t id, std::uint64_t parent) {
   if (Empty(name)) return false;
   name.RemoveChar('\'');
-  if (!Empty(name)) name = StandardStreetForms(name, false);
-  ByteStringList forms(m_pAllocator);
-  if (forms.Split(name, Text(m_pAllocator, "|"), nullptr) == 0) return false;
-  return AddStreetKeyItem(forms.First()->text, id, parent);
+  if (Empty(name)) return false;
+  const std::string& forms = StandardStreetForms(name, false);
+  if (forms.empty()) return false;
+  const std::size_t end = forms.find('|');
+  const std::size_t first = end == std::string::npos ? forms.size() : end;
+  return AddStreetKeyItem(forms.data(), static_cast<std::uint32_t>(first), id, parent);
 }
 
 bool CassMatcher::TryPoBoxKey(std::uint32_t id, std::uint64_t parent) {

@@ -232,8 +232,17 @@ std::uint64_t UsTableAccess::SlotCount(int slotTable) const {
 }
 
 std::uint32_t UsTableAccess::FindText(int index, const ByteString& key) const {
-  if (!IsUsable() || key.GetLength() == 0) return 0;
-  return m_pDatabase->Index(index).FindText(m_pCache, ConstructUniStringFromByteString(key));
+  if (key.GetLength() == 0) return 0;
+  return FindBytes(index, key.GetBuffer(), key.GetLength());
+}
+
+std::uint32_t UsTableAccess::FindBytes(int index, const char* key, std::uint32_t length) const {
+  if (!IsUsable() || key == nullptr || length == 0) return 0;
+  // The indexes hash the Latin-1 bytes as they stand, up to a zero byte.
+  const char* zero = static_cast<const char*>(std::memchr(key, 0, length));
+  const std::size_t n = zero != nullptr ? static_cast<std::size_t>(zero - key) : length;
+  if (n == 0) return 0;
+  return m_pDatabase->Index(index).Find(m_pCache, reinterpret_cast<const std::uint8_t*>(key), n);
 }
 
 namespace {

@@ -166,6 +166,9 @@ struct UsTableAccess {
 
   // A key of one of the indexes (0 when absent, unusable or empty).
   std::uint32_t FindText(int index, const ByteString& key) const;
+  // The same for the `length` bytes at `key` (Latin-1; the key ends at a
+  // zero byte among them). No allocation.
+  std::uint32_t FindBytes(int index, const char* key, std::uint32_t length) const;
   // number + "_" + text without blanks (cut so that the key has at most 28
   // characters with the "#") + "#"; 0 for an empty text or number 0.
   std::uint32_t FindZipKey(const ByteString& text, std::uint32_t number) const;

@@ -120,6 +120,59 @@ TEST_F(ZipCitySearchTest, StreetKeys) {
   EXPECT_FALSE(matcher->TryPoBoxKey(3, 0));
 }
 
+TEST_F(ZipCitySearchTest, TheKeyOfANameAndAnId) {
+  w.AddStreetKey("3_PE\xD1" "AST", {1, w.Words({3}), 0, 0});
+  w.AddStreetKey("4000000000_ABCDEFGHIJKLMNOPQ", {1, w.Words({4000000000u}), 0, 0});
+  Write({3});
+  matcher->m_workItems.Push();
+  const struct {
+    const char* name;
+    std::uint32_t id;
+    bool found;
+  } cases[] = {
+      {"PE\xD1" "A ST", 3, true},  // a Latin-1 letter keyed as its byte
+      {"PENA ST", 3, false},
+      // Ten digits of id leave seventeen characters of the name.
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 4000000000u, true},
+      {"ABCDEFGHI JKLMNOPQ", 4000000000u, true},
+      {"ABCDEFGHIJKLMNOP", 4000000000u, false},
+      {"MAIN ST", 30, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(matcher->AddStreetKeyItem(ByteString(nullptr, k.name), k.id, 0), k.found);
+    EXPECT_EQ(matcher->m_ulStreetKey != 0, k.found);
+  }
+  // A name of blanks alone has no key: the last key found is forgotten.
+  ASSERT_TRUE(matcher->AddStreetKeyItem(ByteString(nullptr, "MAIN ST"), 3, 0));
+  EXPECT_FALSE(matcher->AddStreetKeyItem(ByteString(nullptr, "   "), 3, 0));
+  EXPECT_EQ(matcher->m_ulStreetKey, 0u);
+}
+
+TEST_F(ZipCitySearchTest, TheFormsEachPassAsks) {
+  // The last form of MIAN ST: its skeleton with the type as a marker.
+  w.AddStreetKey("3_N_MN$", {1, w.Words({3}), 0, 0});
+  Write({3});
+  matcher->m_workItems.Push();
+  const struct {
+    const char* name;
+    bool exact;
+    bool found;
+  } cases[] = {
+      {"MIAN ST", true, false},  // the exact pass: the standard form only
+      {"MI'AN ST", false, true},  // the alternates: every form after the first
+      {"'''", true, false},
+      {"'''", false, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.name) + (k.exact ? " exact" : " alternates"));
+    ByteString name(nullptr, k.name);
+    EXPECT_EQ(k.exact ? matcher->TryStandardNames(name, 3, 0)
+                      : matcher->TryAlternativeStandardNames(name, 3, 0),
+              k.found);
+  }
+}
+
 TEST_F(ZipCitySearchTest, TheStandardSpellingOfTheNameIsTriedWhenAsked) {
   w.AddStreetKey("3_COUNTYROAD5", {1, w.Words({3}), 0, 0});
   w.AddStreetKey("5_COUNTYROAD5", {1, w.Words({5}), 0, 0});
