@@ -8,8 +8,11 @@ namespace QV {
 IdSet64::IdSet64(ZBRL::Allocator* allocator, std::uint64_t initialCapacity)
     : m_pAllocator(allocator), m_keys(allocator, 1) {
   m_keys.ReserveExactly(initialCapacity);
+  // The index starts small and doubles as keys come (Insert): most runs
+  // hold a few dozen keys, and zeroing an index sized for the whole
+  // capacity cost more per address than the growth does.
   std::uint64_t slots = 16;
-  while (slots < 2 * initialCapacity) slots *= 2;
+  while (slots < 2 * initialCapacity && slots < kInitialSlots) slots *= 2;
   try {
     Rebuild(slots);
   } catch (...) {

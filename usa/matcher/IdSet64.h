@@ -44,6 +44,8 @@ class IdSet64 {
   void Rebuild(std::uint64_t slots);
   std::uint64_t Slot(std::uint64_t key) const;
 
+  static constexpr std::uint64_t kInitialSlots = 256;
+
   ZBRL::Allocator* m_pAllocator;
   ZBRL::GrowableBuffer<std::uint64_t> m_keys;
   std::uint32_t* m_index = nullptr;  // position + 1 of a key, 0 empty
