@@ -238,8 +238,9 @@ TEST_F(CassBatchTest, LastLineAloneIsGradedByTheMatchingScope) {
 
 // The reference data of a post office: besides the streets of 62701, the
 // general-delivery record of every ZIP code of the city (62702 has no
-// street), after the streets and in descending ZIP order, as the
-// demonstration file lays them out.
+// street), after the streets and in descending ZIP order, each with the
+// one range "-" of a record without house numbers, as the demonstration
+// file lays them out.
 class CassLocalityScopeTest : public CassBatchTest {
  protected:
   void SetUp() override {
@@ -247,8 +248,8 @@ class CassLocalityScopeTest : public CassBatchTest {
     w.AddAddresses({
         {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
         {"62701", "SPRINGFIELD", "IL", "", "OAK", "AVE", "", "1~99", 4000, 4099, 'S', "C003"},
-        {"62702", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "", 9998, 9998, 'G', "G001"},
-        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "", 9998, 9998, 'G', "G001"},
+        {"62702", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "-", 9998, 9998, 'G', "G001"},
+        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "-", 9998, 9998, 'G', "G001"},
     });
     std::string path = w.Write(temp, "USA5BI.MD");
     dir = path.substr(0, path.size() - std::string("USA5BI.MD").size());
@@ -259,31 +260,47 @@ class CassLocalityScopeTest : public CassBatchTest {
 // level, through the ZIP code's general-delivery record: a city, state and
 // ZIP code as they stand (V), a misspelt city corrected (C), a ZIP code alone
 // given its city and state, a city and state given the city's first ZIP
-// code. The full scope grades none of them.
+// code. The full scope grades none of them. INTERACTIVE gives what BATCH
+// gives, as its one result: the general-delivery record's range is what it
+// offers the last line by.
 TEST_F(CassLocalityScopeTest, LastLineWithoutStreetIsMatchedAtTheCityLevel) {
   ASSERT_EQ(Initialize(), 0) << Extended(0);
   struct Case {
+    const char* mode;
     const char* scope;
     const char* locality;
     const char* status;  // "I", "V", "C", or a whole code
     const char* city;    // the result's city, state IL
     const char* zip;
   } const cases[] = {
-      {"LOCALITY_LEVEL", "SPRINGFIELD IL 62701", "V", "SPRINGFIELD", "62701"},
-      {"LOCALITY_LEVEL", "SPRINGFIELD IL 62702", "V", "SPRINGFIELD", "62702"},
-      {"LOCALITY_LEVEL", "SPRINGFEILD IL 62702", "C", "SPRINGFIELD", "62702"},
-      {"LOCALITY_LEVEL", "62702", "C", "SPRINGFIELD", "62702"},
-      {"LOCALITY_LEVEL", "SPRINGFIELD IL", "C", "SPRINGFIELD", "62701"},
-      {"ALL", "SPRINGFIELD IL 62702", "I1", "SPRINGFIELD", "62702"},
+      {"BATCH", "LOCALITY_LEVEL", "SPRINGFIELD IL 62701", "V", "SPRINGFIELD", "62701"},
+      {"BATCH", "LOCALITY_LEVEL", "SPRINGFIELD IL 62702", "V", "SPRINGFIELD", "62702"},
+      {"BATCH", "LOCALITY_LEVEL", "SPRINGFEILD IL 62702", "C", "SPRINGFIELD", "62702"},
+      {"BATCH", "LOCALITY_LEVEL", "62702", "C", "SPRINGFIELD", "62702"},
+      {"BATCH", "LOCALITY_LEVEL", "SPRINGFIELD IL", "C", "SPRINGFIELD", "62701"},
+      {"BATCH", "ALL", "SPRINGFIELD IL 62702", "I1", "SPRINGFIELD", "62702"},
+      {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFIELD IL 62701", "V", "SPRINGFIELD", "62701"},
+      {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFIELD IL 62702", "V", "SPRINGFIELD", "62702"},
+      {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFEILD IL 62702", "C", "SPRINGFIELD", "62702"},
+      {"INTERACTIVE", "LOCALITY_LEVEL", "62702", "C", "SPRINGFIELD", "62702"},
+      {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFIELD IL", "C", "SPRINGFIELD", "62701"},
+      {"INTERACTIVE", "ALL", "SPRINGFIELD IL 62702", "I", "SPRINGFIELD", "62702"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.scope) + " " + c.locality);
-    Process("BATCH", "", c.locality, (std::string("MatchingScope=\"") + c.scope + "\"").c_str());
+    SCOPED_TRACE(std::string(c.mode) + " " + c.scope + " " + c.locality);
+    Process(c.mode, "", c.locality,
+            (std::string("MatchingScope=\"") + c.scope + "\"").c_str());
     const std::string status = Result("ProcessStatus");
     EXPECT_EQ(status.substr(0, std::strlen(c.status)), c.status) << status;
+    std::uint32_t count = 0;
+    ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+    EXPECT_EQ(count, 1u);
     if (c.status[0] != 'I') {
       EXPECT_EQ(Element("Locality", "NAME"), c.city);
       EXPECT_EQ(Element("Province"), "IL");
+      // A last line alone gives no house number and no delivery line.
+      EXPECT_EQ(Element("Number"), "");
+      EXPECT_EQ(Element("Street"), "");
     }
     EXPECT_EQ(Element("PostalCode").substr(0, 5), c.zip);
     ASSERT_EQ(QV_ClearData(ao), 0);
