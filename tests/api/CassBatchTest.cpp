@@ -148,6 +148,54 @@ TEST_F(CassBatchTest, StreetOneLetterOffIsCorrected) {
   }
 }
 
+// A city one letter off, written without its ZIP code, is found under the
+// name keys of its state and corrected, with the ZIP+4 of the street's
+// record; a city the file holds without streets, or one of another state,
+// keeps its own name and state, unvalidated, however close its letters come
+// to a city with streets.
+TEST_F(CassBatchTest, MisspeltCityWithoutZipIsCorrected) {
+  Testing::UsReferenceWriter w;
+  w.AddAddresses({
+      {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
+      {"61602", "PEORIA", "IL", "", "MAIN", "ST", "", "101~199", 1201, 1201, 'S', "C002"},
+      {"02108", "BOSTON", "MA", "", "BEACON", "ST", "", "2=98", 3301, 3301, 'S', "C003"},
+      {"10018", "NEW YORK", "NY", "", "BROADWAY", "", "", "1400=1498", 1401, 1401, 'S', "C004"},
+  });
+  // PERU shares the consonant skeleton of PEORIA; SPRINGFIELD MO the name
+  // of the Illinois city.
+  w.AddCityNames({{"PERU", "IL"}, {"SPRINGFIELD", "MO"}});
+  const std::string path = w.Write(temp, "cities/USA5BI.MD");
+  dir = path.substr(0, path.size() - std::string("USA5BI.MD").size());
+  ASSERT_EQ(Initialize(), 0) << Extended(0);
+  struct Case {
+    const char* delivery;
+    const char* lastLine;
+    const char* status;  // first letter
+    const char* locality;
+    const char* state;
+    const char* postalCode;
+  };
+  for (const char* mode : {"BATCH", "INTERACTIVE"}) {
+    for (const Case& c : {
+             Case{"123 MAIN ST", "SPRINGFEILD IL", "C", "SPRINGFIELD", "IL", "62701-1234"},  // swapped
+             Case{"24 BEACON ST", "BOSTN MA", "C", "BOSTON", "MA", "02108-3301"},  // a letter missing
+             Case{"1450 BROADWAY", "NEWYORK NY", "C", "NEW YORK", "NY", "10018-1401"},  // no blank
+             Case{"123 MAIN ST", "PEORA IL", "C", "PEORIA", "IL", "61602-1201"},  // short name
+             Case{"123 MAIN ST", "PERU IL", "I", "PERU", "IL", ""},  // in the file, no streets
+             Case{"123 MAIN ST", "SPRINGFIELD MO", "I", "SPRINGFIELD", "MO", ""},  // likewise
+             Case{"123 MAIN ST", "SPRINGFEILD MO", "I", "SPRINGFEILD", "MO", ""},  // not in the file
+         }) {
+      SCOPED_TRACE(std::string(mode) + " " + c.lastLine);
+      Process(mode, c.delivery, c.lastLine);
+      EXPECT_EQ(Result("ProcessStatus").substr(0, 1), c.status) << Result("ProcessStatus");
+      EXPECT_EQ(Element("Locality", "NAME"), c.locality);
+      EXPECT_EQ(Element("Province", "ABBREVIATION"), c.state);
+      EXPECT_EQ(Element("PostalCode"), c.postalCode);
+      ASSERT_EQ(QV_ClearData(ao), 0);
+    }
+  }
+}
+
 // One formatted line, with or without commas, as a form or a spreadsheet
 // cell gives it: the CASS run reads it as its street line and last line.
 TEST_F(CassBatchTest, OneLineIsReadAsStreetLineAndLastLine) {

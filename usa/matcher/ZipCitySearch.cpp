@@ -113,7 +113,7 @@ bool CassMatcher::SeedFromCity(CassProcessor& p, std::uint8_t force) {
   ByteString city(m_pAllocator, p.Parsed.City);
   city.ToUpper();
   city.FoldAccents();
-  if (!Empty(city)) city = StandardizeCityWords(city, 511);
+  if (!Empty(city)) city = StandardizeCityWords(city, 511, m_pAllocator, &m_pEmbeddedTables);
   ByteStringList alternatives(m_pAllocator);
   std::uint32_t n = alternatives.Split(city, ByteString(m_pAllocator, "|"), nullptr);
   if (m_bZipFound != 0 && m_ulCityAlternative == 1) {

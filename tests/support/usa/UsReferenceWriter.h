@@ -24,6 +24,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/refdb/RefDbWriter.h"
@@ -146,9 +147,14 @@ class UsReferenceWriter {
   // The streets of `addresses`, one street record each (reference ids in
   // order), with their ZIP and city records, their street keys ("id_" and
   // the street without blanks, and "id_" and each key of its standardised
-  // name), ZIP-state and locality texts.
+  // name), ZIP-state and locality texts. A city is listed under its name,
+  // its name (cut to 25 characters) + "_" + state, and each of its name
+  // keys + "_" + state; a name key that several cities of a state share
+  // lists the streets of all of them, and one that is a city's own name is
+  // left to that city.
   void AddAddresses(const std::vector<Address>& addresses) {
     std::map<std::string, std::vector<std::uint32_t>> byZip, byCity;
+    std::map<std::pair<std::string, std::string>, std::vector<std::uint32_t>> byPlace;
     std::map<std::string, std::uint32_t> zipStates, localities;
     std::uint32_t id = static_cast<std::uint32_t>(m_streets.size());
     for (const Address& a : addresses) {
@@ -207,6 +213,21 @@ class UsReferenceWriter {
       // with its state, and the city alone.
       byCity[a.city.substr(0, 25) + "_" + a.state].push_back(id);
       byCity[a.city.substr(0, 28)].push_back(id);
+      byPlace[{a.city, a.state}].push_back(id);
+    }
+    std::map<std::string, std::vector<std::uint32_t>> byCityKey;
+    for (const auto& [place, ids] : byPlace) {
+      for (const std::string& part : CityNameKeyParts(place.first)) {
+        const std::string key = part + "_" + place.second;
+        if (byCity.count(key) != 0) continue;
+        std::vector<std::uint32_t>& listed = byCityKey[key];
+        listed.insert(listed.end(), ids.begin(), ids.end());
+      }
+    }
+    for (auto& [key, ids] : byCityKey) {
+      std::sort(ids.begin(), ids.end());
+      ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+      byCity[key] = ids;
     }
     for (const auto& [zip, ids] : byZip) {
       const std::uint32_t kind = zipKinds.count(zip) != 0 ? zipKinds.at(zip) : 1;
@@ -222,6 +243,25 @@ class UsReferenceWriter {
     for (const Address& a : addresses) {
       const std::string pair = ("_" + a.zip + a.city).substr(0, 28);
       if (listed.insert(pair).second) AddZip(pair, {0x000308, 0, 0, 0});
+    }
+  }
+
+  // Cities of the file without a street record (city, two-letter state),
+  // after AddAddresses: each listed under its name (cut to 25 characters)
+  // + "_" + state and under its name, with an empty id list, unless a key
+  // of that text is listed already. A city the file holds is thus found
+  // under its own name, and never taken for a similar city that has
+  // streets.
+  void AddCityNames(const std::vector<std::pair<std::string, std::string>>& cities) {
+    const std::vector<std::string>& listed = m_keys[UsTableRoles::kCityIndex];
+    std::set<std::string> keys(listed.begin(), listed.end());
+    const DataOffset none = Words({});
+    for (const auto& [city, state] : cities) {
+      for (const std::string& key : {city.substr(0, 25) + "_" + state, city}) {
+        const std::string stored = key.substr(0, 28);
+        if (key.empty() || !keys.insert(stored).second) continue;
+        AddCity(stored, {0, 0, none, 0});
+      }
     }
   }
 
