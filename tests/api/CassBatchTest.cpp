@@ -150,9 +150,9 @@ TEST_F(CassBatchTest, StreetOneLetterOffIsCorrected) {
 
 // A city one letter off, written without its ZIP code, is found under the
 // name keys of its state and corrected, with the ZIP+4 of the street's
-// record; a city the file holds without streets, or one of another state,
-// keeps its own name and state, unvalidated, however close its letters come
-// to a city with streets.
+// record; a city the file holds without streets, one of another state, or
+// one that shares only a one- or two-letter skeleton with a city of the
+// file, keeps its own name and state, unvalidated.
 TEST_F(CassBatchTest, MisspeltCityWithoutZipIsCorrected) {
   Testing::UsReferenceWriter w;
   w.AddAddresses({
@@ -161,9 +161,9 @@ TEST_F(CassBatchTest, MisspeltCityWithoutZipIsCorrected) {
       {"02108", "BOSTON", "MA", "", "BEACON", "ST", "", "2=98", 3301, 3301, 'S', "C003"},
       {"10018", "NEW YORK", "NY", "", "BROADWAY", "", "", "1400=1498", 1401, 1401, 'S', "C004"},
   });
-  // PERU shares the consonant skeleton of PEORIA; SPRINGFIELD MO the name
-  // of the Illinois city.
-  w.AddCityNames({{"PERU", "IL"}, {"SPRINGFIELD", "MO"}});
+  // SPRINGFIELD MO has the name of the Illinois city, and SPRINGFELD IL
+  // its consonant skeleton; PERU shares only the short one of PEORIA.
+  w.AddCityNames({{"PERU", "IL"}, {"SPRINGFIELD", "MO"}, {"SPRINGFELD", "IL"}});
   const std::string path = w.Write(temp, "cities/USA5BI.MD");
   dir = path.substr(0, path.size() - std::string("USA5BI.MD").size());
   ASSERT_EQ(Initialize(), 0) << Extended(0);
@@ -180,9 +180,11 @@ TEST_F(CassBatchTest, MisspeltCityWithoutZipIsCorrected) {
              Case{"123 MAIN ST", "SPRINGFEILD IL", "C", "SPRINGFIELD", "IL", "62701-1234"},  // swapped
              Case{"24 BEACON ST", "BOSTN MA", "C", "BOSTON", "MA", "02108-3301"},  // a letter missing
              Case{"1450 BROADWAY", "NEWYORK NY", "C", "NEW YORK", "NY", "10018-1401"},  // no blank
-             Case{"123 MAIN ST", "PEORA IL", "C", "PEORIA", "IL", "61602-1201"},  // short name
+             Case{"123 MAIN ST", "PEORA IL", "I", "PEORA", "IL", ""},  // skeleton "PR": too short
+             Case{"123 MAIN ST", "PRAIRIE IL", "I", "PRAIRIE", "IL", ""},  // likewise
              Case{"123 MAIN ST", "PERU IL", "I", "PERU", "IL", ""},  // in the file, no streets
              Case{"123 MAIN ST", "SPRINGFIELD MO", "I", "SPRINGFIELD", "MO", ""},  // likewise
+             Case{"123 MAIN ST", "SPRINGFELD IL", "I", "SPRINGFELD", "IL", ""},  // likewise
              Case{"123 MAIN ST", "SPRINGFEILD MO", "I", "SPRINGFEILD", "MO", ""},  // not in the file
          }) {
       SCOPED_TRACE(std::string(mode) + " " + c.lastLine);

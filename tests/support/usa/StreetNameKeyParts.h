@@ -3,12 +3,13 @@
 // tables: the keys of a street's standardised name (consonant skeleton,
 // first and last letters, marker skeleton) in the street-key index, and the
 // name keys of a city (its forms without blanks, their skeletons, first and
-// last letters, initials) in the city index.
+// last letters, initials) as the city seeding looks them up, of which the
+// city index lists some.
 //
 //     for (const std::string& part : QV::Testing::StreetNameKeyParts("MAIN ST")) ...
 //     // "MNST", "L_MAI", "R_AIN$", "N_MN$"
 //     for (const std::string& part : QV::Testing::CityNameKeyParts("NEW YORK")) ...
-//     // "NEWYORK", "NWYRK", "L_NEW", "L_YOR", "R_ORK", "B_NY"
+//     // "NEWYORK", "NWRK", "L_NEW", "L_YOR", "R_ORK", "B_NY"
 //
 // Thread-safety: the tables are built once (a function-local static); each
 // call works on a heap of its own.

@@ -149,9 +149,9 @@ class UsReferenceWriter {
   // the street without blanks, and "id_" and each key of its standardised
   // name), ZIP-state and locality texts. A city is listed under its name,
   // its name (cut to 25 characters) + "_" + state, and each of its name
-  // keys + "_" + state; a name key that several cities of a state share
-  // lists the streets of all of them, and one that is a city's own name is
-  // left to that city.
+  // forms and their consonant skeletons + "_" + state (ListedCityKey); a
+  // key that several cities of a state share lists the streets of all of
+  // them, and one that is a city's own name is left to that city.
   void AddAddresses(const std::vector<Address>& addresses) {
     std::map<std::string, std::vector<std::uint32_t>> byZip, byCity;
     std::map<std::pair<std::string, std::string>, std::vector<std::uint32_t>> byPlace;
@@ -218,6 +218,7 @@ class UsReferenceWriter {
     std::map<std::string, std::vector<std::uint32_t>> byCityKey;
     for (const auto& [place, ids] : byPlace) {
       for (const std::string& part : CityNameKeyParts(place.first)) {
+        if (!ListedCityKey(part)) continue;
         const std::string key = part + "_" + place.second;
         if (byCity.count(key) != 0) continue;
         std::vector<std::uint32_t>& listed = byCityKey[key];
@@ -247,21 +248,26 @@ class UsReferenceWriter {
   }
 
   // Cities of the file without a street record (city, two-letter state),
-  // after AddAddresses: each listed under its name (cut to 25 characters)
-  // + "_" + state and under its name, with an empty id list, unless a key
-  // of that text is listed already. A city the file holds is thus found
-  // under its own name, and never taken for a similar city that has
-  // streets.
+  // after AddAddresses. Such a city is listed, with an empty id list, under
+  // its name (cut to 25 characters) + "_" + state when the city seeding
+  // would otherwise take it for a city with streets: when its name is a
+  // city's of another state, or one of its name keys + "_" + state is
+  // listed. The others need no key: the seeding finds nothing for them
+  // either way.
   void AddCityNames(const std::vector<std::pair<std::string, std::string>>& cities) {
     const std::vector<std::string>& listed = m_keys[UsTableRoles::kCityIndex];
     std::set<std::string> keys(listed.begin(), listed.end());
     const DataOffset none = Words({});
     for (const auto& [city, state] : cities) {
-      for (const std::string& key : {city.substr(0, 25) + "_" + state, city}) {
-        const std::string stored = key.substr(0, 28);
-        if (key.empty() || !keys.insert(stored).second) continue;
-        AddCity(stored, {0, 0, none, 0});
+      const std::string own = city.substr(0, 25) + "_" + state;
+      if (city.empty() || keys.count(own) != 0) continue;
+      bool reached = keys.count(city.substr(0, 28)) != 0;
+      for (const std::string& part : CityNameKeyParts(city)) {
+        if (keys.count(part + "_" + state) != 0) reached = true;
       }
+      if (!reached) continue;
+      keys.insert(own);
+      AddCity(own, {0, 0, none, 0});
     }
   }
 
@@ -282,6 +288,17 @@ class UsReferenceWriter {
   }
 
  private:
+  // Whether the city index lists a city under a name key: its forms
+  // without blanks and their consonant skeletons, the letters of the whole
+  // name, are; the first or last three letters and the initials are not,
+  // nor a skeleton of one or two letters (PEORIA's "PR"). Those are shared
+  // by many names of a state, and a typed city that shares no more with a
+  // city of the file is not taken for it.
+  static bool ListedCityKey(const std::string& part) {
+    return part.size() >= 3 && part.rfind("L_", 0) != 0 && part.rfind("R_", 0) != 0 &&
+           part.rfind("B_", 0) != 0;
+  }
+
   static std::string JoinWords(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words) {
