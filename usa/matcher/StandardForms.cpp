@@ -122,15 +122,15 @@ ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
 }
 
 ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit,
-                                ZBRL::Allocator* allocator, UsTableHandle tables) {
+                                ZBRL::Allocator* allocator, UsTableHandle tables, bool nameKeys) {
   ByteString forms = FoldedUpper(text);
   Cut(forms, limit);
-  if (forms.GetLength() == 0) return forms;
+  if (!nameKeys || forms.GetLength() == 0) return forms;
   // Then the name keys of the city (its forms without blanks, their
   // consonant skeletons, first and last letters, initials), under which the
-  // reference data list every city with its state as well: a city one
-  // letter off shares one of them with the city it stands for. A key equal
-  // to the city as written, or one that does not fit whole, is left out.
+  // reference data list cities with their state as well: a city one letter
+  // off shares one of them with the city it stands for. A key equal to the
+  // city as written, or one that does not fit whole, is left out.
   const std::string written(forms.GetBuffer(), forms.GetLength());
   char keys[512] = {};
   BuildStreetNameKeys(allocator, keys, sizeof keys, written.c_str(), tables);

@@ -14,8 +14,8 @@
 // left out at the limit. A city's first form is its upper-cased text,
 // blanks folded, as the city index keys the names; the name keys of the
 // city follow (BuildStreetNameKeys: "BOSTN|BSTN|L_BOS|R_STN" for BOSTN),
-// under which the reference data list each city with its state, each key
-// whole or left out at the limit.
+// each whole or left out at the limit; the reference data list a city with
+// its state under those of its keys that name it closely enough.
 //
 //     ByteString forms = StandardizeStreetName(name, 127, allocator, tables);
 //
@@ -39,8 +39,11 @@ namespace QV {
 ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
                                  ZBRL::Allocator* allocator, UsTableHandle tables,
                                  bool nameKeys = true);
+// Without `nameKeys` only the city as written (for a caller that builds
+// the keys once it needs them).
 ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit,
-                                ZBRL::Allocator* allocator, UsTableHandle tables);
+                                ZBRL::Allocator* allocator, UsTableHandle tables,
+                                bool nameKeys = true);
 // The street words of `text` in the line parser's standard spelling
 // ("C R 5" is "COUNTY ROAD 5"), upper-cased.
 ByteString StandardStreetWords(const ByteString& text, ZBRL::Allocator* allocator,
