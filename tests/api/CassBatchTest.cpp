@@ -148,6 +148,56 @@ TEST_F(CassBatchTest, StreetOneLetterOffIsCorrected) {
   }
 }
 
+// A city one letter off, written without its ZIP code, is found under the
+// name keys of its state and corrected, with the ZIP+4 of the street's
+// record; a city the file holds without streets, one of another state, or
+// one that shares only a one- or two-letter skeleton with a city of the
+// file, keeps its own name and state, unvalidated.
+TEST_F(CassBatchTest, MisspeltCityWithoutZipIsCorrected) {
+  Testing::UsReferenceWriter w;
+  w.AddAddresses({
+      {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
+      {"61602", "PEORIA", "IL", "", "MAIN", "ST", "", "101~199", 1201, 1201, 'S', "C002"},
+      {"02108", "BOSTON", "MA", "", "BEACON", "ST", "", "2=98", 3301, 3301, 'S', "C003"},
+      {"10018", "NEW YORK", "NY", "", "BROADWAY", "", "", "1400=1498", 1401, 1401, 'S', "C004"},
+  });
+  // SPRINGFIELD MO has the name of the Illinois city, and SPRINGFELD IL
+  // its consonant skeleton; PERU shares only the short one of PEORIA.
+  w.AddCityNames({{"PERU", "IL"}, {"SPRINGFIELD", "MO"}, {"SPRINGFELD", "IL"}});
+  const std::string path = w.Write(temp, "cities/USA5BI.MD");
+  dir = path.substr(0, path.size() - std::string("USA5BI.MD").size());
+  ASSERT_EQ(Initialize(), 0) << Extended(0);
+  struct Case {
+    const char* delivery;
+    const char* lastLine;
+    const char* status;  // first letter
+    const char* locality;
+    const char* state;
+    const char* postalCode;
+  };
+  for (const char* mode : {"BATCH", "INTERACTIVE"}) {
+    for (const Case& c : {
+             Case{"123 MAIN ST", "SPRINGFEILD IL", "C", "SPRINGFIELD", "IL", "62701-1234"},  // swapped
+             Case{"24 BEACON ST", "BOSTN MA", "C", "BOSTON", "MA", "02108-3301"},  // a letter missing
+             Case{"1450 BROADWAY", "NEWYORK NY", "C", "NEW YORK", "NY", "10018-1401"},  // no blank
+             Case{"123 MAIN ST", "PEORA IL", "I", "PEORA", "IL", ""},  // skeleton "PR": too short
+             Case{"123 MAIN ST", "PRAIRIE IL", "I", "PRAIRIE", "IL", ""},  // likewise
+             Case{"123 MAIN ST", "PERU IL", "I", "PERU", "IL", ""},  // in the file, no streets
+             Case{"123 MAIN ST", "SPRINGFIELD MO", "I", "SPRINGFIELD", "MO", ""},  // likewise
+             Case{"123 MAIN ST", "SPRINGFELD IL", "I", "SPRINGFELD", "IL", ""},  // likewise
+             Case{"123 MAIN ST", "SPRINGFEILD MO", "I", "SPRINGFEILD", "MO", ""},  // not in the file
+         }) {
+      SCOPED_TRACE(std::string(mode) + " " + c.lastLine);
+      Process(mode, c.delivery, c.lastLine);
+      EXPECT_EQ(Result("ProcessStatus").substr(0, 1), c.status) << Result("ProcessStatus");
+      EXPECT_EQ(Element("Locality", "NAME"), c.locality);
+      EXPECT_EQ(Element("Province", "ABBREVIATION"), c.state);
+      EXPECT_EQ(Element("PostalCode"), c.postalCode);
+      ASSERT_EQ(QV_ClearData(ao), 0);
+    }
+  }
+}
+
 // One formatted line, with or without commas, as a form or a spreadsheet
 // cell gives it: the CASS run reads it as its street line and last line.
 TEST_F(CassBatchTest, OneLineIsReadAsStreetLineAndLastLine) {

@@ -10,7 +10,9 @@
 //   completion search reads, in the layout of a national file;
 // - "USA5BI.MD", the US main file of the CASS run (BATCH, INTERACTIVE,
 //   CERTIFIED): the authored street records of usa_streets.tsv, and one
-//   general-delivery record for every ZIP code of usa_zip_codes.tsv;
+//   general-delivery record for every ZIP code of usa_zip_codes.tsv; each
+//   city under its name, its name with its state and its name keys with
+//   its state (UsReferenceWriter::AddAddresses);
 // - the CASS files of CERTIFIED ("USA5C101.MD" to "USA5C128.MD"): the
 //   street keys of the authored streets, a delivery-point table holding
 //   every house number of their ranges at their ZIP+4, the street table of

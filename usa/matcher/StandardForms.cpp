@@ -121,9 +121,32 @@ ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
   return standard;
 }
 
-ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit) {
+ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit,
+                                ZBRL::Allocator* allocator, UsTableHandle tables, bool nameKeys) {
   ByteString forms = FoldedUpper(text);
   Cut(forms, limit);
+  if (!nameKeys || forms.GetLength() == 0) return forms;
+  // Then the name keys of the city (its forms without blanks, their
+  // consonant skeletons, first and last letters, initials), under which the
+  // reference data list cities with their state as well: a city one letter
+  // off shares one of them with the city it stands for. A key equal to the
+  // city as written, or one that does not fit whole, is left out.
+  const std::string written(forms.GetBuffer(), forms.GetLength());
+  char keys[512] = {};
+  BuildStreetNameKeys(allocator, keys, sizeof keys, written.c_str(), tables);
+  const std::string list(keys);
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find('|', start);
+    if (end == std::string::npos) end = list.size();
+    const std::size_t length = end - start;
+    if (length != 0 && list.compare(start, length, written) != 0) {
+      if (forms.GetLength() + 1 + length > limit) break;
+      forms.AppendChar('|');
+      forms.Append(ByteString(allocator, list.data() + start, static_cast<std::uint32_t>(length)));
+    }
+    start = end + 1;
+  }
   return forms;
 }
 

@@ -11,8 +11,11 @@
 // the first. Then come the keys of the standardised name
 // (BuildStandardizedStreetKeys: "MNST|L_MAI|R_AIN$|N_MN$" for MAIN ST),
 // under which the reference data list every street too, each key whole or
-// left out at the limit. A city has its upper-cased text, blanks folded,
-// as its only form: the city index keys the names as they are spelled.
+// left out at the limit. A city's first form is its upper-cased text,
+// blanks folded, as the city index keys the names; the name keys of the
+// city follow (BuildStreetNameKeys: "BOSTN|BSTN|L_BOS|R_STN" for BOSTN),
+// each whole or left out at the limit; the reference data list a city with
+// its state under those of its keys that name it closely enough.
 //
 //     ByteString forms = StandardizeStreetName(name, 127, allocator, tables);
 //
@@ -36,7 +39,11 @@ namespace QV {
 ByteString StandardizeStreetName(const ByteString& text, std::uint32_t limit,
                                  ZBRL::Allocator* allocator, UsTableHandle tables,
                                  bool nameKeys = true);
-ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit);
+// Without `nameKeys` only the city as written (for a caller that builds
+// the keys once it needs them).
+ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit,
+                                ZBRL::Allocator* allocator, UsTableHandle tables,
+                                bool nameKeys = true);
 // The street words of `text` in the line parser's standard spelling
 // ("C R 5" is "COUNTY ROAD 5"), upper-cased.
 ByteString StandardStreetWords(const ByteString& text, ZBRL::Allocator* allocator,

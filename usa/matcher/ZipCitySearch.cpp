@@ -113,28 +113,57 @@ bool CassMatcher::SeedFromCity(CassProcessor& p, std::uint8_t force) {
   ByteString city(m_pAllocator, p.Parsed.City);
   city.ToUpper();
   city.FoldAccents();
-  if (!Empty(city)) city = StandardizeCityWords(city, 511);
+  // The standard forms of the city: the city as written first, then its
+  // name keys. Most walks end at the first form (found under the state key,
+  // or the ZIP code's city), so the keys are built only when the walk goes
+  // on to them.
+  ByteString forms(m_pAllocator);
+  if (!Empty(city)) {
+    forms = StandardizeCityWords(city, 511, m_pAllocator, &m_pEmbeddedTables, false);
+  }
   ByteStringList alternatives(m_pAllocator);
-  std::uint32_t n = alternatives.Split(city, ByteString(m_pAllocator, "|"), nullptr);
-  if (m_bZipFound != 0 && m_ulCityAlternative == 1) {
+  const ByteString bar(m_pAllocator, "|");
+  std::uint32_t n = alternatives.Split(forms, bar, nullptr);
+  const bool firstOnly = m_bZipFound != 0 && m_ulCityAlternative == 1;
+  if (firstOnly) {
     n = 1;
   } else if (n == 0) {
     return false;
   }
+  bool keysAdded = firstOnly;
+  auto addKeys = [&] {
+    if (keysAdded) return;
+    keysAdded = true;
+    const ByteString all = StandardizeCityWords(city, 511, m_pAllocator, &m_pEmbeddedTables);
+    if (all.GetLength() <= forms.GetLength() + 1) return;
+    ByteString keys(all);
+    keys.KeepRight(static_cast<std::int32_t>(all.GetLength() - forms.GetLength() - 1));
+    ByteStringList pieces(m_pAllocator);
+    for (ByteStringList::Node* piece = pieces.Split(keys, bar, nullptr) != 0 ? pieces.First() : nullptr;
+         piece != nullptr; piece = piece->next) {
+      alternatives.Append(piece->text);
+      ++n;
+    }
+  };
   bool r = false;
   bool foundFirst = false;
   const ByteString& state = p.Standard.State;
-  const ByteStringList::Node* node = alternatives.First();
-  for (std::uint32_t k = 1; k <= n && node != nullptr; ++k, node = node->next) {
+  // Alternative k (1-based) of the list; null past its end.
+  auto nodeAt = [&alternatives](std::uint32_t k) {
+    const ByteStringList::Node* node = alternatives.GetFirst();
+    for (std::uint32_t i = 1; i < k && node != nullptr; ++i) node = node->next;
+    return node;
+  };
+  for (std::uint32_t k = 1;; ++k) {
     if (f[kCityByStateKey] != 0 &&
         (f[kCityLaterAlternative] != 0 || (m_ulCityAlternative == 1 && k > 1))) {
       return r;
     }
-    if (m_ulCityAlternative == 1 && f[kCityLaterAlternative] == 0 && k == 1) {
-      node = node->next;
-      k = 2;
-      if (node == nullptr || k > n) return r;
-    }
+    // Alternative 1 was looked up in an earlier pass.
+    if (m_ulCityAlternative == 1 && f[kCityLaterAlternative] == 0 && k == 1) k = 2;
+    if (k >= 2) addKeys();
+    const ByteStringList::Node* node = k <= n ? nodeAt(k) : nullptr;
+    if (node == nullptr) return r;
     const ByteString& alternative = node->text;
     bool add = false;
     if (state.GetLength() == 2) {
@@ -208,7 +237,6 @@ bool CassMatcher::SeedFromCity(CassProcessor& p, std::uint8_t force) {
     }
     if (k == 1 && foundFirst && m_workItems.Count() != 0 && f[kPreferredCity] != 0) return r;
   }
-  return r;
 }
 
 bool CassMatcher::SearchByZipAndCity(CassProcessor& p, std::uint8_t mode) {

@@ -24,6 +24,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/refdb/RefDbWriter.h"
@@ -146,9 +147,14 @@ class UsReferenceWriter {
   // The streets of `addresses`, one street record each (reference ids in
   // order), with their ZIP and city records, their street keys ("id_" and
   // the street without blanks, and "id_" and each key of its standardised
-  // name), ZIP-state and locality texts.
+  // name), ZIP-state and locality texts. A city is listed under its name,
+  // its name (cut to 25 characters) + "_" + state, and each of its name
+  // forms and their consonant skeletons + "_" + state (ListedCityKey); a
+  // key that several cities of a state share lists the streets of all of
+  // them, and one that is a city's own name is left to that city.
   void AddAddresses(const std::vector<Address>& addresses) {
     std::map<std::string, std::vector<std::uint32_t>> byZip, byCity;
+    std::map<std::pair<std::string, std::string>, std::vector<std::uint32_t>> byPlace;
     std::map<std::string, std::uint32_t> zipStates, localities;
     std::uint32_t id = static_cast<std::uint32_t>(m_streets.size());
     for (const Address& a : addresses) {
@@ -207,6 +213,22 @@ class UsReferenceWriter {
       // with its state, and the city alone.
       byCity[a.city.substr(0, 25) + "_" + a.state].push_back(id);
       byCity[a.city.substr(0, 28)].push_back(id);
+      byPlace[{a.city, a.state}].push_back(id);
+    }
+    std::map<std::string, std::vector<std::uint32_t>> byCityKey;
+    for (const auto& [place, ids] : byPlace) {
+      for (const std::string& part : CityNameKeyParts(place.first)) {
+        if (!ListedCityKey(part)) continue;
+        const std::string key = part + "_" + place.second;
+        if (byCity.count(key) != 0) continue;
+        std::vector<std::uint32_t>& listed = byCityKey[key];
+        listed.insert(listed.end(), ids.begin(), ids.end());
+      }
+    }
+    for (auto& [key, ids] : byCityKey) {
+      std::sort(ids.begin(), ids.end());
+      ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+      byCity[key] = ids;
     }
     for (const auto& [zip, ids] : byZip) {
       const std::uint32_t kind = zipKinds.count(zip) != 0 ? zipKinds.at(zip) : 1;
@@ -222,6 +244,30 @@ class UsReferenceWriter {
     for (const Address& a : addresses) {
       const std::string pair = ("_" + a.zip + a.city).substr(0, 28);
       if (listed.insert(pair).second) AddZip(pair, {0x000308, 0, 0, 0});
+    }
+  }
+
+  // Cities of the file without a street record (city, two-letter state),
+  // after AddAddresses. Such a city is listed, with an empty id list, under
+  // its name (cut to 25 characters) + "_" + state when the city seeding
+  // would otherwise take it for a city with streets: when its name is a
+  // city's of another state, or one of its name keys + "_" + state is
+  // listed. The others need no key: the seeding finds nothing for them
+  // either way.
+  void AddCityNames(const std::vector<std::pair<std::string, std::string>>& cities) {
+    const std::vector<std::string>& listed = m_keys[UsTableRoles::kCityIndex];
+    std::set<std::string> keys(listed.begin(), listed.end());
+    const DataOffset none = Words({});
+    for (const auto& [city, state] : cities) {
+      const std::string own = city.substr(0, 25) + "_" + state;
+      if (city.empty() || keys.count(own) != 0) continue;
+      bool reached = keys.count(city.substr(0, 28)) != 0;
+      for (const std::string& part : CityNameKeyParts(city)) {
+        if (keys.count(part + "_" + state) != 0) reached = true;
+      }
+      if (!reached) continue;
+      keys.insert(own);
+      AddCity(own, {0, 0, none, 0});
     }
   }
 
@@ -242,6 +288,17 @@ class UsReferenceWriter {
   }
 
  private:
+  // Whether the city index lists a city under a name key: its forms
+  // without blanks and their consonant skeletons, the letters of the whole
+  // name, are; the first or last three letters and the initials are not,
+  // nor a skeleton of one or two letters (PEORIA's "PR"). Those are shared
+  // by many names of a state, and a typed city that shares no more with a
+  // city of the file is not taken for it.
+  static bool ListedCityKey(const std::string& part) {
+    return part.size() >= 3 && part.rfind("L_", 0) != 0 && part.rfind("R_", 0) != 0 &&
+           part.rfind("B_", 0) != 0;
+  }
+
   static std::string JoinWords(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words) {

@@ -20,6 +20,11 @@ class StandardFormsTest : public UsTableTesting::UsTablesFixture {
         StandardizeStreetName(ByteString(&allocator_, text), limit, &allocator_, Handle());
     return std::string(forms.GetBuffer() != nullptr ? forms.GetBuffer() : "", forms.GetLength());
   }
+  std::string City(const char* text, std::uint32_t limit = 511) {
+    const ByteString forms =
+        StandardizeCityWords(ByteString(&allocator_, text), limit, &allocator_, Handle());
+    return std::string(forms.GetBuffer() != nullptr ? forms.GetBuffer() : "", forms.GetLength());
+  }
 };
 
 TEST_F(StandardFormsTest, StreetNames) {
@@ -98,10 +103,44 @@ TEST_F(StandardFormsTest, ANameOneLetterOffSharesAKeyWithItsStreet) {
 }
 
 TEST_F(StandardFormsTest, CityNames) {
-  const ByteString forms = StandardizeCityWords(ByteString(&allocator_, " saint   louis"), 511);
-  EXPECT_EQ(std::string(forms.GetBuffer(), forms.GetLength()), "SAINT LOUIS");
-  const ByteString cut = StandardizeCityWords(ByteString(&allocator_, "springfield"), 6);
-  EXPECT_EQ(std::string(cut.GetBuffer(), cut.GetLength()), "SPRING");
+  // The city as written first (the city index keys the names as they are
+  // spelled), then its name keys, a key equal to the written city left out.
+  EXPECT_EQ(City("bostn"), "BOSTN|BSTN|L_BOS|R_STN");
+  EXPECT_EQ(City(" saint   louis").rfind("SAINT LOUIS|SAINTLOUIS|", 0), 0u) << City(" saint   louis");
+  EXPECT_EQ(City(""), "");
+  // The written city is cut; a key that does not fit whole is left out.
+  EXPECT_EQ(City("springfield", 6), "SPRING");
+  EXPECT_EQ(City("bostn", 10), "BOSTN|BSTN");
+  EXPECT_EQ(City("bostn", 15), "BOSTN|BSTN");
+  EXPECT_EQ(City("bostn", 16), "BOSTN|BSTN|L_BOS");
+}
+
+// A city one letter off shares a form with the city it stands for (the
+// city index lists a city under its name and each of its keys); an other
+// city does not.
+TEST_F(StandardFormsTest, MisspeltCitiesShareAKey) {
+  const struct {
+    const char* typed;
+    const char* city;
+    bool shared;
+  } cases[] = {
+      {"SPRINGFEILD", "SPRINGFIELD", true},  // two letters swapped
+      {"BOSTN", "BOSTON", true},             // a letter missing
+      {"CHICAGOO", "CHICAGO", true},         // a letter doubled
+      {"NEWYORK", "NEW YORK", true},         // the blank left out
+      {"PEORIA", "PHOENIX", false},
+      {"DENVER", "DETROIT", false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.typed);
+    const std::set<std::string> typed = Alternatives("|" + City(k.typed));
+    const std::set<std::string> city = Alternatives("|" + City(k.city));
+    bool shared = false;
+    for (const std::string& key : typed) {
+      if (city.count(key) != 0) shared = true;
+    }
+    EXPECT_EQ(shared, k.shared) << City(k.typed) << " / " << City(k.city);
+  }
 }
 
 }  // namespace

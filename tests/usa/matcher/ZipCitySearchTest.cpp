@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,34 @@ TEST_F(ZipCitySearchTest, UnknownZipSeedsFromTheCity) {
   EXPECT_EQ(matcher->m_ulZipKey, 0u);
   ASSERT_TRUE(matcher->SearchByZipAndCity(*p, 1));
   EXPECT_EQ(matcher->m_workItems[0]->KindFlags, static_cast<std::uint32_t>(kWorkItemCity));
+}
+
+// A misspelt city without its ZIP code is seeded under a later alternative,
+// a name key of the city with the state; in another state the key names
+// no city.
+TEST_F(ZipCitySearchTest, AMisspeltCityIsSeededUnderANameKeyWithItsState) {
+  w.AddCity("SPRNGFLD_IL", {0, 1, w.Words({3}), 0});  // record 1
+  Write({3, 5});
+  for (const char* state : {"IL", "MO"}) {
+    SCOPED_TRACE(state);
+    matcher = std::make_unique<CassMatcher>(&working, &region, &manager, nullptr, nullptr);
+    std::fill(std::begin(p->Candidates[0]->MatchFlags), std::end(p->Candidates[0]->MatchFlags), 0);
+    Address("123 MAIN ST", "MAIN ST");
+    p->RunFlags[7] = 0;
+    for (ByteString* zip : {&p->Parsed.Zip, &p->Standard.Zip}) zip->AssignCString("");
+    for (ByteString* city : {&p->Parsed.City, &p->Standard.City}) city->AssignCString("SPRINGFEILD");
+    p->Standard.State.AssignCString(state);
+    const bool il = std::string(state) == "IL";
+    EXPECT_EQ(matcher->SeedFromCity(*p, 0), il);
+    EXPECT_EQ(matcher->m_ulCityKey, il ? 1u : 0u);
+    EXPECT_EQ(matcher->m_ulCityAlternative, il ? 2u : 0u);  // SPRINGFEILD|SPRNGFLD|...
+    for (int flag : {4, 5, 6}) EXPECT_EQ(Flags()[flag], il ? 1 : 0) << flag;
+    EXPECT_EQ(Flags()[32], 0);
+    ASSERT_EQ(matcher->m_workItems.Count(), il ? 1u : 0u);
+    if (il) {
+      EXPECT_EQ(Ids(*matcher->m_workItems[0]), (std::vector<std::uint32_t>{3}));
+    }
+  }
 }
 
 TEST_F(ZipCitySearchTest, StreetKeys) {
