@@ -130,3 +130,12 @@ TEST_F(KeyIndexTest, TextKeysAreLatin1WithUnderscores) {
 
 }  // namespace
 }  // namespace QV
+
+// A one-level test index needs about n squared slots: a list too long for
+// 32-bit slot counts is refused instead of looping for ever.
+TEST(KeyIndexWriterTest, AListTooLongForOneLevelIsRefused) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 50000; ++i) keys.push_back("K" + std::to_string(i));
+  EXPECT_THROW(QV::Testing::BuildKeyIndex(keys, 1), std::runtime_error);
+  EXPECT_NO_THROW(QV::Testing::BuildKeyIndex({"MAIN", "HIGH"}, 1));
+}

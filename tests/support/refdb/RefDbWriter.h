@@ -107,9 +107,14 @@ inline IndexTables BuildKeyIndex(const std::vector<std::string>& keys, int type,
   IndexTables t;
   const std::uint32_t n = static_cast<std::uint32_t>(keys.size());
   // Enough first-level slots (about n squared) that a seed giving distinct
-  // slots turns up quickly.
+  // slots turns up quickly. Past 2^31 slots the count would wrap and the
+  // loop never end: such a list takes the two-level layout.
+  const std::uint64_t wanted = std::uint64_t{n} * n;
+  if (wanted > (std::uint64_t{1} << 31) || minSlots > (1u << 31)) {
+    throw std::runtime_error("too many keys for a one-level index");
+  }
   std::uint32_t slots = 2;
-  while (slots < minSlots || slots < n * n) slots *= 2;
+  while (slots < minSlots || slots < wanted) slots *= 2;
   const std::uint32_t slotMask = slots - 1;
   const int valueWidth = type <= 1 ? w1 : w2;
   const std::uint32_t shift = 32 - 8 * valueWidth;
