@@ -48,27 +48,33 @@ void Cut(ByteString& forms, std::uint32_t limit) {
   }
 }
 
-// Appends the keys of the standardised name ("|" before each) while they fit
-// whole within `limit`: a key cut short would name another street's key.
-void AppendNameKeys(ByteString& forms, const ByteString& written, std::uint32_t limit,
-                    ZBRL::Allocator* allocator, UsTableHandle tables) {
-  if (written.GetLength() == 0) return;
-  const std::string text(written.GetBuffer(), written.GetLength());
-  char keys[128] = {};
-  BuildStandardizedStreetKeys(allocator, keys, sizeof keys, text.c_str(), tables);
-  const std::string list(keys);
+// Appends the pieces of the "|"-separated key list ("|" before each) while
+// they fit whole within `limit`: a key cut short would name another's key.
+// Empty pieces, and a piece equal to `skip` when given, are left out.
+void AppendKeyPieces(ByteString& forms, const std::string& list, std::uint32_t limit,
+                     ZBRL::Allocator* allocator, const std::string* skip) {
   std::size_t start = 0;
   while (start < list.size()) {
     std::size_t end = list.find('|', start);
     if (end == std::string::npos) end = list.size();
     const std::size_t length = end - start;
-    if (length != 0) {
+    if (length != 0 && (skip == nullptr || list.compare(start, length, *skip) != 0)) {
       if (forms.GetLength() + 1 + length > limit) return;
       forms.AppendChar('|');
       forms.Append(ByteString(allocator, list.data() + start, static_cast<std::uint32_t>(length)));
     }
     start = end + 1;
   }
+}
+
+// Appends the keys of the standardised name.
+void AppendNameKeys(ByteString& forms, const ByteString& written, std::uint32_t limit,
+                    ZBRL::Allocator* allocator, UsTableHandle tables) {
+  if (written.GetLength() == 0) return;
+  const std::string text(written.GetBuffer(), written.GetLength());
+  char keys[128] = {};
+  BuildStandardizedStreetKeys(allocator, keys, sizeof keys, text.c_str(), tables);
+  AppendKeyPieces(forms, std::string(keys), limit, allocator, nullptr);
 }
 
 }  // namespace
@@ -134,19 +140,7 @@ ByteString StandardizeCityWords(const ByteString& text, std::uint32_t limit,
   const std::string written(forms.GetBuffer(), forms.GetLength());
   char keys[512] = {};
   BuildStreetNameKeys(allocator, keys, sizeof keys, written.c_str(), tables);
-  const std::string list(keys);
-  std::size_t start = 0;
-  while (start < list.size()) {
-    std::size_t end = list.find('|', start);
-    if (end == std::string::npos) end = list.size();
-    const std::size_t length = end - start;
-    if (length != 0 && list.compare(start, length, written) != 0) {
-      if (forms.GetLength() + 1 + length > limit) break;
-      forms.AppendChar('|');
-      forms.Append(ByteString(allocator, list.data() + start, static_cast<std::uint32_t>(length)));
-    }
-    start = end + 1;
-  }
+  AppendKeyPieces(forms, std::string(keys), limit, allocator, &written);
   return forms;
 }
 
