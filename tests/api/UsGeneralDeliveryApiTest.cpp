@@ -2,7 +2,7 @@
 // demonstration files, in the default (full) matching scope: the line
 // "GENERAL DELIVERY" with a city, state and ZIP code is validated as the
 // post office's general delivery of that ZIP code, whose record carries the
-// add-on 9998, on two lines and on one.
+// add-on 9998, on two lines, on one line and as one complete text.
 
 #include <gtest/gtest.h>
 
@@ -29,22 +29,26 @@ class UsGeneralDeliveryApiTest : public Testing::EngineFixture {
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
     ASSERT_EQ(QV_GetAddressObject(&ao), 0);
   }
-  // Two lines when `lastLine` is given, else `delivery` as one complete text.
-  void Process(const char* mode, const char* delivery, const char* lastLine) {
+  enum class Form { kTwoLines, kOneLine, kCompleteText };
+  // Two lines: `delivery` and `lastLine`; one line: `delivery` as the one
+  // formatted address line; one complete text: `delivery` with FormatAddressComplete
+  // SINGLE_LINE.
+  void Process(const char* mode, Form form, const char* delivery, const char* lastLine) {
     ASSERT_EQ(QV_ClearData(ao), 0);
+    const std::string input = form == Form::kCompleteText
+                                  ? "DefaultCountryISO3=\"USA\" FormatAddressComplete=\"SINGLE_LINE\""
+                                  : "ForceCountryISO3=\"USA\"";
     const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
-                            "\"/><Input Encoding=\"UTF-8\" " +
-                            (lastLine != nullptr
-                                 ? "ForceCountryISO3=\"USA\""
-                                 : "DefaultCountryISO3=\"USA\" FormatAddressComplete=\"SINGLE_LINE\"") +
-                            "/>"
-                            "<Result Encoding=\"UTF-8\"/></Parameters>";
+                            "\"/><Input Encoding=\"UTF-8\" " + input +
+                            "/><Result Encoding=\"UTF-8\"/></Parameters>";
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
-    if (lastLine != nullptr) {
+    if (form == Form::kCompleteText) {
+      ASSERT_EQ(QV_SetInputAddressComplete(ao, delivery), 0) << Extended(ao);
+    } else if (form == Form::kOneLine) {
+      ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, delivery), 0);
+    } else {
       ASSERT_EQ(QV_SetInputAddressLine(ao, "DeliveryAddressLine", 1, delivery), 0);
       ASSERT_EQ(QV_SetInputAddressLine(ao, "CountrySpecificLocalityLine", 1, lastLine), 0);
-    } else {
-      ASSERT_EQ(QV_SetInputAddressComplete(ao, delivery), 0) << Extended(ao);
     }
     ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   }
@@ -67,20 +71,23 @@ class UsGeneralDeliveryApiTest : public Testing::EngineFixture {
 
 TEST_F(UsGeneralDeliveryApiTest, GeneralDeliveryIsValidatedWithItsZipPlusFour) {
   struct Case {
+    Form form;
     const char* delivery;
-    const char* lastLine;  // null: one complete line
+    const char* lastLine;
     const char* city;
     const char* zip;
   } const cases[] = {
-      {"GENERAL DELIVERY", "SPRINGFIELD IL 62701", "SPRINGFIELD", "62701-9998"},
+      {Form::kTwoLines, "GENERAL DELIVERY", "SPRINGFIELD IL 62701", "SPRINGFIELD", "62701-9998"},
       // A ZIP code with authored streets.
-      {"GENERAL DELIVERY", "CHICAGO IL 60613", "CHICAGO", "60613-9998"},
-      {"GENERAL DELIVERY CHICAGO IL 60613", nullptr, "CHICAGO", "60613-9998"},
+      {Form::kTwoLines, "GENERAL DELIVERY", "CHICAGO IL 60613", "CHICAGO", "60613-9998"},
+      // One line is cut after GENERAL DELIVERY, not read as the city.
+      {Form::kOneLine, "GENERAL DELIVERY CHICAGO IL 60613", "", "CHICAGO", "60613-9998"},
+      {Form::kCompleteText, "GENERAL DELIVERY CHICAGO IL 60613", "", "CHICAGO", "60613-9998"},
   };
   for (const Case& c : cases) {
     for (const char* mode : {"BATCH", "INTERACTIVE"}) {
       SCOPED_TRACE(std::string(mode) + " " + c.delivery);
-      Process(mode, c.delivery, c.lastLine);
+      Process(mode, c.form, c.delivery, c.lastLine);
       const std::string status = Result("ProcessStatus");
       EXPECT_TRUE(status.substr(0, 1) == "V" || status.substr(0, 1) == "C") << status;
       EXPECT_EQ(Element("PostalCode"), c.zip);
