@@ -122,10 +122,12 @@ LineWords Split(const UniString& line) {
 }
 
 // The end of the delivery part of words[0, end): after its first street
-// type, directional and unit, or after a post box; 0 when none.
+// type, directional and unit, after a post box, or after a US general
+// delivery; 0 when none.
 std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end,
                         std::int32_t country) {
   if (end >= 3 && (w[0] == u"PO" || w[0] == u"P.O") && w[1] == u"BOX" && HasDigit(w[2])) return 3;
+  if (country == Country::kUSA && end >= 3 && w[0] == u"GENERAL" && w[1] == u"DELIVERY") return 2;
   if (end == 0 || !HasDigit(w[0])) return 0;
   std::size_t i = 2;
   for (; i < end; ++i) {

@@ -13,7 +13,8 @@
 //     country (words/DefaultCountryLines.h), and the delivery part ends at
 //     its first street type ("ST", "AVENUE", "PKWY" ...) not followed by
 //     another, with a directional and a unit ("APT 4", "# 12", "STE 100")
-//     after it; a post box ("PO BOX 12") is a delivery part too. What stays
+//     after it; a post box ("PO BOX 12") is a delivery part too, and so is a
+//     US general delivery ("GENERAL DELIVERY CHICAGO IL 60613"). What stays
 //     between is the locality and holds no digit. The country's name may
 //     follow the last line ("... London SW1A 2AA United Kingdom") and stays
 //     with it.

@@ -289,8 +289,8 @@ TEST_F(CassBatchTest, LastLineAloneIsGradedByTheMatchingScope) {
 // The reference data of a post office: besides the streets of 62701, the
 // general-delivery record of every ZIP code of the city (62702 has no
 // street), after the streets and in descending ZIP order, each with the
-// one range "-" of a record without house numbers, as the demonstration
-// file lays them out.
+// one open range "+" of a record without house numbers, as the
+// demonstration file lays them out.
 class CassLocalityScopeTest : public CassBatchTest {
  protected:
   void SetUp() override {
@@ -298,8 +298,8 @@ class CassLocalityScopeTest : public CassBatchTest {
     w.AddAddresses({
         {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
         {"62701", "SPRINGFIELD", "IL", "", "OAK", "AVE", "", "1~99", 4000, 4099, 'S', "C003"},
-        {"62702", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "-", 9998, 9998, 'G', "G001"},
-        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "-", 9998, 9998, 'G', "G001"},
+        {"62702", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
     });
     std::string path = w.Write(temp, "USA5BI.MD");
     dir = path.substr(0, path.size() - std::string("USA5BI.MD").size());

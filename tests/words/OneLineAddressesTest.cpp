@@ -29,6 +29,8 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"10 Lake Shore Dr Chicago IL", Country::kUSA, u"Chicago IL"},
       {u"123 Main St West Palm Beach FL 33401", Country::kUSA, u"West Palm Beach FL 33401"},
       {u"PO Box 1234 Springfield IL 62705", Country::kUSA, u"Springfield IL 62705"},
+      {u"General Delivery Chicago IL 60613", Country::kUSA, u"Chicago IL 60613"},
+      {u"GENERAL DELIVERY SPRINGFIELD IL", Country::kUSA, u"SPRINGFIELD IL"},
       {u"12 George St Sydney NSW 2000", Country::kAUS, u"Sydney NSW 2000"},
       {u"100 Queen St W Toronto ON M5H 2N2", Country::kCAN, u"Toronto ON M5H 2N2"},
       {u"14 King Street Manchester M2 4LQ", Country::kGBR, u"Manchester M2 4LQ"},

@@ -281,15 +281,18 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   // is matched at the city level through it. The city search tries the
   // general-delivery key of a city's last id: the records go in descending
   // ZIP order, so that a city named without a ZIP code gets its first one.
-  // The record has no house numbers: its one range is "-", the text an
-  // address without a number is tried as, so that the number try fits it
-  // and an interactive run has a range to offer the record's last line by.
+  // The record has no house numbers: its one range is the open range "+",
+  // which any number fits, the "-" that an address without a number is
+  // tried as among them, so that the number try fits a general-delivery
+  // line and an interactive run has a range to offer the record's last line
+  // by. A range "-" would not do: a range that begins with '-' reads with a
+  // zero in front, and "-" as a number does not fit "0".
   const std::size_t authored = addresses.size();
   for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
     const std::string& pair = *it;
     const std::size_t bar = pair.find('|'), bar2 = pair.rfind('|');
     addresses.push_back({pair.substr(0, bar), pair.substr(bar + 1, bar2 - bar - 1), pair.substr(bar2 + 1),
-                         "", "GENERAL DELIVERY", "", "", "-", 9998, 9998, 'G', "G001"});
+                         "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"});
   }
   Testing::UsReferenceWriter cass;
   cass.AddAddresses(addresses);
