@@ -242,8 +242,15 @@ bool CountryProcessor::HasCorrectedProvince(const MatchState& state) const {
 
 bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
-  return street != nullptr && street->m_i32Quality == 8 && !street->m_usText.IsEmpty() &&
-         street->m_pInputTerm == nullptr && m_inputTermRows[kTermStreet].Count() != 0;
+  if (street == nullptr || street->m_usText.IsEmpty() || m_inputTermRows[kTermStreet].Count() == 0) {
+    return false;
+  }
+  // Put in place of the input's street: unlinked (quality 8), or linked
+  // to it by the reference's text alone (match kind 3), as the postal
+  // code's one street is held for an input street its name did not find.
+  if (street->m_i32Quality == 8 && street->m_pInputTerm == nullptr) return true;
+  return street->m_i32Kind == 3 && street->m_pInputTerm != nullptr &&
+         street->m_i64InputTermRow == kTermStreet;
 }
 
 void CountryProcessor::DropReferenceStreet(MatchState& state, CandidateReference& reference) const {

@@ -193,8 +193,12 @@ bool CountryProcessorAUS::IsInputTermOfSearchTerm(SearchTerm& term, std::int64_t
   if (!StartsWithRuralDelivery(key)) return false;
   const InputTermRow& inputs = m_inputTermRows[kTermDeliveryService];
   if (column < 0 || static_cast<std::uint64_t>(column) >= inputs.Count()) return false;
-  const UniString n =
-      AfterRuralDeliveryWord(NormalizedKey(inputs[static_cast<std::uint64_t>(column)]), true);
+  const InputTerm& input = inputs[static_cast<std::uint64_t>(column)];
+  UniString n = AfterRuralDeliveryWord(NormalizedKey(input), true);
+  // The delivery term's preparation moves the number of a rural delivery
+  // into the term's text and leaves its key the bare word ("R D"): the
+  // number is then read from the text ("R D 2").
+  if (n.IsEmpty()) n = AfterRuralDeliveryWord(TermText(input), true);
   if (n.IsEmpty()) return false;
   if (!EndsWithDigit(key) && IsAllAsciiDigits(n)) return true;
   return SameUnits(AfterRuralDeliveryWord(key, false), n);

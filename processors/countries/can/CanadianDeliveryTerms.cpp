@@ -122,7 +122,13 @@ void CountryProcessorCAN::MatchDeliveryTypeTerm(SearchTerm& term) {
   for (std::uint64_t c = 0; c < row.Count(); ++c) {
     InputTerm& input = row[c];
     if (DeliveryType(input).IsEmpty()) continue;
-    if (!SameUnits(DeliveryType(input), DeliveryType(term)) && !rural) continue;
+    const bool sameType = SameUnits(DeliveryType(input), DeliveryType(term));
+    if (!sameType && !rural) continue;
+    // General delivery has no number: an input service of another type
+    // with its number ("RR 7") names a route or a box, never it.
+    if (!sameType && DeliveryType(term).EqualsAscii("GD") && !input.m_usNumberText.IsEmpty()) {
+      continue;
+    }
     const auto column = static_cast<std::int64_t>(c);
     LinkSearchTermToInputTerm(term, kPerfect, kTermDeliveryService, column);
     if (match != nullptr) {

@@ -166,6 +166,14 @@ bool CountryProcessorCAN::VetoPreference(CandidateComparison& ca, CandidateCompa
     return true;
   }
   const bool sameLocality = ca.m_eLocalitySame == 1;
+  // A street the input names that the reference answers only by another
+  // street's text (match kind 3: the postal code's street held for the
+  // input's, whose own name found nothing) is no better than the same
+  // locality without a street: the input's street must not be replaced.
+  if (sameLocality && A.Kind(kTermStreet) == 3 && A.streetTerm() != nullptr &&
+      B.Kind(kTermStreet) == 0 && B.Text(kTermStreet).IsEmpty() && B.postalQ() >= A.postalQ()) {
+    return true;
+  }
   // 3. B exact in postal code and street.
   if (sameLocality && B.postalQ() == 13 && B.streetQ() == 13) {
     if (A.streetQ() != 13) return true;
