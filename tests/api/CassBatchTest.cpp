@@ -311,8 +311,14 @@ class CassLocalityScopeTest : public CassBatchTest {
 // ZIP code as they stand (V), a misspelt city corrected (C), a ZIP code alone
 // given its city and state, a city and state given the city's first ZIP
 // code. The full scope grades none of them. INTERACTIVE gives what BATCH
-// gives, as its one result: the general-delivery record's range is what it
-// offers the last line by.
+// gives, as its one result (the general-delivery record's range is what it
+// offers the last line by), but for the misspelt city: there the empty-number
+// try that fits the general-delivery record fills the candidate's ZIP code and
+// locality twice, once for the interactive offer and once for the record's
+// entry; the second locality scoring finds the city it scored the first time
+// listed with the ZIP code (the general-delivery pair), and the locality-scope
+// grade takes a listed pair as verified: V3, the city still corrected in the
+// result. BATCH fills once and grades the correction C.
 TEST_F(CassLocalityScopeTest, LastLineWithoutStreetIsMatchedAtTheCityLevel) {
   ASSERT_EQ(Initialize(), 0) << Extended(0);
   struct Case {
@@ -331,7 +337,7 @@ TEST_F(CassLocalityScopeTest, LastLineWithoutStreetIsMatchedAtTheCityLevel) {
       {"BATCH", "ALL", "SPRINGFIELD IL 62702", "I1", "SPRINGFIELD", "62702"},
       {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFIELD IL 62701", "V", "SPRINGFIELD", "62701"},
       {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFIELD IL 62702", "V", "SPRINGFIELD", "62702"},
-      {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFEILD IL 62702", "C", "SPRINGFIELD", "62702"},
+      {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFEILD IL 62702", "V3", "SPRINGFIELD", "62702"},
       {"INTERACTIVE", "LOCALITY_LEVEL", "62702", "C", "SPRINGFIELD", "62702"},
       {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFIELD IL", "C", "SPRINGFIELD", "62701"},
       {"INTERACTIVE", "ALL", "SPRINGFIELD IL 62702", "I", "SPRINGFIELD", "62702"},

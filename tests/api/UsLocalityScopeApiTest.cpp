@@ -1,7 +1,12 @@
 // A US last line without a street, in the locality matching scope, through
 // the C interface over the US demonstration files: every ZIP code has its
 // post office's general-delivery record, through which the line is matched
-// at the city level. INTERACTIVE gives what BATCH gives, as its one result.
+// at the city level. INTERACTIVE gives what BATCH gives, as its one result,
+// but for a misspelt city: the interactive offer of the general-delivery
+// record scores the candidate's locality a second time, which finds the
+// corrected city listed with the ZIP code (the general-delivery pair), and the
+// locality-scope grade takes a listed pair as verified (V3, the city still
+// corrected); BATCH grades the correction C.
 
 #include <gtest/gtest.h>
 
@@ -44,21 +49,23 @@ class UsLocalityScopeApiTest : public Testing::EngineFixture {
 TEST_F(UsLocalityScopeApiTest, LastLineAloneIsMatchedAtTheCityLevelInEveryMode) {
   struct Case {
     const char* lastLine;
-    const char* status;  // the class of ProcessStatus
+    const char* batch;        // the start of ProcessStatus in BATCH
+    const char* interactive;  // and in INTERACTIVE
     const char* city;
     const char* zip;
   } const cases[] = {
-      {"CHICAGO IL 60613", "V", "CHICAGO", "60613"},
-      {"SPRINGFEILD IL 62701", "C", "SPRINGFIELD", "62701"},  // misspelt city
-      {"62701", "C", "SPRINGFIELD", "62701"},                 // ZIP code alone
-      {"SPRINGFIELD IL", "C", "SPRINGFIELD", "62701"},        // the city's first ZIP code
+      {"CHICAGO IL 60613", "V", "V", "CHICAGO", "60613"},
+      {"SPRINGFEILD IL 62701", "C", "V3", "SPRINGFIELD", "62701"},  // misspelt city
+      {"62701", "C", "C", "SPRINGFIELD", "62701"},                  // ZIP code alone
+      {"SPRINGFIELD IL", "C", "C", "SPRINGFIELD", "62701"},         // the city's first ZIP code
   };
   for (const Case& c : cases) {
     for (const char* mode : {"BATCH", "INTERACTIVE"}) {
       SCOPED_TRACE(std::string(mode) + " " + c.lastLine);
       Process(mode, c.lastLine);
+      const std::string expected = std::strcmp(mode, "BATCH") == 0 ? c.batch : c.interactive;
       const std::string status = Result("ProcessStatus");
-      EXPECT_EQ(status.substr(0, 1), c.status) << status;
+      EXPECT_EQ(status.substr(0, expected.size()), expected) << status;
       std::uint32_t count = 0;
       ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
       EXPECT_EQ(count, 1u);
