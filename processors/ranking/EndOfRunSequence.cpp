@@ -478,11 +478,12 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // not verified.
   if (!postalGiven) {
     if (locality.m_i32Index < 0) return false;
-    const auto id = static_cast<std::uint32_t>(locality.m_i32Index);
-    if (HasSeveralLocalityPostalCodes(id)) {
+    bool several = false;
+    const std::uint32_t single =
+        SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index), &several);
+    if (several) {
       if (postal.m_i32Index >= 0) return false;
-    } else if (postal.m_i32Index < 0 ||
-               SingleLocalityPostalCode(id) != static_cast<std::uint32_t>(postal.m_i32Index)) {
+    } else if (postal.m_i32Index < 0 || single != static_cast<std::uint32_t>(postal.m_i32Index)) {
       return false;
     }
   }

@@ -6,10 +6,11 @@
 #include "processors/base/CountryProcessor.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "processors/results/StringProbes.h"
+#include "processors/search/LookupTextLists.h"
+#include "processors/search/ReferenceRecordCodes.h"
 #include "processors/terms/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 #include "words/ProvinceRecognition.h"
@@ -260,45 +261,29 @@ void CountryProcessor::DropReferenceStreet(MatchState& state, CandidateReference
   const bool numberGiven = state.m_aResults[0].m_i32Kind != 0;
   for (ElementResult& result : state.m_aResults) result.Reset();
   if (numberGiven) state.m_aResults[0].m_i32Kind = 1;
-  // The record text is its word items, U+00A4, then one code per item
-  // ("S1.." a street, "L1.." a locality): the street items go.
+  // The record text is "entries¤codes", code k belonging to entry k ("S1.."
+  // a street, "L1.." a locality): the street entries go.
   UniString& text = reference.m_ausTexts[0];
-  const std::int32_t mark = text.FindChar(0x00A4, 0);
-  if (mark < 0) return;
-  const char16_t* units = text.GetUnits();
-  const auto length = static_cast<std::int32_t>(text.GetUnitLength());
-  const auto items = [&](std::int32_t from, std::int32_t to) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> out;
-    std::int32_t start = from;
-    for (std::int32_t i = from; i <= to; ++i) {
-      if (i == to || units[i] == u'|') {
-        out.emplace_back(start, i);
-        start = i + 1;
-      }
-    }
-    return out;
-  };
-  const auto words = items(0, mark);
-  const auto codes = items(mark + 1, length);
-  if (words.size() != codes.size()) return;
-  UniString kept(m_pAllocator);
-  UniString keptCodes(m_pAllocator);
-  bool any = false;
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    std::int32_t c = codes[i].first;
-    while (c < codes[i].second && units[c] == u' ') ++c;
-    if (c < codes[i].second && units[c] == u'S') continue;
-    if (any) {
-      kept.AppendUtf16N(u"|", 1);
-      keptCodes.AppendUtf16N(u"|", 1);
-    }
-    kept.AppendUtf16N(units + words[i].first, words[i].second - words[i].first);
-    keptCodes.AppendUtf16N(units + codes[i].first, codes[i].second - codes[i].first);
-    any = true;
+  if (text.FindChar(0x00A4, 0) < 0) return;
+  StringList entries(m_pAllocator);
+  StringList codes(m_pAllocator);
+  if (!SplitLookupText(text, entries, codes)) return;
+  std::vector<std::uint32_t> streets;
+  std::uint32_t index = 0;
+  for (const StringList::Node* node = codes.GetHead(); node != nullptr; node = node->next, ++index) {
+    if (CodeUnit(node->text, 0) == u'S') streets.push_back(index);
   }
+  for (auto at = streets.rbegin(); at != streets.rend(); ++at) {
+    entries.RemoveRange(*at, *at);
+    codes.RemoveRange(*at, *at);
+  }
+  const UniString bar = UniString::ConstructFromUnitsCountedWithAllocator(m_pAllocator, u"|", 1);
+  const std::uint32_t count = codes.GetCount();
+  UniString kept(m_pAllocator);
+  if (count != 0) kept.Append(entries.Join(0, count - 1, bar));
   const char16_t separator = 0x00A4;
   kept.AppendUtf16N(&separator, 1);
-  kept.Append(keptCodes);
+  if (count != 0) kept.Append(codes.Join(0, count - 1, bar));
   text.Assign(kept);
   // The house-number range the street's entry gave.
   reference.m_ausTexts[3].AssignUnits(nullptr, 0);

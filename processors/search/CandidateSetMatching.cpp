@@ -98,26 +98,19 @@ void CountryProcessor::MatchLocalityCandidateSets() {
   }
 }
 
-std::uint32_t CountryProcessor::SingleLocalityPostalCode(std::uint32_t locality) const {
+std::uint32_t CountryProcessor::SingleLocalityPostalCode(std::uint32_t locality, bool* several) const {
+  if (several != nullptr) *several = false;
   if (!HasReferenceTables()) return 0;
   RangeBuffer<StoredId> codes(m_pAllocator, 1);
   if (!m_candidateSets.LookupNumberRange(codes, locality) || codes.Count() == 0) return 0;
   const std::uint32_t code = IdValue(codes[0]);
   for (std::uint64_t i = 1; i < codes.Count(); ++i) {
-    if (IdValue(codes[i]) != code) return 0;
+    if (IdValue(codes[i]) != code) {
+      if (several != nullptr) *several = true;
+      return 0;
+    }
   }
   return code;
-}
-
-bool CountryProcessor::HasSeveralLocalityPostalCodes(std::uint32_t locality) const {
-  if (!HasReferenceTables()) return false;
-  RangeBuffer<StoredId> codes(m_pAllocator, 1);
-  if (!m_candidateSets.LookupNumberRange(codes, locality) || codes.Count() == 0) return false;
-  const std::uint32_t code = IdValue(codes[0]);
-  for (std::uint64_t i = 1; i < codes.Count(); ++i) {
-    if (IdValue(codes[i]) != code) return true;
-  }
-  return false;
 }
 
 void CountryProcessor::CompleteLocalityPostalCodes() {

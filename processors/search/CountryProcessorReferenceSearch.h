@@ -46,6 +46,10 @@
   // cache, or -1.
   virtual void LoadReferenceRecordAt(std::int32_t referenceIndex);
   std::int64_t FindCachedPostalCodeMatch(std::int32_t referenceIndex) const;
+  // Caches the postal-code match the match state now holds for the
+  // reference record `referenceIndex` (also when its text gave no match),
+  // with the flag word and reference text that go with it.
+  void CachePostalCodeMatch(std::int32_t referenceIndex);
   // Prepares the store weights and runs the search driver the key lists
   // call for.
   void SearchReferenceData();
@@ -327,10 +331,9 @@
   void CompleteLocalityPostalCodes();
   // The postal-code entry of the locality's candidate set when the set
   // holds exactly one (repeats aside); 0 when it holds none or several.
-  std::uint32_t SingleLocalityPostalCode(std::uint32_t locality) const;
-  // True when the locality's candidate set holds two or more distinct
-  // postal-code entries; false for one, none, or without reference tables.
-  bool HasSeveralLocalityPostalCodes(std::uint32_t locality) const;
+  // `several`, when given, tells whether it holds two or more distinct
+  // entries (false for one, none, or without reference tables).
+  std::uint32_t SingleLocalityPostalCode(std::uint32_t locality, bool* several = nullptr) const;
   // True when the (lookup id, record index) pairs of the group's id record
   // hold this pair.
   bool GroupListsReference(const WordHit& group, std::uint32_t lookupId, std::uint32_t recordIndex);

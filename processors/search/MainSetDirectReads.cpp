@@ -78,11 +78,7 @@ void CountryProcessor::MatchPostalEntry(std::uint32_t postalEntry) {
     return;
   }
   MatchElementAgainstReference(postalEntry);
-  CachedPostalCodeMatch& entry = m_cachedPostalCodeMatches.AppendNew();
-  entry.match.Assign(m_matchState.m_emPostalCode);
-  entry.match.m_i32Index = index;
-  entry.flagWord = m_ui32ReferenceFlagWord;
-  entry.referenceText.AssignOrClear(m_usReferencePostalCode);
+  CachePostalCodeMatch(index);
 }
 
 void CountryProcessor::ReadMainSetAreas(std::uint64_t set, std::int32_t threshold) {

@@ -45,12 +45,7 @@ void CountryProcessor::PassPostalEntries(WordHit& set, bool plain) {
       }
     } else {
       MatchElementAgainstReference(c);
-      CachedPostalCodeMatch& entry = m_cachedPostalCodeMatches.AppendNew();
-      entry.match.Assign(m_matchState.m_emPostalCode);
-      // The cache is keyed by the entry, also when its text gave no match.
-      entry.match.m_i32Index = static_cast<std::int32_t>(c);
-      entry.flagWord = m_ui32ReferenceFlagWord;
-      entry.referenceText.AssignOrClear(m_usReferencePostalCode);
+      CachePostalCodeMatch(static_cast<std::int32_t>(c));
       if (a == 0 && m_matchState.m_emPostalCode.m_i32Quality >= 10) OnStrongPostalEntry(set);
       const UniString text(m_pAllocator, m_usReferencePostalCode);
       if (listMode && m_inputTermRows[kTermDeliveryService].Count() != 0) {

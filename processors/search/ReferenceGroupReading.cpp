@@ -210,6 +210,15 @@ std::int64_t CountryProcessor::FindCachedPostalCodeMatch(std::int32_t referenceI
   return -1;
 }
 
+void CountryProcessor::CachePostalCodeMatch(std::int32_t referenceIndex) {
+  CachedPostalCodeMatch& entry = m_cachedPostalCodeMatches.AppendNew();
+  entry.match.Assign(m_matchState.m_emPostalCode);
+  // The cache is keyed by the entry, also when its text gave no match.
+  entry.match.m_i32Index = referenceIndex;
+  entry.flagWord = m_ui32ReferenceFlagWord;
+  entry.referenceText.AssignOrClear(m_usReferencePostalCode);
+}
+
 void CountryProcessor::LoadReferenceRecordAt(std::int32_t referenceIndex) {
   if (referenceIndex == -1 || m_matchState.m_emPostalCode.m_i32Index == referenceIndex) return;
   const std::int64_t at = FindCachedPostalCodeMatch(referenceIndex);
