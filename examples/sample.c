@@ -66,16 +66,16 @@ static int g_explain = 0;
 static const char* ProcessStatusWords(const char* code) {
   static const char* const kCodes[][2] = {
       {"V4", "verified: every element checked is as the reference data has it"},
-      {"V3", "verified: the input matched some element through another form of the reference data"},
+      {"V3", "verified: some element matched through another form of the reference data"},
       {"V2", "verified, but an element the country expects is missing or matched weakly, or the "
              "address is certain only down to the locality"},
       {"C4", "corrected: elements were changed to match the reference data"},
       {"C3", "corrected, but an element the country expects is missing or matched weakly"},
       {"C2", "corrected, and certain only down to the locality"},
-      {"I4", "not verified: the data could not be fully confirmed, one candidate fits best"},
+      {"I4", "not verified: the best candidate could not be confirmed"},
       {"I3", "not verified: several candidates fit and none is confirmed"},
-      {"I2", "not verified: the street or a higher element did not match the reference data"},
-      {"I1", "not verified: little of the input matched the reference data"},
+      {"I2", "not verified: the street or a higher element did not match"},
+      {"I1", "not verified: little of the input matched"},
       {"Q3", "completed: the suggestions complete the input as far as it goes"},
       {"Q2", "completed in part: the suggestions fit part of the input"},
       {"Q1", "completion found few fitting suggestions"},
@@ -150,7 +150,7 @@ static const char* ResultDigitWords(int position, char digit) {
     case '6': return "weak match";
     case '7': return "matched with differences: corrected";
     case '8': return "added from the reference data (not in the input)";
-    case '9': return "checked against a range of the reference data";
+    case '3': case '5': case '9': return "set by a country's rules";
     case 'C': case 'D': case 'E': return "matched through another form of the reference data";
     case 'F': return "matched exactly";
     default: return "unknown digit";

@@ -8,7 +8,7 @@ country found, its database opened), and each part of a trailing comment
 `# prints WORD; WORD` must appear in the output (a part like C4 as the
 ProcessStatus). Other commands are checked against the tree they name:
 their preset exists, their target is a target of the build, their ctest
-pattern selects a test, their script or program exists. The section "Using
+pattern selects a test, their script, fuzz target or program exists. The section "Using
 the library" of the README is run by tests/install/readme_examples.sh.
 
 Usage: doc_commands.py SOURCE_DIR BUILD_DIR QV_SAMPLE
@@ -118,6 +118,9 @@ def check_other(where, words):
             fail(where, "no such test preset")
     if program.startswith("scripts/") and not os.access(os.path.join(source, program), os.X_OK):
         fail(where, f"{program} is not an executable script")
+    if program == "scripts/fuzz.sh" and len(words) > 1 and words[1] != "--all":
+        if not os.path.exists(os.path.join(source, "fuzz", words[1] + ".cpp")):
+            fail(where, f"no fuzz target {words[1]}")
     if program.startswith("build/"):
         name = program.split("/")[-1]
         if name not in targets:
