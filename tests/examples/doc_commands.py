@@ -8,7 +8,8 @@ country found, its database opened), and each part of a trailing comment
 `# prints WORD; WORD` must appear in the output (a part like C4 as the
 ProcessStatus). Other commands are checked against the tree they name:
 their preset exists, their target is a target of the build, their ctest
-pattern selects a test, their script, fuzz target or program exists. The section "Using
+pattern selects a test, their script, fuzz target or program exists, a writer run
+of the demonstration database names the inputs the build gives it. The section "Using
 the library" of the README is run by tests/install/readme_examples.sh.
 
 Usage: doc_commands.py SOURCE_DIR BUILD_DIR QV_SAMPLE
@@ -95,8 +96,22 @@ def check_sample(where, words, expect):
             fail(where, f"'{wanted}' not in the output")
 
 
+demo_cmake = open(os.path.join(source, "tools/demo/DemoDatabase.cmake"), encoding="utf-8").read()
+demo_inputs = {m.group(1): m.group(2).split()
+               for m in re.finditer(r"^qv_demo_country\((\w+) INPUTS (.*?) OUTPUTS", demo_cmake,
+                                    re.S | re.M)}
+
+
 def check_other(where, words):
     program = words[0]
+    known = program in ("cmake", "ctest") or program.startswith(("scripts/", "build/"))
+    if program == "qv_demo_database":
+        known = True
+        country, inputs = (words[1], words[2:-1]) if len(words) > 3 else ("", [])
+        if demo_inputs.get(country) != inputs:
+            fail(where, f"the build writes {country} from {demo_inputs.get(country)}, not {inputs}")
+    if not known:
+        fail(where, f"{program}: a command this test does not check")
     if program == "cmake" and "--preset" in words:
         name = words[words.index("--preset") + 1]
         if name not in preset_names:
