@@ -1,26 +1,13 @@
 #!/usr/bin/env bash
 # Builds the release library and the sample host when needed, then runs the
-# host on the addresses given (each one argument, its pieces separated by
-# commas: address lines, or "Element=value" input elements) or on
-# examples/addresses.txt. Input and output are UTF-8.
-# Usage: scripts/sample.sh [--demo] [--database DIR] [--default-country XXX]
-#                          [--mode COUNTRYRECOGNITION|PARSE|BATCH|INTERACTIVE|FASTCOMPLETION|CERTIFIED]
-#                          [--single-line] [address ...]
-# Options come first, in any order. --demo builds the demonstration files of
-# every country of tools/demo/ (tools/demo/README.md: authored streets of
-# Berlin and a dozen more German cities; every French commune with a dozen
-# authored streets; every Australian locality and the New Zealand places
-# with authored streets and postal delivery records; every US ZIP code and
-# every Canadian forward sortation area with authored streets of well-known
-# cities; every British town with authored streets and PO boxes of
-# well-known towns; every Brazilian place of GeoNames with its state, CEPs in
-# the states' ranges and authored streets) into build/release/demo and uses
-# them; --database DIR uses every
-# reference file of DIR (XXX5BI.MD, XXX5FC.MD, and as CERTIFIED files
-# USA5C101.MD with the other US CASS files, CAN5C1.MD, AUS5C1.MD, NZL5C1.MD);
-# --default-country XXX is the country of an address that names none
-# (DefaultCountryISO3); --single-line gives each address as one complete text
-# (FormatAddressComplete SINGLE_LINE), commas included.
+# host (examples/sample.c) on the addresses given (each one argument, its
+# pieces separated by commas: address lines, or "Element=value" input
+# elements) or on examples/addresses.txt.
+# Usage: scripts/sample.sh [--demo] [host option ...] [address ...]
+#   --demo   build the demonstration database of every country of tools/demo/
+#            (docs/demo-data.md) into build/release/demo and use it
+#            (the host's --database build/release/demo)
+# Every other option goes to the sample host as it is; --help lists them.
 # Only the library, the sample host and, with --demo, the demonstration
 # database are built (in build/release), never the tests or benchmarks.
 set -euo pipefail
@@ -28,27 +15,21 @@ cd "$(dirname "$0")/.."
 
 # The usage is the header comment from its "Usage:" line on.
 usage() {
-  sed -n '/^# Usage:/,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0" >&2
-  exit 2
+  sed -n '/^# Usage:/,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"
 }
 
-# Options of the script itself set variables here; options of the sample
-# host with a value go through to it as they are.
+# --demo is the script's own; every other argument goes to the host, which
+# checks it (a wrong option or value: exit status 2). --help prints the
+# script's usage and then the host's, which needs the host built.
 host_options=()
 demo=0
-while [ $# -gt 0 ]; do
-  case "$1" in
+help=0
+for argument in "$@"; do
+  case "${argument}" in
     --demo) demo=1 ;;
-    --mode|--database|--default-country)
-      if [ $# -lt 2 ]; then echo "$1 needs a value" >&2; usage; fi
-      host_options+=("$1" "$2")
-      shift ;;
-    --single-line) host_options+=("$1") ;;
-    --help|-h) usage ;;
-    --*) echo "unknown option $1" >&2; usage ;;
-    *) break ;;
+    --help|-h) help=1 ;;
+    *) host_options+=("${argument}") ;;
   esac
-  shift
 done
 
 . scripts/deps.sh
@@ -57,7 +38,7 @@ qv_install_deps
 targets=(qv_sample)
 if [ "$demo" = 1 ]; then
   targets+=(demo_database)
-  host_options+=(--database build/release/demo)
+  host_options=(--database build/release/demo "${host_options[@]}")
 fi
 
 if [ ! -f build/release/build.ninja ]; then
@@ -72,4 +53,9 @@ if ! cmake --build --preset release --target "${targets[@]}" >"$log" 2>&1; then
   echo "the build failed; its whole output is in $log" >&2
   exit 1
 fi
-exec build/release/qv_sample --file examples/addresses.txt "${host_options[@]}" "$@"
+if [ "$help" = 1 ]; then
+  usage
+  echo
+  exec build/release/qv_sample --help
+fi
+exec build/release/qv_sample --file examples/addresses.txt "${host_options[@]}"

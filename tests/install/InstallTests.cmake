@@ -30,13 +30,18 @@ if(QV_BUILD_TESTS AND NOT QV_SANITIZE AND NOT QV_TSAN AND NOT QV_FUZZ)
   set(QV_INSTALL_TESTS
       TreeHoldsExactlyThePackage check_tree.py
       LibraryExportsOnlyTheInterface check_exports.sh
-      DebugInformationIsSplitOff check_debug_split.py
       SampleThroughPkgConfig sample_pkgconfig.sh
       SampleThroughFindPackage sample_find_package.sh
       PackageVersionCompatibility package_version.sh
       ReadmeExamplesWork readme_examples.sh)
   if(QV_WITH_JAVA)
     list(APPEND QV_INSTALL_TESTS JavaBindingThroughTheJar java_binding.sh)
+  endif()
+  # The split-off debug file exists only in a tree built with debug
+  # information (release; not the dev preset, which has none).
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" qv_build_type)
+  if(" ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${qv_build_type}} " MATCHES " -g[0-9]* ")
+    list(APPEND QV_INSTALL_TESTS DebugInformationIsSplitOff check_debug_split.py)
   endif()
   while(QV_INSTALL_TESTS)
     list(POP_FRONT QV_INSTALL_TESTS name script)

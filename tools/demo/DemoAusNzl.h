@@ -4,7 +4,7 @@
 // AusNzlReferenceWriter, from a list of localities, a list of authored
 // streets and a list of authored postal delivery records.
 //
-// Inputs (tools/demo/README.md has their columns):
+// Inputs (docs/demo-data.md has their columns):
 // - Australia: aus_postcodes.tsv (postcode, locality, state, type; a header
 //   line first), aus_streets.tsv, aus_postal_delivery.tsv;
 // - New Zealand: nzl_places.tsv (place, postcode), nzl_streets.tsv,

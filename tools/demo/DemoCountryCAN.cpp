@@ -5,7 +5,7 @@
 // can_fsa.tsv (FSA, province name, region; a header line first), which
 // give each postal code its province, the authored streets, box
 // stations, rural routes and general deliveries of can_streets.tsv
-// (tools/demo/README.md gives the columns), and the municipalities of
+// (docs/demo-data.md gives the columns), and the municipalities of
 // can_places.tsv (name, province code: the GeoNames places with their
 // province), written as localities. Each FSA whose region name names a
 // municipality of its province (MunicipalityOfFsa) gives it a postal code

@@ -1,4 +1,4 @@
-# The demonstration-file writer (tools/demo/README.md) and the demo_database
+# The demonstration-file writer (docs/demo-data.md) and the demo_database
 # target, which writes every country's files into build/.../demo for
 # scripts/sample.sh --demo and the validation set.
 #
