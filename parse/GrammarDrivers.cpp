@@ -113,6 +113,8 @@ bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& seg
 
 bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, const TextSegment& segment,
                       std::uint32_t passFlags, RuleRangeShape& shape) {
+  // The pass gates first: a rule of the other pass needs no shape.
+  if (!PassesRulePassGates(rule, static_cast<std::uint32_t>(id), passFlags)) return false;
   shape.Refresh(segment);
   return RuleApplicabilityTest(rule, static_cast<std::uint32_t>(id), shape, passFlags);
 }
@@ -210,6 +212,9 @@ bool ApplySubGrammar(std::int32_t g, GeneralParser& parser, TextSegment& segment
   TextSegment work(segment);
   work.PinBounds();
   RuleRangeShape shape;
+  // Only a rule run moves the work segment off its bounds: after the first
+  // place it needs bringing back only after a run.
+  bool atBounds = false;
   for (std::int32_t i = from; i < kRuleIdListPlaces && list[i] != 0; ++i) {
     const std::int32_t id = list[i];
     if (state.allRulesFlag == 0 && state.recordedRuleIds.lists[block][i] != id) continue;
@@ -232,8 +237,10 @@ bool ApplySubGrammar(std::int32_t g, GeneralParser& parser, TextSegment& segment
           work.SetHintMask(before);
         }
       }
+      atBounds = false;
     }
-    work.ExpandToBounds();
+    if (!atBounds) work.ExpandToBounds();
+    atBounds = true;
   }
   if (storing) segment.RecordGrammarFailure(g, passFlags, depth);
   return false;

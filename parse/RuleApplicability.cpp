@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::uint32_t kSecondVariantBase = 100000;
 
-bool PassesPassGates(const GrammarRule& rule, std::uint32_t id, std::uint32_t pass) {
+}  // namespace
+
+bool PassesRulePassGates(const GrammarRule& rule, std::uint32_t id, std::uint32_t pass) {
   const bool second = id > kSecondVariantBase;
   if (pass == 1) {
     if (second || rule.passMode == 2) return false;
@@ -21,6 +23,8 @@ bool PassesPassGates(const GrammarRule& rule, std::uint32_t id, std::uint32_t pa
   }
   return (pass & rule.passMode) != 0 || id >= kSecondVariantBase;
 }
+
+namespace {
 
 bool Within(std::uint64_t value, std::uint32_t low, std::uint32_t high) {
   return value >= low && value <= high;
@@ -75,12 +79,12 @@ bool RuleBoundsTest(const GrammarRule& rule, const TokenRange& range) {
 
 bool RuleApplicabilityTest(const GrammarRule& rule, std::uint32_t ruleId, const TokenRange& range,
                            const std::uint32_t& pass) {
-  return PassesPassGates(rule, ruleId, pass) && RuleBoundsTest(rule, range);
+  return PassesRulePassGates(rule, ruleId, pass) && RuleBoundsTest(rule, range);
 }
 
 bool RuleApplicabilityTest(const GrammarRule& rule, std::uint32_t ruleId,
                            const RuleRangeShape& shape, const std::uint32_t& pass) {
-  return PassesPassGates(rule, ruleId, pass) && shape.Passes(rule) &&
+  return PassesRulePassGates(rule, ruleId, pass) && shape.Passes(rule) &&
          TakesBudgetStep(shape.GetStore());
 }
 

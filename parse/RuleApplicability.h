@@ -55,6 +55,8 @@ class RuleRangeShape {
 
 bool RuleApplicabilityTest(const GrammarRule& rule, std::uint32_t ruleId, const TokenRange& range,
                            const std::uint32_t& pass);
+// The pass gates alone (the table above).
+bool PassesRulePassGates(const GrammarRule& rule, std::uint32_t ruleId, std::uint32_t pass);
 // The bounds, kind and budget steps alone, without the pass gates.
 bool RuleBoundsTest(const GrammarRule& rule, const TokenRange& range);
 // The same tests on a shape already refreshed for the range.
