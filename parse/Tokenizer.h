@@ -379,6 +379,9 @@ class Tokenizer {
   std::uint32_t m_originFlagWord = 1;
   std::vector<std::uint32_t> m_lexiconFlagWords;
   ReusableRows<TextCacheEntry> m_assembledTextCache;
+  // Working buffers of BuildAssembledText.
+  mutable std::u16string m_assemblyBody;
+  mutable std::u16string m_assemblyWhole;
   ReusableRows<std::unique_ptr<JoinedTokenEntry>> m_joinedEntryCache;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> m_unitToToken;
   std::vector<std::uint64_t> m_tokenToUnit;
