@@ -113,10 +113,13 @@ bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& seg
 
 bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, const TextSegment& segment,
                       std::uint32_t passFlags, RuleRangeShape& shape) {
-  // The pass gates first: a rule of the other pass needs no shape.
+  // The steps of RuleApplicabilityTest, the pass gates first: a rule of the
+  // other pass needs no shape.
   if (!PassesRulePassGates(rule, static_cast<std::uint32_t>(id), passFlags)) return false;
   shape.Refresh(segment);
-  return RuleApplicabilityTest(rule, static_cast<std::uint32_t>(id), shape, passFlags);
+  if (!shape.Passes(rule)) return false;
+  Tokenizer* store = shape.GetStore();
+  return store == nullptr || !store->CountRuleStep();
 }
 
 const SubGrammarTraits& GetSubGrammarTraits(std::int32_t g) {
