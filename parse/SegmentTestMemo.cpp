@@ -10,7 +10,9 @@ constexpr std::size_t kFirstSlots = 256;  // a power of two
 
 }  // namespace
 
-bool SegmentTestMemo::MakeKey(SegmentTest test, const TextSegment& s, Key& key) {
+// Inline: every question of a rule builds a key.
+[[gnu::always_inline]] inline bool SegmentTestMemo::MakeKey(SegmentTest test, const TextSegment& s,
+                                                           Key& key) {
   const Tokenizer* store = s.GetTokenizer();
   if (store == nullptr || s.OwnsMaps()) return false;
   const std::uint64_t fields[] = {s.GetStart(), s.GetCount(), s.GetUnitStart(), s.GetUnitCount(),
