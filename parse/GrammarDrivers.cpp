@@ -100,6 +100,19 @@ bool RunRule(std::int32_t g, GeneralParser& parser, GrammarRunState& state,
   return rule.recognize(segment, parser.GetWorkspace(), parser, state, RulePassValue(id, rule));
 }
 
+// The steps of RuleApplicabilityTest on a shape, the pass gates first (a
+// rule of the other pass needs no shape); kept inline, as the apply loop is
+// the parse's innermost one.
+[[gnu::always_inline]] inline bool MayRun(const GrammarRule& rule, std::int64_t id,
+                                          const TextSegment& segment, std::uint32_t passFlags,
+                                          RuleRangeShape& shape) {
+  if (!PassesRulePassGates(rule, static_cast<std::uint32_t>(id), passFlags)) return false;
+  shape.Refresh(segment);
+  if (!shape.Passes(rule)) return false;
+  Tokenizer* store = shape.GetStore();
+  return store == nullptr || !store->CountRuleStep();
+}
+
 bool IsBusyOneLevelOut(const GrammarRunState& state, std::int32_t g, std::int64_t id) {
   return state.busyLevel > 0 && state.IsBusy(g, FoldRuleId(id), state.busyLevel - 1);
 }
@@ -113,8 +126,7 @@ bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, TextSegment& seg
 
 bool IsRuleApplicable(const GrammarRule& rule, std::int64_t id, const TextSegment& segment,
                       std::uint32_t passFlags, RuleRangeShape& shape) {
-  shape.Refresh(segment);
-  return RuleApplicabilityTest(rule, static_cast<std::uint32_t>(id), shape, passFlags);
+  return MayRun(rule, id, segment, passFlags, shape);
 }
 
 const SubGrammarTraits& GetSubGrammarTraits(std::int32_t g) {
@@ -207,14 +219,18 @@ bool ApplySubGrammar(std::int32_t g, GeneralParser& parser, TextSegment& segment
   }
 
   const std::int32_t block = RuleIdBlockOf(g);
+  const GrammarRuleTables& tables = parser.GetRuleTables();
   TextSegment work(segment);
   work.PinBounds();
   RuleRangeShape shape;
+  // Only a rule run moves the work segment off its bounds: after the first
+  // place it needs bringing back only after a run.
+  bool atBounds = false;
   for (std::int32_t i = from; i < kRuleIdListPlaces && list[i] != 0; ++i) {
     const std::int32_t id = list[i];
     if (state.allRulesFlag == 0 && state.recordedRuleIds.lists[block][i] != id) continue;
-    const GrammarRule* rule = parser.GetRuleTables().Find(g, id);
-    if (rule != nullptr && IsRuleApplicable(*rule, id, work, passFlags, shape)) {
+    const GrammarRule* rule = tables.Find(g, id);
+    if (rule != nullptr && MayRun(*rule, id, work, passFlags, shape)) {
       const ElementHintMask before = work.GetHintMask();
       if (RunRule(g, parser, state, *rule, id, work)) {
         if (IsBusyOneLevelOut(state, g, id)) {
@@ -232,8 +248,10 @@ bool ApplySubGrammar(std::int32_t g, GeneralParser& parser, TextSegment& segment
           work.SetHintMask(before);
         }
       }
+      atBounds = false;
     }
-    work.ExpandToBounds();
+    if (!atBounds) work.ExpandToBounds();
+    atBounds = true;
   }
   if (storing) segment.RecordGrammarFailure(g, passFlags, depth);
   return false;

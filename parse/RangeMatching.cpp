@@ -204,8 +204,9 @@ namespace {
 
 bool Holds(SegmentPredicate predicate, const TextSegment& part, ParseWorkspace* data,
            GeneralParser& parser) {
-  TextSegment scratch(part);
-  return predicate != nullptr && predicate(scratch, data, &parser);
+  // The predicate reads the segment through a constant reference: it needs
+  // no copy of its own.
+  return predicate != nullptr && predicate(part, data, &parser);
 }
 
 // The segment searches of a predicate: the longest from at most maxUnits
@@ -385,8 +386,11 @@ bool TokenRange::MatchAllAndSort(TokenRange& tail, std::int32_t a, std::int32_t 
   head.m_count = 0;
   TokenRange rest;
   rest = *this;
-  std::vector<RangeSplit> splits;
-  splits.reserve(10);
+  // One scan in cut order keeps the greatest split; a later cut wins a tie.
+  // The comparison's hint key is not transitive, so no sort may rely on it,
+  // and the scan needs no list of the splits.
+  RangeSplit best;
+  bool found = false;
   for (std::uint64_t i = 1; i < m_count; ++i) {
     if (head.m_start + head.m_count > head.m_upper) break;  // the upper bound stops the head
     ++head.m_count;
@@ -400,23 +404,14 @@ bool TokenRange::MatchAllAndSort(TokenRange& tail, std::int32_t a, std::int32_t 
     RangeSplit split(head, static_cast<std::int32_t>(h.passValue), rest,
                      static_cast<std::int32_t>(t.passValue), i);
     if (filter != nullptr && !filter(split)) continue;
-    splits.push_back(split);
+    if (!found || compare == nullptr || compare(split, best) >= 0) best = split;
+    found = true;
   }
-  if (splits.empty()) {
+  if (!found) {
     tail.m_count = 0;
     return false;
   }
-  // One scan in cut order keeps the greatest split; a later cut wins a tie.
-  // The comparison's hint key is not transitive, so no sort may rely on it.
-  const RangeSplit* best = &splits.front();
-  if (compare != nullptr) {
-    for (const RangeSplit& s : splits) {
-      if (compare(s, *best) >= 0) best = &s;
-    }
-  } else {
-    best = &splits.back();
-  }
-  const RangeSplit& winner = *best;
+  const RangeSplit& winner = best;
   Assign(winner.head);
   tail.Assign(winner.tail);
   return true;

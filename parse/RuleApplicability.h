@@ -26,11 +26,12 @@
 
 #include <cstdint>
 
+#include "parse/GrammarRule.h"
+#include "parse/TokenRange.h"
+
 namespace QV {
 
-class TokenRange;
 class Tokenizer;
-struct GrammarRule;
 
 // What the bounds and kind tests read of a range (its match text's length,
 // its word units, the letter/digit kind of its tokens), worked out once for
@@ -38,12 +39,30 @@ struct GrammarRule;
 // only when the range's store or extent changed.
 class RuleRangeShape {
  public:
-  void Refresh(const TokenRange& range);
+  // The drivers refresh the shape once per listed rule: the unchanged
+  // extent is answered here, the work done out of line.
+  void Refresh(const TokenRange& range) {
+    if (m_known && m_store == range.GetTokenizer() && m_start == range.GetStart() &&
+        m_count == range.GetCount()) {
+      return;
+    }
+    Measure(range);
+  }
   // The bounds and kind tests alone (no budget step).
-  bool Passes(const GrammarRule& rule) const;
+  bool Passes(const GrammarRule& rule) const {
+    if (m_chars < rule.minChars || m_chars > rule.maxChars) return false;
+    if (m_units < rule.minUnits || m_units > rule.maxUnits) return false;
+    // Letters and digits of the range's tokens against the rule's kind mask.
+    if (m_kinds == 0) return false;
+    if (m_kinds == 1 && (rule.kindMask & RULE_KIND_DIGITS)) return true;
+    if (m_kinds == 2 && (rule.kindMask & RULE_KIND_LETTERS)) return true;
+    return (rule.kindMask & RULE_KIND_ANY) != 0;
+  }
   Tokenizer* GetStore() const { return m_store; }
 
  private:
+  void Measure(const TokenRange& range);
+
   bool m_known = false;
   Tokenizer* m_store = nullptr;
   std::uint64_t m_start = 0;
@@ -55,6 +74,18 @@ class RuleRangeShape {
 
 bool RuleApplicabilityTest(const GrammarRule& rule, std::uint32_t ruleId, const TokenRange& range,
                            const std::uint32_t& pass);
+// The pass gates alone (the table above).
+inline bool PassesRulePassGates(const GrammarRule& rule, std::uint32_t id, std::uint32_t pass) {
+  constexpr std::uint32_t kSecondVariantBase = 100000;
+  const bool second = id > kSecondVariantBase;
+  if (pass == 1) {
+    if (second || rule.passMode == 2) return false;
+  } else if (pass != 3) {
+    if (rule.passMode == 1 && !second) return false;
+    if (rule.passMode == 2 && second) return false;
+  }
+  return (pass & rule.passMode) != 0 || id >= kSecondVariantBase;
+}
 // The bounds, kind and budget steps alone, without the pass gates.
 bool RuleBoundsTest(const GrammarRule& rule, const TokenRange& range);
 // The same tests on a shape already refreshed for the range.

@@ -10,7 +10,9 @@ constexpr std::size_t kFirstSlots = 256;  // a power of two
 
 }  // namespace
 
-bool SegmentTestMemo::MakeKey(SegmentTest test, const TextSegment& s, Key& key) {
+// Inline: every question of a rule builds a key.
+[[gnu::always_inline]] inline bool SegmentTestMemo::MakeKey(SegmentTest test, const TextSegment& s,
+                                                           Key& key) {
   const Tokenizer* store = s.GetTokenizer();
   if (store == nullptr || s.OwnsMaps()) return false;
   const std::uint64_t fields[] = {s.GetStart(), s.GetCount(), s.GetUnitStart(), s.GetUnitCount(),
@@ -37,6 +39,13 @@ std::uint64_t SegmentTestMemo::HashOf(const Key& key) {
 int SegmentTestMemo::Find(SegmentTest test, const TextSegment& s) const {
   Key key;
   if (m_used == 0 || !MakeKey(test, s, key)) return -1;
+  if (HasTokenPlace(key) && !m_tokenPlaces.empty()) {
+    const TokenPlace& p = m_tokenPlaces[TokenPlaceOf(key)];
+    if (p.generation == m_generation && p.units == key.units && p.around == key.around) {
+      return p.answer ? 1 : 0;
+    }
+  }
+  if (m_slots.empty()) return -1;
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t i = HashOf(key) & mask; m_slots[i].generation == m_generation;
        i = (i + 1) & mask) {
@@ -49,6 +58,17 @@ void SegmentTestMemo::Add(SegmentTest test, const TextSegment& s, bool answer) {
   Key key;
   if (!MakeKey(test, s, key)) return;
   if (m_used >= kMostAnswers) Clear();
+  if (HasTokenPlace(key)) {
+    if (m_tokenPlaces.empty()) m_tokenPlaces.assign(kTokenPlaces * kTestCount, TokenPlace{});
+    TokenPlace& p = m_tokenPlaces[TokenPlaceOf(key)];
+    if (p.generation != m_generation) {
+      p = TokenPlace{key.units, key.around, m_generation, answer};
+      ++m_used;
+      return;
+    }
+    if (p.units == key.units && p.around == key.around) return;
+    // The place holds another key's answer: this one goes into the table.
+  }
   if (m_slots.empty()) m_slots.assign(kFirstSlots, Slot{});
   if (2 * (m_used + 1) > m_slots.size()) {
     // Twice the room, the answers in use placed again.
@@ -77,12 +97,14 @@ void SegmentTestMemo::Clear() {
   if (++m_generation == 0) {
     // The stamps wrapped: no old slot may look in use.
     for (Slot& slot : m_slots) slot.generation = 0;
+    for (TokenPlace& place : m_tokenPlaces) place.generation = 0;
     m_generation = 1;
   }
 }
 
 void SegmentTestMemo::Swap(SegmentTestMemo& other) {
   m_slots.swap(other.m_slots);
+  m_tokenPlaces.swap(other.m_tokenPlaces);
   std::swap(m_used, other.m_used);
   std::swap(m_generation, other.m_generation);
 }

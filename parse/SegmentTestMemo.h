@@ -67,7 +67,28 @@ class SegmentTestMemo {
   static bool MakeKey(SegmentTest test, const TextSegment& s, Key& key);
   static std::uint64_t HashOf(const Key& key);
 
+  // A one-token segment's answers also sit in a place of their own, indexed
+  // by token and test: most questions are of one token, and this answers
+  // them without hashing. The place keeps the rest of the key; an answer of
+  // another key there is looked up in the table.
+  static constexpr std::uint64_t kTokenPlaces = 128;
+  static constexpr std::uint64_t kTestCount = 6;
+  struct TokenPlace {
+    std::uint64_t units;
+    std::uint64_t around;
+    std::uint32_t generation;
+    bool answer;
+  };
+  static bool HasTokenPlace(const Key& key) {
+    return (key.tokens >> 32) == 1 && (key.tokens & 0xffffffffu) < kTokenPlaces &&
+           (key.around >> 56) - 1 < kTestCount;
+  }
+  static std::uint64_t TokenPlaceOf(const Key& key) {
+    return (key.tokens & 0xffffffffu) * kTestCount + ((key.around >> 56) - 1);
+  }
+
   std::vector<Slot> m_slots;  // a power of two, at most half in use
+  std::vector<TokenPlace> m_tokenPlaces;
   std::size_t m_used = 0;
   std::uint32_t m_generation = 1;
 };

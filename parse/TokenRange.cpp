@@ -239,11 +239,6 @@ TokenEntry TokenRange::GetJoinedToken() const {
   return m_tokenizer->GetJoinedEntry(m_start, m_count - 1);
 }
 
-const UniString& TokenRange::GetMatchText() const {
-  if (m_count == 0 || m_tokenizer == nullptr) return EmptyUniString;
-  return m_tokenizer->GetJoinedEntry(m_start, m_count - 1).matchText;
-}
-
 UniString TokenRange::CopyMatchText() const { return UniString(GetMatchText()); }
 
 UniString TokenRange::CopyLookupText() const {

@@ -353,6 +353,11 @@ inline void TokenRange::CopyAttributes(const TokenRange& source) {
   m_weight = source.m_weight;
 }
 
+inline const UniString& TokenRange::GetMatchText() const {
+  if (m_count == 0 || m_tokenizer == nullptr) return EmptyUniString;
+  return m_tokenizer->GetJoinedEntry(m_start, m_count - 1).matchText;
+}
+
 inline const TokenEntry& TokenRange::GetToken(std::uint64_t i) const {
   if (i >= m_count || m_tokenizer == nullptr) return EmptyTokenEntry();
   return m_tokenizer->GetToken(m_start + i);

@@ -56,6 +56,10 @@ using Units = std::u16string;
 
 Units UnitsOf(const UniString& s) { return Units(s.GetUnits(), s.GetUnitLength()); }
 
+// The units in place, for the texts that are only read or appended.
+std::u16string_view ViewOf(const UniString& s) { return {s.GetUnits(), s.GetUnitLength()}; }
+bool Contains(std::u16string_view s, char16_t u) { return s.find(u) != std::u16string_view::npos; }
+
 void RemoveAllOf(Units& s, const UniString& set) {
   s.erase(std::remove_if(s.begin(), s.end(), [&](char16_t u) { return InSet(set, u); }),
           s.end());
@@ -63,7 +67,6 @@ void RemoveAllOf(Units& s, const UniString& set) {
 
 void RemoveUnit(Units& s, char16_t u) { s.erase(std::remove(s.begin(), s.end(), u), s.end()); }
 
-bool Contains(const Units& s, char16_t u) { return s.find(u) != Units::npos; }
 
 }  // namespace
 
@@ -355,13 +358,16 @@ UniString Tokenizer::BuildAssembledText(std::uint64_t start, std::uint64_t count
     if (Contains(prefix, u'(')) balance = 1;
   }
 
-  Units body;
+  // The body and the whole text are assembled in buffers kept across
+  // calls, so that a long text costs no heap block once they have grown.
+  Units& body = m_assemblyBody;
+  body.clear();
   for (std::uint64_t k = start; k < start + count; ++k) {
     const TokenEntry& t = m_tokens[k];
-    body += UnitsOf(t.text);
+    body += ViewOf(t.text);
     if (k + 1 < start + count) {
-      const Units between = UnitsOf(t.trailingSeparators);
-      const Units next = UnitsOf(m_tokens[k + 1].leadingSeparators);
+      const std::u16string_view between = ViewOf(t.trailingSeparators);
+      const std::u16string_view next = ViewOf(m_tokens[k + 1].leadingSeparators);
       if (Contains(between, u')')) --balance;
       if (Contains(next, u'(')) ++balance;
       body += between;
@@ -392,7 +398,10 @@ UniString Tokenizer::BuildAssembledText(std::uint64_t start, std::uint64_t count
     RemoveUnit(suffix, u')');
   }
 
-  Units all = prefix + body + suffix;
+  Units& all = m_assemblyWhole;
+  all.assign(prefix);
+  all += body;
+  all += suffix;
   UniString result = UniString::ConstructFromUnitsCountedWithAllocator(
       m_allocator, all.data(), static_cast<std::uint32_t>(all.size()));
   result.TrimIfSpaced();

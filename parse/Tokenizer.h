@@ -224,7 +224,18 @@ class Tokenizer {
   // start .. start + extra, built on first use and kept (the reference stays
   // valid for the Tokenizer's life). The shared empty token when the span
   // passes the last token.
-  const TokenEntry& GetJoinedEntry(std::uint64_t start, std::uint64_t extra);
+  const TokenEntry& GetJoinedEntry(std::uint64_t start, std::uint64_t extra) {
+    // The rules ask for the same spans over and over: a built entry is
+    // answered here, the first request of a span out of line.
+    if (start < m_tokenCount && extra < m_tokenCount - start) {
+      if (extra == 0) return m_tokens[start];
+      if (start < m_joinedEntryCache.size()) {
+        const std::vector<std::unique_ptr<JoinedTokenEntry>>& list = m_joinedEntryCache[start];
+        if (extra < list.size() && list[extra] != nullptr) return *list[extra];
+      }
+    }
+    return BuildJoinedEntry(start, extra);
+  }
 
   // ---- Dictionary answers about spans (start token, extra tokens) ----
   // The span's word-class dictionary entry, looked up once: the look-up
@@ -355,6 +366,7 @@ class Tokenizer {
   UniString BuildAssembledText(std::uint64_t start, std::uint64_t count, int textClass) const;
   // Sets every field of `joined` from tokens start .. start + extra.
   void FillJoinedEntry(JoinedTokenEntry& joined, std::uint64_t start, std::uint64_t extra) const;
+  const TokenEntry& BuildJoinedEntry(std::uint64_t start, std::uint64_t extra);
   // Rebuilds the joins already built over token i from its current texts.
   void RefreshJoinedEntriesOver(std::uint64_t i);
 
@@ -379,6 +391,9 @@ class Tokenizer {
   std::uint32_t m_originFlagWord = 1;
   std::vector<std::uint32_t> m_lexiconFlagWords;
   ReusableRows<TextCacheEntry> m_assembledTextCache;
+  // Working buffers of BuildAssembledText.
+  mutable std::u16string m_assemblyBody;
+  mutable std::u16string m_assemblyWhole;
   ReusableRows<std::unique_ptr<JoinedTokenEntry>> m_joinedEntryCache;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> m_unitToToken;
   std::vector<std::uint64_t> m_tokenToUnit;

@@ -118,7 +118,7 @@ void Tokenizer::RefreshJoinedEntriesOver(std::uint64_t i) {
   }
 }
 
-const TokenEntry& Tokenizer::GetJoinedEntry(std::uint64_t start, std::uint64_t extra) {
+const TokenEntry& Tokenizer::BuildJoinedEntry(std::uint64_t start, std::uint64_t extra) {
   if (start >= m_tokenCount || extra >= m_tokenCount - start) return EmptyTokenEntry();
   if (extra == 0) return m_tokens[start];
   if (m_joinedEntryCache.size() < m_tokenCount) m_joinedEntryCache.resize(m_tokenCount);

@@ -43,18 +43,27 @@ Memo* InstalledMemo() {
   return m.scopes > 0 ? &m : nullptr;
 }
 
-// The key's units (the text, then the second text) into m.key and its tag
-// (the blank count, the text's length and the two switches); false when
-// the key is not remembered.
-bool MakeKey(Memo& m, const CountryNameMemoKey& key, std::uint64_t& tag) {
+// The key's units (the text, then the second text) and its tag (the blank
+// count, the text's length and the two switches); false when the key is not
+// remembered. A key without a second text is the text's own units; one with
+// it is joined in m.key.
+bool MakeKey(Memo& m, const CountryNameMemoKey& key, std::uint64_t& tag, const char16_t*& units,
+             std::uint32_t& count) {
   const std::uint32_t n = key.text->GetUnitLength();
   const std::uint32_t s = key.second != nullptr ? key.second->GetUnitLength() : 0;
   if (n > kLongestText || s > kLongestText || key.knownBlanks < -1 ||
       key.knownBlanks >= kMostBlanks) {
     return false;
   }
-  m.key.assign(key.text->GetUnits(), key.text->GetUnits() + n);
-  if (key.second != nullptr) m.key.insert(m.key.end(), key.second->GetUnits(), key.second->GetUnits() + s);
+  if (key.second != nullptr) {
+    m.key.assign(key.text->GetUnits(), key.text->GetUnits() + n);
+    m.key.insert(m.key.end(), key.second->GetUnits(), key.second->GetUnits() + s);
+    units = m.key.data();
+    count = static_cast<std::uint32_t>(m.key.size());
+  } else {
+    units = key.text->GetUnits();
+    count = n;
+  }
   tag = (static_cast<std::uint64_t>(key.knownBlanks + 1) << 12) |
         (std::uint64_t{n} << 2) | (key.second != nullptr ? 2u : 0u) | (key.shorten ? 1u : 0u);
   return true;
@@ -76,8 +85,10 @@ CountryNameMemoScope::~CountryNameMemoScope() {
 bool FindCountryNameMemo(const CountryNameMemoKey& key, int& result, CountryNameMatch& match) {
   Memo* m = InstalledMemo();
   std::uint64_t tag = 0;
-  if (m == nullptr || !MakeKey(*m, key, tag)) return false;
-  const auto* e = m->Find(m->key.data(), static_cast<std::uint32_t>(m->key.size()), tag);
+  const char16_t* units = nullptr;
+  std::uint32_t count = 0;
+  if (m == nullptr || !MakeKey(*m, key, tag, units, count)) return false;
+  const auto* e = m->Find(units, count, tag);
   if (e == nullptr) return false;
   result = e->value.result;
   match = e->value.match;
@@ -88,9 +99,10 @@ void AddCountryNameMemo(const CountryNameMemoKey& key, int result,
                         const CountryNameMatch& match) {
   Memo* m = InstalledMemo();
   std::uint64_t tag = 0;
-  if (m == nullptr || !MakeKey(*m, key, tag)) return;
-  m->Add(m->key.data(), static_cast<std::uint32_t>(m->key.size()), tag, Answer{result, match},
-         nullptr, 0);
+  const char16_t* units = nullptr;
+  std::uint32_t count = 0;
+  if (m == nullptr || !MakeKey(*m, key, tag, units, count)) return;
+  m->Add(units, count, tag, Answer{result, match}, nullptr, 0);
 }
 
 }  // namespace QV

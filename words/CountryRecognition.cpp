@@ -5,6 +5,7 @@
 #include "words/CountryRecognition.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "lexicon/AsciiCountryKeyParts.h"
@@ -698,14 +699,17 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
   const std::int32_t count = static_cast<std::int32_t>(words.Count());
   where.wordCount = count;
   UniString window(m_allocator);
+  std::u16string piece;  // a blank and the next word, appended at once
   for (std::int32_t i = 1; i <= count; ++i) {
     window.Truncate(0);
     bool settled = false;  // an earlier window from word i had its key settled
     std::int32_t keyCharacters = 0;  // of the window's words
     for (std::int32_t j = i; j <= count; ++j) {
       keyCharacters += words[j - 1].keyCharacters;
-      if (j > i) window.AppendAscii(" ");
-      window.AppendUtf16N(p + words[j - 1].unit, static_cast<std::int32_t>(words[j - 1].units));
+      piece.clear();
+      if (j > i) piece.push_back(u' ');
+      piece.append(p + words[j - 1].unit, words[j - 1].units);
+      window.AppendUtf16N(piece.data(), static_cast<std::int32_t>(piece.size()));
       const UniString* tried = &window;
       UniString trimmed(m_allocator);
       if ((window.GetClassFlags() & CC_WIDE_SPACE) != 0) {

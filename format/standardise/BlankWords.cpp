@@ -1,5 +1,7 @@
 #include "format/standardise/BlankWords.h"
 
+#include <algorithm>
+
 namespace QV {
 
 bool IsEmptyOrBlanks(const UniString& text) {
@@ -21,6 +23,13 @@ std::vector<UniString> SplitAtBlanks(ZBRL::Allocator* allocator, const UniString
     start = end + 1;
   }
   return words;
+}
+
+std::size_t CountBlankWords(const UniString& text) {
+  if (text.IsEmpty()) return 0;
+  // U+0020 is never part of a surrogate pair: each such unit is a blank.
+  const char16_t* units = text.GetUnits();
+  return 1 + static_cast<std::size_t>(std::count(units, units + text.GetUnitLength(), u' '));
 }
 
 UniString JoinWithBlanks(ZBRL::Allocator* allocator, const std::vector<UniString>& words,

@@ -14,6 +14,8 @@ namespace QV {
 bool IsEmptyOrBlanks(const UniString& text);
 
 std::vector<UniString> SplitAtBlanks(ZBRL::Allocator* allocator, const UniString& text);
+// The number of words SplitAtBlanks gives, without making them.
+std::size_t CountBlankWords(const UniString& text);
 // words[first] to words[first + count - 1] joined with single blanks.
 UniString JoinWithBlanks(ZBRL::Allocator* allocator, const std::vector<UniString>& words,
                          std::size_t first, std::size_t count);

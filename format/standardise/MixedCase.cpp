@@ -199,8 +199,8 @@ UniString ElementFormatter::ApplyMixedCase(const UniString& text, std::int32_t t
       if (t.ReplaceAllFast(phrase, form)) words = SplitAtBlanks(m_allocator, t);
     }
   };
-  if (SplitAtBlanks(m_allocator, t).size() > 1) phrasePass(2);
-  if (SplitAtBlanks(m_allocator, t).size() > 2) phrasePass(3);
+  if (CountBlankWords(t) > 1) phrasePass(2);
+  if (CountBlankWords(t) > 2) phrasePass(3);
   return t;
 }
 

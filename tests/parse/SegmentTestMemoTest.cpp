@@ -59,6 +59,36 @@ TEST(SegmentTestMemoTest, AnAnswerServesOnlyTheSameTestExtentAndCountry) {
   EXPECT_EQ(computed, 8);
 }
 
+// One-token questions have a place per token and test; a second key of the
+// same place (another country) must neither take the first one's answer nor
+// lose its own.
+TEST(SegmentTestMemoTest, OneTokenAnswersOfTwoCountriesStayApart) {
+  Tokenizer t(nullptr, 0);
+  Add(t, u"12 MAIN STREET");
+  const TextSegment whole = TextSegment::ConstructWhole(t);
+  const TextSegment main = TextSegment::ConstructSub(whole, 1, 1);
+  int computed = 0;
+  EXPECT_TRUE(Ask(SegmentTest::kHouseNumberMarker, main, true, computed));
+  t.SetCountryIndex(12);
+  EXPECT_FALSE(Ask(SegmentTest::kHouseNumberMarker, main, false, computed));
+  EXPECT_EQ(computed, 2);
+  EXPECT_FALSE(Ask(SegmentTest::kHouseNumberMarker, main, true, computed));
+  t.SetCountryIndex(0);
+  EXPECT_TRUE(Ask(SegmentTest::kHouseNumberMarker, main, false, computed));
+  // Another test and another token of the same store are their own questions.
+  EXPECT_FALSE(Ask(SegmentTest::kNumberSign, main, false, computed));
+  EXPECT_FALSE(Ask(SegmentTest::kHouseNumberMarker, TextSegment::ConstructSub(whole, 2, 1), false,
+                   computed));
+  EXPECT_EQ(computed, 4);
+  EXPECT_TRUE(Ask(SegmentTest::kHouseNumberMarker, main, false, computed));
+  EXPECT_EQ(computed, 4);
+  // Clearing forgets both places and the table.
+  t.GetSegmentTestMemo().Clear();
+  EXPECT_EQ(t.GetSegmentTestMemo().Find(SegmentTest::kHouseNumberMarker, main), -1);
+  t.SetCountryIndex(12);
+  EXPECT_EQ(t.GetSegmentTestMemo().Find(SegmentTest::kHouseNumberMarker, main), -1);
+}
+
 TEST(SegmentTestMemoTest, SegmentsOverCutUnitsAreNotRemembered) {
   Tokenizer t(nullptr, 0);
   Add(t, u"O'NEIL-SMITH ROAD");
