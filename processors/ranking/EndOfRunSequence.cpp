@@ -469,12 +469,10 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // The postal code, when given, is the reference's own; the locality,
   // when given, matched well; a locality the input lacks comes from the
   // reference pair of the postal code.
-  // An input code the file does not hold that the state did not replace
-  // (a locality of several codes, or CERTIFIED, which keeps it unverified)
-  // is no code of the address: the locality stands on its own, with none
-  // chosen among its codes.
-  const bool postalNotHeld = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0;
-  const bool postalMissing = !postalGiven || (postalNotHeld && postal.m_i32Index < 0);
+  // An input code the file does not hold, under a locality of several
+  // codes, is no code of the address: the locality stands on its own, with
+  // none chosen among its codes (CERTIFIED keeps such a code unverified).
+  const bool postalMissing = !postalGiven || (postalUnknown && postal.m_i32Index < 0);
   if (!postalMissing && !postalGood) return false;
   // Without an input postal code the state's code must be the locality's
   // only one. A locality of several codes is verified on its own, with no
@@ -489,14 +487,13 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
         SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index), &several);
     if (several) {
       if (postal.m_i32Index >= 0) return false;
-    } else if (postal.m_i32Index < 0 ? !(postalNotHeld && single != 0)
-                                     : single != static_cast<std::uint32_t>(postal.m_i32Index)) {
+    } else if (postal.m_i32Index < 0 || single != static_cast<std::uint32_t>(postal.m_i32Index)) {
       return false;
     }
   }
   // A postal code and a locality that the reference does not pair are
   // two places, not one verified area.
-  if (localityGiven && postalGiven && !postalUnknown && !postalMissing &&
+  if (localityGiven && postalGiven && !postalUnknown &&
       !IsAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
                           static_cast<std::uint32_t>(locality.m_i32Index))) {
     return false;
