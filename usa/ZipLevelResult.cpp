@@ -104,8 +104,10 @@ void CompleteZipLevelResult(ZBRL::Allocator* allocator, const DatabaseManager* m
     dropZip = true;
   }
   if (!level.found) return;
-  // Several places: the city and state in their standard form only where
-  // the input's state picks them.
+  // The reference holds the city; of several places, the city and state
+  // are taken in their standard form only where the input's state picks
+  // them.
+  w.MatchFlags[kFlagLocalityScored] = 1;
   if (level.several && (Empty(run.Parsed.State) || !hasCity)) return;
   w.City.Set(level.city);
   w.State.Set(level.state);
@@ -116,7 +118,6 @@ void CompleteZipLevelResult(ZBRL::Allocator* allocator, const DatabaseManager* m
     ClearLazy(w.Zip);
     ClearLazy(w.Zip4);
   }
-  w.MatchFlags[kFlagLocalityScored] = 1;
   if (!level.several) w.MatchFlags[kFlagZipAgrees] = 1;
   BuildLastLineMatched(run, 0);
 }

@@ -31,10 +31,12 @@ class ZipLevelResultTest : public Testing::UsReferenceFixture {
     w.AddAddresses({
         {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
         // General delivery in descending ZIP order, after the streets.
+        {"97430", "DEADWOOD", "OR", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
         {"85639", "TOPAWA", "AZ", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
         {"85638", "TOMBSTONE", "AZ", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
         {"62702", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
         {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"57732", "DEADWOOD", "SD", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
     });
     Open(w);
   }
@@ -74,6 +76,7 @@ TEST_F(ZipLevelResultTest, UnmatchedStreetGetsTheLastLineOfTheReference) {
       {"TOMBSTONE AZ 85639", "TOMBSTONE", "AZ", "85638"},   // TOPAWA's ZIP code not kept
       {"SPRINGFIELD IL", "SPRINGFIELD", "IL", ""},          // several ZIP codes: none chosen
       {"SPRINGFIELD IL 62799", "SPRINGFIELD", "IL", ""},    // a ZIP code of no city dropped
+      {"DEADWOOD", "DEADWOOD", "", ""},                     // two states: neither chosen
   };
   for (const ZipLevelCase& c : cases) {
     SCOPED_TRACE(c.lastLine);
