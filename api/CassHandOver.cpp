@@ -21,6 +21,7 @@
 #include "usa/CassEnrichmentWriter.h"
 #include "usa/CassProcessor.h"
 #include "usa/CassResultWriter.h"
+#include "usa/ZipLevelResult.h"
 
 namespace QV {
 
@@ -114,6 +115,9 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
   }
   ZBRL::Allocator* allocator = scratch != nullptr ? scratch : m_allocator;
   RunCassInResultRegion(allocator, manager, cache, &m_usTables, *processor);
+  // An address whose street the run did not match still gets the city,
+  // state and ZIP code of its last line as the reference gives them.
+  CompleteZipLevelResult(allocator, manager, cache, &m_usTables, *processor);
 
   CassProcessor& cass = *processor;
   const std::uint64_t available = cass.Candidates.Count();

@@ -469,14 +469,18 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // The postal code, when given, is the reference's own; the locality,
   // when given, matched well; a locality the input lacks comes from the
   // reference pair of the postal code.
-  if (postalGiven && !postalGood) return false;
+  // An input code the file does not hold, under a locality of several
+  // codes, is no code of the address: the locality stands on its own, with
+  // none chosen among its codes (CERTIFIED keeps such a code unverified).
+  const bool postalMissing = !postalGiven || (postalUnknown && postal.m_i32Index < 0);
+  if (!postalMissing && !postalGood) return false;
   // Without an input postal code the state's code must be the locality's
   // only one. A locality of several codes is verified on its own, with no
   // code chosen among them: its state must then hold none (a code the
   // input does not give and the search did not settle is no verified
   // part of the address). A locality the file lists without any code is
   // not verified.
-  if (!postalGiven) {
+  if (postalMissing) {
     if (locality.m_i32Index < 0) return false;
     bool several = false;
     const std::uint32_t single =

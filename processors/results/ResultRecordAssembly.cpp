@@ -96,10 +96,14 @@ void CountryProcessor::BuildResultRecord(MatchState& state, CandidateReference& 
     } else if (m_eCountry == Country::kCAN) {
       // The reference's code, unless the reading corrected the input's
       // code to a sub-entry's own: then that code, not the one the
-      // reference text kept from the input.
-      SetResultPostalCode(n, HasCorrectedPostalCode(state) && postal.m_i32Index >= 0
+      // reference text kept from the input. A reference without a code
+      // (a municipality verified at the locality level) gives the code
+      // the state completed from the municipality's only one.
+      const UniString& referenceCode = reference.m_ausTexts[kReferencePostalCode];
+      SetResultPostalCode(n, postal.m_i32Index >= 0 &&
+                                     (HasCorrectedPostalCode(state) || referenceCode.IsEmpty())
                                  ? postal.m_usText
-                                 : reference.m_ausTexts[kReferencePostalCode]);
+                                 : referenceCode);
     } else {
       const bool hash = postal.m_usText.GetUnitLength() != 0 && postal.m_usText.GetUnits()[0] == u'#' &&
                         (m_eCountry == Country::kKOR || m_bHashMarker != 0);

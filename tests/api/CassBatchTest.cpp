@@ -310,7 +310,9 @@ class CassLocalityScopeTest : public CassBatchTest {
 // level, through the ZIP code's general-delivery record: a city, state and
 // ZIP code as they stand (V), a misspelt city corrected (C), a ZIP code alone
 // given its city and state, a city and state given the city's first ZIP
-// code. The full scope grades none of them. INTERACTIVE gives what BATCH
+// code. The full scope grades none of them (a result without a carrier
+// route is an I code), but its ZIP-code level finds the city and ZIP code,
+// so the code is I2, not the I1 of a place the file lacks. INTERACTIVE gives what BATCH
 // gives, as its one result (the general-delivery record's range is what it
 // offers the last line by), but for the misspelt city: there the empty-number
 // try that fits the general-delivery record fills the candidate's ZIP code and
@@ -334,7 +336,7 @@ TEST_F(CassLocalityScopeTest, LastLineWithoutStreetIsMatchedAtTheCityLevel) {
       {"BATCH", "LOCALITY_LEVEL", "SPRINGFEILD IL 62702", "C", "SPRINGFIELD", "62702"},
       {"BATCH", "LOCALITY_LEVEL", "62702", "C", "SPRINGFIELD", "62702"},
       {"BATCH", "LOCALITY_LEVEL", "SPRINGFIELD IL", "C", "SPRINGFIELD", "62701"},
-      {"BATCH", "ALL", "SPRINGFIELD IL 62702", "I1", "SPRINGFIELD", "62702"},
+      {"BATCH", "ALL", "SPRINGFIELD IL 62702", "I2", "SPRINGFIELD", "62702"},
       {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFIELD IL 62701", "V", "SPRINGFIELD", "62701"},
       {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFIELD IL 62702", "V", "SPRINGFIELD", "62702"},
       {"INTERACTIVE", "LOCALITY_LEVEL", "SPRINGFEILD IL 62702", "V3", "SPRINGFIELD", "62702"},

@@ -10,7 +10,9 @@
 // CAN5C1.MD), and its
 // first result must have the expected class of ProcessStatus (class Q: Q1,
 // Q2 or Q3, a completion; Q0 completes nothing) and the
-// expected street, house number, postal code and locality. A locality
+// expected street, house number, postal code and locality (a field "-"
+// asks for the element to be absent: a lone locality line makes no
+// street). A locality
 // written "LOCALITY|PROVINCE" ("SPRINGFIELD|IL") also asks the first
 // result's province (its first Province item) to be PROVINCE, where several
 // places of one name in different provinces make the order matter. An input
@@ -258,8 +260,9 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     const bool completed = ps.size() == 2 && ps[0] == 'Q' && ps[1] >= '1' && ps[1] <= '3';
     const bool classOk = !ps.empty() && c.statusClass.find(ps[0]) != std::string::npos &&
                          (ps[0] != 'Q' || completed);
+    // An empty expectation is not checked; "-" asks for no value at all.
     auto fits = [](const std::string& expected, const std::string& value) {
-      return expected.empty() || expected == value;
+      return expected.empty() || expected == value || (expected == "-" && value.empty());
     };
     return classOk && fits(c.street, street) && fits(c.number, number) &&
            fits(c.postalCode, postal) && fits(c.locality, locality) && fits(c.province, province);

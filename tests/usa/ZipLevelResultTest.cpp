@@ -1,0 +1,120 @@
+// The ZIP-code level of an unmatched US address over written reference data
+// (one general-delivery record per ZIP code, as every post office has): the
+// city, state and ZIP code its last line gives, while the grade of the run
+// stays the full-scope one.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "usa/CassProcessor.h"
+#include "usa/CassResultWriter.h"
+#include "usa/EmbeddedTables.h"
+#include "usa/ZipLevelResult.h"
+#include "usa/matcher/UsReferenceFixture.h"
+
+namespace QV {
+namespace {
+
+std::string S(const LazyByteString& f) {
+  const ByteString& s = f.Get();
+  return s.GetLength() == 0 ? std::string() : std::string(s.GetBuffer(), s.GetLength());
+}
+
+class ZipLevelResultTest : public Testing::UsReferenceFixture {
+ protected:
+  void SetUp() override {
+    tables = std::make_unique<EmbeddedTables>(&objects);
+    ASSERT_EQ(tables->status, 0);
+    handle = tables.get();
+    w.AddAddresses({
+        {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
+        // General delivery in descending ZIP order, after the streets.
+        {"97430", "DEADWOOD", "OR", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"85639", "TOPAWA", "AZ", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"85638", "TOMBSTONE", "AZ", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"62702", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"57732", "DEADWOOD", "SD", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+    });
+    Open(w);
+  }
+  // Runs the address, completes its ZIP-code level and gives the process
+  // status of the first result.
+  std::string Run(const char* line, const char* lastLine) {
+    p->Input.DeliveryLine.AssignCString(line);
+    p->Input.LastLine.AssignCString(lastLine);
+    RunCassInResultRegion(&working, &manager, nullptr, &handle, *p);
+    CompleteZipLevelResult(&working, &manager, nullptr, &handle, *p);
+    char digits[21] = {};
+    WriteElementResultStatus(&working, *p, 0, true, digits);
+    char code[3] = {};
+    WriteProcessStatus(&working, *p, 0, true, code, digits);
+    return code;
+  }
+  const CassCandidate& First() const { return *p->Candidates[0]; }
+
+  Testing::UsReferenceWriter w;
+  std::unique_ptr<EmbeddedTables> tables;
+  const EmbeddedTables* handle = nullptr;
+};
+
+struct ZipLevelCase {
+  const char* lastLine;
+  const char* city;
+  const char* state;
+  const char* zip;  // "" when no ZIP code may stand
+};
+
+TEST_F(ZipLevelResultTest, UnmatchedStreetGetsTheLastLineOfTheReference) {
+  const ZipLevelCase cases[] = {
+      {"TOMBSTONE AZ 85638", "TOMBSTONE", "AZ", "85638"},   // confirmed
+      {"TOMBSTONE AZ", "TOMBSTONE", "AZ", "85638"},         // the one ZIP code added
+      {"TOMBSTON AZ 85638", "TOMBSTONE", "AZ", "85638"},    // misspelt city corrected
+      {"AZ 85638", "TOMBSTONE", "AZ", "85638"},             // the city of the ZIP code
+      {"TOMBSTONE AZ 85639", "TOMBSTONE", "AZ", "85638"},   // TOPAWA's ZIP code not kept
+      {"SPRINGFIELD IL", "SPRINGFIELD", "IL", ""},          // several ZIP codes: none chosen
+      {"SPRINGFIELD IL 62799", "SPRINGFIELD", "IL", ""},    // a ZIP code of no city dropped
+      {"DEADWOOD", "DEADWOOD", "", ""},                     // two states: neither chosen
+  };
+  for (const ZipLevelCase& c : cases) {
+    SCOPED_TRACE(c.lastLine);
+    CassProcessor::Destruct({&working, p});
+    p = CassProcessor::Construct(ZBRL::Allocate(&working, sizeof(CassProcessor)), &working, 1);
+    const std::string code = Run("412 ALLEN ST", c.lastLine);
+    // The street stays unmatched: the full-scope grade of a result without
+    // a carrier route, with the city or ZIP code found.
+    EXPECT_EQ(code, "I2");
+    EXPECT_EQ(S(First().City), c.city);
+    EXPECT_EQ(S(First().State), c.state);
+    EXPECT_EQ(S(First().Zip), c.zip);
+    EXPECT_EQ(S(First().Zip4), "");
+    EXPECT_EQ(S(First().CarrierRoute), "");
+  }
+}
+
+TEST_F(ZipLevelResultTest, MatchedAddressIsLeftAsTheRunWroteIt) {
+  EXPECT_EQ(Run("123 MAIN ST", "SPRINGFEILD IL 62701")[0], 'V');
+  EXPECT_EQ(S(First().Zip4), "1234");
+  EXPECT_EQ(S(First().CarrierRoute), "C001");
+}
+
+TEST_F(ZipLevelResultTest, LocalityLevelScopeKeepsItsOwnSearch) {
+  p->LocalityLevelScope = 1;
+  p->Input.DeliveryLine.AssignCString("412 ALLEN ST");
+  p->Input.LastLine.AssignCString("TOMBSTONE AZ 85639");
+  RunCassInResultRegion(&working, &manager, nullptr, &handle, *p);
+  const std::string zip = S(First().Zip);
+  CompleteZipLevelResult(&working, &manager, nullptr, &handle, *p);
+  EXPECT_EQ(S(First().Zip), zip);
+}
+
+TEST_F(ZipLevelResultTest, LastLineOfNoReferenceCityIsLeftAsWritten) {
+  EXPECT_EQ(Run("412 ALLEN ST", "NOWHERE AZ")[0], 'I');
+  EXPECT_EQ(S(First().City), "NOWHERE");
+  EXPECT_EQ(S(First().Zip), "");
+}
+
+}  // namespace
+}  // namespace QV

@@ -1,0 +1,125 @@
+// CompleteZipLevelResult: the city, state and ZIP code of an unmatched US
+// address from the general-delivery records of its last line.
+
+#include "usa/ZipLevelResult.h"
+
+#include "usa/CassSteps.h"
+#include "usa/matcher/MatcherText.h"
+
+namespace QV {
+
+namespace {
+
+using namespace MatcherText;
+
+// Candidate marks of the matcher read and set here.
+constexpr int kFlagLocalitySimilar = 6;  // the record's city is the input's, or close to it
+constexpr int kFlagZipAgrees = 31;       // the ZIP code was found
+constexpr int kFlagLocalityScored = 32;  // the city was found
+constexpr int kFlagSeveralResults = 34;  // more records than one fit
+
+// What the general-delivery records of one last line say.
+struct ZipLevel {
+  explicit ZipLevel(ZBRL::Allocator* a) : city(a), state(a), zip(a) {}
+  bool found = false;    // a record fits
+  bool several = false;  // more than one does: a city of several ZIP codes
+  bool similar = false;  // the record's city is (close to) the input's
+  ByteString city, state, zip;
+};
+
+// The processor of one look-up, released on every path.
+class Probe {
+ public:
+  Probe(ZBRL::Allocator* allocator, const CassProcessor& run) : m_allocator(allocator) {
+    void* storage = ZBRL::Allocate(allocator, sizeof(CassProcessor));
+    // Room for two results and interactive: a second record that fits is
+    // reported. The forms are the run's.
+    m_p = CassProcessor::Construct(storage, allocator, 2);
+    m_p->InteractiveMode = 1;
+    m_p->AbbreviateElements = run.AbbreviateElements;
+    m_p->PreserveLocalityAlias = run.PreserveLocalityAlias;
+    m_p->LocalityAliasOff = run.LocalityAliasOff;
+    m_p->LongDescriptors = run.LongDescriptors;
+    m_p->ShortDescriptors = run.ShortDescriptors;
+    m_p->PreserveDescriptors = run.PreserveDescriptors;
+  }
+  ~Probe() { CassProcessor::Destruct({m_allocator, m_p}); }
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+  CassProcessor& operator*() const { return *m_p; }
+
+ private:
+  ZBRL::Allocator* m_allocator;
+  CassProcessor* m_p;
+};
+
+void AppendWord(ByteString& line, const ByteString& word) {
+  if (Empty(word)) return;
+  if (!Empty(line)) line.AppendChar(' ');
+  line.Append(word);
+}
+
+ZipLevel LookUp(ZBRL::Allocator* allocator, const DatabaseManager* manager, ContextCache* cache,
+                const EmbeddedTables* const* tables, const CassProcessor& run, bool withZip) {
+  ZipLevel level(allocator);
+  Probe probe(allocator, run);
+  CassProcessor& p = *probe;
+  p.Input.DeliveryLine.AssignCString("GENERAL DELIVERY");
+  AppendWord(p.Input.LastLine, run.Parsed.City);
+  AppendWord(p.Input.LastLine, run.Parsed.State);
+  if (withZip) AppendWord(p.Input.LastLine, run.Parsed.Zip);
+  // The look-up's matcher works on the request's allocator, as a re-run
+  // on a second processor does.
+  CassProcessor::Run(allocator, allocator, manager, cache, tables, p, false, nullptr);
+  if (p.Candidates.Count() == 0) return level;
+  const CassCandidate& c = *p.Candidates[0];
+  level.found = !Empty(c.CarrierRoute.Get()) && !Empty(c.City.Get()) && !Empty(c.State.Get()) &&
+                !Empty(c.Zip.Get());
+  level.several = c.MatchFlags[kFlagSeveralResults] != 0 || p.ResultCount > 1;
+  level.similar = c.MatchFlags[kFlagLocalitySimilar] != 0;
+  level.city.Assign(c.City.Get());
+  level.state.Assign(c.State.Get());
+  level.zip.Assign(c.Zip.Get());
+  return level;
+}
+
+}  // namespace
+
+void CompleteZipLevelResult(ZBRL::Allocator* allocator, const DatabaseManager* manager,
+                            ContextCache* cache, const EmbeddedTables* const* tables,
+                            CassProcessor& run) {
+  if (run.LocalityLevelScope != 0 || run.StreetLevelScope != 0 || run.DeliveryPointLevelScope != 0 ||
+      run.Candidates.Count() == 0) {
+    return;
+  }
+  CassCandidate& w = *run.Candidates[0];
+  if (!Empty(w.CarrierRoute.Get()) || (Empty(run.Parsed.City) && Empty(run.Parsed.Zip))) return;
+  const bool hasCity = !Empty(run.Parsed.City), hasZip = !Empty(run.Parsed.Zip);
+  ZipLevel level = LookUp(allocator, manager, cache, tables, run, true);
+  // A ZIP code of another city, or one the city does not decide: the city
+  // and state are looked up without it, and the ZIP code is not kept.
+  bool dropZip = false;
+  if (hasCity && hasZip && (!level.found || level.several || !level.similar)) {
+    level = LookUp(allocator, manager, cache, tables, run, false);
+    dropZip = true;
+  }
+  if (!level.found) return;
+  // The reference holds the city; of several places, the city and state
+  // are taken in their standard form only where the input's state picks
+  // them.
+  w.MatchFlags[kFlagLocalityScored] = 1;
+  if (level.several && (Empty(run.Parsed.State) || !hasCity)) return;
+  w.City.Set(level.city);
+  w.State.Set(level.state);
+  if (!level.several) {
+    if (!w.Zip.Get().Equals(level.zip)) ClearLazy(w.Zip4);
+    w.Zip.Set(level.zip);
+  } else if (dropZip) {
+    ClearLazy(w.Zip);
+    ClearLazy(w.Zip4);
+  }
+  if (!level.several) w.MatchFlags[kFlagZipAgrees] = 1;
+  BuildLastLineMatched(run, 0);
+}
+
+}  // namespace QV
