@@ -474,14 +474,14 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // only one. A locality of several codes is verified on its own, with no
   // code chosen among them: its state must then hold none (a code the
   // input does not give and the search did not settle is no verified
-  // part of the address). A locality the file lists without any code is
-  // not verified.
+  // part of the address). So is a locality the file lists without any
+  // code (a British town of no known postcode district).
   if (!postalGiven) {
     if (locality.m_i32Index < 0) return false;
     bool several = false;
     const std::uint32_t single =
         SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index), &several);
-    if (several) {
+    if (several || single == 0) {
       if (postal.m_i32Index >= 0) return false;
     } else if (postal.m_i32Index < 0 || single != static_cast<std::uint32_t>(postal.m_i32Index)) {
       return false;
@@ -515,8 +515,11 @@ bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
       return false;
     }
   }
-  return postalGiven && localityGiven && locality.m_i32Kind == 6 &&
-         state.m_emPostalCode.m_i32Kind == 6;
+  if (!localityGiven || locality.m_i32Kind != 6) return false;
+  // Without an input postal code the area stands as written when the
+  // state adds none (a locality of several codes, or of none).
+  if (!postalGiven) return state.m_emPostalCode.m_i32Index < 0;
+  return state.m_emPostalCode.m_i32Kind == 6;
 }
 
 void CountryProcessor::FinishWithState(std::uint64_t b) {
