@@ -168,6 +168,7 @@ void CountryProcessor::FinishRun() {
   // 1-5: clean-up, country finishing, the level repair, the expansion.
   if (m_matchStates[0].m_rows.Count() != 0) SettleStreetStatusDigit(m_matchStates[0].m_rows[0].m_aMatches[kTermStreet]);
   if (country != Country::kFRA && country != Country::kCAN) DropOutscoredByLocality();
+  DropOtherProvinceNamesakes();
   DropDuplicateStreetStates();
   AdjustResultCount();
   OnResultsBuilt();
