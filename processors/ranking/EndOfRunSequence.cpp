@@ -517,9 +517,14 @@ bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
     }
   }
   if (!localityGiven || locality.m_i32Kind != 6) return false;
-  // Without an input postal code the area stands as written when the
-  // state adds none (a locality of several codes, or of none).
-  if (!postalGiven) return state.m_emPostalCode.m_i32Index < 0;
+  // Without an input postal code the area stands as written only where
+  // the file lists no code for the locality at all (nothing to complete).
+  if (!postalGiven) {
+    bool several = false;
+    return locality.m_i32Index >= 0 && state.m_emPostalCode.m_i32Index < 0 &&
+           SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index), &several) == 0 &&
+           !several;
+  }
   return state.m_emPostalCode.m_i32Kind == 6;
 }
 
