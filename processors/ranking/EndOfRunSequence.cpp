@@ -497,8 +497,18 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   }
   if (localityGiven) return localityGood;
   // Without a locality the postal code must name one: a code of several
-  // localities leaves a state for each.
-  return postalGiven && locality.m_i32Index >= 0 && m_ui64LiveStates == 1;
+  // localities leaves a state for each (two readings of one area are one).
+  if (!postalGiven || locality.m_i32Index < 0) return false;
+  if (m_ui64LiveStates == 1) return true;
+  for (std::uint64_t i = 0; i < StatesInUse() && i < m_matchStates.Count(); ++i) {
+    const MatchState& other = m_matchStates[i];
+    if (other.m_i32Score <= 0) continue;
+    if (Row0(other, kTermLocality, none).m_i32Index != locality.m_i32Index ||
+        other.m_emPostalCode.m_i32Index != postal.m_i32Index) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
