@@ -470,14 +470,16 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // The postal code, when given, is the reference's own; the locality,
   // when given, matched well; a locality the input lacks comes from the
   // reference pair of the postal code.
-  if (postalGiven && !postalGood) return false;
+  // An unknown input code is no code at all: the locality decides alone.
+  const bool postalKnown = postalGiven && !postalUnknown;
+  if (postalKnown && !postalGood) return false;
   // Without an input postal code the state's code must be the locality's
   // only one. A locality of several codes is verified on its own, with no
   // code chosen among them: its state must then hold none (a code the
   // input does not give and the search did not settle is no verified
   // part of the address). So is a locality the file lists without any
   // code (a British town of no known postcode district).
-  if (!postalGiven) {
+  if (!postalKnown) {
     if (locality.m_i32Index < 0) return false;
     bool several = false;
     const std::uint32_t single =
