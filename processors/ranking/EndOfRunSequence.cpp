@@ -462,9 +462,15 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // counts as missing: the locality's own code replaces it.
   const bool postalUnknown = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0 &&
                              m_eProcessMode != kProcessCertified;
+  // A code of other places that the locality's one code replaced, where
+  // locality and province both name the place as written.
+  const bool codeOfArea = postalGiven && !postalUnknown && NamesAreaAsWritten(state) &&
+                          postal.m_i32Index >= 0 &&
+                          SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index)) ==
+                              static_cast<std::uint32_t>(postal.m_i32Index);
   const bool postalGood =
       postal.m_i32Index >= 0 &&
-      (postal.m_i32Kind == 6 || postalUnknown ||
+      (postal.m_i32Kind == 6 || postalUnknown || codeOfArea ||
        (postalGiven && SameWithoutLeadingZeros(postal.m_usText, TermText(m_inputTermRows[kLookupTermRow][0]))));
   const bool localityGiven = m_inputTermRows[kTermLocality].Count() != 0;
   // The postal code, when given, is the reference's own; the locality,
@@ -492,7 +498,7 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   }
   // A postal code and a locality that the reference does not pair are
   // two places, not one verified area.
-  if (localityGiven && postalGiven && !postalUnknown &&
+  if (localityGiven && postalGiven && !postalUnknown && !codeOfArea &&
       !IsAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
                           static_cast<std::uint32_t>(locality.m_i32Index))) {
     return false;

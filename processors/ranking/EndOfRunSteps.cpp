@@ -45,10 +45,20 @@ void CountryProcessor::DropOtherProvinceNamesakes() {
     asWritten = s.m_i32Score > 0 && areaOnly(s) && provinceKind(s) == 6;
   }
   if (!asWritten) return;
+  // Where a state names the locality and the province as written, an
+  // area-only state whose locality matched nothing of the input (one
+  // reached through the postal code alone) is no candidate either.
+  bool areaAsWritten = false;
+  for (std::uint64_t i = 0; i < inUse && !areaAsWritten; ++i) {
+    const MatchState& s = m_matchStates[i];
+    areaAsWritten = s.m_i32Score > 0 && areaOnly(s) && NamesAreaAsWritten(s);
+  }
   for (std::uint64_t i = 0; i < inUse; ++i) {
     MatchState& s = m_matchStates[i];
     const std::int32_t kind = provinceKind(s);
-    if (s.m_i32Score > 0 && areaOnly(s) && kind != 0 && kind != 6) s.m_i32Score = 0;
+    const ElementMatch* locality = s.MatchAt(0, kTermLocality);
+    const bool unnamed = areaAsWritten && (locality == nullptr || locality->m_i32Score <= 0);
+    if (s.m_i32Score > 0 && areaOnly(s) && ((kind != 0 && kind != 6) || unnamed)) s.m_i32Score = 0;
   }
 }
 

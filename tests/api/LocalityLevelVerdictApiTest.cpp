@@ -156,6 +156,23 @@ TEST_F(LocalityLevelVerdictApiTest, PlaceWithoutStreetsUnderAnUnknownStreet) {
   EXPECT_EQ(Element("PostalCode"), "3330") << summary;
 }
 
+// An Australian locality and state written right beside the postcode of
+// another locality: the two elements name the place, whose one postcode
+// replaces the input's; its streetless postcode alone names it too.
+TEST_F(LocalityLevelVerdictApiTest, LocalityAndStateOutweighTheCodeOfAnotherPlace) {
+  Testing::AusNzlReferenceWriter w(false);
+  const std::size_t sydney = w.AddLocality("SYDNEY", "NSW", "2000");
+  w.AddStreet(sydney, "GEORGE ST", "2000", "1-600");
+  w.AddLocality("MOOROOLBARK", "VIC", "3138");
+  w.AddLocality("KILSYTH", "VIC", "3137");
+  w.AddLocality("BAYSWATER", "VIC", "3153");
+  StartWithFile("AUS", w.Build());
+  Check("AUS", {{"12 DORSET RD", "MOOROOLBARK VIC 3138"}, "V2", "MOOROOLBARK", "3138"});
+  Check("AUS", {{"12 DORSET RD", "MOOROOLBARK VIC 3137"}, "C2", "MOOROOLBARK", "3138"});
+  Check("AUS", {{"12 DORSET RD", "MOOROOLBARK VIC"}, "C2", "MOOROOLBARK", "3138"});
+  Check("AUS", {{"12 DORSET RD", "MOOROOLBARK VIC 3153"}, "C2", "MOOROOLBARK", "3138"});
+}
+
 // A British town that the file lists without any postcode is verified as
 // written, with no code made up for it; a misspelt one is corrected.
 TEST_F(LocalityLevelVerdictApiTest, TownOfNoPostcodeUnderAnUnknownStreet) {
