@@ -476,8 +476,13 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // The postal code, when given, is the reference's own; the locality,
   // when given, matched well; a locality the input lacks comes from the
   // reference pair of the postal code.
-  // An unknown input code is no code at all: the locality decides alone.
-  const bool postalKnown = postalGiven && !postalUnknown;
+  // An unknown input code is no code at all: the locality decides alone
+  // (a state whose code is the input's as written knows it all the same).
+  const bool codeAsWritten =
+      postal.m_i32Index >= 0 &&
+      (postal.m_i32Kind == 6 ||
+       (postalGiven && SameWithoutLeadingZeros(postal.m_usText, TermText(m_inputTermRows[kLookupTermRow][0]))));
+  const bool postalKnown = postalGiven && (!postalUnknown || codeAsWritten);
   if (postalKnown && !postalGood) return false;
   // Without an input postal code the state's code must be the locality's
   // only one. A locality of several codes is verified on its own, with no
