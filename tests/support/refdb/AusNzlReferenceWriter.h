@@ -402,19 +402,12 @@ class AusNzlReferenceWriter {
       data.AddKey(1, std::to_string(id) + "#", postalIds, idRecords);
     }
     for (const auto& [code, p] : m_postalCodes) {
-      // The postcode's id record: its first list names the localities it
-      // serves, its second and third pair each with an area record of the
-      // code in that locality (no street), the pairs its pair group reads,
-      // so that a street the file lacks under the postcode alone is still
-      // placed in the code's locality.
-      std::vector<std::uint32_t> ids, areas;
-      for (std::size_t l : p.localities) {
-        const std::uint32_t id = m_localities.at(l).lookupId;
-        ids.push_back(id);
-        areas.push_back(data.AddReferenceRecord({p.lookupId}, {id}, "|"));
-      }
-      const std::uint32_t record = data.AddIdRecord(ids, ids, areas);
-      data.AddKey(1, code, {p.lookupId}, {record});
+      // The postcode's localities, each with an area record of the code in
+      // it, so that a street the file lacks under the postcode alone is
+      // still placed in the code's locality.
+      std::vector<std::uint32_t> ids;
+      for (std::size_t l : p.localities) ids.push_back(m_localities.at(l).lookupId);
+      data.AddKey(1, code, {p.lookupId}, {data.AddPostalAreaRecord(p.lookupId, ids)});
     }
   }
 

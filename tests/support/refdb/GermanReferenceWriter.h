@@ -479,14 +479,9 @@ class GermanReferenceWriter {
     // serves, its second and third pair each with an area record of the
     // code in that locality (no street), the pairs its pair group reads.
     for (const auto& [code, p] : m_postalCodes) {
-      std::vector<std::uint32_t> ids, areas;
-      for (std::size_t l : p.localities) {
-        const std::uint32_t id = m_localities.at(l).lookupId;
-        ids.push_back(id);
-        areas.push_back(data.AddReferenceRecord({p.lookupId}, {id}, "|"));
-      }
-      const std::uint32_t record = data.AddIdRecord(ids, ids, areas);
-      data.AddKey(1, code, {p.lookupId}, {record});
+      std::vector<std::uint32_t> ids;
+      for (std::size_t l : p.localities) ids.push_back(m_localities.at(l).lookupId);
+      data.AddKey(1, code, {p.lookupId}, {data.AddPostalAreaRecord(p.lookupId, ids)});
     }
   }
 
