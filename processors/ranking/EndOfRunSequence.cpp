@@ -168,6 +168,7 @@ void CountryProcessor::FinishRun() {
   // 1-5: clean-up, country finishing, the level repair, the expansion.
   if (m_matchStates[0].m_rows.Count() != 0) SettleStreetStatusDigit(m_matchStates[0].m_rows[0].m_aMatches[kTermStreet]);
   if (country != Country::kFRA && country != Country::kCAN) DropOutscoredByLocality();
+  DropOtherProvinceNamesakes();
   DropDuplicateStreetStates();
   AdjustResultCount();
   OnResultsBuilt();
@@ -461,31 +462,40 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // counts as missing: the locality's own code replaces it.
   const bool postalUnknown = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0 &&
                              m_eProcessMode != kProcessCertified;
+  // A code of other places that the locality's one code replaced, where
+  // locality and province both name the place as written.
+  const bool codeOfArea = postalGiven && !postalUnknown && NamesAreaAsWritten(state) &&
+                          postal.m_i32Index >= 0 &&
+                          SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index)) ==
+                              static_cast<std::uint32_t>(postal.m_i32Index);
   const bool postalGood =
       postal.m_i32Index >= 0 &&
-      (postal.m_i32Kind == 6 || postalUnknown ||
+      (postal.m_i32Kind == 6 || postalUnknown || codeOfArea ||
        (postalGiven && SameWithoutLeadingZeros(postal.m_usText, TermText(m_inputTermRows[kLookupTermRow][0]))));
   const bool localityGiven = m_inputTermRows[kTermLocality].Count() != 0;
   // The postal code, when given, is the reference's own; the locality,
   // when given, matched well; a locality the input lacks comes from the
   // reference pair of the postal code.
-  // An input code the file does not hold, under a locality of several
-  // codes, is no code of the address: the locality stands on its own, with
-  // none chosen among its codes (CERTIFIED keeps such a code unverified).
-  const bool postalMissing = !postalGiven || (postalUnknown && postal.m_i32Index < 0);
-  if (!postalMissing && !postalGood) return false;
+  // An unknown input code is no code at all: the locality decides alone
+  // (a state whose code is the input's as written knows it all the same).
+  const bool codeAsWritten =
+      postal.m_i32Index >= 0 &&
+      (postal.m_i32Kind == 6 ||
+       (postalGiven && SameWithoutLeadingZeros(postal.m_usText, TermText(m_inputTermRows[kLookupTermRow][0]))));
+  const bool postalKnown = postalGiven && (!postalUnknown || codeAsWritten);
+  if (postalKnown && !postalGood) return false;
   // Without an input postal code the state's code must be the locality's
   // only one. A locality of several codes is verified on its own, with no
   // code chosen among them: its state must then hold none (a code the
   // input does not give and the search did not settle is no verified
-  // part of the address). A locality the file lists without any code is
-  // not verified.
-  if (postalMissing) {
+  // part of the address). So is a locality the file lists without any
+  // code (a British town of no known postcode district).
+  if (!postalKnown) {
     if (locality.m_i32Index < 0) return false;
     bool several = false;
     const std::uint32_t single =
         SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index), &several);
-    if (several) {
+    if (several || single == 0) {
       if (postal.m_i32Index >= 0) return false;
     } else if (postal.m_i32Index < 0 || single != static_cast<std::uint32_t>(postal.m_i32Index)) {
       return false;
@@ -493,15 +503,25 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   }
   // A postal code and a locality that the reference does not pair are
   // two places, not one verified area.
-  if (localityGiven && postalGiven && !postalUnknown &&
+  if (localityGiven && postalGiven && !postalUnknown && !codeOfArea &&
       !IsAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
                           static_cast<std::uint32_t>(locality.m_i32Index))) {
     return false;
   }
   if (localityGiven) return localityGood;
   // Without a locality the postal code must name one: a code of several
-  // localities leaves a state for each.
-  return postalGiven && locality.m_i32Index >= 0 && m_ui64LiveStates == 1;
+  // localities leaves a state for each (two readings of one area are one).
+  if (!postalGiven || locality.m_i32Index < 0) return false;
+  if (m_ui64LiveStates == 1) return true;
+  for (std::uint64_t i = 0; i < StatesInUse() && i < m_matchStates.Count(); ++i) {
+    const MatchState& other = m_matchStates[i];
+    if (other.m_i32Score <= 0) continue;
+    if (Row0(other, kTermLocality, none).m_i32Index != locality.m_i32Index ||
+        other.m_emPostalCode.m_i32Index != postal.m_i32Index) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
@@ -519,8 +539,16 @@ bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
       return false;
     }
   }
-  return postalGiven && localityGiven && locality.m_i32Kind == 6 &&
-         state.m_emPostalCode.m_i32Kind == 6;
+  if (!localityGiven || locality.m_i32Kind != 6) return false;
+  // Without an input postal code the area stands as written only where
+  // the file lists no code for the locality at all (nothing to complete).
+  if (!postalGiven) {
+    bool several = false;
+    return locality.m_i32Index >= 0 && state.m_emPostalCode.m_i32Index < 0 &&
+           SingleLocalityPostalCode(static_cast<std::uint32_t>(locality.m_i32Index), &several) == 0 &&
+           !several;
+  }
+  return state.m_emPostalCode.m_i32Kind == 6;
 }
 
 void CountryProcessor::FinishWithState(std::uint64_t b) {

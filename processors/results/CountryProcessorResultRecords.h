@@ -180,6 +180,11 @@
   // Sub-steps of the end of a run over the saved states in use
   // (EndOfRunSteps.cpp).
   void DropOutscoredByLocality();
+  // Where the input names a province and a state found its locality in
+  // that province, a state of a namesake locality in another province
+  // whose street side matched nothing is no candidate of the address
+  // (its score becomes 0).
+  void DropOtherProvinceNamesakes();
   void MergeDependentLocalityStates();
   // Marks elements whose texts differ between the live states: their status
   // digits become 2 (unmatched) or 5 (matched), and differently written

@@ -113,19 +113,33 @@ std::uint32_t CountryProcessor::SingleLocalityPostalCode(std::uint32_t locality,
   return code;
 }
 
+bool CountryProcessor::NamesAreaAsWritten(const MatchState& state) const {
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  const ElementMatch* province = state.MatchAt(0, kTermProvince);
+  return m_inputTermRows[kTermLocality].Count() != 0 && m_inputTermRows[kTermProvince].Count() != 0 &&
+         locality != nullptr && locality->m_i32Index >= 0 && locality->m_i32Kind == 6 &&
+         province != nullptr && province->m_i32Kind == 6;
+}
+
 void CountryProcessor::CompleteLocalityPostalCodes() {
   if (!HasReferenceTables()) return;
   // An input postal code counts only when the file knows it: a code no
   // entry holds is replaced as a missing one is completed (not in
-  // CERTIFIED, which keeps an unknown code unverified).
+  // CERTIFIED, which keeps an unknown code unverified). A code the file
+  // knows is replaced only in a state whose locality and province both
+  // matched as written: two elements naming one place outweigh a code of
+  // other places.
+  bool areaDecides = false;
   if (m_inputTermRows[kLookupTermRow].Count() != 0 &&
       (m_candidateSets.PostalCodeHits().Count() != 0 || m_eProcessMode == kProcessCertified)) {
-    return;
+    if (m_eProcessMode == kProcessCertified || m_inputTermRows[kTermProvince].Count() == 0) return;
+    areaDecides = true;
   }
   const std::uint64_t kept = StatesInUse();
   for (std::uint64_t k = 0; k < kept && k < m_matchStates.Count(); ++k) {
     MatchState& state = m_matchStates[k];
     if (state.m_i32Score <= 0 || state.m_emPostalCode.m_i32Index >= 0) continue;
+    if (areaDecides && !NamesAreaAsWritten(state)) continue;
     const ElementMatch* locality = state.MatchAt(0, kTermLocality);
     if (locality == nullptr || locality->m_i32Index < 0) continue;
     bool streetSide = false;

@@ -329,6 +329,9 @@
   // set holds exactly one, where the input gives no code or one the file
   // does not hold.
   void CompleteLocalityPostalCodes();
+  // Whether the input gives a locality and a province and the state's
+  // row-0 locality and province both matched them as written.
+  bool NamesAreaAsWritten(const MatchState& state) const;
   // The postal-code entry of the locality's candidate set when the set
   // holds exactly one (repeats aside); 0 when it holds none or several.
   // `several`, when given, tells whether it holds two or more distinct

@@ -220,8 +220,10 @@ TEST_F(BatchResultApiTest, LocalityDigitOfWeakResults) {
   };
   // The verified street carries the mark 10 of a street state that won its
   // pair decision against the locality-level state of the same postal code.
+  // A code the file does not hold under a locality it does is no code: the
+  // locality is verified on its own, its digit '0'.
   for (const Case& c : {Case{"Hauptstraße 1", "99998 Nirgendwo", '3', "00000000000000000000"},
-                        Case{"Hauptstraße 1", "99998 Berlin", '4', "00000000000000000000"},
+                        Case{"Hauptstraße 1", "99998 Berlin", '0', "00000000000000000000"},
                         Case{"Hauptstraße 1", "10115", '0', "00000000000000000000"},
                         Case{"Chausseestraße 10", "10115 Berlin", '0', "000000A0000000000000"}}) {
     SCOPED_TRACE(std::string(c.street) + ", " + c.lastLine);

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "support/CountryFileBatchFixture.h"
+#include "support/refdb/AusNzlReferenceWriter.h"
+#include "support/refdb/BrazilianReferenceWriter.h"
+#include "support/refdb/BritishReferenceWriter.h"
 #include "support/refdb/FrenchReference.h"
 #include "support/refdb/GermanReferenceWriter.h"
 
@@ -131,6 +134,77 @@ TEST_F(LocalityLevelVerdictApiTest, MisspeltCommuneNamedByItsPostalCode) {
       {{"5 RUE INCONNUE", "02500 BEAUNE"}, "C2", "BEAUME", "02500"},
   };
   for (const Case& c : cases) Check("FRA", c);
+}
+
+// A place of the file none of whose streets it holds: its one postcode
+// completes the locality alone, and the postcode alone names the place
+// (its area record), so that both verify the place at the locality level.
+TEST_F(LocalityLevelVerdictApiTest, PlaceWithoutStreetsUnderAnUnknownStreet) {
+  Testing::AusNzlReferenceWriter w(true);
+  const std::size_t wellington = w.AddLocality("WELLINGTON", "", "6011");
+  w.AddStreet(wellington, "WILLIS STREET", "6011", "1-300");
+  w.AddLocality("GORE", "", "9710");
+  w.AddLocality("TAUPO", "", "3330");
+  StartWithFile("NZL", w.Build());
+  Check("NZL", {{"5 UNKNOWN STREET", "GORE 9710"}, "V2", "GORE", "9710"});
+  Check("NZL", {{"5 UNKNOWN STREET", "GORE"}, "C2", "GORE", "9710"});
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("NZL", {"5 UNKNOWN STREET", "3330"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "C") << summary;
+  EXPECT_EQ(Element("Locality"), "TAUPO") << summary;
+  EXPECT_EQ(Element("PostalCode"), "3330") << summary;
+}
+
+// An Australian locality and state written right beside the postcode of
+// another locality: the two elements name the place, whose one postcode
+// replaces the input's; its streetless postcode alone names it too.
+TEST_F(LocalityLevelVerdictApiTest, LocalityAndStateOutweighTheCodeOfAnotherPlace) {
+  Testing::AusNzlReferenceWriter w(false);
+  const std::size_t sydney = w.AddLocality("SYDNEY", "NSW", "2000");
+  w.AddStreet(sydney, "GEORGE ST", "2000", "1-600");
+  w.AddLocality("MOOROOLBARK", "VIC", "3138");
+  w.AddLocality("KILSYTH", "VIC", "3137");
+  w.AddLocality("BAYSWATER", "VIC", "3153");
+  StartWithFile("AUS", w.Build());
+  Check("AUS", {{"12 DORSET RD", "MOOROOLBARK VIC 3138"}, "V2", "MOOROOLBARK", "3138"});
+  Check("AUS", {{"12 DORSET RD", "MOOROOLBARK VIC 3137"}, "C2", "MOOROOLBARK", "3138"});
+  Check("AUS", {{"12 DORSET RD", "MOOROOLBARK VIC"}, "C2", "MOOROOLBARK", "3138"});
+  Check("AUS", {{"12 DORSET RD", "MOOROOLBARK VIC 3153"}, "C2", "MOOROOLBARK", "3138"});
+}
+
+// A British town that the file lists without any postcode is verified as
+// written, with no code made up for it; a misspelt one is corrected.
+TEST_F(LocalityLevelVerdictApiTest, TownOfNoPostcodeUnderAnUnknownStreet) {
+  Testing::BritishReferenceWriter w(6, 7);
+  const std::size_t manchester = w.AddLocality("MANCHESTER", 1, "GREATER MANCHESTER", SIZE_MAX);
+  w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1~60");
+  w.AddLocality("KENDAL", 1, "", SIZE_MAX);
+  StartWithFile("GBR", w.Build());
+  Check("GBR", {{"5 UNKNOWN STREET", "KENDAL"}, "V2", "KENDAL", ""});
+  Check("GBR", {{"5 UNKNOWN STREET", "KENDALL"}, "C2", "KENDAL", ""});
+}
+
+// Two places of one name in two states: the state the input names picks
+// its place, and the namesake of the other state is no candidate.
+TEST_F(LocalityLevelVerdictApiTest, NamesakeOfAnotherStateIsNoCandidate) {
+  Testing::BrazilianReferenceWriter w;
+  const std::size_t sp = w.AddCity("CAMPINAS", "SP");
+  w.AddStreet(sp, "RUA AUGUSTA", "13010000", "1-2000");
+  w.AddStreet(sp, "RUA BARAO DE JAGUARA", "13015001", "1-1500");
+  w.national.AddLocalityPostalCode(w.AddCity("CAMPINAS", "SC"), "89622000");
+  StartWithFile("BRA", w.Build());
+  for (const char* state : {"SP", "SC"}) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const std::string line = std::string("CAMPINAS - ") + state;
+    ProcessLines("BRA", {"RUA DESCONHECIDA 5", line.c_str()});
+    EXPECT_EQ(status, 0) << Extended(ao);
+    EXPECT_NE(Result("ProcessStatus").substr(0, 1), "I") << line << " " << summary;
+    EXPECT_EQ(Element("Locality"), "CAMPINAS") << line << " " << summary;
+    EXPECT_EQ(Element("Province"), state) << line << " " << summary;
+    // Campinas (SP) has two codes and none is chosen; Campinas (SC) one.
+    EXPECT_EQ(Element("PostalCode").empty(), std::string(state) == "SP") << line << " " << summary;
+  }
 }
 
 }  // namespace

@@ -5,16 +5,21 @@
 // differs, two authored CEDEX codes, and the authored streets of
 // french_streets.tsv (type, name, postal code, routing name). The file
 // holds no house numbers (French reference data holds none).
+// "FRA5FC.MD" (FASTCOMPLETION, CompletionReferenceWriter): every routing
+// name with its postal codes, keyed by its first letters, and the authored
+// streets under their postal code and commune.
 //
 // Refused: a missing or other header, lines without their four fields,
 // postal codes that are not five digits, routing names outside Latin-1 and
 // streets whose postal code and commune the list does not pair. A commune
 // name outside Latin-1 ("Bonn\u0153il") is kept without its alternative.
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/support/refdb/CompletionReferenceWriter.h"
 #include "tests/support/refdb/FrenchReference.h"
 #include "tools/demo/DemoCountry.h"
 #include "tools/demo/DemoInput.h"
@@ -79,7 +84,22 @@ std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& input
     streets.push_back({type, name, f[2], commune});
   }
   Testing::ReferenceDataWriter w = Testing::FrenchReference(communes, streets);
-  return {{"FRA5BI.MD", w.Build()}};
+  Testing::CompletionReferenceWriter completion(true, false);
+  completion.data.settings.shortestPostalCode = 5;
+  completion.data.settings.longestPostalCode = 5;
+  completion.StreetsNameTheirLocality(true);
+  std::map<std::string, std::size_t> completionIndex;  // routing name -> locality
+  for (const Testing::FrenchCommune& c : communes) {
+    auto found = completionIndex.find(c.name);
+    if (found == completionIndex.end()) {
+      found = completionIndex.emplace(c.name, completion.AddLocality(c.name)).first;
+    }
+    completion.AddLocalityPostalCode(found->second, c.postalCode);
+  }
+  for (const Testing::FrenchStreet& s : streets) {
+    completion.AddStreetIn(completionIndex.at(s.commune), s.type + " " + s.name, s.postalCode, "");
+  }
+  return {{"FRA5BI.MD", w.Build()}, {"FRA5FC.MD", completion.Build()}};
 }
 
 }  // namespace QV::Demo

@@ -121,12 +121,16 @@ const Slots kRivalRanking = {103, 104, 107};
 // postal code the reference fields are asked, and the reference lines when
 // the house number lies outside every range (the fallback pass); the unknown street
 // asks for the rescue search; its locality keeps the area it matched, so
-// the run no longer ends in the fallback result.
+// the run no longer ends in the fallback result. Its postal code is none of
+// the file's: BATCH and INTERACTIVE verify the locality on its own, while
+// CERTIFIED keeps the code unverified and adjusts the number results and
+// status codes of the state it rejects (kUnknownCertified).
 const Slots kAddressSlots[kAddressCount] = {{54, 64, 106, 136},
                                             {54, 57, 58, 64, 71, 83, 92, 106, 136},
                                             {96},
                                             {96, 97},
-                                            {16, 28, 61}};
+                                            {61}};
+const Slots kUnknownCertified = {16, 28};
 
 TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
   struct Case {
@@ -162,6 +166,7 @@ TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
       }
       EXPECT_EQ(Missing(p, kEverySearch), "");
       EXPECT_EQ(Missing(p, kAddressSlots[a]), "");
+      if (a == kUnknown && c.mode == kProcessCertified) EXPECT_EQ(Missing(p, kUnknownCertified), "");
       if (a == kExact || a == kMisspelt || a == kNoPostalCode) {
         EXPECT_EQ(Missing(p, kResultRecord), "");
       }

@@ -338,7 +338,8 @@ TEST_F(WordIndexLookupsTest, CompletionFileListsEachPlacesPostalCodesUnderItsNum
 // The Australian completion file lists every postcode of every locality
 // under its number key, one without a street of it linked to no id record,
 // so that a place completed alone has its entries; the batch file lists
-// only the postcodes of a locality's streets.
+// the postcodes of a locality's streets, and every postcode of a locality
+// without streets (its one code completes an address without).
 TEST_F(WordIndexLookupsTest, AustralianCompletionFileListsEveryPostcodeOfAPlaceUnderItsNumberKey) {
   for (const bool completion : {true, false}) {
     Testing::AusNzlReferenceWriter w(false, completion);
@@ -358,7 +359,7 @@ TEST_F(WordIndexLookupsTest, AustralianCompletionFileListsEveryPostcodeOfAPlaceU
     };
     const std::vector<Case> cases =
         completion ? std::vector<Case>{{1, {1, 2}, {1}}, {2, {3}, {}}}
-                   : std::vector<Case>{{1, {1}, {1}}, {2, {}, {}}};
+                   : std::vector<Case>{{1, {1}, {1}}, {2, {3}, {}}};
     for (const Case& c : cases) {
       const std::string where = std::to_string(c.place) + (completion ? " completion" : " batch");
       U32List out(&allocator, 1);

@@ -36,7 +36,8 @@
 //   services up by, "#2001_POBOX", and under the locality's scope;
 // - table 15, postcodes: "2000__\xA4" "001", keyed in the postal-code index
 //   and linked to its pair group, an id record whose (lookup id, reference
-//   record) pairs are its localities without a record;
+//   record) pairs are its localities, each with an area record of the code
+//   in that locality (no street);
 // - street keys: the compact name ("GEORGE"), its consonant key ("GRG")
 //   and that key less one consonant ("GG", too short, is left out), the compact name with its
 //   type as written and spelt out ("GEORGEST", "GEORGESTREET"), under each
@@ -367,10 +368,15 @@ class AusNzlReferenceWriter {
     for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
     // A completed place is read through its number key, so the completion
     // file lists every postcode of every locality there, also where the
-    // file holds no street of it (no id record).
-    if (m_completion) {
-      for (const auto& [code, p] : m_postalCodes) {
-        for (const std::size_t l : p.localities) sets[l][p.lookupId];
+    // file holds no street of it (no id record). The main file lists the
+    // postcodes of a locality's streets and, for a locality without any
+    // street, each of its postcodes: a locality written without its
+    // postcode takes the one code its set lists.
+    std::set<std::size_t> withStreets;
+    for (const auto& [locality, codes] : sets) withStreets.insert(locality);
+    for (const auto& [code, p] : m_postalCodes) {
+      for (const std::size_t l : p.localities) {
+        if (m_completion || withStreets.count(l) == 0) sets[l][p.lookupId];
       }
     }
     for (const auto& [locality, codes] : sets) {
@@ -396,12 +402,12 @@ class AusNzlReferenceWriter {
       data.AddKey(1, std::to_string(id) + "#", postalIds, idRecords);
     }
     for (const auto& [code, p] : m_postalCodes) {
+      // The postcode's localities, each with an area record of the code in
+      // it, so that a street the file lacks under the postcode alone is
+      // still placed in the code's locality.
       std::vector<std::uint32_t> ids;
       for (std::size_t l : p.localities) ids.push_back(m_localities.at(l).lookupId);
-      // The postcode's pair group: (locality lookup id, no reference
-      // record) per locality.
-      const std::uint32_t record = data.AddIdRecord(ids, ids, std::vector<std::uint32_t>(ids.size(), 0));
-      data.AddKey(1, code, {p.lookupId}, {record});
+      data.AddKey(1, code, {p.lookupId}, {data.AddPostalAreaRecord(p.lookupId, ids)});
     }
   }
 

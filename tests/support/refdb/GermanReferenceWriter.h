@@ -46,7 +46,8 @@
 //   "<locality lookup id>#" lists the postal codes of the locality (their
 //   lookup ids, ascending) and, linked to each, an id record of the streets
 //   of the locality in that code: per street the locality's lookup id, the
-//   street's reference record and its lookup id.
+//   street's reference record and its lookup id; a locality without
+//   streets lists the postal codes given to it, linked to no id record.
 // Every id list of a key runs in ascending order (the searches intersect
 // them by binary search).
 //
@@ -444,11 +445,25 @@ class GermanReferenceWriter {
     }
     for (const auto& [key, pairs] : m_localityKeys) AddPairs(key, pairs);
     for (const auto& [key, pairs] : streetKeys) AddPairs(key, pairs);
+    // A locality without streets lists the postal codes given to it, each
+    // linked to no id record (0): its one code completes an input without.
+    std::set<std::size_t> withStreets;
+    for (const auto& [locality, codes] : sets) withStreets.insert(locality);
+    for (const auto& [code, p] : m_postalCodes) {
+      for (const std::size_t l : p.localities) {
+        if (withStreets.count(l) == 0) sets[l][p.lookupId];
+      }
+    }
     // Posting lists run in ascending id order (the map keeps the codes so).
     for (const auto& [locality, codes] : sets) {
       const std::uint32_t id = m_localities.at(locality).lookupId;
       std::vector<std::uint32_t> postalIds, idRecords;
       for (const auto& [postalId, streets] : codes) {
+        if (streets.empty()) {
+          postalIds.push_back(postalId);
+          idRecords.push_back(0);
+          continue;
+        }
         std::vector<std::uint32_t> localityIds, streetIds, records;
         for (const auto& [street, record] : streets) {
           localityIds.push_back(id);
@@ -464,14 +479,9 @@ class GermanReferenceWriter {
     // serves, its second and third pair each with an area record of the
     // code in that locality (no street), the pairs its pair group reads.
     for (const auto& [code, p] : m_postalCodes) {
-      std::vector<std::uint32_t> ids, areas;
-      for (std::size_t l : p.localities) {
-        const std::uint32_t id = m_localities.at(l).lookupId;
-        ids.push_back(id);
-        areas.push_back(data.AddReferenceRecord({p.lookupId}, {id}, "|"));
-      }
-      const std::uint32_t record = data.AddIdRecord(ids, ids, areas);
-      data.AddKey(1, code, {p.lookupId}, {record});
+      std::vector<std::uint32_t> ids;
+      for (std::size_t l : p.localities) ids.push_back(m_localities.at(l).lookupId);
+      data.AddKey(1, code, {p.lookupId}, {data.AddPostalAreaRecord(p.lookupId, ids)});
     }
   }
 

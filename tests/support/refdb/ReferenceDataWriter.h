@@ -171,6 +171,15 @@ class ReferenceDataWriter {
     Append(m_texts, TextBytes(text));
     return at;
   }
+  // The id record of postal code `postalId` (a lookup id of table 15): its
+  // first list names the localities it serves, its second and third pair
+  // each with an area record of the code in that locality (no street), the
+  // pairs the code's pair group reads; returns its number.
+  std::uint32_t AddPostalAreaRecord(std::uint32_t postalId, const std::vector<std::uint32_t>& localities) {
+    std::vector<std::uint32_t> areas;
+    for (const std::uint32_t id : localities) areas.push_back(AddReferenceRecord({postalId}, {id}, "|"));
+    return AddIdRecord(localities, localities, areas);
+  }
   // An id record of three parallel lists (the count is the first list's
   // size; an empty list is stored as "no list"); returns its number.
   std::uint32_t AddIdRecord(const std::vector<std::uint32_t>& list1,

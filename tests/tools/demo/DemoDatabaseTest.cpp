@@ -129,7 +129,7 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
   };
   const std::vector<Case> cases = {
       {{"DEU", Input("l.tsv", kLocalities), Input("s.tsv", kStreets)}, {"DEU5BI.MD", "DEU5FC.MD"}},
-      {{"FRA", Input("c.tsv", kCodes), Input("f.tsv", kFrenchStreets)}, {"FRA5BI.MD"}},
+      {{"FRA", Input("c.tsv", kCodes), Input("f.tsv", kFrenchStreets)}, {"FRA5BI.MD", "FRA5FC.MD"}},
       {{"USA", Input("z.tsv", kZipCodes), Input("u.tsv", kUsaStreets)}, UsaFiles()},
       {{"CAN", Input("a.tsv", kFsas), Input("k.tsv", kCanadianStreets), Input("p.tsv", kCanadianPlaces)},
        {"CAN5BI.MD", "CAN5C1.MD", "CAN5FC.MD"}},
@@ -147,7 +147,7 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
     EXPECT_EQ(Run(args, errors), 0) << c.inputs[0] << ": " << errors;
     EXPECT_EQ(OutputFiles(), c.files) << c.inputs[0];
     // The US placeholder files of CERTIFIED are small; the reference files are not.
-    for (const char* name : {"DEU5BI.MD", "FRA5BI.MD", "USA5BI.MD", "USA5FC.MD", "CAN5BI.MD", "GBR5BI.MD"}) {
+    for (const char* name : {"DEU5BI.MD", "FRA5BI.MD", "FRA5FC.MD", "USA5BI.MD", "USA5FC.MD", "CAN5BI.MD", "GBR5BI.MD"}) {
       if (c.files.count(name) != 0) {
         EXPECT_GT(fs::file_size(m_out + "/" + name), 1000u) << name;
       }
