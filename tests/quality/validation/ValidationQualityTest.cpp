@@ -397,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(CaseFiles, JapaneseValidatedTownArea, ::testing::Values
                          TestName);
 
 // Rows a misprint would silently drop from the measure: every case names a
-// mode the runner knows, a status class of that mode and an input, and the
+// mode the runner knows, a status class of that mode (and a level 1 to 4
+// where it asks one) and an input, and the
 // demo folder has the file its mode reads; the record line is there and
 // names no more cases than the file holds.
 class ValidationCaseFile : public ::testing::TestWithParam<std::string> {};
@@ -417,6 +418,8 @@ TEST_P(ValidationCaseFile, EveryCaseIsWellFormed) {
     EXPECT_FALSE(c.statusClass.empty()) << where;
     const char* classes = c.mode == "FASTCOMPLETION" ? "Q" : "VCIN";
     EXPECT_EQ(c.statusClass.find_first_not_of(classes), std::string::npos) << where;
+    // A level asked is one a ProcessStatus can carry.
+    EXPECT_TRUE(c.level == 0 || (c.level >= '1' && c.level <= '4')) << where << ": level " << c.level;
     EXPECT_FALSE(c.input.empty()) << where;
     EXPECT_EQ(demo.count(DemoFileFor(file.country, c.mode)), 1u)
         << where << ": no " << DemoFileFor(file.country, c.mode) << " in " << QV_DEMO_DATABASE_DIR;
