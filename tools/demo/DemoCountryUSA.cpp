@@ -13,12 +13,13 @@
 //   general-delivery record for every ZIP code of usa_zip_codes.tsv; each
 //   city under its name, its name with its state and its name keys with
 //   its state (UsReferenceWriter::AddAddresses);
-// - the CASS files of CERTIFIED ("USA5C101.MD" to "USA5C128.MD"): an
-//   empty early-warning list (the street-key table), a delivery-point table holding
+// - the CASS files of CERTIFIED ("USA5C101.MD" to "USA5C128.MD"): the
+//   early-warning list (the street-key table) with one authored street no
+//   record has, a delivery-point table holding
 //   every house number of their ranges at their ZIP+4, the street table of
 //   "USA5C102.MD" (a street of several ZIP codes listed under each with its
-//   records in the others), placeholders for the rest (no alias, no
-//   early-warning or attribute data).
+//   records in the others), placeholders for the rest (no alias or
+//   attribute data).
 //
 // Left out and counted on stdout: ZIP-code rows without their ZIP code, city
 // or state. Refused: a missing or other header, a ZIP code that is not five
@@ -298,12 +299,15 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   for (const auto& [zip4, number] : deliveryPoints) points.push_back({zip4.c_str(), number.c_str()});
   // A table of 2^20 bytes keeps the share of set bits near 1%. The
   // street-key table of "USA5C101.MD" is the early-warning list: streets
-  // that are not in the national file yet. The file's streets are all in
-  // it, so the list stays empty; listing them would send every certified
-  // address matched with less than full certainty (a suffix written out)
-  // to the early-warning answer, with no result.
+  // new to the ZIP code that the national file does not hold yet. Listing
+  // the file's own streets there would send every certified address
+  // matched with less than full certainty (a suffix written out) to the
+  // early-warning answer, with no result; the list holds one authored
+  // demonstration street that no record has.
+  const std::string earlyWarning =
+      Testing::CassStreetKeyLine("62701", "", "EARLY WARNING DEMO", "ST", "");
   std::map<std::string, Testing::ByteVector> cassFiles = Testing::CassFileSetImages(
-      std::string(), {}, {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, points, 1u << 20)}});
+      earlyWarning, {}, {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, points, 1u << 20)}});
 
   // The street table of US data file 0: a street of a city that lies in
   // several ZIP codes is listed under each of them (the ZIP code and the
