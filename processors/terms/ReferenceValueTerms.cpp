@@ -50,6 +50,14 @@ void CountryProcessor::SetTermFromReferenceValue(SearchTerm& term, const UniStri
     }
   }
   ComposeVariantTexts(term, VariantText(term));
+  // The keys carry the name in their name part: its combined form with the
+  // variant ("ONTARIO^ON|ONT^"), else the name itself. Without it the keys
+  // held no name (only a descriptor, or nothing), and the scorer, which
+  // Canada's province terms go through, had nothing to compare.
+  if (term.m_usNamePart.IsEmpty()) {
+    term.m_usNamePart.AssignOrClear(term.m_usNameVariant.IsEmpty() ? TermText(term)
+                                                                   : term.m_usNameVariant);
+  }
   term.ComposeKeys(kTermProvince, m_eCountry);
 }
 

@@ -29,9 +29,10 @@ TEST_F(CanadianBatchApiTest, LocalityWithItsPostalCodeIsCorrectedAtTheAreaLevel)
   ASSERT_EQ(count, 1u) << summary;
   EXPECT_EQ(Result("ProcessStatus"), "C2") << summary;
   EXPECT_EQ(Data("MailabilityScore"), "2");
-  EXPECT_EQ(Data("ResultPercentage"), "99.40");
-  EXPECT_EQ(Data("ElementInputStatus"), "60604000000000000060");
-  EXPECT_EQ(Data("ElementResultStatus"), "F0F07000000000000040");
+  // The province code is typed as the file has it: an exact match.
+  EXPECT_EQ(Data("ResultPercentage"), "100.00");
+  EXPECT_EQ(Data("ElementInputStatus"), "60606000000000000060");
+  EXPECT_EQ(Data("ElementResultStatus"), "F0F0F000000000000040");
   EXPECT_EQ(Data("AddressType"), "S");
   EXPECT_EQ(Element("Locality"), "TORONTO");
   EXPECT_EQ(Element("Province"), "ON");
@@ -162,7 +163,7 @@ Testing::ByteVector SaintJerome(bool shortKey) {
   Testing::ReferenceDataWriter w;
   Testing::SetCanadianSettings(w, 0);
   const std::uint32_t town =
-      w.AddLookupString(0, "_SAINT-JEROME__|_QUEBEC_QC_|_QC__\xA4L11111|P11111|A14111");
+      w.AddLookupString(0, "_SAINT-JEROME__|_QUEBEC__QC|_QUE__\xA4L11111|P11111|A14111");
   const std::uint32_t code = w.AddLookupString(2, "J7Z1A1\xA4" "001");
   Testing::CanadianPostalLayout postal(w);
   postal.Add(town, "SAINTJEROME", "J7Z1A1", code, "", town,
@@ -198,7 +199,7 @@ Testing::ByteVector TwoKingSegments() {
   Testing::ReferenceDataWriter w;
   Testing::SetCanadianSettings(w, 0);
   const std::uint32_t toronto =
-      w.AddLookupString(0, "_TORONTO__|_ONTARIO_ON_|_ONT__\xA4L11111|P11111|A14111");
+      w.AddLookupString(0, "_TORONTO__|_ONTARIO__ON|_ONT__\xA4L11111|P11111|A14111");
   const std::uint32_t west = w.AddLookupString(0, "__KING_W_ST|_TORONTO__\xA4S101|L11111");
   const std::uint32_t east = w.AddLookupString(0, "__KING_E_ST|_TORONTO__\xA4S101|L11111");
   const std::uint32_t westCode = w.AddLookupString(2, "M5V2T6\xA4" "001");

@@ -78,10 +78,11 @@ TEST_F(CanadianDeliveryLinesApiTest, DeliveryServiceWordsOfTheRecordAreMatched) 
     std::uint32_t count = 0;
     ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
     ASSERT_EQ(count, 1u);
-    // The postal code added by the run: V3 today (an added postal code
-    // counts as no correction at the end of the run), C once it does.
+    // The postal code added by the run, every other element as the file
+    // has it: an added postal code alone keeps level 4 (V4), C4 once the
+    // end of the run counts it as a correction.
     const std::string status = Parameter("ProcessStatus");
-    EXPECT_TRUE(status == "V3" || status == "C3" || status == "C4") << status;
+    EXPECT_TRUE(status == "V4" || status == "C4") << status;
     const std::string result = Data("ElementResultStatus");
     ASSERT_EQ(result.size(), 20u) << result;
     EXPECT_EQ(result.substr(10, 2), c.deliveryDigits) << result;

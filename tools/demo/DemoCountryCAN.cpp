@@ -334,8 +334,11 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
     const auto localityOf = [&](const std::string& municipality, const Province* province) {
       const std::string areaKey = municipality + "|" + province->code;
       if (localities.count(areaKey) == 0) {
-        const std::string item = "_" + municipality + "__|_" + province->upper + "_" + province->code +
-                                 "_|_" + province->code + "__\xA4L11111|P11111|A14111";
+        // A province value holds its name and, in the fourth part, its code
+        // ("_ONTARIO__ON"); the alias entry after it holds the province's
+        // abbreviation ("_ONT__").
+        const std::string item = "_" + municipality + "__|_" + province->upper + "__" + province->code +
+                                 "|_" + province->shortForm + "__\xA4L11111|P11111|A14111";
         localities[areaKey] = w.AddLookupString(0, item);
         const std::string shortKey = ShortSaintKey(municipality);
         if (!shortKey.empty()) postal.AddLocalityKey(localities[areaKey], shortKey);

@@ -14,11 +14,12 @@
 //   city under its name, its name with its state and its name keys with
 //   its state (UsReferenceWriter::AddAddresses);
 // - the CASS files of CERTIFIED ("USA5C101.MD" to "USA5C128.MD"): the
-//   street keys of the authored streets, a delivery-point table holding
+//   early-warning list (the street-key table) with one authored street no
+//   record has, a delivery-point table holding
 //   every house number of their ranges at their ZIP+4, the street table of
 //   "USA5C102.MD" (a street of several ZIP codes listed under each with its
-//   records in the others), placeholders for the rest (no alias, no
-//   early-warning or attribute data).
+//   records in the others), placeholders for the rest (no alias or
+//   attribute data).
 //
 // Left out and counted on stdout: ZIP-code rows without their ZIP code, city
 // or state. Refused: a missing or other header, a ZIP code that is not five
@@ -172,7 +173,6 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
 
   // The CASS side: the authored street records.
   std::vector<Testing::UsReferenceWriter::Address> addresses;
-  std::string keyLines;
   std::vector<std::pair<std::string, std::string>> deliveryPoints;  // ZIP+4, number
   std::set<std::string> completed;    // "ZIP|PRE|NAME|SUFFIX|POST" in the completion file
   std::set<std::string> withStreets;  // ZIP codes the layout writes
@@ -204,7 +204,6 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
     const std::uint32_t addOn = static_cast<std::uint32_t>(std::stoul(f[8]));
     addresses.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], addOn, addOn, f[9][0], f[10], {},
                          firm});
-    keyLines += Testing::CassStreetKeyLine(f[0], f[3], f[4], f[5], f[6]);
     // A street of its ZIP code once in the completion file (the high-rise
     // and firm records repeat theirs); no box or route record.
     const auto city = cities.find(f[1] + "|" + f[2]);
@@ -298,9 +297,17 @@ std::vector<DemoFile> BuildUsaDemoFiles(const std::vector<std::string>& inputs) 
   cass.AddAddresses(addresses);
   std::vector<Testing::DeliveryPointAddress> points;
   for (const auto& [zip4, number] : deliveryPoints) points.push_back({zip4.c_str(), number.c_str()});
-  // A table of 2^20 bytes keeps the share of set bits near 1%.
+  // A table of 2^20 bytes keeps the share of set bits near 1%. The
+  // street-key table of "USA5C101.MD" is the early-warning list: streets
+  // new to the ZIP code that the national file does not hold yet. Listing
+  // the file's own streets there would send every certified address
+  // matched with less than full certainty (a suffix written out) to the
+  // early-warning answer, with no result; the list holds one authored
+  // demonstration street that no record has.
+  const std::string earlyWarning =
+      Testing::CassStreetKeyLine("62701", "", "EARLY WARNING DEMO", "ST", "");
   std::map<std::string, Testing::ByteVector> cassFiles = Testing::CassFileSetImages(
-      keyLines, {}, {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, points, 1u << 20)}});
+      earlyWarning, {}, {{"USA5C113.MD", Testing::DeliveryPointBitTable(nullptr, points, 1u << 20)}});
 
   // The street table of US data file 0: a street of a city that lies in
   // several ZIP codes is listed under each of them (the ZIP code and the

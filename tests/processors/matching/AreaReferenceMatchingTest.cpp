@@ -161,6 +161,9 @@ TEST_F(AreaReferenceMatchingTest, ProvinceTermFromAComposedValue) {
   EXPECT_EQ(Narrow(VariantText(term)), "ON");
   // The name and its short form make the term's variant pattern.
   EXPECT_EQ(Narrow(term.m_usNameVariant), "ONTARIO^ON^");
+  // The keys carry that pattern in their name part, so that the scorer
+  // has the name and its code to compare.
+  EXPECT_EQ(Narrow(term.m_usKey), "__ONTARIO^ON^__");
   EXPECT_TRUE(PreDescriptor(term).IsEmpty());
   EXPECT_NE(p.GetStatus(), kProcessorLimitReached);
 
@@ -168,6 +171,7 @@ TEST_F(AreaReferenceMatchingTest, ProvinceTermFromAComposedValue) {
   EXPECT_EQ(Narrow(PreDescriptor(term)), "PROVINCE");
   EXPECT_TRUE(VariantText(term).IsEmpty());
   EXPECT_EQ(Narrow(term.m_usNameVariant), "ALBERTA^^");
+  EXPECT_NE(Narrow(term.m_usKey).find("ALBERTA^^"), std::string::npos) << Narrow(term.m_usKey);
 
   p.SetTermFromReferenceValue(term, Text("A_B_C"));
   EXPECT_EQ(p.GetStatus(), 206);

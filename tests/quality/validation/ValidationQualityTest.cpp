@@ -12,7 +12,8 @@
 // Q2 or Q3, a completion; Q0 completes nothing) and the
 // expected street, house number, postal code and locality (a field "-"
 // asks for the element to be absent: a lone locality line makes no
-// street). A locality
+// street). A class field ending in a digit ("V4", "VC3") also asks that
+// digit as the level of the ProcessStatus. A locality
 // written "LOCALITY|PROVINCE" ("SPRINGFIELD|IL") also asks the first
 // result's province (its first Province item) to be PROVINCE, where several
 // places of one name in different provinces make the order matter. An input
@@ -56,6 +57,7 @@ struct ValidationCase {
   int line = 0;
   std::string mode, statusClass, street, number, postalCode, locality, input, note;
   std::string province;  // from a locality field "LOCALITY|PROVINCE"; empty: not checked
+  char level = 0;        // from a class field "V4" (its last character); 0: not checked
 };
 
 // "SPRINGFIELD|IL" -> locality "SPRINGFIELD", province "IL"; a field without
@@ -66,6 +68,18 @@ void SplitLocalityField(ValidationCase& c) {
   c.province = c.locality.substr(bar + 1);
   c.locality.erase(bar);
 }
+
+// "V4" -> class "V", level '4'; "VC3" -> class "VC", level '3'; a class
+// field without a digit is the class alone, its level not checked.
+void SplitLevelOfClass(ValidationCase& c) {
+  if (c.statusClass.size() < 2 || c.statusClass.back() < '0' || c.statusClass.back() > '9') return;
+  c.level = c.statusClass.back();
+  c.statusClass.pop_back();
+}
+
+// The level digit of a ProcessStatus such as "V3" is the expected one, or
+// none is expected.
+bool LevelFits(char level, const std::string& ps) { return level == 0 || (ps.size() == 2 && ps[1] == level); }
 
 struct CaseFile {
   std::string path;
@@ -112,6 +126,7 @@ CaseFile ReadCaseFile(const std::string& path) {
     while (f.size() < 8) f.emplace_back();
     ValidationCase c{line, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], ""};
     SplitLocalityField(c);
+    SplitLevelOfClass(c);
     file.cases.push_back(c);
   }
   return file;
@@ -264,7 +279,7 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     auto fits = [](const std::string& expected, const std::string& value) {
       return expected.empty() || expected == value || (expected == "-" && value.empty());
     };
-    return classOk && fits(c.street, street) && fits(c.number, number) &&
+    return classOk && LevelFits(c.level, ps) && fits(c.street, street) && fits(c.number, number) &&
            fits(c.postalCode, postal) && fits(c.locality, locality) && fits(c.province, province);
   }
 
@@ -298,7 +313,7 @@ TEST_P(ValidationQuality, PassingCountHoldsItsRecord) {
       ++passed;
     } else {
       failures += "  line " + std::to_string(c.line) + " " + c.mode + " \"" + c.input + "\": want " +
-                  c.statusClass + " | " + c.street + " | " + c.number + " | " + c.postalCode + " | " +
+                  c.statusClass + (c.level != 0 ? std::string(1, c.level) : "") + " | " + c.street + " | " + c.number + " | " + c.postalCode + " | " +
                   c.locality + (c.province.empty() ? "" : "|" + c.province) + "; got " + got + "\n";
     }
   }
@@ -384,7 +399,8 @@ INSTANTIATE_TEST_SUITE_P(CaseFiles, JapaneseValidatedTownArea, ::testing::Values
                          TestName);
 
 // Rows a misprint would silently drop from the measure: every case names a
-// mode the runner knows, a status class of that mode and an input, and the
+// mode the runner knows, a status class of that mode (and a level 1 to 4
+// where it asks one) and an input, and the
 // demo folder has the file its mode reads; the record line is there and
 // names no more cases than the file holds.
 class ValidationCaseFile : public ::testing::TestWithParam<std::string> {};
@@ -404,6 +420,8 @@ TEST_P(ValidationCaseFile, EveryCaseIsWellFormed) {
     EXPECT_FALSE(c.statusClass.empty()) << where;
     const char* classes = c.mode == "FASTCOMPLETION" ? "Q" : "VCIN";
     EXPECT_EQ(c.statusClass.find_first_not_of(classes), std::string::npos) << where;
+    // A level asked is one a ProcessStatus can carry.
+    EXPECT_TRUE(c.level == 0 || (c.level >= '1' && c.level <= '4')) << where << ": level " << c.level;
     EXPECT_FALSE(c.input.empty()) << where;
     EXPECT_EQ(demo.count(DemoFileFor(file.country, c.mode)), 1u)
         << where << ": no " << DemoFileFor(file.country, c.mode) << " in " << QV_DEMO_DATABASE_DIR;

@@ -280,8 +280,8 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   ReferenceDataWriter w;
   SetCanadianSettings(w, optionByte);
   CanadianReferenceIds ids;
-  ids.toronto = w.AddLookupString(0, "_TORONTO__|_ONTARIO_ON_|_ONT__\xA4L11111|P11111|A14111");
-  ids.brant = w.AddLookupString(0, "_BRANT__|_ONTARIO_ON_|_ONT__\xA4L11111|P11111|A14111");
+  ids.toronto = w.AddLookupString(0, "_TORONTO__|_ONTARIO__ON|_ONT__\xA4L11111|P11111|A14111");
+  ids.brant = w.AddLookupString(0, "_BRANT__|_ONTARIO__ON|_ONT__\xA4L11111|P11111|A14111");
   ids.king = w.AddLookupString(0, "__KING_W_ST\xA4S101");
   ids.spadina = w.AddLookupString(0, "__SPADINA__AVE\xA4S102");
   // A route names its type alone; its number is the record's one range.
@@ -291,8 +291,8 @@ inline ReferenceDataWriter CanadianReference(std::uint8_t optionByte = 1,
   ids.urbanCode = w.AddLookupString(2, "M5V2T6\xA4" "001");
   ids.ruralCode = w.AddLookupString(2, "N0E1K0\xA4" "001");
   ids.postBoxCode = w.AddLookupString(2, "M5W1A1\xA4" "001");
-  ids.ottawa = w.AddLookupString(0, "_OTTAWA__|_ONTARIO_ON_|_ONT__\xA4L11111|P11111|A14111");
-  ids.montreal = w.AddLookupString(0, "_MONTREAL__|_QUEBEC_QC_|_QUE__\xA4L11111|P11111|A14111");
+  ids.ottawa = w.AddLookupString(0, "_OTTAWA__|_ONTARIO__ON|_ONT__\xA4L11111|P11111|A14111");
+  ids.montreal = w.AddLookupString(0, "_MONTREAL__|_QUEBEC__QC|_QUE__\xA4L11111|P11111|A14111");
   ids.queen = w.AddLookupString(0, "__QUEEN_W_ST\xA4S101");
   ids.wellington = w.AddLookupString(0, "__WELLINGTON__ST\xA4S101");
   ids.catherine = w.AddLookupString(0, "RUE__SAINTE-CATHERINE_O_\xA4S103");
