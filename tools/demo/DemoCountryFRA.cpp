@@ -1,4 +1,5 @@
-// France: "FRA5BI.MD" (CERTIFIED, BATCH and INTERACTIVE) through
+// France: "FRA5BI.MD" (CERTIFIED, BATCH and INTERACTIVE) and "FRA5FC.MD"
+// (the same image, which a single complete line reads too) through
 // FrenchReference: every commune of fra_postal_codes.tsv (postal code,
 // commune code, commune name, routing name; a header line first) under its
 // routing name, with the commune's own name as its alternative where it
@@ -78,8 +79,11 @@ std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& input
     }
     streets.push_back({type, name, f[2], commune});
   }
+  // The single complete line of BATCH and INTERACTIVE reads the country's
+  // fast-completion file beside its batch file; France's is the same image.
   Testing::ReferenceDataWriter w = Testing::FrenchReference(communes, streets);
-  return {{"FRA5BI.MD", w.Build()}};
+  const Testing::ByteVector image = w.Build();
+  return {{"FRA5BI.MD", image}, {"FRA5FC.MD", image}};
 }
 
 }  // namespace QV::Demo

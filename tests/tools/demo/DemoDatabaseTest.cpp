@@ -129,7 +129,7 @@ TEST_F(DemoDatabaseWriter, WritesEachCountrysFilesAndNothingElse) {
   };
   const std::vector<Case> cases = {
       {{"DEU", Input("l.tsv", kLocalities), Input("s.tsv", kStreets)}, {"DEU5BI.MD", "DEU5FC.MD"}},
-      {{"FRA", Input("c.tsv", kCodes), Input("f.tsv", kFrenchStreets)}, {"FRA5BI.MD"}},
+      {{"FRA", Input("c.tsv", kCodes), Input("f.tsv", kFrenchStreets)}, {"FRA5BI.MD", "FRA5FC.MD"}},
       {{"USA", Input("z.tsv", kZipCodes), Input("u.tsv", kUsaStreets)}, UsaFiles()},
       {{"CAN", Input("a.tsv", kFsas), Input("k.tsv", kCanadianStreets), Input("p.tsv", kCanadianPlaces)},
        {"CAN5BI.MD", "CAN5C1.MD", "CAN5FC.MD"}},
