@@ -435,7 +435,32 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
 }
 
+namespace {
+
+// A last line that opens with its postal code and names its locality
+// without further digits ("50667 Köln", "1012 AB Amsterdam").
+bool IsPostalFirstLastLine(const std::vector<std::u16string_view>& w, std::int32_t country) {
+  for (const PostalFirstRule& r : kPostalFirst) {
+    if (r.country != country || w.size() < 2) continue;
+    std::size_t codeWords = FitsShape(w[0], r.shape) ? 1 : 0;
+    if (codeWords == 0) {
+      std::u16string two(w[0]);
+      two += u' ';
+      two += w[1];
+      if (FitsShape(two, r.shape)) codeWords = 2;
+    }
+    if (codeWords == 0 || codeWords >= w.size()) continue;
+    bool digits = false;
+    for (std::size_t i = codeWords; i < w.size(); ++i) digits = digits || HasDigit(w[i]);
+    if (!digits) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
+  if (IsPostalFirstLastLine(Split(piece).views, country)) return true;
   if (country == Country::kHKG || country == Country::kMAC) {
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);
   }

@@ -50,6 +50,10 @@ TEST_F(OneLineParseTest, OneLineAsItsCommaForm) {
       {"CAN", "180 Water Street St. John's NL A1C 1A9", "WATER STREET", "180", "A1C 1A9",
        "ST. JOHN'S", "NL", ""},
       {"ESP", "Calle Mayor 5 28013 Madrid", "CALLE MAYOR", "5", "28013", "MADRID", "", ""},
+      // A comma before a last line that opens with its postal code.
+      {"DEU", "Hohe Strasse 10, 50667 Koeln", "HOHE STRASSE", "10", "50667", "KOELN", "", ""},
+      {"DEU", "Kurfuerstendamm 30, 10719 Berlin", "KURFUERSTENDAMM", "30", "10719", "BERLIN", "", ""},
+      {"FRA", "5 RUE DES LILAS, 92160 ANTONY", "RUE DES LILAS", "5", "92160", "ANTONY", "", ""},
       // The country's name after the last line, with or without commas.
       {"GBR", "10 Downing Street, London SW1A 2AA, United Kingdom", "DOWNING STREET", "10",
        "SW1A 2AA", "LONDON", "", ""},

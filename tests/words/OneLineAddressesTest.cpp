@@ -119,6 +119,33 @@ TEST_F(OneLineAddressesTest, LoneStreetLine) {
   }
 }
 
+// A last comma piece that opens with the postal code of a country that
+// writes it before the locality ("Hohe Straße 10, 50667 Köln"); digits after
+// the locality or a postal code alone make no last line.
+TEST_F(OneLineAddressesTest, PostalCodeFirstPieceEndsTheLine) {
+  const struct {
+    const char16_t* piece;
+    std::int32_t country;
+    bool last;
+  } cases[] = {
+      {u"50667 K\u00F6ln", Country::kDEU, true},
+      {u"10719 Berlin", Country::kDEU, true},
+      {u"92160 ANTONY", Country::kFRA, true},
+      {u"1012 AB Amsterdam", Country::kNLD, true},
+      {u"1012AB Amsterdam", Country::kNLD, true},
+      {u"Hohe Stra\u00DFe 10", Country::kDEU, false},
+      {u"50667", Country::kDEU, false},
+      {u"50667 K\u00F6ln 5", Country::kDEU, false},
+      {u"5066 K\u00F6ln", Country::kDEU, false},
+      {u"50667 K\u00F6ln", Country::kBRA, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string piece(c.piece);
+    SCOPED_TRACE(std::string(piece.begin(), piece.end()));
+    EXPECT_EQ(EndsInLastLineOf(region_.get(), Make(piece, region_.get()), c.country), c.last);
+  }
+}
+
 // The last comma piece of a Hong Kong or Macau line that makes the line's
 // pieces its lines: an area as a whole, never a street, a district of
 // Kowloon or the area of the other territory.

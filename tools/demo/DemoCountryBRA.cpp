@@ -116,6 +116,9 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
 
   Testing::BrazilianReferenceWriter batch;
   batch.national.WriteEdgeKeys(true);
+  // A street is found by its name without its type word too: "Av.",
+  // "Trav." or a highway's number alone search the name.
+  batch.national.KeyNamesWithoutLeadingTypes({"AVENIDA", "RUA", "TRAVESSA", "RODOVIA"});
   // A few thousand keys: the large index form keeps the file small (the
   // one-level form takes about n squared slots).
   batch.Data().largeIndexKeys = 256;

@@ -436,6 +436,12 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       const std::uint32_t record = w.AddReferenceRecord(
           {codeId}, {locality}, numbered || kind == "ROUTE" ? range + "|" : std::string());
       postal.Add(locality, Key(municipality), code, codeId, key, item, record);
+      // A street with a saint word is listed under its short form too, as
+      // a municipality is ("RUE ST-JACQUES" for RUE SAINT-JACQUES).
+      if (kind == "STREET") {
+        const std::string shortKey = ShortSaintKey(f[7]);
+        if (!shortKey.empty()) postal.AddSegmentKey(locality, code, shortKey, item, record);
+      }
       ++lines;
     }
     // A linked FSA gives its municipality one postal code, built on the

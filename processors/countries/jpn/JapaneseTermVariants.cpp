@@ -32,6 +32,28 @@ bool ListsFull(const UniString& keys, const UniString& variants) {
   return CountBars(keys) > kMaxBars || CountBars(variants) > kMaxBars;
 }
 
+bool IsKanji(std::uint32_t cp) { return (cp >= 0x4E00 && cp <= 0x9FFF) || cp == 0x3005; }
+
+// The ga of a place name between two kanji, written ヶ, ケ, ガ or が (自由ヶ丘,
+// 自由が丘; kana are already katakana here), as ケ: every spelling of the
+// name meets the others. True when a character changed.
+bool FoldPlaceNameGa(UniString& text) {
+  bool changed = false;
+  for (std::int32_t i = 1; i + 1 < Length(text); ++i) {
+    const std::uint32_t cp = text.CodePointAt(i);
+    if ((cp != 0x30F6 && cp != 0x30AC) || !IsKanji(text.CodePointAt(i - 1)) ||
+        !IsKanji(text.CodePointAt(i + 1))) {
+      continue;
+    }
+    UniString folded = Slice(text, 0, i);
+    Append(folded, u"ケ");
+    folded.Append(Slice(text, i + 1, Length(text)));
+    text = std::move(folded);
+    changed = true;
+  }
+  return changed;
+}
+
 bool IsBlankText(const UniString& text) {
   for (std::int32_t i = 0; i < Length(text); ++i) {
     if (text.CodePointAt(i) != u' ') return false;
@@ -324,6 +346,7 @@ void CountryProcessorJPN::SplitStreetNameAndType(UniString& rsName, UniString& /
   // get the standard form, so that either spelling meets the other.
   UniString standard(w);
   bool other = FoldVariantForms(standard);
+  if (eTermKind != kTermStreet && FoldPlaceNameGa(standard)) other = true;
   if (eTermKind != kTermStreet && Has(standard, u"ヶ")) {
     ReplaceEvery(standard, u"ヶ", u"ケ");
     other = true;

@@ -146,6 +146,13 @@ class CanadianPostalLayout {
     m_segments.push_back({locality, codeText, key, item, record});
     m_sets[locality][code].push_back({item, record});
   }
+  // A second key of a segment added before (same locality, postal code,
+  // item and record): another spelling under which the word index lists
+  // it, such as the short form of its saint word.
+  void AddSegmentKey(std::uint32_t locality, const std::string& codeText, const std::string& key,
+                     std::uint32_t item, std::uint32_t record) {
+    m_segments.push_back({locality, codeText, key, item, record});
+  }
   // Locality `locality` (lookup id, keyed `name`) of the file, also where
   // the file holds no postal code of it (its area record then lists none).
   void AddLocality(std::uint32_t locality, const std::string& name) { m_localities[locality].name = name; }

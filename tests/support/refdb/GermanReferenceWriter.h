@@ -358,6 +358,12 @@ class GermanReferenceWriter {
   // through them. Call before Build.
   void WriteEdgeKeys(bool on) { m_edgeKeys = on; }
 
+  // Street types that open a name ("AVENIDA", "RUA"): a street whose name
+  // begins with one of them is keyed under its name without it as well,
+  // the name part that the search keys when the type is written otherwise
+  // ("AV. IPIRANGA" searches IPIRANGA). Call before Build.
+  void KeyNamesWithoutLeadingTypes(std::vector<std::string> types) { m_leadingTypes = std::move(types); }
+
   const Locality& GetLocality(std::size_t i) const { return m_localities.at(i); }
   std::size_t LocalityCount() const { return m_localities.size(); }
 
@@ -430,9 +436,23 @@ class GermanReferenceWriter {
       const std::uint32_t record = data.AddReferenceRecord(primary, secondary, text);
       const GermanKeyForms forms = GermanNameKeyForms(key.second);
       std::set<std::string> codes(s.codes.begin(), s.codes.end());
-      for (const std::string& form : forms.scoped) {
-        for (const std::string& code : codes) streetKeys["#" + code + "_" + form].push_back({street, record});
-        streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
+      auto addScoped = [&](const std::vector<std::string>& scoped) {
+        for (const std::string& form : scoped) {
+          for (const std::string& code : codes) {
+            std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = streetKeys["#" + code + "_" + form];
+            if (pairs.empty() || pairs.back().second != record) pairs.push_back({street, record});
+          }
+          std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = streetKeys[std::to_string(l.scope) + "_" + form];
+          if (pairs.empty() || pairs.back().second != record) pairs.push_back({street, record});
+        }
+      };
+      addScoped(forms.scoped);
+      for (const std::string& type : m_leadingTypes) {
+        if (key.second.size() > type.size() + 1 && key.second.compare(0, type.size(), type) == 0 &&
+            key.second[type.size()] == ' ') {
+          addScoped(GermanNameKeyForms(key.second.substr(type.size() + 1)).scoped);
+          break;
+        }
       }
       for (const std::string& form : forms.postalScoped) {
         if (!m_edgeKeys) break;
@@ -502,6 +522,7 @@ class GermanReferenceWriter {
   std::map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> m_localityKeys;
   bool m_finished = false;
   bool m_edgeKeys = false;
+  std::vector<std::string> m_leadingTypes;
 };
 
 }  // namespace QV::Testing

@@ -107,6 +107,11 @@ TEST_F(JapaneseTermVariantsTest, OtherWrittenFormsOfCharacters) {
       {"茅ヶ崎市", kTermLocality, false, "茅ケ崎市"},
       {"茅ヶ崎市", kTermLocality, true, "茅ケ崎市"},
       {"里塚緑ヶ丘", kTermLocality, false, "里塚緑ケ丘"},
+      // The ga of a place name between two kanji, as the postal list
+      // writes it (が) and as users do (ヶ): both stand as ケ.
+      {"自由が丘", kTermLocality, false, "自由ケ丘"},
+      {"自由ヶ丘", kTermLocality, true, "自由ケ丘"},
+      {"霞が関", kTermLocality, true, "霞ケ関"},
       {"髙崎市", kTermLocality, true, "高崎市"},
       {"宮﨑市", kTermLocality, false, "宮崎市"},
       {"宮﨑県", kTermProvince, true, "宮崎県"},
@@ -129,6 +134,12 @@ TEST_F(JapaneseTermVariantsTest, OtherWrittenFormsOfCharacters) {
   const Lists fold = Split(U8("茅ヶ崎市"), kTermLocality, 1, true);
   const Lists plain = Split(U8("茅ケ崎市"), kTermLocality, 1, true);
   EXPECT_EQ(fold.keys, plain.keys);
+  // A ga that is no place name's joint (katakana words, a kana ending)
+  // stays as written.
+  for (const char* text : {"ガーデン", "緑ガ", "ガ丘"}) {
+    const Lists l = Split(U8(text), kTermLocality, 1, false);
+    EXPECT_EQ(l.variants.find("ケ"), std::string::npos) << text << ": " << l.variants;
+  }
 }
 
 TEST_F(JapaneseTermVariantsTest, RomanisedLocalitySuffixes) {
