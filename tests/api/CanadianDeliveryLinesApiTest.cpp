@@ -126,5 +126,35 @@ TEST_F(CanadianDeliveryLinesApiTest, ResultWritesTheDeliveryTypeTheInputNames) {
   }
 }
 
+// A street the file lacks under a municipality of each province and
+// territory, the province typed by its code: the province matches exactly
+// (digit F) and the address is validated at the locality level. The word
+// tables write some codes only as initials (Y~T, P~E, N~L, N~T, B~C, N~S,
+// N~B), which alone gave a lesser match.
+TEST_F(CanadianDeliveryLinesApiTest, EveryProvinceTypedByItsCodeMatchesExactly) {
+  const struct {
+    const char* area;
+    const char* code;
+  } cases[] = {
+      {"CALGARY AB", "AB"},      {"VANCOUVER BC", "BC"},  {"WINNIPEG MB", "MB"},
+      {"FREDERICTON NB", "NB"},  {"CORNER BROOK NL", "NL"}, {"YELLOWKNIFE NT", "NT"},
+      {"HALIFAX NS", "NS"},      {"IQALUIT NU", "NU"},    {"TORONTO ON", "ON"},
+      {"SUMMERSIDE PE", "PE"},   {"MONTREAL QC", "QC"},   {"REGINA SK", "SK"},
+      {"WHITEHORSE YT", "YT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area);
+    Process({"99 NOWHERE ST", c.area});
+    std::uint32_t count = 0;
+    ASSERT_EQ(QV_GetResultCount(ao, &count), 0);
+    ASSERT_EQ(count, 1u);
+    EXPECT_EQ(Parameter("ProcessStatus"), "V2");
+    const std::string result = Data("ElementResultStatus");
+    ASSERT_EQ(result.size(), 20u) << result;
+    EXPECT_EQ(result[4], 'F') << result;
+    EXPECT_EQ(Element("Province"), c.code);
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -40,7 +40,7 @@ struct Province {
   const char* name;   // as can_fsa.tsv writes it
   const char* code;   // "ON"
   const char* upper;  // the file's name of the province
-  const char* shortForm;
+  const char* shortForm;  // the traditional abbreviation, as the Canadian word tables write it
 };
 
 constexpr Province kProvinces[] = {
@@ -56,7 +56,7 @@ constexpr Province kProvinces[] = {
     {"Prince Edward Island", "PE", "PRINCE EDWARD ISLAND", "PEI"},
     {"Quebec", "QC", "QUEBEC", "QUE"},
     {"Saskatchewan", "SK", "SASKATCHEWAN", "SASK"},
-    {"Yukon", "YT", "YUKON", "YK"},
+    {"Yukon", "YT", "YUKON", "YUT"},
 };
 
 const Province* ProvinceByName(const std::string& name) {

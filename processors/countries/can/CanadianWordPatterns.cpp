@@ -3,7 +3,9 @@
 // gives the table's pattern, so that both languages compare alike; other
 // words get a plain pattern of their own.
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
@@ -14,6 +16,24 @@ namespace {
 
 void AssignCell(UniString& out, const char* cell) {
   out.AssignLatin1(cell, static_cast<std::uint32_t>(std::strlen(cell)));
+}
+
+// A province's variant pattern with its two-letter code as the first of its
+// short forms. The table writes some codes only as initials ("Y~T", "P~E~$",
+// "N~$~$~L"), which the key scorer takes as a joined spelling (a lesser
+// score) or, with a gap word, hardly at all: a value stored under its code
+// would then never match the code exactly.
+std::string PatternWithCodeShortForm(const char* pattern, const char* code) {
+  std::string text(pattern);
+  const std::size_t start = text.find('^');
+  if (start == std::string::npos) return text;
+  const std::size_t end = std::min(text.find('^', start + 1), text.size());
+  const std::string forms = "|" + text.substr(start + 1, end - start - 1) + "|";
+  if (forms.find("|" + std::string(code) + "|") != std::string::npos) return text;
+  // An empty first short form ("^|N~$~$~L^") gives its place to the code.
+  const bool open = end == start + 1 || text[start + 1] == '|';
+  text.insert(start + 1, open ? std::string(code) : std::string(code) + "|");
+  return text;
 }
 
 // False, both outputs emptied, for an empty word; else true, a trailing
@@ -144,7 +164,9 @@ bool CountryProcessorCAN::BuildProvincePattern(TermBase& term, UniString& text, 
   if (lookUpCode) {
     for (std::uint32_t r = 0; r < provinces.rows; ++r) {
       if (text.IsEmpty() || !text.EqualsAscii(provinces.At(r, kProvinceCode))) continue;
-      AssignCell(pattern, provinces.At(r, kProvincePattern));
+      AssignCell(pattern, PatternWithCodeShortForm(provinces.At(r, kProvincePattern),
+                                                   provinces.At(r, kProvinceCode))
+                              .c_str());
       AssignCell(term.m_usNameVariant2, provinces.At(r, kProvinceFrenchKey));
       return true;
     }

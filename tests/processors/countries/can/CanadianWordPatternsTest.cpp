@@ -88,13 +88,23 @@ TEST_F(CanadianWordPatternsTest, ProvincePatterns) {
   EXPECT_FALSE(p->BuildProvincePattern(term, text, false));
   EXPECT_EQ(Narrow(term.m_usNameVariant), "?NOWHERE^^");
 
+  // Looked up by its code, a province's pattern holds the code as its first
+  // short form: in the empty first place (NL), before initials (YT), and
+  // not twice where the table has it already (ON).
   text = Text("NL");
   EXPECT_TRUE(p->BuildProvincePattern(term, text, true));
   EXPECT_EQ(Narrow(term.m_usNameVariant),
-            "NEWFOUNDLAND~$ AND LABRADOR|TERRE~NEUVE ET LABRADOR^|N~$~$~L^");
+            "NEWFOUNDLAND~$ AND LABRADOR|TERRE~NEUVE ET LABRADOR^NL|N~$~$~L^");
   EXPECT_EQ(Narrow(term.m_usNameVariant2), "__NEWFOUNDLAND|LABRADOR^NFLD|LAB^__");
+  text = Text("YT");
+  EXPECT_TRUE(p->BuildProvincePattern(term, text, true));
+  EXPECT_EQ(Narrow(term.m_usNameVariant), "YUKON~TERRITORY|YUKON~$^YT|Y~T|YU~T^");
+  text = Text("NB");  // the one pattern without a closing "^"
+  EXPECT_TRUE(p->BuildProvincePattern(term, text, true));
+  EXPECT_EQ(Narrow(term.m_usNameVariant), "NEW BRUNSWICK|NOUVEAU BRUNSWICK^NB|N~B");
   text = Text("ON");
   EXPECT_TRUE(p->BuildProvincePattern(term, text, true));
+  EXPECT_EQ(Narrow(term.m_usNameVariant), "ONTARIO^ON|ONT^");
   EXPECT_TRUE(term.m_usNameVariant2.IsEmpty());  // no French form
   const std::string before = Narrow(term.m_usNameVariant);
   text = Text("PQ");  // only the code column is compared
