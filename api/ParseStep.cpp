@@ -84,6 +84,52 @@ class StreetLineAsStreet {
   std::optional<AddressRecord> m_saved;
 };
 
+// A lone formatted line that is a locality and its province without a postal
+// code ("MOOROOLBARK VIC") goes to the parsers as the Locality and Province
+// elements it holds: as a formatted line alone it would be read as a street
+// line. The input record is given back whole however the step ends.
+class LocalityLineAsElements {
+ public:
+  LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
+      : m_record(record) {
+    if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
+        record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0 ||
+        record.GetProvinceCount() != 0) {
+      return;
+    }
+    UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+      if (line.FindChar(d, 0) >= 0) return;
+    line.TrimFull();
+    std::uint32_t provinceStart = 0;
+    if (!IsLocalityProvinceLine(allocator, line, country, provinceStart)) return;
+    m_saved.emplace(allocator);
+    *m_saved = record;
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+    UniString locality = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits(), provinceStart);
+    locality.TrimFull();
+    UniString province = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits() + provinceStart, line.GetUnitLength() - provinceStart);
+    province.TrimFull();
+    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+    record.ClearFormattedAddressLines();
+    record.EnsureLocalityEntry(0, level);
+    record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
+    record.EnsureProvinceEntry(0, level);
+    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
+  }
+  ~LocalityLineAsElements() {
+    if (m_saved) m_record = *m_saved;
+  }
+  LocalityLineAsElements(const LocalityLineAsElements&) = delete;
+  LocalityLineAsElements& operator=(const LocalityLineAsElements&) = delete;
+
+ private:
+  AddressRecord& m_record;
+  std::optional<AddressRecord> m_saved;
+};
+
 // A region of Hong Kong that begins with its name ("Hong Kong Island") was
 // taken for the country's line: it is the province's line, parsed as such
 // (the country stays Hong Kong).
@@ -112,6 +158,8 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   if (m_countryLineIndex < 1) streetLine.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
+  std::optional<LocalityLineAsElements> localityLine;
+  if (m_countryLineIndex < 1) localityLine.emplace(m_inputRecord, m_allocator, m_country);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
   std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;

@@ -38,9 +38,20 @@ struct PostalFirstRule {
   std::u16string_view shape;
 };
 constexpr PostalFirstRule kPostalFirst[] = {
-    {Country::kDEU, u"99999"}, {Country::kESP, u"99999"},   {Country::kFRA, u"99999"},
-    {Country::kITA, u"99999"}, {Country::kNLD, u"9999 AA"}, {Country::kNLD, u"9999AA"},
+    {Country::kDEU, u"99999"},    {Country::kESP, u"99999"},   {Country::kFRA, u"99999"},
+    {Country::kITA, u"99999"},    {Country::kNLD, u"9999 AA"}, {Country::kNLD, u"9999AA"},
+    {Country::kPRT, u"9999-999"}, {Country::kAUT, u"9999"},    {Country::kCHE, u"9999"},
+    {Country::kBEL, u"9999"},     {Country::kDNK, u"9999"},    {Country::kNOR, u"9999"},
+    {Country::kPOL, u"99-999"},   {Country::kCZE, u"999 99"},  {Country::kCZE, u"99999"},
+    {Country::kSVK, u"999 99"},   {Country::kSVK, u"99999"},   {Country::kSWE, u"999 99"},
+    {Country::kSWE, u"99999"},    {Country::kFIN, u"99999"},   {Country::kROU, u"999999"},
 };
+
+bool IsPostalFirstCountry(std::int32_t country) {
+  for (const PostalFirstRule& r : kPostalFirst)
+    if (r.country == country) return true;
+  return false;
+}
 
 bool InList(std::u16string_view list, std::u16string_view word) {
   if (word.empty() || word.find(u' ') != std::u16string_view::npos) return false;
@@ -372,34 +383,56 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
   return true;
 }
 
+// The number of words from words[k] that form a postal code of `country`'s
+// shapes of the last line "postal code locality" (one word, or two joined by
+// a blank), or 0.
+std::size_t PostalFirstCodeWords(const std::vector<std::u16string_view>& w, std::size_t k,
+                                 std::int32_t country) {
+  for (const PostalFirstRule& r : kPostalFirst) {
+    if (r.country != country) continue;
+    if (FitsShape(w[k], r.shape)) return 1;
+    if (k + 1 < w.size()) {
+      std::u16string two(w[k]);
+      two += u' ';
+      two += w[k + 1];
+      if (FitsShape(two, r.shape)) return 2;
+    }
+  }
+  return 0;
+}
+
 bool CutBeforePostalCode(const LineWords& words, std::int32_t country, std::uint32_t& cut) {
   const std::vector<std::u16string_view>& w = words.views;
   for (std::size_t k = w.size(); k-- > 1;) {
-    for (const PostalFirstRule& r : kPostalFirst) {
-      if (r.country != country) continue;
-      std::size_t codeWords = 0;
-      if (FitsShape(w[k], r.shape)) {
-        codeWords = 1;
-      } else if (k + 1 < w.size()) {
-        std::u16string two(w[k]);
-        two += u' ';
-        two += w[k + 1];
-        if (FitsShape(two, r.shape)) codeWords = 2;
-      }
-      if (codeWords == 0 || k + codeWords >= w.size()) continue;
-      bool digits = false;
-      for (std::size_t i = k + codeWords; i < w.size(); ++i) digits = digits || HasDigit(w[i]);
-      if (digits) return false;
-      // The delivery part carries its house number.
-      bool number = false;
-      for (std::size_t i = 0; i < k; ++i) number = number || HasDigit(w[i]);
-      if (!number) return false;
-      cut = words.starts[k];
-      return true;
-    }
+    const std::size_t codeWords = PostalFirstCodeWords(w, k, country);
+    if (codeWords == 0 || k + codeWords >= w.size()) continue;
+    bool digits = false;
+    for (std::size_t i = k + codeWords; i < w.size(); ++i) digits = digits || HasDigit(w[i]);
+    if (digits) return false;
+    // The delivery part carries its house number.
+    bool number = false;
+    for (std::size_t i = 0; i < k; ++i) number = number || HasDigit(w[i]);
+    if (!number) return false;
+    cut = words.starts[k];
+    return true;
   }
   return false;
 }
+
+// True when words[0, end) are a locality alone: one to four words without
+// digits, none a street type or a unit word, not a post box or a general
+// delivery.
+bool IsLocalityWordsAlone(const std::vector<std::u16string_view>& w, std::size_t end) {
+  if (end == 0 || end > kMostPlaceWords) return false;
+  if (w[0] == u"PO" || w[0] == u"P.O" || (end >= 2 && w[0] == u"GENERAL" && w[1] == u"DELIVERY"))
+    return false;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (HasDigit(w[i]) || InList(kStreetTypes, w[i]) || InList(kUnitWords, w[i])) return false;
+  }
+  return true;
+}
+
+bool WritesLocalityFirst(std::int32_t country) { return PlaceKeyCountry(country) != nullptr; }
 
 }  // namespace
 
@@ -435,11 +468,54 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
 }
 
+bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
+                             const UniString& second, std::int32_t country) {
+  // A British town above its postcode is a line of its own already.
+  if (!WritesLocalityFirst(country) || country == Country::kGBR) return false;
+  const LineWords above = Split(first);
+  if (!IsLocalityWordsAlone(above.views, above.views.size())) return false;
+  const std::u16string_view text(first.GetUnits(), first.GetUnitLength());
+  if (NamesCountry(allocator, text, country)) return false;
+  const LineWords below = Split(second);
+  std::size_t end = below.views.size();
+  if (end == 0) return false;
+  end -= PostalCodeWordsAtEnd(allocator, below.views, end, country);
+  end -= ProvinceWordsAtEnd(allocator, below.views, end, country);
+  return end == 0;
+}
+
+bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
+                            std::int32_t country, std::uint32_t& provinceStart) {
+  if (country != Country::kAUS && country != Country::kCAN) return false;
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2) return false;
+  const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n, country);
+  if (province == 0 || province >= n || !IsLocalityWordsAlone(words.views, n - province))
+    return false;
+  provinceStart = words.starts[n - province];
+  return true;
+}
+
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
   if (country == Country::kHKG || country == Country::kMAC) {
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);
   }
   if (country == Country::kKOR) return IsKoreanLastPiece(allocator, piece);
+  if (IsPostalFirstCountry(country)) {
+    const std::u16string_view text(piece.GetUnits(), piece.GetUnitLength());
+    if (NamesCountry(allocator, text, country)) return true;
+    UniString upper(allocator, piece);
+    upper.ToUpper();
+    const LineWords words = Split(upper);
+    const std::size_t n = words.views.size();
+    if (n < 2) return false;
+    const std::size_t code = PostalFirstCodeWords(words.views, 0, country);
+    if (code == 0 || code >= n) return false;
+    for (std::size_t i = code; i < n; ++i)
+      if (HasDigit(words.views[i])) return false;
+    return true;
+  }
   switch (country) {
     case Country::kUSA:
     case Country::kCAN:
@@ -476,14 +552,9 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
     case Country::kGBR:
       lastLineFirst = true;
       break;
-    case Country::kDEU:
-    case Country::kESP:
-    case Country::kFRA:
-    case Country::kITA:
-    case Country::kNLD:
-      break;
     default:
-      return false;
+      if (!IsPostalFirstCountry(country)) return false;
+      break;
   }
   const LineWords words = Split(line);
   if (words.views.size() < 3) return false;

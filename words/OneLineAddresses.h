@@ -48,8 +48,11 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
 // the countries whose last line is "locality [province] postal code"
 // (USA, CAN, AUS, NZL, GBR): the last piece of a line "12 Elm St, Boston MA
 // 02108" that a comma cuts into delivery part and last line; the country's
-// name as that piece ("..., Boston MA 02108, USA") is its last one too. For Hong Kong
-// and Macau the piece must be an area as a whole: a region of Hong Kong or
+// name as that piece ("..., Boston MA 02108, USA") is its last one too. In
+// the countries whose last line is "postal code locality" (DEU, ESP, FRA,
+// ITA, NLD and the others of the one-line cut) the piece is that postal code
+// followed by words without digits ("Hohe Straße 10, 50667 Köln"), or the
+// country's name. For Hong Kong and Macau the piece must be an area as a whole: a region of Hong Kong or
 // its name ("8 Argyle Street, Mong Kok, Kowloon"), or an area of Macau
 // (Macau, Taipa, Coloane, Cotai). For Korea the piece is a first-level area
 // with or without its five-digit postal code, the code alone, or the
@@ -62,5 +65,21 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 // ("Rua Augusta 100", PRT). Only New Zealand, Australia, Portugal and Brazil
 // have these tests; every other country gives false.
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
+
+// True when `first` is a locality alone and `second` its province, postal
+// code or both alone, two lines of an address of `country` (USA, CAN, AUS,
+// NZL): "TOMBSTONE" above "AZ 85638", the one last line a comma cut in
+// two. The locality is one to four words without digits, none of them a
+// street type, a unit word, a post box or a general delivery; the second
+// line holds nothing but the code and the province. Any other pair is
+// false.
+bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
+                             const UniString& second, std::int32_t country);
+
+// True when `line` is a locality and its province alone, without a postal
+// code ("MOOROOLBARK VIC"), in Australia or Canada, with `provinceStart` the
+// unit offset of the province; the locality is as above.
+bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
+                            std::int32_t country, std::uint32_t& provinceStart);
 
 }  // namespace QV

@@ -103,6 +103,79 @@ TEST_F(OneLineParseTest, StateNamesOfSeveralWords) {
   }
 }
 
+// A locality alone above its state and ZIP code, and a locality with its
+// province alone, are last lines, not street lines.
+TEST_F(OneLineParseTest, LoneLocalityLines) {
+  const struct {
+    const char* country;
+    std::vector<const char*> lines;
+    const char *locality, *province, *postal;
+  } cases[] = {
+      {"USA", {"TOMBSTONE", "AZ 85638"}, "TOMBSTONE", "AZ", "85638"},
+      {"USA", {"TOMBSTONE, AZ 85638"}, "TOMBSTONE", "AZ", "85638"},
+      {"USA", {"smallville", "az 85638-1234"}, "SMALLVILLE", "AZ", "85638-1234"},
+      {"AUS", {"MOOROOLBARK VIC"}, "MOOROOLBARK", "VIC", ""},
+      {"AUS", {"MOOROOLBARK", "VIC"}, "MOOROOLBARK", "VIC", ""},
+      {"AUS", {"MOOROOLBARK, VIC 3138"}, "MOOROOLBARK", "VIC", "3138"},
+      {"CAN", {"Smallville", "ON M5V 2T6"}, "SMALLVILLE", "ON", "M5V 2T6"},
+      {"NZL", {"Smallville", "8011"}, "SMALLVILLE", "", "8011"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
+    ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", c.lines);
+    EXPECT_EQ(Element("Street"), "");
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Items("Locality"), 1u);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
+// Where the postal code leads the last line, a one-line address is cut
+// before it whole (a code of a dash or of two words too), with or without
+// the comma, and the single complete line is read as its lines are.
+TEST_F(OneLineParseTest, PostalCodeFirstLines) {
+  const struct {
+    const char* country;
+    const char* line;
+    const char *street, *number, *postal, *locality;
+  } cases[] = {
+      {"PRT", "Rua Garrett 10 1200-203 Lisboa", "Rua Garrett", "10", "1200-203", "Lisboa"},
+      {"PRT", "Rua Augusta 100, 1100-053 Lisboa, Portugal", "Rua Augusta", "100", "1100-053",
+       "Lisboa"},
+      {"POL", "ul. Floriańska 14 31-019 Kraków", "ul. Floriańska", "14", "31-019", "Kraków"},
+      {"CZE", "Nádražní 5 702 00 Ostrava", "Nádražní", "5", "702 00", "Ostrava"},
+      {"SWE", "Drottninggatan 53 111 21 Stockholm", "Drottninggatan", "53", "111 21",
+       "Stockholm"},
+      {"AUT", "Stephansplatz 1, 1010 Wien", "Stephansplatz", "1", "1010", "Wien"},
+      {"DNK", "Vestergade 9 8000 Aarhus C", "Vestergade", "9", "8000", "Aarhus C"},
+      {"DEU", "Hohe Straße 10, 50667 Köln", "Hohe Straße", "10", "50667", "Köln"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Street")), Upper(c.street));
+    EXPECT_EQ(Item("Number", 1), c.number);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+    EXPECT_EQ(Upper(Element("Locality")), Upper(c.locality));
+    EXPECT_EQ(Items("Locality"), 1u);
+  }
+  // The single complete line, commas kept in it.
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ASSERT_EQ(QV_SetParametersXML(ao,
+                                "<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" "
+                                "DefaultCountryISO3=\"DEU\" FormatAddressComplete=\"SINGLE_LINE\"/>"
+                                "<Result Encoding=\"UTF-8\"/></Parameters>",
+                                0, nullptr),
+            0);
+  ASSERT_EQ(QV_SetInputAddressComplete(ao, "Hohe Straße 10, 50667 Köln"), 0);
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Element("Street"), "Hohe Straße");
+  EXPECT_EQ(Item("Number", 1), "10");
+  EXPECT_EQ(Element("PostalCode"), "50667");
+  EXPECT_EQ(Element("Locality"), "Köln");
+}
+
 // Text that fits no address form is left as it was: without a house number
 // before the postal code the line is not cut, and its first word stays a
 // residue instead of becoming a street.

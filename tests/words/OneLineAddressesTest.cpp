@@ -40,6 +40,15 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},
       {u"Via del Corso 12 00186 Roma RM", Country::kITA, u"00186 Roma RM"},
       {u"Kalverstraat 92 1012 PH Amsterdam", Country::kNLD, u"1012 PH Amsterdam"},
+      // Codes of a dash or of two words are not cut in half.
+      {u"Rua Garrett 10 1200-203 Lisboa", Country::kPRT, u"1200-203 Lisboa"},
+      {u"ul. Floriańska 14 31-019 Kraków", Country::kPOL, u"31-019 Kraków"},
+      {u"Nádražní 5 702 00 Ostrava", Country::kCZE, u"702 00 Ostrava"},
+      {u"Drottninggatan 53 111 21 Stockholm", Country::kSWE, u"111 21 Stockholm"},
+      {u"Storgata 7 9008 Tromsø", Country::kNOR, u"9008 Tromsø"},
+      {u"Vestergade 9 8000 Aarhus C", Country::kDNK, u"8000 Aarhus C"},
+      {u"Getreidegasse 9 5020 Salzburg", Country::kAUT, u"5020 Salzburg"},
+      {u"Strada Lipscani 10 030031 Bucuresti", Country::kROU, u"030031 Bucuresti"},
       // Korea: after the road word and a number written after it.
       {u"152 Teheran-ro Gangnam-gu Seoul 06236", Country::kKOR, u"Gangnam-gu Seoul 06236"},
       {u"Teheran-ro 152 Gangnam-gu Seoul", Country::kKOR, u"Gangnam-gu Seoul"},
@@ -198,11 +207,84 @@ TEST_F(OneLineAddressesTest, LastLineOrCountryNameEndsTheLine) {
       {u"France", Country::kGBR, false},
       {u"United Kingdom", Country::kUSA, false},
       {u"Downing Street", Country::kGBR, false},
+      // Where the postal code leads the last line: that code and locality
+      // words, or the country's name.
+      {u"50667 Köln", Country::kDEU, true},
+      {u"1200-203 Lisboa", Country::kPRT, true},
+      {u"702 00 Ostrava", Country::kCZE, true},
+      {u"Deutschland", Country::kDEU, true},
+      {u"Hohe Straße 10", Country::kDEU, false},
+      {u"50667", Country::kDEU, false},
+      {u"50667 Köln 2", Country::kDEU, false},
+      {u"1200 Lisboa", Country::kPRT, false},
   };
   for (const auto& c : cases) {
     const std::u16string piece(c.piece);
     SCOPED_TRACE(std::string(piece.begin(), piece.end()));
     EXPECT_EQ(EndsInLastLineOf(region_.get(), Make(piece, region_.get()), c.country), c.last);
+  }
+}
+
+// A locality alone above its province and postal code is one last line; a
+// street, a post box, a number or a line with more than the codes is not.
+TEST_F(OneLineAddressesTest, LocalityAboveItsCodes) {
+  const struct {
+    const char16_t* first;
+    const char16_t* second;
+    std::int32_t country;
+    bool joined;
+  } cases[] = {
+      {u"TOMBSTONE", u"AZ 85638", Country::kUSA, true},
+      {u"Burlington", u"Vermont 05401-1234", Country::kUSA, true},
+      {u"Salt Lake City", u"UT", Country::kUSA, true},
+      {u"MOOROOLBARK", u"VIC 3138", Country::kAUS, true},
+      {u"Smallville", u"ON M5V 2T6", Country::kCAN, true},
+      {u"Riccarton", u"8011", Country::kNZL, true},
+      {u"412 ALLEN ST", u"AZ 85638", Country::kUSA, false},
+      {u"MAIN ST", u"AZ 85638", Country::kUSA, false},
+      {u"PO BOX", u"AZ 85638", Country::kUSA, false},
+      {u"GENERAL DELIVERY", u"AZ 85638", Country::kUSA, false},
+      {u"SUITE", u"AZ 85638", Country::kUSA, false},
+      {u"TOMBSTONE", u"TOMBSTONE AZ 85638", Country::kUSA, false},
+      {u"TOMBSTONE", u"85638 AZ 12", Country::kUSA, false},
+      {u"A B C D E", u"AZ 85638", Country::kUSA, false},
+      {u"Smallville", u"SW1A 2AA", Country::kGBR, false},
+      {u"Köln", u"50667", Country::kDEU, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string first(c.first), second(c.second);
+    SCOPED_TRACE(std::string(first.begin(), first.end()) + " / " +
+                 std::string(second.begin(), second.end()));
+    EXPECT_EQ(IsLocalityAboveItsCodes(region_.get(), Make(first, region_.get()),
+                                      Make(second, region_.get()), c.country),
+              c.joined);
+  }
+}
+
+TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    const char16_t* province;  // empty: not such a line
+  } cases[] = {
+      {u"MOOROOLBARK VIC", Country::kAUS, u"VIC"},
+      {u"South Yarra Victoria", Country::kAUS, u"Victoria"},
+      {u"Smallville ON", Country::kCAN, u"ON"},
+      {u"VIC", Country::kAUS, u""},
+      {u"12 Main St VIC", Country::kAUS, u""},
+      {u"MOOROOLBARK VIC 3138", Country::kAUS, u""},
+      {u"George St NSW", Country::kAUS, u""},
+      {u"TOMBSTONE AZ", Country::kUSA, u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t start = 0;
+    const std::u16string province(c.province);
+    const bool found =
+        IsLocalityProvinceLine(region_.get(), Make(line, region_.get()), c.country, start);
+    EXPECT_EQ(found, !province.empty());
+    if (found) EXPECT_EQ(line.substr(start), province);
   }
 }
 
