@@ -32,6 +32,15 @@ bool IsUsLastLineAlone(ZBRL::Allocator* allocator, const UniString& line,
   return !FindOneLineAddressCut(allocator, blanked, Country::kUSA, cut);
 }
 
+// Units [from, to) of `text`, trimmed.
+UniString Part(ZBRL::Allocator* allocator, const UniString& text, std::uint32_t from,
+               std::uint32_t to) {
+  UniString part =
+      UniString::ConstructFromUnitsCountedWithAllocator(allocator, text.GetUnits() + from, to - from);
+  part.TrimFull();
+  return part;
+}
+
 }  // namespace
 
 OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
@@ -82,6 +91,21 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     }
     if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
     if (country == Country::kUSA && IsUsLastLineAlone(allocator, line, pieces)) return;
+    std::uint32_t cut = 0;
+    UniString& before = pieces[pieces.size() - 2];
+    if (FindLocalityInDeliveryPiece(allocator, before, pieces.back(), country, cut)) {
+      // "45 Oak St Burlington, VT 05401": the locality joins its codes.
+      UniString last = Part(allocator, before, cut, before.GetUnitLength());
+      last.AppendAscii(" ");
+      last.Append(pieces.back());
+      before = Part(allocator, before, 0, cut);
+      pieces.back() = std::move(last);
+    } else if (FindUnitBeforeLastLine(allocator, pieces.back(), country, cut)) {
+      // "200 Main St, Suite 300 Boise ID 83702": the unit is a line of its own.
+      UniString last = Part(allocator, pieces.back(), cut, pieces.back().GetUnitLength());
+      pieces.back() = Part(allocator, pieces.back(), 0, cut);
+      pieces.push_back(std::move(last));
+    }
   } else {
     std::uint32_t cut = 0;
     if (!FindOneLineAddressCut(allocator, line, country, cut)) return;
@@ -89,6 +113,14 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     pieces.back().TrimFull();
     pieces.push_back(
         UniString::ConstructFromUnitsCountedWithAllocator(allocator, units + cut, n - cut));
+  }
+  // An organisation's name before the street ("Acme Corp 250 Main St") is
+  // a line of its own.
+  std::uint32_t name = 0;
+  if (FindNameBeforeStreet(pieces[0], country, name)) {
+    UniString street = Part(allocator, pieces[0], name, pieces[0].GetUnitLength());
+    pieces[0] = Part(allocator, pieces[0], 0, name);
+    pieces.insert(pieces.begin() + 1, std::move(street));
   }
   Replace(pieces, allocator);
 }

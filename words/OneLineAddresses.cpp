@@ -20,6 +20,29 @@ constexpr std::u16string_view kStreetTypes =
     u"PKWY PARKWAY HWY HIGHWAY TER TERRACE CIR CIRCLE SQ SQUARE TRL TRAIL PIKE LOOP ALY ALLEY "
     u"CRES CRESCENT CL CLOSE PDE PARADE GR GROVE GDNS GARDENS MEWS WALK PLZ PLAZA CV COVE "
     u"MALL EXPY EXPRESSWAY FWY FREEWAY TPKE TURNPIKE QUAY ESPLANADE ROW HTS HEIGHTS XING ";
+// The other street types of the US postal list, tried only when none of the
+// types above ends the delivery part and no known place starts the
+// locality: several of them also start or end locality names ("Lake",
+// "Fort", "Glen"), so they never take the cut from a common type.
+constexpr std::u16string_view kOtherStreetTypes =
+    u" BRANCH BRIDGE BROOK BROOKS BURG BURGS BYPASS CAMP CANYON CAPE CAUSEWAY CENTER CENTERS "
+    u" CIRCLES CLIFF CLIFFS CLUB COMMON COMMONS CORNER CORNERS COURSE COURTS COVES CREEK CREST "
+    u" CROSSING CROSSROAD CURVE DALE DAM DIVIDE DRIVES ESTATE ESTATES EXTENSION EXTENSIONS "
+    u" FALL FALLS FERRY FIELD FIELDS FLAT FLATS FORD FORDS FOREST FORGE FORGES FORK FORKS FORT "
+    u" GARDEN GATEWAY GLEN GLENS GREEN GREENS GROVES HARBOR HARBORS HAVEN HILL HILLS HOLLOW "
+    u" INLET ISLAND ISLANDS ISLE JUNCTION JUNCTIONS KEY KEYS KNOLL KNOLLS LAKE LAKES LAND "
+    u" LANDING LIGHT LIGHTS LOAF LOCK LOCKS LODGE MANOR MANORS MEADOW MEADOWS MILL MILLS "
+    u" MISSION MOTORWAY MOUNT MOUNTAIN MOUNTAINS NECK ORCHARD OVAL OVERPASS PARK PARKS "
+    u" PARKWAYS PASS PASSAGE PATH PINE PINES PLAIN PLAINS POINT POINTS PORT PORTS PRAIRIE "
+    u" RADIAL RAMP RANCH RAPID RAPIDS REST RIDGE RIDGES RIVER ROADS ROUTE RUN SHOAL SHOALS "
+    u" SHORE SHORES SKYWAY SPRING SPRINGS SPUR SPURS SQUARES STATION STRAVENUE STREAM STREETS "
+    u" SUMMIT THROUGHWAY TRACE TRACK TRAFFICWAY TUNNEL UNDERPASS UNION UNIONS VALLEY VALLEYS "
+    u" VIADUCT VIEW VIEWS VILLAGE VILLAGES VILLE VISTA WALKS WALL WAYS WELL WELLS BYP CSWY CTR "
+    u" COR CORS CRK CRST XRD CURV EST ESTS EXT EXTS FLD FLDS FLS FRY FLT FLTS FRD FRST "
+    u" FRG FRK FRKS FT GDN GTWY GLN GRN HBR HVN HLS HOLW INLT ISS JCT KNL KNLS LK LKS "
+    u" LNDG LGT LCK LCKS LDG MNR MDW MDWS MLS MSN MTWY MTN NCK ORCH OPAS PATH PNE PNES "
+    u" PLN PLNS PT PTS PRT RADL RNCH RPD RPDS RST RDG RIV RTE SHL SHLS SHR SHRS SKWY SPG "
+    u" SPGS SQS STA STRA STRM SMT TRCE TRAK TRFY TUNL UPAS VLY VIA VWS VLG VIS WL WLS ";
 // Directionals after the street type. Written out they end the street name
 // only in New Zealand and Canada ("Devon Street West", "Queen Street
 // East"); elsewhere such a word starts the locality as often ("West Palm
@@ -135,14 +158,22 @@ LineWords Split(const UniString& line) {
 // The end of the delivery part of words[0, end): after its first street
 // type, directional and unit, after a post box, or after a US general
 // delivery; 0 when none.
+// Words of the list above that open many localities ("Fort Worth", "Lake
+// Forest"): after another type of the list they start the locality.
+constexpr std::u16string_view kLocalityOpeners = u" FORT FT LAKE PORT MOUNT GLEN POINT ";
+
 std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end,
-                        std::int32_t country) {
+                        std::int32_t country, std::u16string_view types = kStreetTypes,
+                        std::u16string_view openers = {}) {
   if (end >= 3 && (w[0] == u"PO" || w[0] == u"P.O") && w[1] == u"BOX" && HasDigit(w[2])) return 3;
   if (country == Country::kUSA && end >= 3 && w[0] == u"GENERAL" && w[1] == u"DELIVERY") return 2;
   if (end == 0 || !HasDigit(w[0])) return 0;
   std::size_t i = 2;
   for (; i < end; ++i) {
-    if (InList(kStreetTypes, w[i]) && !(i + 1 < end && InList(kStreetTypes, w[i + 1]))) break;
+    if (InList(types, w[i]) &&
+        !(i + 1 < end && InList(types, w[i + 1]) && !InList(openers, w[i + 1]))) {
+      break;
+    }
   }
   if (i >= end) return 0;
   std::size_t d = i + 1;
@@ -376,6 +407,9 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
     --d;
   }
   if (d == 0 && postal != 0) d = KnownPlaceStart(allocator, line, words, end, country);
+  if (d == 0 && postal != 0 && province != 0 &&
+      (country == Country::kUSA || country == Country::kCAN))
+    d = DeliveryEnd(w, end, country, kOtherStreetTypes, kLocalityOpeners);
   if (d == 0 || d >= end) return false;
   for (std::size_t i = d; i < end; ++i)
     if (HasDigit(w[i])) return false;
@@ -433,6 +467,29 @@ bool IsLocalityWordsAlone(const std::vector<std::u16string_view>& w, std::size_t
 }
 
 bool WritesLocalityFirst(std::int32_t country) { return PlaceKeyCountry(country) != nullptr; }
+
+// Legal forms that end an organisation's name ("Acme Corp", "Smith & Sons Ltd").
+constexpr std::u16string_view kLegalForms =
+    u" INC LLC L.L.C CORP CORPORATION CO COMPANY LTD LLP PLC LP PTY ";
+
+// The number of words of an organisation's name before the house number of
+// words[0, end): words without digits, the last a legal form, the next word
+// the number; 0 when the words do not start so.
+std::size_t LeadingNameWords(const std::vector<std::u16string_view>& w, std::size_t end) {
+  std::size_t k = 0;
+  while (k < end && !HasDigit(w[k])) ++k;
+  if (k < 2 || k >= end || !IsAllDigits(w[k]) || !InList(kLegalForms, w[k - 1])) return 0;
+  return k;
+}
+
+// The words of `words` from `first` on, their offsets in the line kept.
+LineWords Tail(const LineWords& words, std::size_t first) {
+  LineWords t;
+  t.upper.assign(words.upper.begin() + static_cast<std::ptrdiff_t>(first), words.upper.end());
+  t.starts.assign(words.starts.begin() + static_cast<std::ptrdiff_t>(first), words.starts.end());
+  for (const std::u16string& x : t.upper) t.views.emplace_back(x);
+  return t;
+}
 
 }  // namespace
 
@@ -558,8 +615,69 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   }
   const LineWords words = Split(line);
   if (words.views.size() < 3) return false;
-  return lastLineFirst ? CutBeforeLastLine(line, words, country, allocator, cut)
-                       : CutBeforePostalCode(words, country, cut);
+  if (!lastLineFirst) return CutBeforePostalCode(words, country, cut);
+  // An organisation's name before the street ("Acme Corp 250 Main St Boise
+  // ID 83702") stays with the delivery part.
+  const std::size_t name = LeadingNameWords(words.views, words.views.size());
+  if (name > 0 && CutBeforeLastLine(line, Tail(words, name), country, allocator, cut)) return true;
+  return CutBeforeLastLine(line, words, country, allocator, cut);
+}
+
+bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
+  if (!WritesLocalityFirst(country)) return false;
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t name = LeadingNameWords(w, w.size());
+  // The rest is a street line: the number and the street's name.
+  if (name == 0 || name + 1 >= w.size() || HasDigit(w[name + 1])) return false;
+  cut = words.starts[name];
+  return true;
+}
+
+bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& piece,
+                                 const UniString& last, std::int32_t country,
+                                 std::uint32_t& cut) {
+  if (!WritesLocalityFirst(country)) return false;
+  const LineWords below = Split(last);
+  std::size_t end = below.views.size();
+  if (end == 0) return false;
+  end -= PostalCodeWordsAtEnd(allocator, below.views, end, country);
+  end -= ProvinceWordsAtEnd(allocator, below.views, end, country);
+  if (end != 0) return false;
+  UniString joined(allocator, piece);
+  joined.AppendAscii(" ");
+  joined.Append(last);
+  std::uint32_t at = 0;
+  if (!FindOneLineAddressCut(allocator, joined, country, at) || at == 0 ||
+      at >= piece.GetUnitLength()) {
+    return false;
+  }
+  cut = at;
+  return true;
+}
+
+bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
+                            std::int32_t country, std::uint32_t& cut) {
+  if (!WritesLocalityFirst(country)) return false;
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t unit = 0;
+  if (!w.empty() && w[0].size() > 1 && w[0][0] == u'#' && HasDigit(w[0])) {
+    unit = 1;
+  } else if (w.size() >= 2 && InList(kUnitWords, w[0]) && HasDigit(w[1])) {
+    unit = 2;
+  }
+  if (unit == 0 || unit >= w.size()) return false;
+  std::size_t end = w.size();
+  const std::size_t postal = PostalCodeWordsAtEnd(allocator, w, end, country);
+  end -= postal;
+  const std::size_t province = ProvinceWordsAtEnd(allocator, w, end, country);
+  end -= province;
+  if ((postal == 0 && province == 0) || end <= unit) return false;
+  for (std::size_t i = unit; i < end; ++i)
+    if (HasDigit(w[i])) return false;
+  cut = words.starts[unit];
+  return true;
 }
 
 }  // namespace QV

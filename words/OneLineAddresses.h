@@ -76,6 +76,26 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
                              const UniString& second, std::int32_t country);
 
+// True with `cut` the unit offset of the house number when `piece` starts
+// with an organisation's name ending in its legal form ("Acme Corp 250 Main
+// St"), followed by a street line with a street type, in the countries
+// whose last line is "locality [province] postal code".
+bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut);
+
+// True with `cut` the unit offset in `piece` where a locality written after
+// the street starts ("45 Oak St Burlington"), when `last`, the comma piece
+// after it, holds only the province and postal code ("VT 05401") and the
+// two read as one line have their cut inside `piece`; same countries.
+bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& piece,
+                                 const UniString& last, std::int32_t country,
+                                 std::uint32_t& cut);
+
+// True with `cut` the unit offset after a unit that opens the last comma
+// piece ("Suite 300 Boise ID 83702"), the rest being locality words and the
+// province or postal code; same countries.
+bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
+                            std::int32_t country, std::uint32_t& cut);
+
 // True when `line` is a locality and its province alone, without a postal
 // code ("MOOROOLBARK VIC"), in Australia or Canada, with `provinceStart` the
 // unit offset of the province; the locality is as above.

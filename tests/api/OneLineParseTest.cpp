@@ -103,6 +103,41 @@ TEST_F(OneLineParseTest, StateNamesOfSeveralWords) {
   }
 }
 
+// A comma after the locality only, a unit before the locality, an
+// organisation's name before the street: parsed as the address is.
+TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
+  const struct {
+    const char* country;
+    const char* line;
+    const char *org, *street, *number, *sub, *locality, *province, *postal;
+  } cases[] = {
+      {"USA", "45 Oak St Burlington, VT 05401", "", "OAK ST", "45", "", "BURLINGTON", "VT",
+       "05401"},
+      {"USA", "200 Main St Boise, Idaho 83702", "", "MAIN ST", "200", "", "BOISE", "ID", "83702"},
+      {"USA", "200 Main St, Suite 300 Boise ID 83702", "", "MAIN ST", "200", "SUITE 300", "BOISE",
+       "ID", "83702"},
+      {"USA", "Acme Corp 250 Main St, Boise, ID 83702", "ACME CORP", "MAIN ST", "250", "", "BOISE",
+       "ID", "83702"},
+      {"USA", "Acme Corp 250 Main St Boise ID 83702", "ACME CORP", "MAIN ST", "250", "", "BOISE",
+       "ID", "83702"},
+      {"USA", "226 Lowe Neck Aurelialand MO 63101", "", "LOWE NECK", "226", "", "AURELIALAND",
+       "MO", "63101"},
+      {"CAN", "259 Bayer Glens Dickensworth, NS B3H 1A1", "", "BAYER GLENS", "259", "",
+       "DICKENSWORTH", "NS", "B3H 1A1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Organization")), c.org);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Item("Number", 1), c.number);
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
 // A locality alone above its state and ZIP code, and a locality with its
 // province alone, are last lines, not street lines.
 TEST_F(OneLineParseTest, LoneLocalityLines) {

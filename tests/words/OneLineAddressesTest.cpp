@@ -65,6 +65,15 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"152 Teheran-ro Gangnam-gu Seoul-si 06236", Country::kKOR, u"Gangnam-gu Seoul-si 06236"},
       // No street type: the last line starts at the longest known place.
       {u"400 Broadway Bismarck ND 58501", Country::kUSA, u"Bismarck ND 58501"},
+      // The other types of the US list, when no common type and no known
+      // place end the delivery part; a common type keeps the cut.
+      {u"226 Lowe Neck Aurelialand MO 63101", Country::kUSA, u"Aurelialand MO 63101"},
+      {u"1644 Brett Locks Fort Smallton WV 26513", Country::kUSA, u"Fort Smallton WV 26513"},
+      {u"259 Bayer Glens Dickensworth NS B3H 1A1", Country::kCAN, u"Dickensworth NS B3H 1A1"},
+      {u"123 Main St Glen Burnie MD 21061", Country::kUSA, u"Glen Burnie MD 21061"},
+      {u"226 Lowe Neck Aurelialand", Country::kUSA, u""},
+      // An organisation's name before the street stays with it.
+      {u"Acme Corp 250 Main St Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
       {u"20 N Last Chance Gulch Helena MT 59601", Country::kUSA, u"Helena MT 59601"},
       {u"5 Broadway Palmerston North 4414", Country::kNZL, u"Palmerston North 4414"},
       // A second street type opens the locality only when a known place
@@ -259,6 +268,44 @@ TEST_F(OneLineAddressesTest, LocalityAboveItsCodes) {
                                       Make(second, region_.get()), c.country),
               c.joined);
   }
+}
+
+// The comma pieces of a line that a comma puts in the wrong place: a
+// locality before its codes, a unit before the locality, a name before the
+// street.
+TEST_F(OneLineAddressesTest, PiecesOfAMisplacedComma) {
+  const auto make = [&](const char16_t* t) { return Make(std::u16string(t), region_.get()); };
+  std::uint32_t cut = 0;
+  EXPECT_TRUE(FindLocalityInDeliveryPiece(region_.get(), make(u"45 Oak St Burlington"),
+                                          make(u"VT 05401"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 10u);
+  EXPECT_TRUE(FindLocalityInDeliveryPiece(region_.get(), make(u"200 Main St Boise"),
+                                          make(u"Idaho 83702"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 12u);
+  // The locality is in its piece already, or the piece has no delivery part.
+  EXPECT_FALSE(FindLocalityInDeliveryPiece(region_.get(), make(u"45 Oak St"),
+                                           make(u"Burlington VT 05401"), Country::kUSA, cut));
+  EXPECT_FALSE(FindLocalityInDeliveryPiece(region_.get(), make(u"Burlington"), make(u"VT 05401"),
+                                           Country::kUSA, cut));
+  EXPECT_FALSE(FindLocalityInDeliveryPiece(region_.get(), make(u"Hohe Straße 10 Köln"),
+                                           make(u"50667"), Country::kDEU, cut));
+
+  EXPECT_TRUE(FindUnitBeforeLastLine(region_.get(), make(u"Suite 300 Boise ID 83702"),
+                                     Country::kUSA, cut));
+  EXPECT_EQ(cut, 10u);
+  EXPECT_TRUE(FindUnitBeforeLastLine(region_.get(), make(u"#12 Boise ID"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 4u);
+  EXPECT_FALSE(FindUnitBeforeLastLine(region_.get(), make(u"Suite 300 ID 83702"), Country::kUSA,
+                                      cut));
+  EXPECT_FALSE(FindUnitBeforeLastLine(region_.get(), make(u"Boise ID 83702"), Country::kUSA, cut));
+
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"Acme Corp 250 Main St"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 10u);
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"Smith & Sons Ltd 10 High Street"), Country::kGBR, cut));
+  // Without a legal form the words may be the street's own ("Old Mill 5").
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme 250 Main St"), Country::kUSA, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme Corp 250"), Country::kUSA, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme GmbH 5 Hauptstraße"), Country::kDEU, cut));
 }
 
 TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
