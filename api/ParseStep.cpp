@@ -59,8 +59,11 @@ class StreetLineAsStreet {
       return;
     }
     const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'}) {
+      // A Spanish street writes a comma before its number ("Calle Mayor, 5").
+      if (d == u',' && country == Country::kESP) continue;
       if (line.FindChar(d, 0) >= 0) return;
+    }
     if (!IsLoneStreetLine(line, country)) return;
     m_saved.emplace(allocator);
     *m_saved = record;

@@ -493,7 +493,150 @@ LineWords Tail(const LineWords& words, std::size_t first) {
 
 }  // namespace
 
+namespace {
+
+// True when the Czech name words[0, n) (in capitals) read as a street's: a
+// preposition opens it ("Na Příkopě", "U Nemocnice"), a street word stands
+// in it ("Václavské náměstí") or its last word ends as a street's adjective
+// or genitive ("Karlova", "Nádražní", "Husova", "Palackého"), and the
+// built-in locality lists do not know it ("Praha 5", "Brno 2" are places).
+bool IsCzechStreetName(const std::vector<std::u16string_view>& w, std::size_t n,
+                       const UniString& line) {
+  static constexpr std::u16string_view kOpeners = u" NA U V K POD NAD ZA PŘED PRI PŘI ";
+  static constexpr std::u16string_view kStreetWords =
+      u" NÁMĚSTÍ NÁM. TŘÍDA NÁBŘEŽÍ ULICE SADY STEZKA ";
+  static constexpr std::u16string_view kEndings[] = {u"OVA", u"OVÁ", u"SKÁ", u"CKÁ", u"NÍ",
+                                                     u"ÉHO", u"ÍHO", u"OVO", u"SKÉ"};
+  bool street = n >= 2 && InList(kOpeners, w[0]);
+  for (std::size_t i = 0; i < n && !street; ++i) street = InList(kStreetWords, w[i]);
+  const std::u16string_view last = w[n - 1];
+  for (std::u16string_view e : kEndings) {
+    if (street) break;
+    street = last.size() > e.size() + 2 && last.substr(last.size() - e.size()) == e;
+  }
+  if (!street) return false;
+  // Not a locality of the lists, as written.
+  UniString key(line.GetAllocator());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) key.AppendAscii(" ");
+    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
+  }
+  key.AppendAscii("CZE");
+  return LookupKeywordTable(key, 4, true) == 0 && LookupKeywordTable(key, 5, true) == 0;
+}
+
+// A house number as the Czech write it: digits, a letter after them, or the
+// two numbers of a building ("5", "12a", "1024/5").
+bool IsCzechHouseNumber(std::u16string_view w) {
+  std::size_t i = 0;
+  while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
+  if (i == 0 || i > 5) return false;
+  if (i == w.size()) return true;
+  if (w[i] == u'/') return IsAllDigits(w.substr(i + 1)) || IsCzechHouseNumber(w.substr(i + 1));
+  return i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z';
+}
+
+// The street words of the countries whose lone street lines are told by
+// them: types that open the name ("VIA", "UL."), endings of its last word
+// ("...STRASSE", "...GADE") or of any word ("...VEIEN"), and whether the
+// number comes first ("12 Rue de Rivoli").
+struct StreetWordRule {
+  std::int32_t country;
+  std::u16string_view leading;  // blank-separated, in capitals
+  std::u16string_view endings;  // blank-separated, in capitals
+  bool numberFirst = false;
+};
+constexpr StreetWordRule kStreetWordRules[] = {
+    {Country::kDEU, u" AM AN AUF IM IN ZUM ZUR ",
+     u" STRASSE STRAßE STR STR. GASSE WEG PLATZ ALLEE RING DAMM UFER CHAUSSEE PFAD STEIG "},
+    {Country::kAUT, u" AM AN AUF IM IN ZUM ZUR ",
+     u" STRASSE STRAßE STR STR. GASSE WEG PLATZ ALLEE RING DAMM UFER ZEILE "},
+    {Country::kCHE, u" AM AN AUF IM IN ZUM ZUR RUE CHEMIN AVENUE VIA ",
+     u" STRASSE STR STR. GASSE WEG PLATZ ALLEE RING QUAI RAIN "},
+    {Country::kNLD, u"", u" STRAAT WEG LAAN DIJK GRACHT PLEIN KADE SINGEL PARK HOF STEEG "},
+    {Country::kNOR, u"", u" GATA GATE VEIEN VEGEN VEI VEG STIEN PLASS TORG ALLÉ "},
+    {Country::kDNK, u"", u" GADE VEJ ALLE ALLÉ STRÆDE PLADS TORV VÆNGET PARKEN "},
+    {Country::kSWE, u"", u" GATAN VÄGEN GRÄND GRÄNDEN TORGET PLAN VÄG GATA ALLÉN STIGEN "},
+    {Country::kFIN, u"", u" KATU TIE KUJA POLKU VÄYLÄ KAARI RINNE TORI "},
+    {Country::kPOL, u" UL UL. AL AL. PL PL. OS OS. BULW. DROGA RYNEK SKWER WYBRZEŻE ", u""},
+    {Country::kITA,
+     u" VIA VIALE PIAZZA PIAZZALE CORSO LARGO VICOLO STRADA CONTRADA BORGO ROTONDA INCROCIO "
+     u"LUNGOMARE SALITA ",
+     u""},
+    {Country::kESP,
+     u" CALLE AVENIDA AVDA. PLAZA PASEO CAMINO CARRETERA RONDA TRAVESÍA GLORIETA ALAMEDA "
+     u"RAMBLA PASAJE C/ ",
+     u""},
+    {Country::kROU,
+     u" STRADA STR. BULEVARDUL BD. CALEA INTRAREA ALEEA ȘOSEAUA SOSEAUA PIAȚA PIATA SPLAIUL ",
+     u""},
+    {Country::kFRA,
+     u" RUE AVENUE BOULEVARD BD PLACE IMPASSE PASSAGE ALLÉE CHEMIN QUAI ROUTE COURS SQUARE "
+     u"VOIE ",
+     u"", true},
+};
+
+bool EndsWithOneOf(std::u16string_view word, std::u16string_view endings) {
+  std::size_t i = 0;
+  while (i < endings.size()) {
+    std::size_t j = endings.find(u' ', i);
+    if (j == std::u16string_view::npos) j = endings.size();
+    const std::u16string_view e = endings.substr(i, j - i);
+    if (!e.empty() && word.size() >= e.size() && word.substr(word.size() - e.size()) == e)
+      return true;
+    i = j + 1;
+  }
+  return false;
+}
+
+// A house number as written in a lone street line: digits with at most a
+// letter after them ("12", "13b") or a second number after a slash.
+bool IsPlainHouseNumber(std::u16string_view w) {
+  std::size_t i = 0;
+  while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
+  if (i == 0 || i > 5) return false;
+  if (i == w.size()) return true;
+  if (w[i] == u'/') return IsAllDigits(w.substr(i + 1));
+  return i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z';
+}
+
+}  // namespace
+
 bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
+  for (const StreetWordRule& r : kStreetWordRules) {
+    if (r.country != country) continue;
+    UniString upper(line);
+    upper.ToUpper();
+    // "Calle Mayor, 5": the comma before the number.
+    if (country == Country::kESP) upper.ReplaceCodePoint(u',', u' ');
+    const LineWords words = Split(upper);
+    const std::vector<std::u16string_view>& w = words.views;
+    const std::size_t n = w.size();
+    if (n < 2 || n > 7) return false;
+    const std::size_t number = r.numberFirst ? 0 : n - 1;
+    if (!IsPlainHouseNumber(w[number])) return false;
+    const std::size_t first = r.numberFirst ? 1 : 0;
+    const std::size_t end = r.numberFirst ? n : n - 1;
+    for (std::size_t i = first; i < end; ++i)
+      if (HasDigit(w[i])) return false;
+    if (end - first >= 2 && InList(r.leading, w[first])) return true;
+    if (!r.endings.empty()) {
+      for (std::size_t i = first; i < end; ++i)
+        if (EndsWithOneOf(w[i], r.endings)) return true;
+    }
+    return false;
+  }
+  if (country == Country::kCZE) {
+    UniString upper(line);
+    upper.ToUpper();
+    const LineWords words = Split(upper);
+    const std::vector<std::u16string_view>& w = words.views;
+    const std::size_t n = w.size();
+    if (n < 2 || n > 5 || !IsCzechHouseNumber(w[n - 1])) return false;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+      if (HasDigit(w[i])) return false;
+    return IsCzechStreetName(w, n - 1, upper);
+  }
   // Street types that lead the name.
   static constexpr std::u16string_view kLeadingTypes =
       u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA ESTRADA ALAMEDA AL RODOVIA ";

@@ -62,8 +62,10 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 // True when `line` is a street line alone: a house number and street words
 // with a street type of `country`, the number first in the countries that
 // write it first ("310 Riccarton Road", NZL), last where the type leads
-// ("Rua Augusta 100", PRT). Only New Zealand, Australia, Portugal and Brazil
-// have these tests; every other country gives false.
+// ("Rua Augusta 100", PRT). In Czechia, whose streets mostly carry no type
+// word, the number is last and the name reads as a street's ("Karlova 5",
+// "Na Příkopě 12", not "Praha 5"). Only New Zealand, Australia, Portugal,
+// Brazil and Czechia have these tests; every other country gives false.
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 
 // True when `first` is a locality alone and `second` its province, postal

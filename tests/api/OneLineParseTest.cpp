@@ -211,6 +211,37 @@ TEST_F(OneLineParseTest, PostalCodeFirstLines) {
   EXPECT_EQ(Element("Locality"), "Köln");
 }
 
+// A lone street line of a name and a number is a street: a Czech one
+// without a type word (a place with its district number stays a locality),
+// the others by their street words.
+TEST_F(OneLineParseTest, LoneStreetLines) {
+  ParseLine("CZE", "Karlova 5");
+  EXPECT_EQ(Element("Street"), "Karlova");
+  EXPECT_EQ(Item("Number", 1), "5");
+  EXPECT_EQ(Element("Locality"), "");
+  ParseLine("CZE", "Praha 5");
+  EXPECT_EQ(Element("Street"), "");
+  EXPECT_EQ(Element("Locality"), "Praha 5");
+  // A number of four digits is the house's, not a postal code.
+  const struct {
+    const char *country, *line, *street, *number;
+  } cases[] = {
+      {"DEU", "Weiherstr. 1276", "WEIHERSTR.", "1276"},
+      {"CHE", "Uraniastrasse 64", "URANIASTRASSE", "64"},
+      {"DNK", "Skolegade 1339", "SKOLEGADE", "1339"},
+      {"ESP", "Avenida Adriana, 1457", "AVENIDA ADRIANA", "1457"},
+      {"ROU", "Intrarea Siret 64", "INTRAREA SIRET", "64"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Item("Number", 1), c.number);
+    EXPECT_EQ(Element("Locality"), "");
+    EXPECT_EQ(Element("PostalCode"), "");
+  }
+}
+
 // Text that fits no address form is left as it was: without a house number
 // before the postal code the line is not cut, and its first word stays a
 // residue instead of becoming a street.

@@ -200,6 +200,8 @@ function postAddress(f, c, out) {
   out.push(record(c.iso3, [`${deliv}, ${last}`], labels));
   if (c.kind !== 'es') out.push(record(c.iso3, [`${deliv} ${last}`], labels));
   out.push(record(c.iso3, lower([deliv, last]), labels));
+  // The street line alone.
+  out.push(record(c.iso3, [deliv], { Street: st, Number: num }));
   const org = company(f, c);
   out.push(record(c.iso3, [org, deliv, last], { ...labels, Organization: org }));
   out.push(record(c.iso3, [`${org}, ${deliv}, ${last}`], { ...labels, Organization: org }));
