@@ -42,7 +42,13 @@ constexpr std::u16string_view kOtherStreetTypes =
     u" FRG FRK FRKS FT GDN GTWY GLN GRN HBR HVN HLS HOLW INLT ISS JCT KNL KNLS LK LKS "
     u" LNDG LGT LCK LCKS LDG MNR MDW MDWS MLS MSN MTWY MTN NCK ORCH OPAS PATH PNE PNES "
     u" PLN PLNS PT PTS PRT RADL RNCH RPD RPDS RST RDG RIV RTE SHL SHLS SHR SHRS SKWY SPG "
-    u" SPGS SQS STA STRA STRM SMT TRCE TRAK TRFY TUNL UPAS VLY VIA VWS VLG VIS WL WLS ";
+    u" SPGS SQS STA STRA STRM SMT TRCE TRAK TRFY TUNL UPAS VLY VIA VWS VLG VIS WL WLS CIRCUIT "
+    u"CCT ";
+// The British street types beyond the common ones, tried as those above.
+constexpr std::u16string_view kBritishStreetTypes =
+    u" SIDE GATE PADDOCK MOUNT RISE CROFT BANK END DROVE MEAD CHASE YARD GARTH FOLD WYND VALE "
+    u"BRAE GRANGE APPROACH WOOD BROW LEA COPSE GLADE GREEN HILL VIEW PARK FIELD FIELDS MEADOW "
+    u"MEADOWS ORCHARD CORNER RIDGE HEATH LINK LINKS PARKWAY ";
 // Directionals after the street type. Written out they end the street name
 // only in New Zealand and Canada ("Devon Street West", "Queen Street
 // East"); elsewhere such a word starts the locality as often ("West Palm
@@ -407,9 +413,14 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
     --d;
   }
   if (d == 0 && postal != 0) d = KnownPlaceStart(allocator, line, words, end, country);
-  if (d == 0 && postal != 0 && province != 0 &&
-      (country == Country::kUSA || country == Country::kCAN))
-    d = DeliveryEnd(w, end, country, kOtherStreetTypes, kLocalityOpeners);
+  if (d == 0 && postal != 0) {
+    if (province != 0 &&
+        (country == Country::kUSA || country == Country::kCAN || country == Country::kAUS)) {
+      d = DeliveryEnd(w, end, country, kOtherStreetTypes, kLocalityOpeners);
+    } else if (country == Country::kGBR) {
+      d = DeliveryEnd(w, end, country, kBritishStreetTypes, kLocalityOpeners);
+    }
+  }
   if (d == 0 || d >= end) return false;
   for (std::size_t i = d; i < end; ++i)
     if (HasDigit(w[i])) return false;

@@ -72,6 +72,8 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"259 Bayer Glens Dickensworth NS B3H 1A1", Country::kCAN, u"Dickensworth NS B3H 1A1"},
       {u"123 Main St Glen Burnie MD 21061", Country::kUSA, u"Glen Burnie MD 21061"},
       {u"226 Lowe Neck Aurelialand", Country::kUSA, u""},
+      {u"55 Alana Junction Lucaberg VIC 3576", Country::kAUS, u"Lucaberg VIC 3576"},
+      {u"1577 Billie Gate Newton Predovic T5 0AA", Country::kGBR, u"Newton Predovic T5 0AA"},
       // An organisation's name before the street stays with it.
       {u"Acme Corp 250 Main St Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
       {u"20 N Last Chance Gulch Helena MT 59601", Country::kUSA, u"Helena MT 59601"},
