@@ -464,6 +464,49 @@ bool CutBeforePostalCode(const LineWords& words, std::int32_t country, std::uint
   return false;
 }
 
+// The ISO3 code of the built-in place keys of the countries of the one-line
+// cut before the postal code; null for any other.
+const char* PostalFirstIso3(std::int32_t country) {
+  switch (country) {
+    case Country::kDEU: return "DEU";
+    case Country::kESP: return "ESP";
+    case Country::kITA: return "ITA";
+    case Country::kNLD: return "NLD";
+    case Country::kPRT: return "PRT";
+    case Country::kAUT: return "AUT";
+    case Country::kCHE: return "CHE";
+    case Country::kPOL: return "POL";
+    case Country::kCZE: return "CZE";
+    default: return nullptr;
+  }
+}
+
+// A line without a postal code, "Calle Alcalá 50 Madrid": the delivery part
+// ends after its house number, the last word with digits, when the one to
+// four words after it name a locality of the country's built-in lists
+// (levels 1 and 2).
+bool CutBeforeKnownLocality(const UniString& line, const LineWords& words, std::int32_t country,
+                            std::uint32_t& cut) {
+  const char* iso3 = PostalFirstIso3(country);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (iso3 == nullptr || n < 3) return false;
+  std::size_t k = n;
+  while (k > 0 && !HasDigit(w[k - 1])) --k;
+  if (k < 2 || k == n || n - k > kMostPlaceWords || !IsAllDigits(w[k - 1])) return false;
+  const std::uint32_t from = words.starts[k];
+  UniString key = UniString::ConstructFromUnitsCountedWithAllocator(
+      line.GetAllocator(), line.GetUnits() + from, line.GetUnitLength() - from);
+  key.TrimFull();
+  key.ToUpper();
+  key.AppendAscii(iso3);
+  UniString second(key);
+  if (LookupKeywordTable(key, 4, true) == 0 && LookupKeywordTable(second, 5, true) == 0)
+    return false;
+  cut = from;
+  return true;
+}
+
 // True when words[0, end) are a locality alone: one to four words without
 // digits, none a street type or a unit word, not a post box or a general
 // delivery.
@@ -769,7 +812,10 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   }
   const LineWords words = Split(line);
   if (words.views.size() < 3) return false;
-  if (!lastLineFirst) return CutBeforePostalCode(words, country, cut);
+  if (!lastLineFirst) {
+    return CutBeforePostalCode(words, country, cut) ||
+           CutBeforeKnownLocality(line, words, country, cut);
+  }
   // An organisation's name before the street ("Acme Corp 250 Main St Boise
   // ID 83702") stays with the delivery part.
   const std::size_t name = LeadingNameWords(words.views, words.views.size());

@@ -185,6 +185,8 @@ TEST_F(OneLineParseTest, PostalCodeFirstLines) {
       {"AUT", "Stephansplatz 1, 1010 Wien", "Stephansplatz", "1", "1010", "Wien"},
       {"DNK", "Vestergade 9 8000 Aarhus C", "Vestergade", "9", "8000", "Aarhus C"},
       {"DEU", "Hohe Straße 10, 50667 Köln", "Hohe Straße", "10", "50667", "Köln"},
+      // No postal code, a known locality after the number.
+      {"ESP", "Calle Alcalá 50 Madrid", "CALLE ALCALÁ", "50", "", "MADRID"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);

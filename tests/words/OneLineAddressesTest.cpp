@@ -40,6 +40,12 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},
       {u"Via del Corso 12 00186 Roma RM", Country::kITA, u"00186 Roma RM"},
       {u"Kalverstraat 92 1012 PH Amsterdam", Country::kNLD, u"1012 PH Amsterdam"},
+      // No postal code: after the house number when a known locality
+      // follows it.
+      {u"Calle Alcalá 50 Madrid", Country::kESP, u"Madrid"},
+      {u"Via Roma 10 Milano", Country::kITA, u"Milano"},
+      {u"Calle Mayor 5 Foo", Country::kESP, u""},
+      {u"Madrid 50 Calle", Country::kESP, u""},
       // Codes of a dash or of two words are not cut in half.
       {u"Rua Garrett 10 1200-203 Lisboa", Country::kPRT, u"1200-203 Lisboa"},
       {u"ul. Floriańska 14 31-019 Kraków", Country::kPOL, u"31-019 Kraków"},
