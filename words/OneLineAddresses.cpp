@@ -58,7 +58,17 @@ constexpr std::u16string_view kWrittenDirectionals =
     u" NORTH SOUTH EAST WEST OUEST EST NORD SUD ";
 // Unit designators that take a value ("APT 4"); "#12" carries its own.
 constexpr std::u16string_view kUnitWords =
-    u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT ";
+    u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT MAILBOX "
+    u"CONDO PMB OFC OFFICE ";
+
+// True for a floor written as its ordinal ("3RD" before "FLOOR").
+bool IsOrdinal(std::u16string_view w) {
+  std::size_t i = 0;
+  while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
+  if (i == 0 || w.size() != i + 2) return false;
+  const std::u16string_view s = w.substr(i);
+  return s == u"ST" || s == u"ND" || s == u"RD" || s == u"TH";
+}
 
 // The countries whose last line starts with the postal code, and its shape
 // ('9' a digit, 'A' a letter, a blank between two words).
@@ -191,6 +201,8 @@ std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t e
   if (d < end && w[d].size() > 1 && w[d][0] == u'#') {
     ++d;
   } else if (d + 1 < end && InList(kUnitWords, w[d])) {
+    d += 2;
+  } else if (d + 1 < end && IsOrdinal(w[d]) && (w[d + 1] == u"FLOOR" || w[d + 1] == u"FL")) {
     d += 2;
   }
   return d;

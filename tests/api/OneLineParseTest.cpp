@@ -138,6 +138,22 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
   }
 }
 
+// A floor, a room, a mailbox after the street ends the delivery part: the
+// locality, state and ZIP code are found (what the US line parser makes of a
+// floor written out is its own).
+TEST_F(OneLineParseTest, FloorsAndRoomsEndTheDeliveryPart) {
+  for (const char* line : {"200 Main St 3rd Floor Boise ID 83702", "200 Main St Room 12 Boise ID 83702",
+                           "200 Main St Mailbox 12 Boise ID 83702",
+                           "200 Main St Condo 5 Boise ID 83702"}) {
+    SCOPED_TRACE(line);
+    ParseLine("USA", line);
+    EXPECT_EQ(Element("Locality"), "BOISE");
+    EXPECT_EQ(Element("Province"), "ID");
+    EXPECT_EQ(Element("PostalCode"), "83702");
+    EXPECT_EQ(Item("Number", 1), "200");
+  }
+}
+
 // A locality alone above its state and ZIP code, and a locality with its
 // province alone, are last lines, not street lines.
 TEST_F(OneLineParseTest, LoneLocalityLines) {

@@ -24,6 +24,11 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"1600 Amphitheatre Pkwy Mountain View CA 94043", Country::kUSA, u"Mountain View CA 94043"},
       {u"200 S Main St Apt 4 Salt Lake City UT 84101", Country::kUSA, u"Salt Lake City UT 84101"},
       {u"45 Pine St Apt #12 Portland OR 97204", Country::kUSA, u"Portland OR 97204"},
+      // Floors, rooms, mailboxes after the street.
+      {u"200 Main St 3rd Floor Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"200 Main St Floor 3 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"200 Main St Mailbox 12 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"200 Main St Condo 5 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
       {u"456 Fulton St # 1200 Peoria IL 61602", Country::kUSA, u"Peoria IL 61602"},
       {u"75 Washington Blvd NW Detroit MI 48226", Country::kUSA, u"Detroit MI 48226"},
       {u"10 Lake Shore Dr Chicago IL", Country::kUSA, u"Chicago IL"},

@@ -48,7 +48,7 @@ const SPANISH_TYPES = /^(Calle|Avenida|Plaza|Paseo|Camino|Carretera|Ronda|Traves
 // Units as each country writes them after the street (the parser keeps the
 // designator as written).
 const UNITS = {
-  USA: ['Apt', 'Suite', 'Ste', 'Unit', '#', 'Fl', 'Rm', 'Room', 'Dept', 'Bldg', 'Condo'],
+  USA: ['Apt', 'Suite', 'Ste', 'Unit', '#', 'Fl', 'Rm', 'Room', 'Dept', 'Bldg', 'Condo', 'Floor'],
   CAN: ['Suite', 'Apt', 'Unit'],
   AUS: ['Unit', 'Suite', 'Apt'],
 };
@@ -147,8 +147,12 @@ function usAddress(f, c, out) {
   out.push(record(c.iso3, [`${deliv} ${loc}, ${code} ${zip}`], labels));
   // A unit after the street, on its line or on a line of its own.
   const unitWord = f.helpers.arrayElement(UNITS[c.iso3]);
+  const floor = f.number.int({ min: 2, max: 40 });
+  const ordinal = `${floor}${[11, 12, 13].includes(floor % 100) ? 'th'
+                             : ['th', 'st', 'nd', 'rd'][floor % 10] ?? 'th'}`;
   const unit = unitWord === '#' ? `# ${f.number.int({ min: 1, max: 999 })}`
-                                : `${unitWord} ${f.number.int({ min: 1, max: 999 })}`;
+               : unitWord === 'Floor' ? `${ordinal} Floor`
+               : `${unitWord} ${f.number.int({ min: 1, max: 999 })}`;
   const withUnit = { ...labels, SubBuilding: unit };
   out.push(record(c.iso3, [`${deliv} ${unit}`, `${loc} ${code} ${zip}`], withUnit));
   out.push(record(c.iso3, [`${unit}`, deliv, `${loc} ${code} ${zip}`], withUnit));
