@@ -46,68 +46,82 @@ class ModeRestore {
 
 constexpr std::int32_t kStatusTooManyLines = 401;
 
-// A lone formatted line that is a street line ("310 Riccarton Road") goes to
-// the parsers as the Street element it is: as a formatted line alone it
-// would be read as a last line, its number as a postal code and its words
-// as localities. The input record is given back whole however the step ends.
-class StreetLineAsStreet {
+// The input record given back whole however the step ends, once Save has
+// kept it before a change.
+class RecordRestore {
  public:
-  StreetLineAsStreet(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
-      : m_record(record) {
-    if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
-        record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0) {
-      return;
-    }
-    const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'}) {
-      // A Spanish street writes a comma before its number ("Calle Mayor, 5").
-      if (d == u',' && country == Country::kESP) continue;
-      if (line.FindChar(d, 0) >= 0) return;
-    }
-    if (!IsLoneStreetLine(line, country)) return;
-    m_saved.emplace(allocator);
-    *m_saved = record;
-    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
-    UniString street(allocator, line);
-    street.TrimFull();
-    record.ClearFormattedAddressLines();
-    record.EnsureStreetEntry(0, level, 0, level);
-    record.GetStreetElementList(0, 0).Assign(ElementItemList(
-        allocator, street, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
-    record.SetStreetLevelFlags(0, level);
-  }
-  ~StreetLineAsStreet() {
+  explicit RecordRestore(AddressRecord& record) : m_record(record) {}
+  ~RecordRestore() {
     if (m_saved) m_record = *m_saved;
   }
-  StreetLineAsStreet(const StreetLineAsStreet&) = delete;
-  StreetLineAsStreet& operator=(const StreetLineAsStreet&) = delete;
+  RecordRestore(const RecordRestore&) = delete;
+  RecordRestore& operator=(const RecordRestore&) = delete;
+
+ protected:
+  void Save(ZBRL::Allocator* allocator) {
+    m_saved.emplace(allocator);
+    *m_saved = m_record;
+  }
 
  private:
   AddressRecord& m_record;
   std::optional<AddressRecord> m_saved;
 };
 
+// The one formatted line of a record that holds no other element of the
+// kinds named, and no delimiter (a comma allowed when `comma`); false when
+// there is none.
+bool LoneFormattedLine(const AddressRecord& record, bool province, bool comma, UniString& line) {
+  if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
+      record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0 ||
+      (province && record.GetProvinceCount() != 0)) {
+    return false;
+  }
+  line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+  for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+    if (!(comma && d == u',') && line.FindChar(d, 0) >= 0) return false;
+  return true;
+}
+
+// A lone formatted line that is a street line ("310 Riccarton Road") goes to
+// the parsers as the Street element it is: as a formatted line alone it
+// would be read as a last line, its number as a postal code and its words
+// as localities.
+class StreetLineAsStreet : public RecordRestore {
+ public:
+  StreetLineAsStreet(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
+      : RecordRestore(record) {
+    // A Spanish street writes a comma before its number ("Calle Mayor, 5").
+    UniString line(allocator);
+    if (!LoneFormattedLine(record, false, country == Country::kESP, line) ||
+        !IsLoneStreetLine(line, country)) {
+      return;
+    }
+    Save(allocator);
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+    line.TrimFull();
+    record.ClearFormattedAddressLines();
+    record.EnsureStreetEntry(0, level, 0, level);
+    record.GetStreetElementList(0, 0).Assign(ElementItemList(
+        allocator, line, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
+    record.SetStreetLevelFlags(0, level);
+  }
+};
+
 // A lone formatted line that is a locality and its province without a postal
 // code ("MOOROOLBARK VIC") goes to the parsers as the Locality and Province
 // elements it holds: as a formatted line alone it would be read as a street
-// line. The input record is given back whole however the step ends.
-class LocalityLineAsElements {
+// line.
+class LocalityLineAsElements : public RecordRestore {
  public:
   LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
-      : m_record(record) {
-    if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
-        record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0 ||
-        record.GetProvinceCount() != 0) {
-      return;
-    }
-    UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
-      if (line.FindChar(d, 0) >= 0) return;
+      : RecordRestore(record) {
+    UniString line(allocator);
+    if (!LoneFormattedLine(record, true, false, line)) return;
     line.TrimFull();
     std::uint32_t provinceStart = 0;
     if (!IsLocalityProvinceLine(allocator, line, country, provinceStart)) return;
-    m_saved.emplace(allocator);
-    *m_saved = record;
+    Save(allocator);
     const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
     UniString locality = UniString::ConstructFromUnitsCountedWithAllocator(
         allocator, line.GetUnits(), provinceStart);
@@ -122,15 +136,6 @@ class LocalityLineAsElements {
     record.EnsureProvinceEntry(0, level);
     record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
   }
-  ~LocalityLineAsElements() {
-    if (m_saved) m_record = *m_saved;
-  }
-  LocalityLineAsElements(const LocalityLineAsElements&) = delete;
-  LocalityLineAsElements& operator=(const LocalityLineAsElements&) = delete;
-
- private:
-  AddressRecord& m_record;
-  std::optional<AddressRecord> m_saved;
 };
 
 // A region of Hong Kong that begins with its name ("Hong Kong Island") was
