@@ -92,12 +92,18 @@ function street(f, c) {
   return f.location.street().trim();
 }
 
-function city(f) {
+// The Slovak list holds, besides towns, the administrative districts of
+// Bratislava and Kosice ("Bratislava II", "Kosice-okolie"): no postal
+// localities, which people write as the post does ("Bratislava", "Bratislava 4").
+const NO_POSTAL_LOCALITY = { SVK: /\s[IV]+$|-okolie$/ };
+
+function city(f, c) {
   for (let i = 0; i < 50; ++i) {
     const s = f.location.city().trim();
     // Italian names made with a region's adjective after them ("Agnese
     // veneto") are no real localities.
     if (/\d/.test(s) || /[()]/.test(s) || /\s\p{Ll}+$/u.test(s)) continue;
+    if (NO_POSTAL_LOCALITY[c.iso3]?.test(s)) continue;
     return s;
   }
   return f.location.city().trim();
@@ -123,7 +129,7 @@ function lower(lines) {
 function usAddress(f, c, out) {
   const num = houseNumber(f);
   const st = street(f, c);
-  const loc = city(f);
+  const loc = city(f, c);
   const states = f.rawDefinitions.location;
   const k = f.number.int({ min: 0, max: states.state_abbr.length - 1 });
   const code = states.state_abbr[k];
@@ -173,7 +179,7 @@ function usAddress(f, c, out) {
 function gbAddress(f, c, out) {
   const num = houseNumber(f);
   const st = street(f, c);
-  const loc = city(f);
+  const loc = city(f, c);
   const pc = postalCode(f, c);
   const labels = { Locality: loc, PostalCode: pc, Street: st, Number: num };
   const deliv = `${num} ${st}`;
@@ -192,7 +198,7 @@ function gbAddress(f, c, out) {
 function postAddress(f, c, out) {
   const num = houseNumber(f);
   const st = street(f, c);
-  const loc = city(f);
+  const loc = city(f, c);
   const pc = postalCode(f, c);
   const labels = { Locality: loc, PostalCode: pc, Street: st, Number: num };
   let deliv = `${st} ${num}`;
@@ -214,7 +220,7 @@ function postAddress(f, c, out) {
 function brAddress(f, c, out) {
   const num = houseNumber(f);
   const st = street(f, c);
-  const loc = city(f);
+  const loc = city(f, c);
   const uf = f.helpers.arrayElement(f.rawDefinitions.location.state_abbr);
   const pc = postalCode(f, c);
   const labels = { Province: uf, Locality: loc, PostalCode: pc, Street: st, Number: num };
