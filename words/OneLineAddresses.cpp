@@ -561,33 +561,55 @@ LineWords Tail(const LineWords& words, std::size_t first) {
 
 namespace {
 
-// True when the Czech name words[0, n) (in capitals) read as a street's: a
-// preposition opens it ("Na Příkopě", "U Nemocnice"), a street word stands
-// in it ("Václavské náměstí") or its last word ends as a street's adjective
-// or genitive ("Karlova", "Nádražní", "Husova", "Palackého"), and the
-// built-in locality lists do not know it ("Praha 5", "Brno 2" are places).
-bool IsCzechStreetName(const std::vector<std::u16string_view>& w, std::size_t n,
-                       const UniString& line) {
-  static constexpr std::u16string_view kOpeners = u" NA U V K POD NAD ZA PŘED PRI PŘI ";
-  static constexpr std::u16string_view kStreetWords =
-      u" NÁMĚSTÍ NÁM. TŘÍDA NÁBŘEŽÍ ULICE SADY STEZKA ";
-  static constexpr std::u16string_view kEndings[] = {u"OVA", u"OVÁ", u"SKÁ", u"CKÁ", u"NÍ",
-                                                     u"ÉHO", u"ÍHO", u"OVO", u"SKÉ"};
-  bool street = n >= 2 && InList(kOpeners, w[0]);
-  for (std::size_t i = 0; i < n && !street; ++i) street = InList(kStreetWords, w[i]);
+// How Czech and Slovak street names read: prepositions that open them ("Na
+// Příkopě", "Pri Dunaji"), street words in them ("Václavské náměstí", "Ivánska
+// cesta") and endings of their last word, an adjective's or a genitive's
+// ("Karlova", "Nádražní", "Palackého", "Moldavská", "Mikovíniho").
+struct WestSlavicStreetWords {
+  std::int32_t country;
+  std::u16string_view openers;      // blank-separated, in capitals
+  std::u16string_view streetWords;  // blank-separated, in capitals
+  std::u16string_view endings;      // blank-separated, in capitals
+};
+constexpr WestSlavicStreetWords kWestSlavicStreetWords[] = {
+    {Country::kCZE, u" NA U V K POD NAD ZA PŘED PRI PŘI ",
+     u" NÁMĚSTÍ NÁM. TŘÍDA NÁBŘEŽÍ ULICE SADY STEZKA ",
+     u" OVA OVÁ SKÁ CKÁ NÍ ÉHO ÍHO OVO SKÉ "},
+    {Country::kSVK, u" NA PRI V K POD NAD ZA PRED ",
+     u" NÁMESTIE NÁM. TRIEDA NÁBREŽIE ULICA SADY CESTA ",
+     u" OVA OVÁ SKÁ SKA CKÁ CKA NÁ NÍ ÉHO IHO ÍHO YHO OVHO OVO SKÉ "},
+};
+
+const WestSlavicStreetWords* WestSlavicStreetWordsOf(std::int32_t country) {
+  for (const WestSlavicStreetWords& r : kWestSlavicStreetWords)
+    if (r.country == country) return &r;
+  return nullptr;
+}
+
+// True when the name words[0, n) (in capitals) reads as a street's by the
+// words of `r` (the last word's ending longer than the ending by three
+// letters at least), and the built-in locality lists do not know it as
+// written ("Praha 5", "Brno 2" are places).
+bool IsWestSlavicStreetName(const WestSlavicStreetWords& r,
+                            const std::vector<std::u16string_view>& w, std::size_t n,
+                            const UniString& line) {
+  bool street = n >= 2 && InList(r.openers, w[0]);
+  for (std::size_t i = 0; i < n && !street; ++i) street = InList(r.streetWords, w[i]);
   const std::u16string_view last = w[n - 1];
-  for (std::u16string_view e : kEndings) {
-    if (street) break;
-    street = last.size() > e.size() + 2 && last.substr(last.size() - e.size()) == e;
+  for (std::size_t i = 0; i < r.endings.size() && !street;) {
+    std::size_t j = r.endings.find(u' ', i);
+    if (j == std::u16string_view::npos) j = r.endings.size();
+    const std::u16string_view e = r.endings.substr(i, j - i);
+    street = !e.empty() && last.size() > e.size() + 2 && last.substr(last.size() - e.size()) == e;
+    i = j + 1;
   }
   if (!street) return false;
-  // Not a locality of the lists, as written.
   UniString key(line.GetAllocator());
   for (std::size_t i = 0; i < n; ++i) {
     if (i > 0) key.AppendAscii(" ");
     key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
   }
-  key.AppendAscii("CZE");
+  key.AppendAscii(r.country == Country::kCZE ? "CZE" : "SVK");
   return LookupKeywordTable(key, 4, true) == 0 && LookupKeywordTable(key, 5, true) == 0;
 }
 
@@ -692,7 +714,7 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
     }
     return false;
   }
-  if (country == Country::kCZE) {
+  if (const WestSlavicStreetWords* slavic = WestSlavicStreetWordsOf(country)) {
     UniString upper(line);
     upper.ToUpper();
     const LineWords words = Split(upper);
@@ -701,7 +723,7 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
     if (n < 2 || n > 5 || !IsCzechHouseNumber(w[n - 1])) return false;
     for (std::size_t i = 0; i + 1 < n; ++i)
       if (HasDigit(w[i])) return false;
-    return IsCzechStreetName(w, n - 1, upper);
+    return IsWestSlavicStreetName(*slavic, w, n - 1, upper);
   }
   // Street types that lead the name.
   static constexpr std::u16string_view kLeadingTypes =

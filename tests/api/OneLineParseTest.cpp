@@ -240,6 +240,10 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
   ParseLine("CZE", "Praha 5");
   EXPECT_EQ(Element("Street"), "");
   EXPECT_EQ(Element("Locality"), "Praha 5");
+  // The Locality element of a Slovak result is the name without its district.
+  ParseLine("SVK", "Bratislava 4");
+  EXPECT_EQ(Element("Street"), "");
+  EXPECT_EQ(Upper(Element("Locality")), "BRATISLAVA");
   // A number of four digits is the house's, not a postal code.
   const struct {
     const char *country, *line, *street, *number;
@@ -249,6 +253,12 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
       {"DNK", "Skolegade 1339", "SKOLEGADE", "1339"},
       {"ESP", "Avenida Adriana, 1457", "AVENIDA ADRIANA", "1457"},
       {"ROU", "Intrarea Siret 64", "INTRAREA SIRET", "64"},
+      // Slovak streets read as the Czech do: by their adjective's or
+      // genitive's ending, or a street word in them.
+      {"SVK", "Betliarska 2809", "BETLIARSKA", "2809"},
+      {"SVK", "Čapkova 1003", "ČAPKOVA", "1003"},
+      {"SVK", "Mikovíniho 2083", "MIKOVíNIHO", "2083"},
+      {"SVK", "Ivánska cesta 965", "IVáNSKA CESTA", "965"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);

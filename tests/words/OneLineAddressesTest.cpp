@@ -146,7 +146,7 @@ TEST_F(OneLineAddressesTest, LoneStreetLine) {
       {u"Kutná Hora 2", Country::kCZE, false},
       {u"Karlova", Country::kCZE, false},
       {u"Karlova 5 12", Country::kCZE, false},
-      {u"Karlova 5", Country::kSVK, false},
+      {u"Karlova 5", Country::kHUN, false},
       // Streets told by their type or ending, numbers that look like postal
       // codes among them; a locality and its code are no street.
       {u"Weiherstr. 1276", Country::kDEU, true},
@@ -162,6 +162,11 @@ TEST_F(OneLineAddressesTest, LoneStreetLine) {
       {u"Piazza Nicla 2542", Country::kITA, true},
       {u"Avenida Adriana, 1457", Country::kESP, true},
       {u"Intrarea Siret 64", Country::kROU, true},
+      {u"Mikovíniho 2083", Country::kSVK, true},
+      {u"Súťažná 896", Country::kSVK, true},
+      {u"Betliarska 2809", Country::kSVK, true},
+      {u"Hurbanovho 12", Country::kSVK, true},
+      {u"Bratislava 4", Country::kSVK, false},
       {u"2842 Impasse de Caumartin", Country::kFRA, true},
       {u"Berlin 10115", Country::kDEU, false},
       {u"8001 Zürich", Country::kCHE, false},
