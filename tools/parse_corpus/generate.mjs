@@ -9,7 +9,7 @@
 // tools/parse_quality.cpp).
 //
 //   npm ci && node generate.mjs ../../tests/quality/parse/generated.tsv
-import { writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import * as F from '@faker-js/faker';
 
 const SEED = 112;
@@ -109,6 +109,24 @@ function city(f, c) {
   return f.location.city().trim();
 }
 
+// The en_GB locale invents its towns ("Long Schowalter Hill"), and where a
+// British parse depends on knowing the post town (one ending in "Hill" or
+// "Bridge", a street word) an invented one is no fair case: British
+// addresses take a real post town of tools/demo/gbr_places.tsv (GeoNames
+// places), written as people write it ("Ashton under Hill").
+const GB_TOWNS = readFileSync(new URL('../demo/gbr_places.tsv', import.meta.url), 'utf8')
+  .split('\n').filter((l) => l && !l.startsWith('#')).map((l) => l.split('\t')[0]);
+const SMALL_WORDS = new Set(['on', 'the', 'under', 'upon', 'in', 'by', 'le', 'de', 'and', 'of']);
+
+function titleCase(name) {
+  return name.toLowerCase().replace(/[\p{L}']+/gu, (w, at) =>
+    at > 0 && SMALL_WORDS.has(w) ? w : w[0].toUpperCase() + w.slice(1));
+}
+
+function gbTown(f) {
+  return titleCase(f.helpers.arrayElement(GB_TOWNS));
+}
+
 function company(f, c) {
   const name = f.person.lastName().replace(/[^\p{L}' -]/gu, '').trim() || 'Acme';
   return `${name} ${f.helpers.arrayElement(LEGAL_FORMS[c.iso3])}`;
@@ -179,7 +197,7 @@ function usAddress(f, c, out) {
 function gbAddress(f, c, out) {
   const num = houseNumber(f);
   const st = street(f, c);
-  const loc = city(f, c);
+  const loc = gbTown(f);
   const pc = postalCode(f, c);
   const labels = { Locality: loc, PostalCode: pc, Street: st, Number: num };
   const deliv = `${num} ${st}`;
