@@ -32,10 +32,32 @@ bool IsUsLastLineAlone(ZBRL::Allocator* allocator, const UniString& line,
   return !FindOneLineAddressCut(allocator, blanked, Country::kUSA, cut);
 }
 
+// Units [from, to) of `text`, trimmed.
+UniString Part(ZBRL::Allocator* allocator, const UniString& text, std::uint32_t from,
+               std::uint32_t to) {
+  UniString part =
+      UniString::ConstructFromUnitsCountedWithAllocator(allocator, text.GetUnits() + from, to - from);
+  part.TrimFull();
+  return part;
+}
+
 }  // namespace
 
 OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
-    : m_record(record), m_saved(allocator) {
+    : m_record(record), m_saved(allocator), m_savedSecond(allocator) {
+  if (record.GetFormattedAddressLineCount() == 2) {
+    // A locality alone above its province and postal code ("TOMBSTONE" /
+    // "AZ 85638") is one last line, read as the country writes it on one.
+    UniString first = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+    UniString second = record.GetFormattedAddressLineElementList(1, 0).JoinText();
+    first.TrimFull();
+    second.TrimFull();
+    if (!IsLocalityAboveItsCodes(allocator, first, second, country)) return;
+    first.AppendAscii(" ");
+    first.Append(second);
+    Replace({first}, allocator);
+    return;
+  }
   if (record.GetFormattedAddressLineCount() != 1) return;
   UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
   for (char16_t d : {u';', u'\t', u'\n', u'\r'})
@@ -59,8 +81,31 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       if (!piece.IsEmpty()) pieces.push_back(std::move(piece));
       start = i + 1;
     }
+    if (pieces.size() == 2 && IsLocalityAboveItsCodes(allocator, pieces[0], pieces[1], country)) {
+      // "MOOROOLBARK, VIC 3138": one last line, its comma a blank.
+      UniString joined(allocator, pieces[0]);
+      joined.AppendAscii(" ");
+      joined.Append(pieces[1]);
+      Replace({joined}, allocator);
+      return;
+    }
     if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
     if (country == Country::kUSA && IsUsLastLineAlone(allocator, line, pieces)) return;
+    std::uint32_t cut = 0;
+    UniString& before = pieces[pieces.size() - 2];
+    if (FindLocalityInDeliveryPiece(allocator, before, pieces.back(), country, cut)) {
+      // "45 Oak St Burlington, VT 05401": the locality joins its codes.
+      UniString last = Part(allocator, before, cut, before.GetUnitLength());
+      last.AppendAscii(" ");
+      last.Append(pieces.back());
+      before = Part(allocator, before, 0, cut);
+      pieces.back() = std::move(last);
+    } else if (FindUnitBeforeLastLine(allocator, pieces.back(), country, cut)) {
+      // "200 Main St, Suite 300 Boise ID 83702": the unit is a line of its own.
+      UniString last = Part(allocator, pieces.back(), cut, pieces.back().GetUnitLength());
+      pieces.back() = Part(allocator, pieces.back(), 0, cut);
+      pieces.push_back(std::move(last));
+    }
   } else {
     std::uint32_t cut = 0;
     if (!FindOneLineAddressCut(allocator, line, country, cut)) return;
@@ -69,16 +114,34 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     pieces.push_back(
         UniString::ConstructFromUnitsCountedWithAllocator(allocator, units + cut, n - cut));
   }
+  // An organisation's name before the street ("Acme Corp 250 Main St") is
+  // a line of its own.
+  std::uint32_t name = 0;
+  if (FindNameBeforeStreet(pieces[0], country, name)) {
+    UniString street = Part(allocator, pieces[0], name, pieces[0].GetUnitLength());
+    pieces[0] = Part(allocator, pieces[0], 0, name);
+    pieces.insert(pieces.begin() + 1, std::move(street));
+  }
+  Replace(pieces, allocator);
+}
+
+void OneLineAsTwo::Replace(const std::vector<UniString>& lines, ZBRL::Allocator* allocator) {
+  AddressRecord& record = m_record;
+  m_savedLines = record.GetFormattedAddressLineCount() == 2 ? 2 : 1;
   m_saved.Assign(record.GetFormattedAddressLineElementList(0, 0));
   m_flags = record.GetFormattedAddressLineLevelFlags(0);
   m_attr1 = record.GetFormattedAddressLineAttr1(0);
+  if (m_savedLines == 2) {
+    m_savedSecond.Assign(record.GetFormattedAddressLineElementList(1, 0));
+    m_flagsSecond = record.GetFormattedAddressLineLevelFlags(1);
+    m_attr1Second = record.GetFormattedAddressLineAttr1(1);
+  }
   const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
-  record.GetFormattedAddressLineElementList(0, 0).Assign(
-      ElementItemList(allocator, pieces[0], 0, 0, empty));
-  for (std::size_t i = 1; i < pieces.size(); ++i) {
+  record.ClearFormattedAddressLines();
+  for (const UniString& text : lines) {
     const std::uint64_t k = record.AddFormattedAddressLineEntry(m_flags, m_attr1);
     record.GetFormattedAddressLineElementList(k, 0).Assign(
-        ElementItemList(allocator, pieces[i], 0, 0, empty));
+        ElementItemList(allocator, text, 0, 0, empty));
   }
   m_split = true;
 }
@@ -88,6 +151,10 @@ OneLineAsTwo::~OneLineAsTwo() {
   m_record.ClearFormattedAddressLines();
   const std::uint64_t k = m_record.AddFormattedAddressLineEntry(m_flags, m_attr1);
   m_record.GetFormattedAddressLineElementList(k, 0).Assign(m_saved);
+  if (m_savedLines == 2) {
+    const std::uint64_t j = m_record.AddFormattedAddressLineEntry(m_flagsSecond, m_attr1Second);
+    m_record.GetFormattedAddressLineElementList(j, 0).Assign(m_savedSecond);
+  }
 }
 
 }  // namespace QV

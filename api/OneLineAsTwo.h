@@ -6,6 +6,10 @@
 //     parser.Load(record);              // two lines, when the line was cut
 //     // the destructor gives the record its one line back
 //
+// Two lines that are one last line cut at its comma, a locality alone above
+// its province and postal code ("TOMBSTONE" / "AZ 85638"), are given as that
+// one line for as long.
+//
 // The parse step reads its input through it, and so does the US hand-over,
 // so both see the same cut.
 //
@@ -16,9 +20,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/AddressRecord.h"
 #include "model/ElementItemList.h"
+#include "text/UniString.h"
 
 namespace ZBRL {
 class Allocator;
@@ -36,10 +42,17 @@ class OneLineAsTwo {
   OneLineAsTwo& operator=(const OneLineAsTwo&) = delete;
 
  private:
+  // The record's formatted lines become `lines`, its own kept to give back.
+  void Replace(const std::vector<UniString>& lines, ZBRL::Allocator* allocator);
+
   AddressRecord& m_record;
-  ElementItemList m_saved;
+  ElementItemList m_saved;  // the first line as given
+  ElementItemList m_savedSecond;  // the second, when two were joined
   std::uint32_t m_flags = 0;
   std::uint32_t m_attr1 = 0;
+  std::uint32_t m_flagsSecond = 0;
+  std::uint32_t m_attr1Second = 0;
+  int m_savedLines = 0;
   bool m_split = false;
 };
 

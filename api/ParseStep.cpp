@@ -46,42 +46,96 @@ class ModeRestore {
 
 constexpr std::int32_t kStatusTooManyLines = 401;
 
-// A lone formatted line that is a street line ("310 Riccarton Road") goes to
-// the parsers as the Street element it is: as a formatted line alone it
-// would be read as a last line, its number as a postal code and its words
-// as localities. The input record is given back whole however the step ends.
-class StreetLineAsStreet {
+// The input record given back whole however the step ends, once Save has
+// kept it before a change.
+class RecordRestore {
  public:
-  StreetLineAsStreet(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
-      : m_record(record) {
-    if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
-        record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0) {
-      return;
-    }
-    const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
-      if (line.FindChar(d, 0) >= 0) return;
-    if (!IsLoneStreetLine(line, country)) return;
-    m_saved.emplace(allocator);
-    *m_saved = record;
-    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
-    UniString street(allocator, line);
-    street.TrimFull();
-    record.ClearFormattedAddressLines();
-    record.EnsureStreetEntry(0, level, 0, level);
-    record.GetStreetElementList(0, 0).Assign(ElementItemList(
-        allocator, street, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
-    record.SetStreetLevelFlags(0, level);
-  }
-  ~StreetLineAsStreet() {
+  explicit RecordRestore(AddressRecord& record) : m_record(record) {}
+  ~RecordRestore() {
     if (m_saved) m_record = *m_saved;
   }
-  StreetLineAsStreet(const StreetLineAsStreet&) = delete;
-  StreetLineAsStreet& operator=(const StreetLineAsStreet&) = delete;
+  RecordRestore(const RecordRestore&) = delete;
+  RecordRestore& operator=(const RecordRestore&) = delete;
+
+ protected:
+  void Save(ZBRL::Allocator* allocator) {
+    m_saved.emplace(allocator);
+    *m_saved = m_record;
+  }
 
  private:
   AddressRecord& m_record;
   std::optional<AddressRecord> m_saved;
+};
+
+// The one formatted line of a record that holds no other element of the
+// kinds named, and no delimiter (a comma allowed when `comma`); false when
+// there is none.
+bool LoneFormattedLine(const AddressRecord& record, bool province, bool comma, UniString& line) {
+  if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
+      record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0 ||
+      (province && record.GetProvinceCount() != 0)) {
+    return false;
+  }
+  line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+  for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+    if (!(comma && d == u',') && line.FindChar(d, 0) >= 0) return false;
+  return true;
+}
+
+// A lone formatted line that is a street line ("310 Riccarton Road") goes to
+// the parsers as the Street element it is: as a formatted line alone it
+// would be read as a last line, its number as a postal code and its words
+// as localities.
+class StreetLineAsStreet : public RecordRestore {
+ public:
+  StreetLineAsStreet(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
+      : RecordRestore(record) {
+    // A Spanish street writes a comma before its number ("Calle Mayor, 5").
+    UniString line(allocator);
+    if (!LoneFormattedLine(record, false, country == Country::kESP, line) ||
+        !IsLoneStreetLine(line, country)) {
+      return;
+    }
+    Save(allocator);
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+    line.TrimFull();
+    record.ClearFormattedAddressLines();
+    record.EnsureStreetEntry(0, level, 0, level);
+    record.GetStreetElementList(0, 0).Assign(ElementItemList(
+        allocator, line, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
+    record.SetStreetLevelFlags(0, level);
+  }
+};
+
+// A lone formatted line that is a locality and its province without a postal
+// code ("MOOROOLBARK VIC") goes to the parsers as the Locality and Province
+// elements it holds: as a formatted line alone it would be read as a street
+// line.
+class LocalityLineAsElements : public RecordRestore {
+ public:
+  LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
+      : RecordRestore(record) {
+    UniString line(allocator);
+    if (!LoneFormattedLine(record, true, false, line)) return;
+    line.TrimFull();
+    std::uint32_t provinceStart = 0;
+    if (!IsLocalityProvinceLine(allocator, line, country, provinceStart)) return;
+    Save(allocator);
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+    UniString locality = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits(), provinceStart);
+    locality.TrimFull();
+    UniString province = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits() + provinceStart, line.GetUnitLength() - provinceStart);
+    province.TrimFull();
+    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+    record.ClearFormattedAddressLines();
+    record.EnsureLocalityEntry(0, level);
+    record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
+    record.EnsureProvinceEntry(0, level);
+    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
+  }
 };
 
 // A region of Hong Kong that begins with its name ("Hong Kong Island") was
@@ -112,6 +166,8 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   if (m_countryLineIndex < 1) streetLine.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
+  std::optional<LocalityLineAsElements> localityLine;
+  if (m_countryLineIndex < 1) localityLine.emplace(m_inputRecord, m_allocator, m_country);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
   std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;

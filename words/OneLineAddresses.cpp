@@ -20,6 +20,35 @@ constexpr std::u16string_view kStreetTypes =
     u"PKWY PARKWAY HWY HIGHWAY TER TERRACE CIR CIRCLE SQ SQUARE TRL TRAIL PIKE LOOP ALY ALLEY "
     u"CRES CRESCENT CL CLOSE PDE PARADE GR GROVE GDNS GARDENS MEWS WALK PLZ PLAZA CV COVE "
     u"MALL EXPY EXPRESSWAY FWY FREEWAY TPKE TURNPIKE QUAY ESPLANADE ROW HTS HEIGHTS XING ";
+// The other street types of the US postal list, tried only when none of the
+// types above ends the delivery part and no known place starts the
+// locality: several of them also start or end locality names ("Lake",
+// "Fort", "Glen"), so they never take the cut from a common type.
+constexpr std::u16string_view kOtherStreetTypes =
+    u" BRANCH BRIDGE BROOK BROOKS BURG BURGS BYPASS CAMP CANYON CAPE CAUSEWAY CENTER CENTERS "
+    u" CIRCLES CLIFF CLIFFS CLUB COMMON COMMONS CORNER CORNERS COURSE COURTS COVES CREEK CREST "
+    u" CROSSING CROSSROAD CURVE DALE DAM DIVIDE DRIVES ESTATE ESTATES EXTENSION EXTENSIONS "
+    u" FALL FALLS FERRY FIELD FIELDS FLAT FLATS FORD FORDS FOREST FORGE FORGES FORK FORKS FORT "
+    u" GARDEN GATEWAY GLEN GLENS GREEN GREENS GROVES HARBOR HARBORS HAVEN HILL HILLS HOLLOW "
+    u" INLET ISLAND ISLANDS ISLE JUNCTION JUNCTIONS KEY KEYS KNOLL KNOLLS LAKE LAKES LAND "
+    u" LANDING LIGHT LIGHTS LOAF LOCK LOCKS LODGE MANOR MANORS MEADOW MEADOWS MILL MILLS "
+    u" MISSION MOTORWAY MOUNT MOUNTAIN MOUNTAINS NECK ORCHARD OVAL OVERPASS PARK PARKS "
+    u" PARKWAYS PASS PASSAGE PATH PINE PINES PLAIN PLAINS POINT POINTS PORT PORTS PRAIRIE "
+    u" RADIAL RAMP RANCH RAPID RAPIDS REST RIDGE RIDGES RIVER ROADS ROUTE RUN SHOAL SHOALS "
+    u" SHORE SHORES SKYWAY SPRING SPRINGS SPUR SPURS SQUARES STATION STRAVENUE STREAM STREETS "
+    u" SUMMIT THROUGHWAY TRACE TRACK TRAFFICWAY TUNNEL UNDERPASS UNION UNIONS VALLEY VALLEYS "
+    u" VIADUCT VIEW VIEWS VILLAGE VILLAGES VILLE VISTA WALKS WALL WAYS WELL WELLS BYP CSWY CTR "
+    u" COR CORS CRK CRST XRD CURV EST ESTS EXT EXTS FLD FLDS FLS FRY FLT FLTS FRD FRST "
+    u" FRG FRK FRKS FT GDN GTWY GLN GRN HBR HVN HLS HOLW INLT ISS JCT KNL KNLS LK LKS "
+    u" LNDG LGT LCK LCKS LDG MNR MDW MDWS MLS MSN MTWY MTN NCK ORCH OPAS PATH PNE PNES "
+    u" PLN PLNS PT PTS PRT RADL RNCH RPD RPDS RST RDG RIV RTE SHL SHLS SHR SHRS SKWY SPG "
+    u" SPGS SQS STA STRA STRM SMT TRCE TRAK TRFY TUNL UPAS VLY VIA VWS VLG VIS WL WLS CIRCUIT "
+    u"CCT ";
+// The British street types beyond the common ones, tried as those above.
+constexpr std::u16string_view kBritishStreetTypes =
+    u" SIDE GATE PADDOCK MOUNT RISE CROFT BANK END DROVE MEAD CHASE YARD GARTH FOLD WYND VALE "
+    u"BRAE GRANGE APPROACH WOOD BROW LEA COPSE GLADE GREEN HILL VIEW PARK FIELD FIELDS MEADOW "
+    u"MEADOWS ORCHARD CORNER RIDGE HEATH LINK LINKS PARKWAY ";
 // Directionals after the street type. Written out they end the street name
 // only in New Zealand and Canada ("Devon Street West", "Queen Street
 // East"); elsewhere such a word starts the locality as often ("West Palm
@@ -29,7 +58,17 @@ constexpr std::u16string_view kWrittenDirectionals =
     u" NORTH SOUTH EAST WEST OUEST EST NORD SUD ";
 // Unit designators that take a value ("APT 4"); "#12" carries its own.
 constexpr std::u16string_view kUnitWords =
-    u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT ";
+    u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT MAILBOX "
+    u"CONDO PMB OFC OFFICE ";
+
+// True for a floor written as its ordinal ("3RD" before "FLOOR").
+bool IsOrdinal(std::u16string_view w) {
+  std::size_t i = 0;
+  while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
+  if (i == 0 || w.size() != i + 2) return false;
+  const std::u16string_view s = w.substr(i);
+  return s == u"ST" || s == u"ND" || s == u"RD" || s == u"TH";
+}
 
 // The countries whose last line starts with the postal code, and its shape
 // ('9' a digit, 'A' a letter, a blank between two words).
@@ -38,9 +77,20 @@ struct PostalFirstRule {
   std::u16string_view shape;
 };
 constexpr PostalFirstRule kPostalFirst[] = {
-    {Country::kDEU, u"99999"}, {Country::kESP, u"99999"},   {Country::kFRA, u"99999"},
-    {Country::kITA, u"99999"}, {Country::kNLD, u"9999 AA"}, {Country::kNLD, u"9999AA"},
+    {Country::kDEU, u"99999"},    {Country::kESP, u"99999"},   {Country::kFRA, u"99999"},
+    {Country::kITA, u"99999"},    {Country::kNLD, u"9999 AA"}, {Country::kNLD, u"9999AA"},
+    {Country::kPRT, u"9999-999"}, {Country::kAUT, u"9999"},    {Country::kCHE, u"9999"},
+    {Country::kBEL, u"9999"},     {Country::kDNK, u"9999"},    {Country::kNOR, u"9999"},
+    {Country::kPOL, u"99-999"},   {Country::kCZE, u"999 99"},  {Country::kCZE, u"99999"},
+    {Country::kSVK, u"999 99"},   {Country::kSVK, u"99999"},   {Country::kSWE, u"999 99"},
+    {Country::kSWE, u"99999"},    {Country::kFIN, u"99999"},   {Country::kROU, u"999999"},
 };
+
+bool IsPostalFirstCountry(std::int32_t country) {
+  for (const PostalFirstRule& r : kPostalFirst)
+    if (r.country == country) return true;
+  return false;
+}
 
 bool InList(std::u16string_view list, std::u16string_view word) {
   if (word.empty() || word.find(u' ') != std::u16string_view::npos) return false;
@@ -124,14 +174,22 @@ LineWords Split(const UniString& line) {
 // The end of the delivery part of words[0, end): after its first street
 // type, directional and unit, after a post box, or after a US general
 // delivery; 0 when none.
+// Words of the list above that open many localities ("Fort Worth", "Lake
+// Forest"): after another type of the list they start the locality.
+constexpr std::u16string_view kLocalityOpeners = u" FORT FT LAKE PORT MOUNT GLEN POINT ";
+
 std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end,
-                        std::int32_t country) {
+                        std::int32_t country, std::u16string_view types = kStreetTypes,
+                        std::u16string_view openers = {}) {
   if (end >= 3 && (w[0] == u"PO" || w[0] == u"P.O") && w[1] == u"BOX" && HasDigit(w[2])) return 3;
   if (country == Country::kUSA && end >= 3 && w[0] == u"GENERAL" && w[1] == u"DELIVERY") return 2;
   if (end == 0 || !HasDigit(w[0])) return 0;
   std::size_t i = 2;
   for (; i < end; ++i) {
-    if (InList(kStreetTypes, w[i]) && !(i + 1 < end && InList(kStreetTypes, w[i + 1]))) break;
+    if (InList(types, w[i]) &&
+        !(i + 1 < end && InList(types, w[i + 1]) && !InList(openers, w[i + 1]))) {
+      break;
+    }
   }
   if (i >= end) return 0;
   std::size_t d = i + 1;
@@ -143,6 +201,8 @@ std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t e
   if (d < end && w[d].size() > 1 && w[d][0] == u'#') {
     ++d;
   } else if (d + 1 < end && InList(kUnitWords, w[d])) {
+    d += 2;
+  } else if (d + 1 < end && IsOrdinal(w[d]) && (w[d + 1] == u"FLOOR" || w[d + 1] == u"FL")) {
     d += 2;
   }
   return d;
@@ -365,6 +425,14 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
     --d;
   }
   if (d == 0 && postal != 0) d = KnownPlaceStart(allocator, line, words, end, country);
+  if (d == 0 && postal != 0) {
+    if (province != 0 &&
+        (country == Country::kUSA || country == Country::kCAN || country == Country::kAUS)) {
+      d = DeliveryEnd(w, end, country, kOtherStreetTypes, kLocalityOpeners);
+    } else if (country == Country::kGBR) {
+      d = DeliveryEnd(w, end, country, kBritishStreetTypes, kLocalityOpeners);
+    }
+  }
   if (d == 0 || d >= end) return false;
   for (std::size_t i = d; i < end; ++i)
     if (HasDigit(w[i])) return false;
@@ -372,38 +440,291 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
   return true;
 }
 
+// The number of words from words[k] that form a postal code of `country`'s
+// shapes of the last line "postal code locality" (one word, or two joined by
+// a blank), or 0.
+std::size_t PostalFirstCodeWords(const std::vector<std::u16string_view>& w, std::size_t k,
+                                 std::int32_t country) {
+  for (const PostalFirstRule& r : kPostalFirst) {
+    if (r.country != country) continue;
+    if (FitsShape(w[k], r.shape)) return 1;
+    if (k + 1 < w.size()) {
+      std::u16string two(w[k]);
+      two += u' ';
+      two += w[k + 1];
+      if (FitsShape(two, r.shape)) return 2;
+    }
+  }
+  return 0;
+}
+
 bool CutBeforePostalCode(const LineWords& words, std::int32_t country, std::uint32_t& cut) {
   const std::vector<std::u16string_view>& w = words.views;
   for (std::size_t k = w.size(); k-- > 1;) {
-    for (const PostalFirstRule& r : kPostalFirst) {
-      if (r.country != country) continue;
-      std::size_t codeWords = 0;
-      if (FitsShape(w[k], r.shape)) {
-        codeWords = 1;
-      } else if (k + 1 < w.size()) {
-        std::u16string two(w[k]);
-        two += u' ';
-        two += w[k + 1];
-        if (FitsShape(two, r.shape)) codeWords = 2;
-      }
-      if (codeWords == 0 || k + codeWords >= w.size()) continue;
-      bool digits = false;
-      for (std::size_t i = k + codeWords; i < w.size(); ++i) digits = digits || HasDigit(w[i]);
-      if (digits) return false;
-      // The delivery part carries its house number.
-      bool number = false;
-      for (std::size_t i = 0; i < k; ++i) number = number || HasDigit(w[i]);
-      if (!number) return false;
-      cut = words.starts[k];
-      return true;
-    }
+    const std::size_t codeWords = PostalFirstCodeWords(w, k, country);
+    if (codeWords == 0 || k + codeWords >= w.size()) continue;
+    bool digits = false;
+    for (std::size_t i = k + codeWords; i < w.size(); ++i) digits = digits || HasDigit(w[i]);
+    if (digits) return false;
+    // The delivery part carries its house number.
+    bool number = false;
+    for (std::size_t i = 0; i < k; ++i) number = number || HasDigit(w[i]);
+    if (!number) return false;
+    cut = words.starts[k];
+    return true;
   }
   return false;
+}
+
+// The ISO3 code of the built-in place keys of the countries of the one-line
+// cut before the postal code; null for any other.
+const char* PostalFirstIso3(std::int32_t country) {
+  switch (country) {
+    case Country::kDEU: return "DEU";
+    case Country::kESP: return "ESP";
+    case Country::kITA: return "ITA";
+    case Country::kNLD: return "NLD";
+    case Country::kPRT: return "PRT";
+    case Country::kAUT: return "AUT";
+    case Country::kCHE: return "CHE";
+    case Country::kPOL: return "POL";
+    case Country::kCZE: return "CZE";
+    default: return nullptr;
+  }
+}
+
+// A line without a postal code, "Calle Alcalá 50 Madrid": the delivery part
+// ends after its house number, the last word with digits, when the one to
+// four words after it name a locality of the country's built-in lists
+// (levels 1 and 2).
+bool CutBeforeKnownLocality(const UniString& line, const LineWords& words, std::int32_t country,
+                            std::uint32_t& cut) {
+  const char* iso3 = PostalFirstIso3(country);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (iso3 == nullptr || n < 3) return false;
+  std::size_t k = n;
+  while (k > 0 && !HasDigit(w[k - 1])) --k;
+  if (k < 2 || k == n || n - k > kMostPlaceWords || !IsAllDigits(w[k - 1])) return false;
+  const std::uint32_t from = words.starts[k];
+  UniString key = UniString::ConstructFromUnitsCountedWithAllocator(
+      line.GetAllocator(), line.GetUnits() + from, line.GetUnitLength() - from);
+  key.TrimFull();
+  key.ToUpper();
+  key.AppendAscii(iso3);
+  UniString second(key);
+  if (LookupKeywordTable(key, 4, true) == 0 && LookupKeywordTable(second, 5, true) == 0)
+    return false;
+  cut = from;
+  return true;
+}
+
+// True when words[0, end) are a locality alone: one to four words without
+// digits, none a street type or a unit word, not a post box or a general
+// delivery.
+bool IsLocalityWordsAlone(const std::vector<std::u16string_view>& w, std::size_t end) {
+  if (end == 0 || end > kMostPlaceWords) return false;
+  if (w[0] == u"PO" || w[0] == u"P.O" || (end >= 2 && w[0] == u"GENERAL" && w[1] == u"DELIVERY"))
+    return false;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (HasDigit(w[i]) || InList(kStreetTypes, w[i]) || InList(kUnitWords, w[i])) return false;
+  }
+  return true;
+}
+
+bool WritesLocalityFirst(std::int32_t country) { return PlaceKeyCountry(country) != nullptr; }
+
+// Legal forms that end an organisation's name ("Acme Corp", "Smith & Sons Ltd").
+constexpr std::u16string_view kLegalForms =
+    u" INC LLC L.L.C CORP CORPORATION CO COMPANY LTD LLP PLC LP PTY ";
+
+// The number of words of an organisation's name before the house number of
+// words[0, end): words without digits, the last a legal form, the next word
+// the number; 0 when the words do not start so.
+std::size_t LeadingNameWords(const std::vector<std::u16string_view>& w, std::size_t end) {
+  std::size_t k = 0;
+  while (k < end && !HasDigit(w[k])) ++k;
+  if (k < 2 || k >= end || !IsAllDigits(w[k]) || !InList(kLegalForms, w[k - 1])) return 0;
+  return k;
+}
+
+// The words of `words` from `first` on, their offsets in the line kept.
+LineWords Tail(const LineWords& words, std::size_t first) {
+  LineWords t;
+  t.upper.assign(words.upper.begin() + static_cast<std::ptrdiff_t>(first), words.upper.end());
+  t.starts.assign(words.starts.begin() + static_cast<std::ptrdiff_t>(first), words.starts.end());
+  for (const std::u16string& x : t.upper) t.views.emplace_back(x);
+  return t;
+}
+
+}  // namespace
+
+namespace {
+
+// How Czech and Slovak street names read: prepositions that open them ("Na
+// Příkopě", "Pri Dunaji"), street words in them ("Václavské náměstí", "Ivánska
+// cesta") and endings of their last word, an adjective's or a genitive's
+// ("Karlova", "Nádražní", "Palackého", "Moldavská", "Mikovíniho").
+struct WestSlavicStreetWords {
+  std::int32_t country;
+  std::u16string_view openers;      // blank-separated, in capitals
+  std::u16string_view streetWords;  // blank-separated, in capitals
+  std::u16string_view endings;      // blank-separated, in capitals
+};
+constexpr WestSlavicStreetWords kWestSlavicStreetWords[] = {
+    {Country::kCZE, u" NA U V K POD NAD ZA PŘED PRI PŘI ",
+     u" NÁMĚSTÍ NÁM. TŘÍDA NÁBŘEŽÍ ULICE SADY STEZKA ",
+     u" OVA OVÁ SKÁ CKÁ NÍ ÉHO ÍHO OVO SKÉ "},
+    {Country::kSVK, u" NA PRI V K POD NAD ZA PRED ",
+     u" NÁMESTIE NÁM. TRIEDA NÁBREŽIE ULICA SADY CESTA ",
+     u" OVA OVÁ SKÁ SKA CKÁ CKA NÁ NÍ ÉHO IHO ÍHO YHO OVHO OVO SKÉ "},
+};
+
+const WestSlavicStreetWords* WestSlavicStreetWordsOf(std::int32_t country) {
+  for (const WestSlavicStreetWords& r : kWestSlavicStreetWords)
+    if (r.country == country) return &r;
+  return nullptr;
+}
+
+// True when the name words[0, n) (in capitals) reads as a street's by the
+// words of `r` (the last word's ending longer than the ending by three
+// letters at least), and the built-in locality lists do not know it as
+// written ("Praha 5", "Brno 2" are places).
+bool IsWestSlavicStreetName(const WestSlavicStreetWords& r,
+                            const std::vector<std::u16string_view>& w, std::size_t n,
+                            const UniString& line) {
+  bool street = n >= 2 && InList(r.openers, w[0]);
+  for (std::size_t i = 0; i < n && !street; ++i) street = InList(r.streetWords, w[i]);
+  const std::u16string_view last = w[n - 1];
+  for (std::size_t i = 0; i < r.endings.size() && !street;) {
+    std::size_t j = r.endings.find(u' ', i);
+    if (j == std::u16string_view::npos) j = r.endings.size();
+    const std::u16string_view e = r.endings.substr(i, j - i);
+    street = !e.empty() && last.size() > e.size() + 2 && last.substr(last.size() - e.size()) == e;
+    i = j + 1;
+  }
+  if (!street) return false;
+  UniString key(line.GetAllocator());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) key.AppendAscii(" ");
+    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
+  }
+  key.AppendAscii(r.country == Country::kCZE ? "CZE" : "SVK");
+  return LookupKeywordTable(key, 4, true) == 0 && LookupKeywordTable(key, 5, true) == 0;
+}
+
+// A house number as the Czech write it: digits, a letter after them, or the
+// two numbers of a building ("5", "12a", "1024/5").
+bool IsCzechHouseNumber(std::u16string_view w) {
+  std::size_t i = 0;
+  while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
+  if (i == 0 || i > 5) return false;
+  if (i == w.size()) return true;
+  if (w[i] == u'/') return IsAllDigits(w.substr(i + 1)) || IsCzechHouseNumber(w.substr(i + 1));
+  return i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z';
+}
+
+// The street words of the countries whose lone street lines are told by
+// them: types that open the name ("VIA", "UL."), endings of its last word
+// ("...STRASSE", "...GADE") or of any word ("...VEIEN"), and whether the
+// number comes first ("12 Rue de Rivoli").
+struct StreetWordRule {
+  std::int32_t country;
+  std::u16string_view leading;  // blank-separated, in capitals
+  std::u16string_view endings;  // blank-separated, in capitals
+  bool numberFirst = false;
+};
+constexpr StreetWordRule kStreetWordRules[] = {
+    {Country::kDEU, u" AM AN AUF IM IN ZUM ZUR ",
+     u" STRASSE STRAßE STR STR. GASSE WEG PLATZ ALLEE RING DAMM UFER CHAUSSEE PFAD STEIG "},
+    {Country::kAUT, u" AM AN AUF IM IN ZUM ZUR ",
+     u" STRASSE STRAßE STR STR. GASSE WEG PLATZ ALLEE RING DAMM UFER ZEILE "},
+    {Country::kCHE, u" AM AN AUF IM IN ZUM ZUR RUE CHEMIN AVENUE VIA ",
+     u" STRASSE STR STR. GASSE WEG PLATZ ALLEE RING QUAI RAIN "},
+    {Country::kNLD, u"", u" STRAAT WEG LAAN DIJK GRACHT PLEIN KADE SINGEL PARK HOF STEEG "},
+    {Country::kNOR, u"", u" GATA GATE VEIEN VEGEN VEI VEG STIEN PLASS TORG ALLÉ "},
+    {Country::kDNK, u"", u" GADE VEJ ALLE ALLÉ STRÆDE PLADS TORV VÆNGET PARKEN "},
+    {Country::kSWE, u"", u" GATAN VÄGEN GRÄND GRÄNDEN TORGET PLAN VÄG GATA ALLÉN STIGEN "},
+    {Country::kFIN, u"", u" KATU TIE KUJA POLKU VÄYLÄ KAARI RINNE TORI "},
+    {Country::kPOL, u" UL UL. AL AL. PL PL. OS OS. BULW. DROGA RYNEK SKWER WYBRZEŻE ", u""},
+    {Country::kITA,
+     u" VIA VIALE PIAZZA PIAZZALE CORSO LARGO VICOLO STRADA CONTRADA BORGO ROTONDA INCROCIO "
+     u"LUNGOMARE SALITA ",
+     u""},
+    {Country::kESP,
+     u" CALLE AVENIDA AVDA. PLAZA PASEO CAMINO CARRETERA RONDA TRAVESÍA GLORIETA ALAMEDA "
+     u"RAMBLA PASAJE C/ ",
+     u""},
+    {Country::kROU,
+     u" STRADA STR. BULEVARDUL BD. CALEA INTRAREA ALEEA ȘOSEAUA SOSEAUA PIAȚA PIATA SPLAIUL ",
+     u""},
+    {Country::kFRA,
+     u" RUE AVENUE BOULEVARD BD PLACE IMPASSE PASSAGE ALLÉE CHEMIN QUAI ROUTE COURS SQUARE "
+     u"VOIE ",
+     u"", true},
+};
+
+bool EndsWithOneOf(std::u16string_view word, std::u16string_view endings) {
+  std::size_t i = 0;
+  while (i < endings.size()) {
+    std::size_t j = endings.find(u' ', i);
+    if (j == std::u16string_view::npos) j = endings.size();
+    const std::u16string_view e = endings.substr(i, j - i);
+    if (!e.empty() && word.size() >= e.size() && word.substr(word.size() - e.size()) == e)
+      return true;
+    i = j + 1;
+  }
+  return false;
+}
+
+// A house number as written in a lone street line: digits with at most a
+// letter after them ("12", "13b") or a second number after a slash.
+bool IsPlainHouseNumber(std::u16string_view w) {
+  std::size_t i = 0;
+  while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
+  if (i == 0 || i > 5) return false;
+  if (i == w.size()) return true;
+  if (w[i] == u'/') return IsAllDigits(w.substr(i + 1));
+  return i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z';
 }
 
 }  // namespace
 
 bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
+  for (const StreetWordRule& r : kStreetWordRules) {
+    if (r.country != country) continue;
+    UniString upper(line);
+    upper.ToUpper();
+    // "Calle Mayor, 5": the comma before the number.
+    if (country == Country::kESP) upper.ReplaceCodePoint(u',', u' ');
+    const LineWords words = Split(upper);
+    const std::vector<std::u16string_view>& w = words.views;
+    const std::size_t n = w.size();
+    if (n < 2 || n > 7) return false;
+    const std::size_t number = r.numberFirst ? 0 : n - 1;
+    if (!IsPlainHouseNumber(w[number])) return false;
+    const std::size_t first = r.numberFirst ? 1 : 0;
+    const std::size_t end = r.numberFirst ? n : n - 1;
+    for (std::size_t i = first; i < end; ++i)
+      if (HasDigit(w[i])) return false;
+    if (end - first >= 2 && InList(r.leading, w[first])) return true;
+    if (!r.endings.empty()) {
+      for (std::size_t i = first; i < end; ++i)
+        if (EndsWithOneOf(w[i], r.endings)) return true;
+    }
+    return false;
+  }
+  if (const WestSlavicStreetWords* slavic = WestSlavicStreetWordsOf(country)) {
+    UniString upper(line);
+    upper.ToUpper();
+    const LineWords words = Split(upper);
+    const std::vector<std::u16string_view>& w = words.views;
+    const std::size_t n = w.size();
+    if (n < 2 || n > 5 || !IsCzechHouseNumber(w[n - 1])) return false;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+      if (HasDigit(w[i])) return false;
+    return IsWestSlavicStreetName(*slavic, w, n - 1, upper);
+  }
   // Street types that lead the name.
   static constexpr std::u16string_view kLeadingTypes =
       u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA ESTRADA ALAMEDA AL RODOVIA ";
@@ -435,36 +756,54 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
 }
 
-namespace {
-
-// A last line that opens with its postal code and names its locality
-// without further digits ("50667 Köln", "1012 AB Amsterdam").
-bool IsPostalFirstLastLine(const std::vector<std::u16string_view>& w, std::int32_t country) {
-  for (const PostalFirstRule& r : kPostalFirst) {
-    if (r.country != country || w.size() < 2) continue;
-    std::size_t codeWords = FitsShape(w[0], r.shape) ? 1 : 0;
-    if (codeWords == 0) {
-      std::u16string two(w[0]);
-      two += u' ';
-      two += w[1];
-      if (FitsShape(two, r.shape)) codeWords = 2;
-    }
-    if (codeWords == 0 || codeWords >= w.size()) continue;
-    bool digits = false;
-    for (std::size_t i = codeWords; i < w.size(); ++i) digits = digits || HasDigit(w[i]);
-    if (!digits) return true;
-  }
-  return false;
+bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
+                             const UniString& second, std::int32_t country) {
+  // A British town above its postcode is a line of its own already.
+  if (!WritesLocalityFirst(country) || country == Country::kGBR) return false;
+  const LineWords above = Split(first);
+  if (!IsLocalityWordsAlone(above.views, above.views.size())) return false;
+  const std::u16string_view text(first.GetUnits(), first.GetUnitLength());
+  if (NamesCountry(allocator, text, country)) return false;
+  const LineWords below = Split(second);
+  std::size_t end = below.views.size();
+  if (end == 0) return false;
+  end -= PostalCodeWordsAtEnd(allocator, below.views, end, country);
+  end -= ProvinceWordsAtEnd(allocator, below.views, end, country);
+  return end == 0;
 }
 
-}  // namespace
+bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
+                            std::int32_t country, std::uint32_t& provinceStart) {
+  if (country != Country::kAUS && country != Country::kCAN) return false;
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2) return false;
+  const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n, country);
+  if (province == 0 || province >= n || !IsLocalityWordsAlone(words.views, n - province))
+    return false;
+  provinceStart = words.starts[n - province];
+  return true;
+}
 
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
-  if (IsPostalFirstLastLine(Split(piece).views, country)) return true;
   if (country == Country::kHKG || country == Country::kMAC) {
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);
   }
   if (country == Country::kKOR) return IsKoreanLastPiece(allocator, piece);
+  if (IsPostalFirstCountry(country)) {
+    const std::u16string_view text(piece.GetUnits(), piece.GetUnitLength());
+    if (NamesCountry(allocator, text, country)) return true;
+    UniString upper(allocator, piece);
+    upper.ToUpper();
+    const LineWords words = Split(upper);
+    const std::size_t n = words.views.size();
+    if (n < 2) return false;
+    const std::size_t code = PostalFirstCodeWords(words.views, 0, country);
+    if (code == 0 || code >= n) return false;
+    for (std::size_t i = code; i < n; ++i)
+      if (HasDigit(words.views[i])) return false;
+    return true;
+  }
   switch (country) {
     case Country::kUSA:
     case Country::kCAN:
@@ -501,19 +840,78 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
     case Country::kGBR:
       lastLineFirst = true;
       break;
-    case Country::kDEU:
-    case Country::kESP:
-    case Country::kFRA:
-    case Country::kITA:
-    case Country::kNLD:
-      break;
     default:
-      return false;
+      if (!IsPostalFirstCountry(country)) return false;
+      break;
   }
   const LineWords words = Split(line);
   if (words.views.size() < 3) return false;
-  return lastLineFirst ? CutBeforeLastLine(line, words, country, allocator, cut)
-                       : CutBeforePostalCode(words, country, cut);
+  if (!lastLineFirst) {
+    return CutBeforePostalCode(words, country, cut) ||
+           CutBeforeKnownLocality(line, words, country, cut);
+  }
+  // An organisation's name before the street ("Acme Corp 250 Main St Boise
+  // ID 83702") stays with the delivery part.
+  const std::size_t name = LeadingNameWords(words.views, words.views.size());
+  if (name > 0 && CutBeforeLastLine(line, Tail(words, name), country, allocator, cut)) return true;
+  return CutBeforeLastLine(line, words, country, allocator, cut);
+}
+
+bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
+  if (!WritesLocalityFirst(country)) return false;
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t name = LeadingNameWords(w, w.size());
+  // The rest is a street line: the number and the street's name.
+  if (name == 0 || name + 1 >= w.size() || HasDigit(w[name + 1])) return false;
+  cut = words.starts[name];
+  return true;
+}
+
+bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& piece,
+                                 const UniString& last, std::int32_t country,
+                                 std::uint32_t& cut) {
+  if (!WritesLocalityFirst(country)) return false;
+  const LineWords below = Split(last);
+  std::size_t end = below.views.size();
+  if (end == 0) return false;
+  end -= PostalCodeWordsAtEnd(allocator, below.views, end, country);
+  end -= ProvinceWordsAtEnd(allocator, below.views, end, country);
+  if (end != 0) return false;
+  UniString joined(allocator, piece);
+  joined.AppendAscii(" ");
+  joined.Append(last);
+  std::uint32_t at = 0;
+  if (!FindOneLineAddressCut(allocator, joined, country, at) || at == 0 ||
+      at >= piece.GetUnitLength()) {
+    return false;
+  }
+  cut = at;
+  return true;
+}
+
+bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
+                            std::int32_t country, std::uint32_t& cut) {
+  if (!WritesLocalityFirst(country)) return false;
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t unit = 0;
+  if (!w.empty() && w[0].size() > 1 && w[0][0] == u'#' && HasDigit(w[0])) {
+    unit = 1;
+  } else if (w.size() >= 2 && InList(kUnitWords, w[0]) && HasDigit(w[1])) {
+    unit = 2;
+  }
+  if (unit == 0 || unit >= w.size()) return false;
+  std::size_t end = w.size();
+  const std::size_t postal = PostalCodeWordsAtEnd(allocator, w, end, country);
+  end -= postal;
+  const std::size_t province = ProvinceWordsAtEnd(allocator, w, end, country);
+  end -= province;
+  if ((postal == 0 && province == 0) || end <= unit) return false;
+  for (std::size_t i = unit; i < end; ++i)
+    if (HasDigit(w[i])) return false;
+  cut = words.starts[unit];
+  return true;
 }
 
 }  // namespace QV

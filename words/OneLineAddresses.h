@@ -48,8 +48,11 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
 // the countries whose last line is "locality [province] postal code"
 // (USA, CAN, AUS, NZL, GBR): the last piece of a line "12 Elm St, Boston MA
 // 02108" that a comma cuts into delivery part and last line; the country's
-// name as that piece ("..., Boston MA 02108, USA") is its last one too. For Hong Kong
-// and Macau the piece must be an area as a whole: a region of Hong Kong or
+// name as that piece ("..., Boston MA 02108, USA") is its last one too. In
+// the countries whose last line is "postal code locality" (DEU, ESP, FRA,
+// ITA, NLD and the others of the one-line cut) the piece is that postal code
+// followed by words without digits ("Hohe Straße 10, 50667 Köln"), or the
+// country's name. For Hong Kong and Macau the piece must be an area as a whole: a region of Hong Kong or
 // its name ("8 Argyle Street, Mong Kok, Kowloon"), or an area of Macau
 // (Macau, Taipa, Coloane, Cotai). For Korea the piece is a first-level area
 // with or without its five-digit postal code, the code alone, or the
@@ -59,8 +62,46 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 // True when `line` is a street line alone: a house number and street words
 // with a street type of `country`, the number first in the countries that
 // write it first ("310 Riccarton Road", NZL), last where the type leads
-// ("Rua Augusta 100", PRT). Only New Zealand, Australia, Portugal and Brazil
-// have these tests; every other country gives false.
+// ("Rua Augusta 100", PRT). In Czechia, whose streets mostly carry no type
+// word, the number is last and the name reads as a street's ("Karlova 5",
+// "Na Příkopě 12", not "Praha 5"). Only New Zealand, Australia, Portugal,
+// Brazil and Czechia have these tests; every other country gives false.
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
+
+// True when `first` is a locality alone and `second` its province, postal
+// code or both alone, two lines of an address of `country` (USA, CAN, AUS,
+// NZL): "TOMBSTONE" above "AZ 85638", the one last line a comma cut in
+// two. The locality is one to four words without digits, none of them a
+// street type, a unit word, a post box or a general delivery; the second
+// line holds nothing but the code and the province. Any other pair is
+// false.
+bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
+                             const UniString& second, std::int32_t country);
+
+// True with `cut` the unit offset of the house number when `piece` starts
+// with an organisation's name ending in its legal form ("Acme Corp 250 Main
+// St"), followed by a street line with a street type, in the countries
+// whose last line is "locality [province] postal code".
+bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut);
+
+// True with `cut` the unit offset in `piece` where a locality written after
+// the street starts ("45 Oak St Burlington"), when `last`, the comma piece
+// after it, holds only the province and postal code ("VT 05401") and the
+// two read as one line have their cut inside `piece`; same countries.
+bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& piece,
+                                 const UniString& last, std::int32_t country,
+                                 std::uint32_t& cut);
+
+// True with `cut` the unit offset after a unit that opens the last comma
+// piece ("Suite 300 Boise ID 83702"), the rest being locality words and the
+// province or postal code; same countries.
+bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
+                            std::int32_t country, std::uint32_t& cut);
+
+// True when `line` is a locality and its province alone, without a postal
+// code ("MOOROOLBARK VIC"), in Australia or Canada, with `provinceStart` the
+// unit offset of the province; the locality is as above.
+bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
+                            std::int32_t country, std::uint32_t& provinceStart);
 
 }  // namespace QV

@@ -107,6 +107,173 @@ TEST_F(OneLineParseTest, StateNamesOfSeveralWords) {
   }
 }
 
+// A comma after the locality only, a unit before the locality, an
+// organisation's name before the street: parsed as the address is.
+TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
+  const struct {
+    const char* country;
+    const char* line;
+    const char *org, *street, *number, *sub, *locality, *province, *postal;
+  } cases[] = {
+      {"USA", "45 Oak St Burlington, VT 05401", "", "OAK ST", "45", "", "BURLINGTON", "VT",
+       "05401"},
+      {"USA", "200 Main St Boise, Idaho 83702", "", "MAIN ST", "200", "", "BOISE", "ID", "83702"},
+      {"USA", "200 Main St, Suite 300 Boise ID 83702", "", "MAIN ST", "200", "SUITE 300", "BOISE",
+       "ID", "83702"},
+      {"USA", "Acme Corp 250 Main St, Boise, ID 83702", "ACME CORP", "MAIN ST", "250", "", "BOISE",
+       "ID", "83702"},
+      {"USA", "Acme Corp 250 Main St Boise ID 83702", "ACME CORP", "MAIN ST", "250", "", "BOISE",
+       "ID", "83702"},
+      {"USA", "226 Lowe Neck Aurelialand MO 63101", "", "LOWE NECK", "226", "", "AURELIALAND",
+       "MO", "63101"},
+      {"CAN", "259 Bayer Glens Dickensworth, NS B3H 1A1", "", "BAYER GLENS", "259", "",
+       "DICKENSWORTH", "NS", "B3H 1A1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Organization")), c.org);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Item("Number", 1), c.number);
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
+// A floor, a room, a mailbox after the street ends the delivery part: the
+// locality, state and ZIP code are found (what the US line parser makes of a
+// floor written out is its own).
+TEST_F(OneLineParseTest, FloorsAndRoomsEndTheDeliveryPart) {
+  for (const char* line : {"200 Main St 3rd Floor Boise ID 83702", "200 Main St Room 12 Boise ID 83702",
+                           "200 Main St Mailbox 12 Boise ID 83702",
+                           "200 Main St Condo 5 Boise ID 83702"}) {
+    SCOPED_TRACE(line);
+    ParseLine("USA", line);
+    EXPECT_EQ(Element("Locality"), "BOISE");
+    EXPECT_EQ(Element("Province"), "ID");
+    EXPECT_EQ(Element("PostalCode"), "83702");
+    EXPECT_EQ(Item("Number", 1), "200");
+  }
+}
+
+// A locality alone above its state and ZIP code, and a locality with its
+// province alone, are last lines, not street lines.
+TEST_F(OneLineParseTest, LoneLocalityLines) {
+  const struct {
+    const char* country;
+    std::vector<const char*> lines;
+    const char *locality, *province, *postal;
+  } cases[] = {
+      {"USA", {"TOMBSTONE", "AZ 85638"}, "TOMBSTONE", "AZ", "85638"},
+      {"USA", {"TOMBSTONE, AZ 85638"}, "TOMBSTONE", "AZ", "85638"},
+      {"USA", {"smallville", "az 85638-1234"}, "SMALLVILLE", "AZ", "85638-1234"},
+      {"AUS", {"MOOROOLBARK VIC"}, "MOOROOLBARK", "VIC", ""},
+      {"AUS", {"MOOROOLBARK", "VIC"}, "MOOROOLBARK", "VIC", ""},
+      {"AUS", {"MOOROOLBARK, VIC 3138"}, "MOOROOLBARK", "VIC", "3138"},
+      {"CAN", {"Smallville", "ON M5V 2T6"}, "SMALLVILLE", "ON", "M5V 2T6"},
+      {"NZL", {"Smallville", "8011"}, "SMALLVILLE", "", "8011"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
+    ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", c.lines);
+    EXPECT_EQ(Element("Street"), "");
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Items("Locality"), 1u);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
+// Where the postal code leads the last line, a one-line address is cut
+// before it whole (a code of a dash or of two words too), with or without
+// the comma, and the single complete line is read as its lines are.
+TEST_F(OneLineParseTest, PostalCodeFirstLines) {
+  const struct {
+    const char* country;
+    const char* line;
+    const char *street, *number, *postal, *locality;
+  } cases[] = {
+      {"PRT", "Rua Garrett 10 1200-203 Lisboa", "Rua Garrett", "10", "1200-203", "Lisboa"},
+      {"PRT", "Rua Augusta 100, 1100-053 Lisboa, Portugal", "Rua Augusta", "100", "1100-053",
+       "Lisboa"},
+      {"POL", "ul. Floriańska 14 31-019 Kraków", "ul. Floriańska", "14", "31-019", "Kraków"},
+      {"CZE", "Nádražní 5 702 00 Ostrava", "Nádražní", "5", "702 00", "Ostrava"},
+      {"SWE", "Drottninggatan 53 111 21 Stockholm", "Drottninggatan", "53", "111 21",
+       "Stockholm"},
+      {"AUT", "Stephansplatz 1, 1010 Wien", "Stephansplatz", "1", "1010", "Wien"},
+      {"DNK", "Vestergade 9 8000 Aarhus C", "Vestergade", "9", "8000", "Aarhus C"},
+      {"DEU", "Hohe Straße 10, 50667 Köln", "Hohe Straße", "10", "50667", "Köln"},
+      // No postal code, a known locality after the number.
+      {"ESP", "Calle Alcalá 50 Madrid", "CALLE ALCALÁ", "50", "", "MADRID"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Street")), Upper(c.street));
+    EXPECT_EQ(Item("Number", 1), c.number);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+    EXPECT_EQ(Upper(Element("Locality")), Upper(c.locality));
+    EXPECT_EQ(Items("Locality"), 1u);
+  }
+  // The single complete line, commas kept in it.
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ASSERT_EQ(QV_SetParametersXML(ao,
+                                "<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" "
+                                "DefaultCountryISO3=\"DEU\" FormatAddressComplete=\"SINGLE_LINE\"/>"
+                                "<Result Encoding=\"UTF-8\"/></Parameters>",
+                                0, nullptr),
+            0);
+  ASSERT_EQ(QV_SetInputAddressComplete(ao, "Hohe Straße 10, 50667 Köln"), 0);
+  ASSERT_EQ(QV_Process(ao), 0);
+  EXPECT_EQ(Element("Street"), "Hohe Straße");
+  EXPECT_EQ(Item("Number", 1), "10");
+  EXPECT_EQ(Element("PostalCode"), "50667");
+  EXPECT_EQ(Element("Locality"), "Köln");
+}
+
+// A lone street line of a name and a number is a street: a Czech one
+// without a type word (a place with its district number stays a locality),
+// the others by their street words.
+TEST_F(OneLineParseTest, LoneStreetLines) {
+  ParseLine("CZE", "Karlova 5");
+  EXPECT_EQ(Element("Street"), "Karlova");
+  EXPECT_EQ(Item("Number", 1), "5");
+  EXPECT_EQ(Element("Locality"), "");
+  ParseLine("CZE", "Praha 5");
+  EXPECT_EQ(Element("Street"), "");
+  EXPECT_EQ(Element("Locality"), "Praha 5");
+  // The Locality element of a Slovak result is the name without its district.
+  ParseLine("SVK", "Bratislava 4");
+  EXPECT_EQ(Element("Street"), "");
+  EXPECT_EQ(Upper(Element("Locality")), "BRATISLAVA");
+  // A number of four digits is the house's, not a postal code.
+  const struct {
+    const char *country, *line, *street, *number;
+  } cases[] = {
+      {"DEU", "Weiherstr. 1276", "WEIHERSTR.", "1276"},
+      {"CHE", "Uraniastrasse 64", "URANIASTRASSE", "64"},
+      {"DNK", "Skolegade 1339", "SKOLEGADE", "1339"},
+      {"ESP", "Avenida Adriana, 1457", "AVENIDA ADRIANA", "1457"},
+      {"ROU", "Intrarea Siret 64", "INTRAREA SIRET", "64"},
+      // Slovak streets read as the Czech do: by their adjective's or
+      // genitive's ending, or a street word in them.
+      {"SVK", "Betliarska 2809", "BETLIARSKA", "2809"},
+      {"SVK", "Čapkova 1003", "ČAPKOVA", "1003"},
+      {"SVK", "Mikovíniho 2083", "MIKOVíNIHO", "2083"},
+      {"SVK", "Ivánska cesta 965", "IVáNSKA CESTA", "965"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Item("Number", 1), c.number);
+    EXPECT_EQ(Element("Locality"), "");
+    EXPECT_EQ(Element("PostalCode"), "");
+  }
+}
+
 // Text that fits no address form is left as it was: without a house number
 // before the postal code the line is not cut, and its first word stays a
 // residue instead of becoming a street.

@@ -24,6 +24,11 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"1600 Amphitheatre Pkwy Mountain View CA 94043", Country::kUSA, u"Mountain View CA 94043"},
       {u"200 S Main St Apt 4 Salt Lake City UT 84101", Country::kUSA, u"Salt Lake City UT 84101"},
       {u"45 Pine St Apt #12 Portland OR 97204", Country::kUSA, u"Portland OR 97204"},
+      // Floors, rooms, mailboxes after the street.
+      {u"200 Main St 3rd Floor Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"200 Main St Floor 3 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"200 Main St Mailbox 12 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"200 Main St Condo 5 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
       {u"456 Fulton St # 1200 Peoria IL 61602", Country::kUSA, u"Peoria IL 61602"},
       {u"75 Washington Blvd NW Detroit MI 48226", Country::kUSA, u"Detroit MI 48226"},
       {u"10 Lake Shore Dr Chicago IL", Country::kUSA, u"Chicago IL"},
@@ -40,6 +45,21 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},
       {u"Via del Corso 12 00186 Roma RM", Country::kITA, u"00186 Roma RM"},
       {u"Kalverstraat 92 1012 PH Amsterdam", Country::kNLD, u"1012 PH Amsterdam"},
+      // No postal code: after the house number when a known locality
+      // follows it.
+      {u"Calle Alcalá 50 Madrid", Country::kESP, u"Madrid"},
+      {u"Via Roma 10 Milano", Country::kITA, u"Milano"},
+      {u"Calle Mayor 5 Foo", Country::kESP, u""},
+      {u"Madrid 50 Calle", Country::kESP, u""},
+      // Codes of a dash or of two words are not cut in half.
+      {u"Rua Garrett 10 1200-203 Lisboa", Country::kPRT, u"1200-203 Lisboa"},
+      {u"ul. Floriańska 14 31-019 Kraków", Country::kPOL, u"31-019 Kraków"},
+      {u"Nádražní 5 702 00 Ostrava", Country::kCZE, u"702 00 Ostrava"},
+      {u"Drottninggatan 53 111 21 Stockholm", Country::kSWE, u"111 21 Stockholm"},
+      {u"Storgata 7 9008 Tromsø", Country::kNOR, u"9008 Tromsø"},
+      {u"Vestergade 9 8000 Aarhus C", Country::kDNK, u"8000 Aarhus C"},
+      {u"Getreidegasse 9 5020 Salzburg", Country::kAUT, u"5020 Salzburg"},
+      {u"Strada Lipscani 10 030031 Bucuresti", Country::kROU, u"030031 Bucuresti"},
       // Korea: after the road word and a number written after it.
       {u"152 Teheran-ro Gangnam-gu Seoul 06236", Country::kKOR, u"Gangnam-gu Seoul 06236"},
       {u"Teheran-ro 152 Gangnam-gu Seoul", Country::kKOR, u"Gangnam-gu Seoul"},
@@ -56,6 +76,17 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"152 Teheran-ro Gangnam-gu Seoul-si 06236", Country::kKOR, u"Gangnam-gu Seoul-si 06236"},
       // No street type: the last line starts at the longest known place.
       {u"400 Broadway Bismarck ND 58501", Country::kUSA, u"Bismarck ND 58501"},
+      // The other types of the US list, when no common type and no known
+      // place end the delivery part; a common type keeps the cut.
+      {u"226 Lowe Neck Aurelialand MO 63101", Country::kUSA, u"Aurelialand MO 63101"},
+      {u"1644 Brett Locks Fort Smallton WV 26513", Country::kUSA, u"Fort Smallton WV 26513"},
+      {u"259 Bayer Glens Dickensworth NS B3H 1A1", Country::kCAN, u"Dickensworth NS B3H 1A1"},
+      {u"123 Main St Glen Burnie MD 21061", Country::kUSA, u"Glen Burnie MD 21061"},
+      {u"226 Lowe Neck Aurelialand", Country::kUSA, u""},
+      {u"55 Alana Junction Lucaberg VIC 3576", Country::kAUS, u"Lucaberg VIC 3576"},
+      {u"1577 Billie Gate Newton Predovic T5 0AA", Country::kGBR, u"Newton Predovic T5 0AA"},
+      // An organisation's name before the street stays with it.
+      {u"Acme Corp 250 Main St Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
       {u"20 N Last Chance Gulch Helena MT 59601", Country::kUSA, u"Helena MT 59601"},
       {u"5 Broadway Palmerston North 4414", Country::kNZL, u"Palmerston North 4414"},
       // A second street type opens the locality only when a known place
@@ -105,6 +136,43 @@ TEST_F(OneLineAddressesTest, LoneStreetLine) {
       {u"88 Queen St", Country::kAUS, true},
       {u"Rua Augusta 100", Country::kPRT, true},
       {u"Avenida Paulista 1000", Country::kBRA, true},
+      // Czech streets without a type word; places with a district number
+      // stay places.
+      {u"Karlova 5", Country::kCZE, true},
+      {u"Na Příkopě 12", Country::kCZE, true},
+      {u"Václavské náměstí 1", Country::kCZE, true},
+      {u"Palackého 1024/5", Country::kCZE, true},
+      {u"Praha 5", Country::kCZE, false},
+      {u"Kutná Hora 2", Country::kCZE, false},
+      {u"Karlova", Country::kCZE, false},
+      {u"Karlova 5 12", Country::kCZE, false},
+      {u"Karlova 5", Country::kHUN, false},
+      // Streets told by their type or ending, numbers that look like postal
+      // codes among them; a locality and its code are no street.
+      {u"Weiherstr. 1276", Country::kDEU, true},
+      {u"Am Markt 1", Country::kDEU, true},
+      {u"Feldgasse 2166", Country::kAUT, true},
+      {u"Uraniastrasse 64", Country::kCHE, true},
+      {u"Skolegade 1339", Country::kDNK, true},
+      {u"Matsgata 1164", Country::kNOR, true},
+      {u"Jacobadijk 2436", Country::kNLD, true},
+      {u"Mikaelas Väg 2051", Country::kSWE, true},
+      {u"Räsänenkatu 2867", Country::kFIN, true},
+      {u"ul. Floriańska 14", Country::kPOL, true},
+      {u"Piazza Nicla 2542", Country::kITA, true},
+      {u"Avenida Adriana, 1457", Country::kESP, true},
+      {u"Intrarea Siret 64", Country::kROU, true},
+      {u"Mikovíniho 2083", Country::kSVK, true},
+      {u"Súťažná 896", Country::kSVK, true},
+      {u"Betliarska 2809", Country::kSVK, true},
+      {u"Hurbanovho 12", Country::kSVK, true},
+      {u"Bratislava 4", Country::kSVK, false},
+      {u"2842 Impasse de Caumartin", Country::kFRA, true},
+      {u"Berlin 10115", Country::kDEU, false},
+      {u"8001 Zürich", Country::kCHE, false},
+      {u"Oslo 1", Country::kNOR, false},
+      {u"Via 12", Country::kITA, false},
+      {u"75001 Paris", Country::kFRA, false},
       // A last line, a street without number, two numbers, another country.
       {u"3015 Rotorua", Country::kNZL, false},
       {u"Riccarton Road", Country::kNZL, false},
@@ -225,11 +293,122 @@ TEST_F(OneLineAddressesTest, LastLineOrCountryNameEndsTheLine) {
       {u"France", Country::kGBR, false},
       {u"United Kingdom", Country::kUSA, false},
       {u"Downing Street", Country::kGBR, false},
+      // Where the postal code leads the last line: that code and locality
+      // words, or the country's name.
+      {u"50667 Köln", Country::kDEU, true},
+      {u"1200-203 Lisboa", Country::kPRT, true},
+      {u"702 00 Ostrava", Country::kCZE, true},
+      {u"Deutschland", Country::kDEU, true},
+      {u"Hohe Straße 10", Country::kDEU, false},
+      {u"50667", Country::kDEU, false},
+      {u"50667 Köln 2", Country::kDEU, false},
+      {u"1200 Lisboa", Country::kPRT, false},
   };
   for (const auto& c : cases) {
     const std::u16string piece(c.piece);
     SCOPED_TRACE(std::string(piece.begin(), piece.end()));
     EXPECT_EQ(EndsInLastLineOf(region_.get(), Make(piece, region_.get()), c.country), c.last);
+  }
+}
+
+// A locality alone above its province and postal code is one last line; a
+// street, a post box, a number or a line with more than the codes is not.
+TEST_F(OneLineAddressesTest, LocalityAboveItsCodes) {
+  const struct {
+    const char16_t* first;
+    const char16_t* second;
+    std::int32_t country;
+    bool joined;
+  } cases[] = {
+      {u"TOMBSTONE", u"AZ 85638", Country::kUSA, true},
+      {u"Burlington", u"Vermont 05401-1234", Country::kUSA, true},
+      {u"Salt Lake City", u"UT", Country::kUSA, true},
+      {u"MOOROOLBARK", u"VIC 3138", Country::kAUS, true},
+      {u"Smallville", u"ON M5V 2T6", Country::kCAN, true},
+      {u"Riccarton", u"8011", Country::kNZL, true},
+      {u"412 ALLEN ST", u"AZ 85638", Country::kUSA, false},
+      {u"MAIN ST", u"AZ 85638", Country::kUSA, false},
+      {u"PO BOX", u"AZ 85638", Country::kUSA, false},
+      {u"GENERAL DELIVERY", u"AZ 85638", Country::kUSA, false},
+      {u"SUITE", u"AZ 85638", Country::kUSA, false},
+      {u"TOMBSTONE", u"TOMBSTONE AZ 85638", Country::kUSA, false},
+      {u"TOMBSTONE", u"85638 AZ 12", Country::kUSA, false},
+      {u"A B C D E", u"AZ 85638", Country::kUSA, false},
+      {u"Smallville", u"SW1A 2AA", Country::kGBR, false},
+      {u"Köln", u"50667", Country::kDEU, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string first(c.first), second(c.second);
+    SCOPED_TRACE(std::string(first.begin(), first.end()) + " / " +
+                 std::string(second.begin(), second.end()));
+    EXPECT_EQ(IsLocalityAboveItsCodes(region_.get(), Make(first, region_.get()),
+                                      Make(second, region_.get()), c.country),
+              c.joined);
+  }
+}
+
+// The comma pieces of a line that a comma puts in the wrong place: a
+// locality before its codes, a unit before the locality, a name before the
+// street.
+TEST_F(OneLineAddressesTest, PiecesOfAMisplacedComma) {
+  const auto make = [&](const char16_t* t) { return Make(std::u16string(t), region_.get()); };
+  std::uint32_t cut = 0;
+  EXPECT_TRUE(FindLocalityInDeliveryPiece(region_.get(), make(u"45 Oak St Burlington"),
+                                          make(u"VT 05401"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 10u);
+  EXPECT_TRUE(FindLocalityInDeliveryPiece(region_.get(), make(u"200 Main St Boise"),
+                                          make(u"Idaho 83702"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 12u);
+  // The locality is in its piece already, or the piece has no delivery part.
+  EXPECT_FALSE(FindLocalityInDeliveryPiece(region_.get(), make(u"45 Oak St"),
+                                           make(u"Burlington VT 05401"), Country::kUSA, cut));
+  EXPECT_FALSE(FindLocalityInDeliveryPiece(region_.get(), make(u"Burlington"), make(u"VT 05401"),
+                                           Country::kUSA, cut));
+  EXPECT_FALSE(FindLocalityInDeliveryPiece(region_.get(), make(u"Hohe Straße 10 Köln"),
+                                           make(u"50667"), Country::kDEU, cut));
+
+  EXPECT_TRUE(FindUnitBeforeLastLine(region_.get(), make(u"Suite 300 Boise ID 83702"),
+                                     Country::kUSA, cut));
+  EXPECT_EQ(cut, 10u);
+  EXPECT_TRUE(FindUnitBeforeLastLine(region_.get(), make(u"#12 Boise ID"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 4u);
+  EXPECT_FALSE(FindUnitBeforeLastLine(region_.get(), make(u"Suite 300 ID 83702"), Country::kUSA,
+                                      cut));
+  EXPECT_FALSE(FindUnitBeforeLastLine(region_.get(), make(u"Boise ID 83702"), Country::kUSA, cut));
+
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"Acme Corp 250 Main St"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 10u);
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"Smith & Sons Ltd 10 High Street"), Country::kGBR, cut));
+  // Without a legal form the words may be the street's own ("Old Mill 5").
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme 250 Main St"), Country::kUSA, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme Corp 250"), Country::kUSA, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme GmbH 5 Hauptstraße"), Country::kDEU, cut));
+}
+
+TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    const char16_t* province;  // empty: not such a line
+  } cases[] = {
+      {u"MOOROOLBARK VIC", Country::kAUS, u"VIC"},
+      {u"South Yarra Victoria", Country::kAUS, u"Victoria"},
+      {u"Smallville ON", Country::kCAN, u"ON"},
+      {u"VIC", Country::kAUS, u""},
+      {u"12 Main St VIC", Country::kAUS, u""},
+      {u"MOOROOLBARK VIC 3138", Country::kAUS, u""},
+      {u"George St NSW", Country::kAUS, u""},
+      {u"TOMBSTONE AZ", Country::kUSA, u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t start = 0;
+    const std::u16string province(c.province);
+    const bool found =
+        IsLocalityProvinceLine(region_.get(), Make(line, region_.get()), c.country, start);
+    EXPECT_EQ(found, !province.empty());
+    if (found) EXPECT_EQ(line.substr(start), province);
   }
 }
 

@@ -1,0 +1,270 @@
+// Writes the generated labelled PARSE set: addresses of many countries made
+// from the street names, localities, states and companies of the
+// @faker-js/faker locales (version pinned in package.json), with a fixed
+// seed, each written in the forms people use: its lines, one line with and
+// without commas, lower case, units and floors, a name before the street,
+// ZIP+4 and states as codes and as names. The labels are known by
+// construction, in the parser's standard forms (a state's name comes out as
+// its code). The format is that of tests/quality/parse/addresses.tsv (see
+// tools/parse_quality.cpp).
+//
+//   npm ci && node generate.mjs ../../tests/quality/parse/generated.tsv
+import { readFileSync, writeFileSync } from 'node:fs';
+import * as F from '@faker-js/faker';
+
+const SEED = 112;
+const PER_COUNTRY = 30;  // base addresses per country; each in several forms
+
+// Postal codes are made in the country's shape ('#' a digit, '?' a letter),
+// the faker values of some locales being of another shape.
+const COUNTRIES = [
+  { iso3: 'USA', locale: 'EN_US', kind: 'us', postal: '#####' },
+  { iso3: 'CAN', locale: 'EN_CA', kind: 'us', postal: 'faker' },
+  { iso3: 'AUS', locale: 'EN_AU', kind: 'us', postal: '####' },
+  { iso3: 'GBR', locale: 'EN_GB', kind: 'gb', postal: 'gb' },
+  { iso3: 'DEU', locale: 'DE', kind: 'post', postal: '#####' },
+  { iso3: 'AUT', locale: 'DE_AT', kind: 'post', postal: '####', first: '1-9' },
+  { iso3: 'CHE', locale: 'DE_CH', kind: 'post', postal: '####', first: '1-9' },
+  { iso3: 'FRA', locale: 'FR', kind: 'fr', postal: '#####' },
+  { iso3: 'ESP', locale: 'ES', kind: 'es', postal: '#####' },
+  { iso3: 'ITA', locale: 'IT', kind: 'post', postal: '#####' },
+  { iso3: 'PRT', locale: 'PT_PT', kind: 'post', postal: '####-###', first: '1-9' },
+  { iso3: 'BRA', locale: 'PT_BR', kind: 'br', postal: '#####-###' },
+  { iso3: 'NLD', locale: 'NL', kind: 'post', postal: '#### ??', first: '1-9' },
+  { iso3: 'NOR', locale: 'NB_NO', kind: 'post', postal: '####' },
+  { iso3: 'POL', locale: 'PL', kind: 'post', postal: '##-###' },
+  { iso3: 'CZE', locale: 'CS_CZ', kind: 'post', postal: '### ##', first: '1-7' },
+  { iso3: 'SVK', locale: 'SK', kind: 'post', postal: '### ##', first: '8-9' },
+  { iso3: 'DNK', locale: 'DA', kind: 'post', postal: '####', first: '1-9' },
+  { iso3: 'SWE', locale: 'SV', kind: 'post', postal: '### ##', first: '1-9' },
+  { iso3: 'ROU', locale: 'RO', kind: 'post', postal: '######' },
+  { iso3: 'FIN', locale: 'FI', kind: 'post', postal: '#####' },
+];
+
+// Street types that make a Spanish street a street (some faker names are of
+// apartments or farms).
+const SPANISH_TYPES = /^(Calle|Avenida|Plaza|Paseo|Camino|Carretera|Ronda|Travesía|Glorieta|Alameda|Rambla|Callejón|Pasaje)\b/;
+
+// Units as each country writes them after the street (the parser keeps the
+// designator as written).
+const UNITS = {
+  USA: ['Apt', 'Suite', 'Ste', 'Unit', '#', 'Fl', 'Rm', 'Room', 'Dept', 'Bldg', 'Condo', 'Floor'],
+  CAN: ['Suite', 'Apt', 'Unit'],
+  AUS: ['Unit', 'Suite', 'Apt'],
+};
+
+// Legal forms that make a name before the street an organisation's.
+const LEGAL_FORMS = {
+  USA: ['Inc', 'LLC', 'Corp'], CAN: ['Inc', 'Ltd'], AUS: ['Pty Ltd'], GBR: ['Ltd', 'PLC'],
+  DEU: ['GmbH', 'AG'], AUT: ['GmbH'], CHE: ['AG', 'GmbH'], FRA: ['SARL', 'SAS'],
+  ESP: ['S.L.', 'S.A.'], ITA: ['S.p.A.', 'S.r.l.'], PRT: ['Lda'], BRA: ['Ltda'],
+  NLD: ['B.V.'], NOR: ['AS'], POL: ['Sp. z o.o.'], CZE: ['s.r.o.'], SVK: ['s.r.o.'],
+  DNK: ['ApS', 'A/S'], SWE: ['AB'], ROU: ['SRL'], FIN: ['Oy'],
+};
+
+function postalCode(f, c) {
+  if (c.postal === 'faker') return f.location.zipCode();
+  if (c.postal === 'gb') {
+    const outward = f.helpers.arrayElement(['?#', '?##', '??#', '??##']);
+    return f.helpers.replaceSymbols(outward + ' #??').replace(/[CIKMOV](?=[A-Z]?$)/g, 'A');
+  }
+  let code = f.helpers.replaceSymbols(c.postal);
+  if (c.first) {
+    const [lo, hi] = c.first.split('-').map(Number);
+    code = String(f.number.int({ min: lo, max: hi })) + code.slice(1);
+  }
+  return code;
+}
+
+function houseNumber(f) {
+  return String(f.number.int({ min: 1, max: f.datatype.boolean() ? 99 : 2999 }));
+}
+
+function street(f, c) {
+  for (let i = 0; i < 50; ++i) {
+    const s = f.location.street().trim();
+    if (/\d/.test(s) || /[()]/.test(s)) continue;
+    // Some English Canadian names end in the French type ("Emard Rue").
+    if (c.iso3 === 'CAN' && /\sRue$/.test(s)) continue;
+    if (c.kind === 'es' && !SPANISH_TYPES.test(s)) continue;
+    return s;
+  }
+  return f.location.street().trim();
+}
+
+// The Slovak list holds, besides towns, the administrative districts of
+// Bratislava and Kosice ("Bratislava II", "Kosice-okolie"): no postal
+// localities, which people write as the post does ("Bratislava", "Bratislava 4").
+const NO_POSTAL_LOCALITY = { SVK: /\s[IV]+$|-okolie$/ };
+
+function city(f, c) {
+  for (let i = 0; i < 50; ++i) {
+    const s = f.location.city().trim();
+    // Italian names made with a region's adjective after them ("Agnese
+    // veneto") are no real localities.
+    if (/\d/.test(s) || /[()]/.test(s) || /\s\p{Ll}+$/u.test(s)) continue;
+    if (NO_POSTAL_LOCALITY[c.iso3]?.test(s)) continue;
+    return s;
+  }
+  return f.location.city().trim();
+}
+
+// The en_GB locale invents its towns ("Long Schowalter Hill"), and where a
+// British parse depends on knowing the post town (one ending in "Hill" or
+// "Bridge", a street word) an invented one is no fair case: British
+// addresses take a real post town of tools/demo/gbr_places.tsv (GeoNames
+// places), written as people write it ("Ashton under Hill").
+const GB_TOWNS = readFileSync(new URL('../demo/gbr_places.tsv', import.meta.url), 'utf8')
+  .split('\n').filter((l) => l && !l.startsWith('#')).map((l) => l.split('\t')[0]);
+const SMALL_WORDS = new Set(['on', 'the', 'under', 'upon', 'in', 'by', 'le', 'de', 'and', 'of']);
+
+function titleCase(name) {
+  return name.toLowerCase().replace(/[\p{L}']+/gu, (w, at) =>
+    at > 0 && SMALL_WORDS.has(w) ? w : w[0].toUpperCase() + w.slice(1));
+}
+
+function gbTown(f) {
+  return titleCase(f.helpers.arrayElement(GB_TOWNS));
+}
+
+function company(f, c) {
+  const name = f.person.lastName().replace(/[^\p{L}' -]/gu, '').trim() || 'Acme';
+  return `${name} ${f.helpers.arrayElement(LEGAL_FORMS[c.iso3])}`;
+}
+
+// One record: `kind` L or C (with its delimiter), the lines, the labels.
+function record(iso3, lines, labels, oneText) {
+  const head = oneText ? [`C@${iso3}`, 'COMMA', lines.join(', ')] : [`L@${iso3}`, ...lines];
+  const expected = [`Country=${iso3}`];
+  for (const [name, value] of Object.entries(labels)) if (value) expected.push(`${name}=${value}`);
+  return [...head, '=>', ...expected].join('\t');
+}
+
+function lower(lines) {
+  return lines.map((l) => l.toLowerCase());
+}
+
+function usAddress(f, c, out) {
+  const num = houseNumber(f);
+  const st = street(f, c);
+  const loc = city(f, c);
+  const states = f.rawDefinitions.location;
+  const k = f.number.int({ min: 0, max: states.state_abbr.length - 1 });
+  const code = states.state_abbr[k];
+  const name = states.state[k];
+  // A US ZIP code of the state's ranges, as real addresses have.
+  const zip = c.iso3 === 'USA' ? f.location.zipCode({ state: code }) : postalCode(f, c);
+  // The US parser writes a locality's hyphens as blanks ("Winston Salem").
+  const labels = {
+    Province: code, Locality: c.iso3 === 'USA' ? loc.replace(/-/g, ' ') : loc,
+    PostalCode: zip, Street: st, Number: num,
+  };
+  const deliv = `${num} ${st}`;
+  out.push(record(c.iso3, [deliv, `${loc} ${code} ${zip}`], labels));
+  out.push(record(c.iso3, [deliv, `${loc} ${code} ${zip}`], labels, true));
+  out.push(record(c.iso3, [`${deliv} ${loc} ${code} ${zip}`], labels));
+  // The state's name: the US parser writes its code, the others the name.
+  const named = c.iso3 === 'USA' ? labels : { ...labels, Province: name };
+  out.push(record(c.iso3, [`${deliv}, ${loc}, ${name} ${zip}`], named));
+  out.push(record(c.iso3, lower([`${deliv}, ${loc} ${code} ${zip}`]), labels));
+  // The comma after the locality only: "street city, state zip".
+  out.push(record(c.iso3, [`${deliv} ${loc}, ${code} ${zip}`], labels));
+  // A unit after the street, on its line or on a line of its own.
+  const unitWord = f.helpers.arrayElement(UNITS[c.iso3]);
+  const floor = f.number.int({ min: 2, max: 40 });
+  const ordinal = `${floor}${[11, 12, 13].includes(floor % 100) ? 'th'
+                             : ['th', 'st', 'nd', 'rd'][floor % 10] ?? 'th'}`;
+  const unit = unitWord === '#' ? `# ${f.number.int({ min: 1, max: 999 })}`
+               : unitWord === 'Floor' ? `${ordinal} Floor`
+               : `${unitWord} ${f.number.int({ min: 1, max: 999 })}`;
+  const withUnit = { ...labels, SubBuilding: unit };
+  out.push(record(c.iso3, [`${deliv} ${unit}`, `${loc} ${code} ${zip}`], withUnit));
+  out.push(record(c.iso3, [`${unit}`, deliv, `${loc} ${code} ${zip}`], withUnit));
+  // A name before the street, on its own line or on the street's.
+  const org = company(f, c);
+  out.push(record(c.iso3, [org, deliv, `${loc} ${code} ${zip}`], { ...labels, Organization: org }));
+  out.push(record(c.iso3, [`${org} ${deliv}, ${loc}, ${code} ${zip}`],
+                  { ...labels, Organization: org }));
+  if (c.iso3 === 'USA') {
+    const zip4 = `${zip}-${f.string.numeric(4)}`;
+    out.push(record(c.iso3, [deliv, `${loc} ${code} ${zip4}`], { ...labels, PostalCode: zip4 }));
+  }
+  // The locality line alone.
+  out.push(record(c.iso3, [loc, `${code} ${zip}`],
+                  { Province: code, Locality: labels.Locality, PostalCode: zip }));
+}
+
+function gbAddress(f, c, out) {
+  const num = houseNumber(f);
+  const st = street(f, c);
+  const loc = gbTown(f);
+  const pc = postalCode(f, c);
+  const labels = { Locality: loc, PostalCode: pc, Street: st, Number: num };
+  const deliv = `${num} ${st}`;
+  out.push(record(c.iso3, [deliv, loc, pc], labels));
+  out.push(record(c.iso3, [deliv, loc, pc], labels, true));
+  out.push(record(c.iso3, [deliv, `${loc} ${pc}`], labels));
+  out.push(record(c.iso3, [`${deliv} ${loc} ${pc}`], labels));
+  out.push(record(c.iso3, lower([`${deliv}, ${loc}, ${pc}`]), labels));
+  const flat = `Flat ${f.number.int({ min: 1, max: 99 })}`;
+  out.push(record(c.iso3, [flat, deliv, loc, pc], { ...labels, SubBuilding: flat }));
+  const org = company(f, c);
+  out.push(record(c.iso3, [org, deliv, loc, pc], { ...labels, Organization: org }));
+  out.push(record(c.iso3, [`${org}, ${deliv}, ${loc}, ${pc}`], { ...labels, Organization: org }));
+}
+
+function postAddress(f, c, out) {
+  const num = houseNumber(f);
+  const st = street(f, c);
+  const loc = city(f, c);
+  const pc = postalCode(f, c);
+  const labels = { Locality: loc, PostalCode: pc, Street: st, Number: num };
+  let deliv = `${st} ${num}`;
+  if (c.kind === 'fr') deliv = `${num} ${st}`;
+  if (c.kind === 'es') deliv = `${st}, ${num}`;
+  const last = `${pc} ${loc}`;
+  out.push(record(c.iso3, [deliv, last], labels));
+  out.push(record(c.iso3, [deliv, last], labels, true));
+  out.push(record(c.iso3, [`${deliv}, ${last}`], labels));
+  if (c.kind !== 'es') out.push(record(c.iso3, [`${deliv} ${last}`], labels));
+  out.push(record(c.iso3, lower([deliv, last]), labels));
+  // The street line alone.
+  out.push(record(c.iso3, [deliv], { Street: st, Number: num }));
+  const org = company(f, c);
+  out.push(record(c.iso3, [org, deliv, last], { ...labels, Organization: org }));
+  out.push(record(c.iso3, [`${org}, ${deliv}, ${last}`], { ...labels, Organization: org }));
+}
+
+function brAddress(f, c, out) {
+  const num = houseNumber(f);
+  const st = street(f, c);
+  const loc = city(f, c);
+  const uf = f.helpers.arrayElement(f.rawDefinitions.location.state_abbr);
+  const pc = postalCode(f, c);
+  const labels = { Province: uf, Locality: loc, PostalCode: pc, Street: st, Number: num };
+  out.push(record(c.iso3, [`${st} ${num}`, `${loc} - ${uf}`, pc], labels));
+  out.push(record(c.iso3, [`${st}, ${num}`, `${loc} - ${uf}`, pc], labels, true));
+  out.push(record(c.iso3, lower([`${st} ${num}`, `${loc} - ${uf}`, pc]), labels));
+}
+
+const lines = [
+  '# The generated parse quality set: written by tools/parse_corpus/generate.mjs from the',
+  '# locales of @faker-js/faker with a fixed seed; labels known by construction. The format',
+  '# is in tools/parse_quality.cpp; shares right are recorded in generated_shares.tsv.',
+];
+for (const c of COUNTRIES) {
+  const f = F['faker' + c.locale];
+  f.seed(SEED);
+  lines.push(`# ${c.iso3} (${c.locale.toLowerCase()})`);
+  const out = [];
+  for (let i = 0; i < PER_COUNTRY; ++i) {
+    if (c.kind === 'us') usAddress(f, c, out);
+    else if (c.kind === 'gb') gbAddress(f, c, out);
+    else if (c.kind === 'br') brAddress(f, c, out);
+    else postAddress(f, c, out);
+  }
+  lines.push(...out);
+}
+const target = process.argv[2] ?? '../../tests/quality/parse/generated.tsv';
+writeFileSync(target, lines.join('\n') + '\n');
+console.log(`${lines.filter((l) => !l.startsWith('#')).length} addresses written to ${target}`);
