@@ -149,7 +149,7 @@ void Run(const std::vector<std::string>& pieces, std::int32_t mode) {
     ElementResult& r = state.m_aResults[k];
     r.m_i64Value = static_cast<std::int8_t>(byte(k));
     r.m_i64Count = static_cast<std::int8_t>(byte(k + 1));
-    r.m_bFlag = byte(k + 2) % 2;
+    r.m_bRuleFlag = byte(k + 2) % 2;
     r.m_i32Quality = byte(k + 3) % 14;
     r.m_i32Code2 = byte(k + 4) % 2;
     p.PrepareHouseNumberPart(state, reference, static_cast<std::uint64_t>(k));

@@ -429,7 +429,12 @@ std::uint32_t CountryProcessor::RateFastCompletionCandidate(CandidateComparison&
         if (!Same(T(a, kStreet), key) && Same(T(b, kStreet), key)) return kOut;
       }
     }
-    if (a.m_eStreetSame == 1 && !T(a, kDelivery).IsEmpty() && !T(b, kDelivery).IsEmpty() &&
+    // Two records of one delivery service: the one whose number the
+    // reference lists goes before the one that lists none. Records of two
+    // services (a route beside a box range, a general delivery beside a
+    // route) are not told apart by their numbers: the input named one of
+    // them without a number.
+    if (a.m_eStreetSame == 1 && !T(a, kDelivery).IsEmpty() && Same(T(a, kDelivery), T(b, kDelivery)) &&
         RK(a, 2) == 0 && RK(b, 2) == 0 && CandidateComparison::IsResultEmptyOver(b, a, 2)) {
       return kOut;
     }

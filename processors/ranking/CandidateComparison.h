@@ -21,7 +21,7 @@
 // element), m_i32ExtendedCode the unmatched mark (0, 1 or 10),
 // m_mfMatch.m_i32Value the type code. ElementResult: m_usText2 its own
 // text, m_i64Value and m_i64Count the span of the reference's element value
-// text, m_i64CoverageIndex the reference index, m_bFlag the flag byte,
+// text, m_i64CoverageIndex the reference index, m_bRuleFlag the flag byte,
 // m_i32Code2 the form code. CandidateReference: m_i32RecordIndex and
 // m_i32LookupId the two reference ids, text 0 the composed text (also its
 // first text), text 1 the locality text, text 3 the element value text,

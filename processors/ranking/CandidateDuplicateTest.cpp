@@ -139,12 +139,12 @@ void FillStreetCodes(CandidateComparison& a, CandidateComparison& b, bool& key) 
   const ElementResult& ra = Result(a, 0);
   const ElementResult& rb = Result(b, 0);
   std::int32_t range;
-  if (ra.m_bFlag != 0 && rb.m_bFlag != 0) {
+  if (ra.m_bRuleFlag != 0 && rb.m_bRuleFlag != 0) {
     range = (ra.m_i64CoverageIndex == rb.m_i64CoverageIndex ||
              (ra.m_i32Quality == 0 && rb.m_i32Quality == 0))
                 ? 1
                 : 2;
-  } else if (ra.m_bFlag != 0 || rb.m_bFlag != 0) {
+  } else if (ra.m_bRuleFlag != 0 || rb.m_bRuleFlag != 0) {
     range = 2;
   } else if (ra.m_i64Count == 0) {
     range = ra.m_i64Value == rb.m_i64Value ? 1 : 2;
@@ -159,7 +159,7 @@ void FillStreetCodes(CandidateComparison& a, CandidateComparison& b, bool& key) 
   const ElementResult& qa = Result(a, 1);
   const ElementResult& qb = Result(b, 1);
   const bool same1 = qa.m_i64Value == qb.m_i64Value ||
-                     (qa.m_bFlag != 0 && qb.m_bFlag != 0 &&
+                     (qa.m_bRuleFlag != 0 && qb.m_bRuleFlag != 0 &&
                       qa.m_i64CoverageIndex == qb.m_i64CoverageIndex);
   SetBoth(&CandidateComparison::m_eResult1Same, a, b, same1 ? 1 : 2);
 }
@@ -447,7 +447,7 @@ bool CandidateComparison::DecideSameCandidate(CandidateComparison& b, bool compu
                ra.m_i32Quality == 3 || rb.m_i32Quality == 3) {
       return false;
     }
-    if ((ra.m_bFlag != 0 && !t) || (rb.m_bFlag != 0 && rb.m_i32Quality != 3) ||
+    if ((ra.m_bRuleFlag != 0 && !t) || (rb.m_bRuleFlag != 0 && rb.m_i32Quality != 3) ||
         ra.m_i32Score == kExact || rb.m_i32Score == kExact) {
       continue;
     }

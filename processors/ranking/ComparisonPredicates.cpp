@@ -57,7 +57,7 @@ bool CandidateComparison::HasSameResultEntry(const CandidateComparison& x,
   if ((rx.m_i32Quality != 7 && rx.m_i32Quality != 8) || ry.m_i32Quality != rx.m_i32Quality) {
     return false;
   }
-  if (rx.m_bFlag != 0 || ry.m_bFlag != 0) return false;
+  if (rx.m_bRuleFlag != 0 || ry.m_bRuleFlag != 0) return false;
   if (!SameUnits(RefSecondText(x), RefSecondText(y))) return true;
   return rx.m_i64Value != ry.m_i64Value || rx.m_i64Count != ry.m_i64Count;
 }

@@ -47,10 +47,16 @@ class ElementResult {
   UniString m_usText2;
   UniString m_usText3;
   UniString m_usText4;
+  // A flag of the result steps, 0 after the reset.
   std::uint8_t m_bFlag = 0;
   std::int64_t m_i64CoverageIndex = 0;
   std::int64_t m_i64Value = 0;
   std::int64_t m_i64Count = 0;
+  // The section flag of the reference scoring and the rule flag: 1 after
+  // the reset and after a rule match; the scoring clears it where the
+  // slot's outcome is no statement of the reference (a number the
+  // reference does not list, a matched number text of its own). The
+  // ranking, the result writers and the country steps read it.
   std::uint8_t m_bRuleFlag = 0;
   std::int32_t m_i32Score = 0;
   std::int32_t m_i32Kind = 0;

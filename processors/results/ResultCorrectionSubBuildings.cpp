@@ -143,7 +143,7 @@ void CountryProcessor::CorrectSubBuildingLevel1(CandidateRecord& result, MatchSt
 
   if (m_eCountry != Country::kIRL || unit == nullptr) return;
   const UniString& M = unit->m_usText;
-  if (M.IsEmpty() || !IsAsciiDigit(CharAt(M, Chars(M) - 1)) || q <= 6 || R.m_bFlag == 0 ||
+  if (M.IsEmpty() || !IsAsciiDigit(CharAt(M, Chars(M) - 1)) || q <= 6 || R.m_bRuleFlag == 0 ||
       R.m_i32Quality > 6) {
     return;
   }

@@ -383,7 +383,7 @@ bool PrefersHouseNumber(const Cmp& x, const Cmp& y) {
   }
   if (x.m_ePostal != 3) {
     if (RK(x, 0) != 3) return true;
-    if (R(y, 0).m_bFlag != 0 && R(x, 0).m_bFlag == 0) return true;
+    if (R(y, 0).m_bRuleFlag != 0 && R(x, 0).m_bRuleFlag == 0) return true;
   }
   return RQ(x, 0) == 13 && RQ(y, 0) != 13;
 }
@@ -391,7 +391,7 @@ bool PrefersHouseNumber(const Cmp& x, const Cmp& y) {
 bool PrefersRangeResult(const Cmp& x, const Cmp& y) {
   return x.m_eBuilding != 3 && x.m_ePostal != 3 && x.m_eResult2 != 3 && x.m_eStreet != 3 &&
          x.m_eLocality1 != 3 && Total(x) >= Total(y) && S(x, kOrg) >= S(y, kOrg) &&
-         RK(x, 0) == 3 && RK(y, 0) == 3 && R(y, 0).m_bFlag != 0 && R(x, 0).m_bFlag == 0;
+         RK(x, 0) == 3 && RK(y, 0) == 3 && R(y, 0).m_bRuleFlag != 0 && R(x, 0).m_bRuleFlag == 0;
 }
 
 bool PrefersNumberedPostal(const Cmp& x, const Cmp& y, bool postalNumberSwitch) {

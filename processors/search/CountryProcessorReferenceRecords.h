@@ -13,8 +13,10 @@
   // separates the alternatives of a section (house-number ranges), 0xAC the
   // sub-parts of a sub-building section; "S/N" stands for no number. The
   // scores of the eight number slots go to the element results of the match
-  // state: score, kind, quality; m_bFlag the section flag (1: the reference
-  // states it), m_i64CoverageIndex the combination, m_i64Value and
+  // state: score, kind, quality; m_bRuleFlag the section flag (1 after the
+  // reset and for a slot the sub-entry has no section for; kept 1 where the
+  // reference states the number, cleared where the slot's outcome is no
+  // statement of the reference), m_i64CoverageIndex the combination, m_i64Value and
   // m_i64Count the text offset and length, m_i32Code2 the extra code (1
   // settled by an exemption or a promotion, 6 a 900,000 result),
   // m_usText1 the matched number text, m_usText2 and m_usText4 the captured

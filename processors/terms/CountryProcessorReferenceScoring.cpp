@@ -95,7 +95,7 @@ std::int32_t CountryProcessor::ClassifyElementResults() {
                             ((k == 2 || k == 3) && (m_ui32KeywordExemptions & 2u) != 0);
         if (exempt) {
           s = 0;
-          r.m_bFlag = 1;
+          r.m_bRuleFlag = 1;
           r.m_i32Code2 = 1;
           if (r.m_i32Quality != 5) {
             if (r.m_i32Kind != 0) {
@@ -132,7 +132,7 @@ std::int32_t CountryProcessor::ClassifyElementResults() {
         default: break;
       }
       const bool known = s == 0 || s == 200000 || s == 600000 || s == 700000 || s == 900000;
-      if (s != 1000000 && s != 990000 && r.m_bFlag == 0 && (known || s <= 989999)) {
+      if (s != 1000000 && s != 990000 && r.m_bRuleFlag == 0 && (known || s <= 989999)) {
         r.m_i32Quality = 7;
       }
     }
@@ -175,7 +175,7 @@ bool CountryProcessor::PromoteConfirmedSlots() {
     ElementResult& r = m_matchState.m_aResults[k];
     if (r.m_i32Kind == 3 && (confirmed >> k & 1u) != 0) {
       r.m_i32Score = 600000;
-      r.m_bFlag = 1;
+      r.m_bRuleFlag = 1;
       r.m_i32Code2 = 1;
       r.m_i32Kind = 2;
       r.m_i32Quality = 4;
@@ -287,12 +287,12 @@ std::int32_t CountryProcessor::ScoreEntry(const char* text, const char* end, con
         }
       }
       r.m_i32Score = best;
-      r.m_bFlag = 1;
+      r.m_bRuleFlag = 1;
       r.m_i64CoverageIndex = static_cast<std::int64_t>(j);
       r.m_i64Value = sectionStart - text;
       r.m_i64Count = sectionEnd - sectionStart;
       if (best == 990000) {
-        r.m_bFlag = 0;
+        r.m_bRuleFlag = 0;
         const UniString number = Latin1Text(inputNumber, inputNumber + std::strlen(inputNumber));
         if (lastRange.m_i32Form == 4 && input.m_i32Form == 2) {
           UniString matched(number);
@@ -310,17 +310,17 @@ std::int32_t CountryProcessor::ScoreEntry(const char* text, const char* end, con
         }
       }
       if (best == 200000) {
-        r.m_bFlag = 0;
+        r.m_bRuleFlag = 0;
       } else if (!IsReferencePostBox(k)) {
         if (best == 250000 || best == 500000) {
           if (fast && best == 250000) r.m_i32Score = 500000;
-          if (fast || m_eProcessMode == kProcessInteractive) r.m_bFlag = 0;
+          if (fast || m_eProcessMode == kProcessInteractive) r.m_bRuleFlag = 0;
         }
         if (c == Country::kAUS && k == 2 && best == 900000 && bestStart != nullptr) {
           r.m_usText3.Assign(Latin1Text(bestStart, bestEnd));
         }
       } else {
-        r.m_bFlag = 0;
+        r.m_bRuleFlag = 0;
         if (best == 250000) r.m_i32Score = 500000;
       }
     }
@@ -342,14 +342,14 @@ std::int32_t CountryProcessor::ScoreEntryWithoutNumbers(const char* text, const 
     if (k >= 0 && k < kNumberSlots) {
       ElementResult& r = m_matchState.m_aResults[k];
       const bool carries = SectionTermCarriesNumber(s);
-      r.m_bFlag = 0;
+      r.m_bRuleFlag = 0;
       if (firstModes) {
         for (const char* q = p; q < end && *q != ';' && *q != kSectionEnd && *q != '|'; ++q) {
           const bool rangeMark = *q == '+' || *q == '~' ||
                                  (*q == '-' && q > p && IsAsciiDigit(ByteAt(q - 1)) &&
                                   (q + 1 == end || IsAsciiDigit(ByteAt(q + 1))));
           if (rangeMark && r.m_i32Kind != 0) {
-            r.m_bFlag = 1;
+            r.m_bRuleFlag = 1;
             r.m_i32Quality = 3;
           }
         }
@@ -358,18 +358,18 @@ std::int32_t CountryProcessor::ScoreEntryWithoutNumbers(const char* text, const 
           const bool exempt = (c == Country::kCZE || c == Country::kSVK) && k == 0 &&
                               building != nullptr && building->m_i32Quality == 13 &&
                               !building->m_usText.IsEmpty() && building->m_usText.IsAllDigits();
-          if (!exempt) r.m_bFlag = 1;
+          if (!exempt) r.m_bRuleFlag = 1;
         }
       }
       std::int32_t score;
       if (sectionStart == sectionEnd) {
         score = carries ? 600000 : 0;
-        r.m_bFlag = 1;
+        r.m_bRuleFlag = 1;
       } else if (carries) {
         score = 500000;
       } else if (c == Country::kGBR && (k == 4 || k == 5) && sectionEnd[-1] == ';') {
         score = 0;
-        r.m_bFlag = 1;
+        r.m_bRuleFlag = 1;
       } else {
         score = 200000;
       }

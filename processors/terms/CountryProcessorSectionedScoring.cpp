@@ -85,7 +85,7 @@ void CountryProcessor::StoreSlotScore(std::int32_t score, std::int64_t k) {
   ElementResult& r = m_matchState.m_aResults[k];
   r.m_i32Score = score;
   const bool lateModes = m_eProcessMode == kProcessFastCompletion || m_eProcessMode == kProcessInteractive;
-  r.m_bFlag = score == 200000 || (lateModes && (score == 250000 || score == 500000)) ? 0 : 1;
+  r.m_bRuleFlag = score == 200000 || (lateModes && (score == 250000 || score == 500000)) ? 0 : 1;
 }
 
 std::int32_t CountryProcessor::ScoreSlotSection(std::int64_t k, const char* text) {
@@ -199,7 +199,7 @@ bool CountryProcessor::ScoreSectionedEntry(std::uint64_t j, const char* entry, c
           const std::uint64_t numbers = CountSubBuildingEntries(m_workingTexts);
           if (m_bFixedSubBuilding != 0) {
             StoreSlotScore(600000, 5);
-            m_matchState.m_aResults[5].m_bFlag = 1;
+            m_matchState.m_aResults[5].m_bRuleFlag = 1;
           } else if (numbers == 1 || numbers == 2) {
             ScoreSubBuildingAssignments(j, 5, section.m_pBegin, text, snapshot, i);
             asked = true;
@@ -268,7 +268,7 @@ void CountryProcessor::ScoreSubBuildingAssignments(std::uint64_t j, std::int64_t
         if (unit != nullptr && unit->m_i32Kind != 0) {
           for (std::int64_t slot = 5; slot < kNumberSlots; ++slot) {
             ElementResult& r = m_matchState.m_aResults[slot];
-            r.m_bFlag = 1;
+            r.m_bRuleFlag = 1;
             r.m_i32Score = r.m_i32Kind == 0 ? 0 : 600000;
           }
           ClassifyElementResults();

@@ -224,7 +224,10 @@ TEST_F(BatchResultApiTest, LocalityDigitOfWeakResults) {
   // locality is verified on its own, its digit '0'.
   for (const Case& c : {Case{"Hauptstraße 1", "99998 Nirgendwo", '3', "00000000000000000000"},
                         Case{"Hauptstraße 1", "99998 Berlin", '0', "00000000000000000000"},
-                        Case{"Hauptstraße 1", "10115", '0', "00000000000000000000"},
+                        // The house number the postal code's record does not
+                        // list is accepted as given (quality 4): its extended
+                        // digit B.
+                        Case{"Hauptstraße 1", "10115", '0', "00000000B00000000000"},
                         Case{"Chausseestraße 10", "10115 Berlin", '0', "000000A0000000000000"}}) {
     SCOPED_TRACE(std::string(c.street) + ", " + c.lastLine);
     ASSERT_EQ(QV_ClearData(ao), 0);

@@ -46,8 +46,8 @@ TEST_F(BraBatchApiTest, AStreetWithItsTypeWordKeepsItsHouseNumber) {
 
 // A highway's stretch in the reference text ("RODOVIA BR-116 KM 430-460")
 // and the kilometre mark of the input ("KM 445") are compared in a BATCH
-// run: a mark inside the stretch confirms the position (the house-number
-// digit of ElementResultStatus 'F'), one outside does not.
+// run: a mark outside the stretch is marked at the street's position of
+// ExtElementStatus ('6'), one inside is not.
 class BraHighwayBatchApiTest : public Testing::CountryFileBatchFixture {
  protected:
   void SetUp() override {
@@ -69,9 +69,9 @@ TEST_F(BraHighwayBatchApiTest, AKilometreMarkIsComparedWithTheStretch) {
     ProcessLines("BRA", {c.street, "REGISTRO - SP", "11900-000"});
     ASSERT_EQ(status, 0) << c.street;
     ASSERT_EQ(count, 1u) << c.street << " " << summary;
-    const std::string s = Data("ElementResultStatus");
+    const std::string s = Data("ExtElementStatus");
     ASSERT_EQ(s.size(), 20u) << c.street << " " << summary;
-    EXPECT_EQ(s[7] == 'F', c.inside) << c.street << " " << s;
+    EXPECT_EQ(s[6] == '6', !c.inside) << c.street << " " << s;
     EXPECT_EQ(Element("PostalCode"), "11900-000") << c.street;
   }
 }

@@ -278,14 +278,16 @@ std::vector<std::string> DeliveryItems(QV_HANDLE ao) {
 // A Quebec box at a named station: the parse leaves the station's type and
 // its name as two delivery services; the Canadian rule that joins a third
 // delivery service to the one before it makes them one, but only where the
-// file lets the candidate rules run.
-TEST_F(CanadianBatchApiTest, StationOfABoxIsJoinedOnlyWhenTheFileSwitchesTheRulesOn) {
+// file lets the candidate rules run. Without the rules the box record still
+// wins and writes its station, and the input's lone station name is not
+// repeated after it.
+TEST_F(CanadianBatchApiTest, StationOfABoxIsWrittenOnceWithOrWithoutTheCandidateRules) {
   struct Case {
     std::uint16_t candidateRules;
     std::vector<std::string> items;
   };
   const Case cases[] = {
-      {0, {"CP 6010", "SUCC", "CENTRE-VILLE"}},
+      {0, {"CP 6010", "SUCC CENTRE-VILLE"}},
       {1, {"CP 6010", "SUCC CENTRE-VILLE"}},
   };
   for (const Case& c : cases) {

@@ -235,7 +235,7 @@ void CountryProcessorBRA::FinishResultStreet(CandidateRecord& result, MatchState
             SetList(result, 0, 9, Joined(CutFirstWord(first), house));
             result.ClearStreetParts(0);
             number.Reset();
-            if (street != nullptr && street->m_i32Status == 6) street->m_i32Status = 0;
+            if (street != nullptr && street->m_i32ExtendedCode == 6) street->m_i32ExtendedCode = 0;
           }
         }
       }
@@ -243,7 +243,7 @@ void CountryProcessorBRA::FinishResultStreet(CandidateRecord& result, MatchState
   }
   const std::int32_t code = perMatch.m_i32RangeCode;
   if (street != nullptr) {
-    if (code == kRangeOutside) street->m_i32Status = 6;
+    if (code == kRangeOutside) street->m_i32ExtendedCode = 6;
     if (code == kRangeNear) {
       street->m_i32Kind = 4;
       street->m_i32Quality = 7;

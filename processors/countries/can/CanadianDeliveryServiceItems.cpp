@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "processors/base/EntryErasers.h"
 #include "processors/candidates/CandidateAttributes.h"
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/terms/InputTerm.h"
@@ -239,7 +240,26 @@ bool CountryProcessorCAN::WriteDeliveryServiceItem(MatchState& state,
     }
   }
   result.SetDeliveryServiceAttr3(entry, kFromReference);
+  if (digit == u'2') DropServicesCoveredByStation(result, entry);
   return true;
+}
+
+// The station written from the reference holds its name; a deeper service
+// of the input that is only that name (the station's type and name read as
+// two services) would repeat it in the result, so it goes.
+void CountryProcessorCAN::DropServicesCoveredByStation(CandidateRecord& result,
+                                                       std::uint64_t station) const {
+  UniString written(m_pAllocator);
+  result.GetDeliveryServiceText(station, written, true, false);
+  if (written.IsEmpty()) return;
+  for (std::uint64_t i = result.deliveryServiceEntries.Count(); i-- > 0;) {
+    if (i == station || (result.GetDeliveryServiceLevelFlags(i) & 0x3u) != 0) continue;
+    UniString text(m_pAllocator);
+    result.GetDeliveryServiceText(i, text, true, false);
+    if (text.IsEmpty() || !written.StartsOrEndsWithWord(text)) continue;
+    EraseDeliveryServiceEntry(result, i);
+    if (i < station) --station;
+  }
 }
 
 }  // namespace QV

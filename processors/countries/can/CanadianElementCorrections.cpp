@@ -286,7 +286,7 @@ void CountryProcessorCAN::AdjustCandidateTotal() {
   summary.m_bUnitCompound = summary.m_bUnitDigitFirst = summary.m_bUnitLetterFirst = 0;
   if (!unitResult.m_usText1.IsEmpty()) summary.m_usUnitText.Assign(unitResult.m_usText1);
   const UniString& u = summary.m_usUnitText;
-  if (!u.IsEmpty() && (unitResult.m_i32Kind == 3 || (unitResult.m_i32Kind == 0 && unitResult.m_bFlag == 0))) {
+  if (!u.IsEmpty() && (unitResult.m_i32Kind == 3 || (unitResult.m_i32Kind == 0 && unitResult.m_bRuleFlag == 0))) {
     bool joined = false;
     for (std::uint32_t i = 0; i < u.GetUnitLength() && !joined; ++i) {
       const char16_t c = u.GetUnits()[i];
@@ -318,7 +318,7 @@ void CountryProcessorCAN::AdjustCandidateTotal() {
       }
     }
     if (s.m_i32Score == kPerfect && IsCleared(row.m_aMatches[kTermBuilding]) && exactNumber &&
-        unitResult.m_bFlag != 0) {
+        unitResult.m_bRuleFlag != 0) {
       m_bUnitHintBuilding = 1;
     }
     if ((m_currentReference.m_ui32RecordFlags & 0x10) != 0 && m_bUnitNumberAdjusted == 0 &&

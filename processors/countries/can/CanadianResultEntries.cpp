@@ -148,7 +148,7 @@ void CountryProcessorCAN::WriteSubBuildingItem(MatchState& state, const UniStrin
     const ElementResult& sixth = state.m_aResults[5];
     const bool sure = unit != nullptr && (unit->m_i32Quality == 13 ||
                                           (unit->m_i32Kind >= 1 && unit->m_i32Kind <= 3));
-    decided = (sixth.m_i64Count == 0 || sixth.m_bFlag != 0) && sure;
+    decided = (sixth.m_i64Count == 0 || sixth.m_bRuleFlag != 0) && sure;
   }
   if (!decided) {
     if (!haveEntry) {

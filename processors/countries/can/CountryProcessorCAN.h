@@ -769,6 +769,10 @@ class CountryProcessorCAN : public CountryProcessor {
   bool IsDeliveryItemWanted(const MatchState& state, const CandidateAttributes& details,
                             bool levelOne) const;
   bool HasDeliveryTermText(std::initializer_list<const char*> words) const;
+  // Removes the input's services below the second level whose text is the
+  // first or last words of the station entry `station` written from the
+  // reference.
+  void DropServicesCoveredByStation(CandidateRecord& result, std::uint64_t station) const;
   void OnMatchStateReset(MatchState& state) override;
   void PrepareElementSlots(MatchState& state) override;
   void AdjustSummaryFlags(std::uint32_t& flags, MatchState& state) override;

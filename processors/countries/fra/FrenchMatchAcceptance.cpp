@@ -125,14 +125,14 @@ bool CountryProcessorFRA::SkipMatchConflictCheck() {
   }
   // 3. The house number graded.
   if (workingCedex) {
-    if (h.m_bFlag != 0 && h.m_i32Score == 900000 && h.m_i32Quality == 9) {
-      h.m_bFlag = 0;
+    if (h.m_bRuleFlag != 0 && h.m_i32Score == 900000 && h.m_i32Quality == 9) {
+      h.m_bRuleFlag = 0;
       h.m_i32Kind = 5;
       h.m_i32Quality = 12;
     }
     return false;
   }
-  if (h.m_i32Quality == 9 || (h.m_i32Kind == 0 && h.m_bFlag == 0)) {
+  if (h.m_i32Quality == 9 || (h.m_i32Kind == 0 && h.m_bRuleFlag == 0)) {
     const bool strongBuilding = QualityOf(building) > 9 ||
                                 (QualityOf(building) == 7 && ScoreOf(building) > 880000);
     if (h.m_i64Count > 0 && strongBuilding) {
@@ -140,7 +140,7 @@ bool CountryProcessorFRA::SkipMatchConflictCheck() {
           RangeSpanText(m_currentReference.m_ausTexts[kReferenceElementValues], h);
       if (!HoldsRangeMarks(span) && span.FindChar(u'|', 0) < 0) {
         if (h.m_i32Quality == 9) {
-          h.m_bFlag = 0;
+          h.m_bRuleFlag = 0;
           h.m_i32Score = 990000;
           h.m_i32Kind = 5;
           h.m_i32Quality = 12;
@@ -150,15 +150,15 @@ bool CountryProcessorFRA::SkipMatchConflictCheck() {
     }
   }
   if (m_eProcessMode == kProcessCertified) {
-    if (h.m_bFlag == 0) {
-      h.m_bFlag = 1;
+    if (h.m_bRuleFlag == 0) {
+      h.m_bRuleFlag = 1;
       h.m_i64Count = 0;
       h.m_i32Score = 0;
       h.m_i32Quality = h.m_i32Kind != 0 ? 4 : 0;
     }
   } else if (m_eProcessMode != kProcessFastCompletion) {
-    if (h.m_i32Kind != 0 && h.m_bFlag == 0) {
-      h.m_bFlag = 1;
+    if (h.m_i32Kind != 0 && h.m_bRuleFlag == 0) {
+      h.m_bRuleFlag = 1;
       h.m_i64Count = 0;
       h.m_i32Score = 0;
       h.m_i32Quality = 4;

@@ -145,7 +145,7 @@ bool CountryProcessorFRA::IsMatchDoubtful(MatchState& m, CandidateReference& ref
         n.m_i32Kind == 3 && n.m_i64Count > 0) {
       const UniString span = RangeSpanText(reference.m_ausTexts[kReferenceElementValues], n);
       if (!HoldsRangeMarks(span)) {
-        e.m_bFlag = 0;
+        e.m_bRuleFlag = 0;
         e.m_i32Kind = 3;
         e.m_i32Quality = 7;
         e.m_i32Code2 = 0;

@@ -46,12 +46,12 @@ std::int32_t CountryProcessorFRA::PrepareHouseNumberPart(MatchState& state,
   ElementResult& part = state.m_aResults[j];
   const UniString& range = reference.m_ausTexts[kReferenceElementValues];
   UniString& text = m_astrSlotTexts[j];
-  if ((state.m_ui32ReferenceKind & 0x40) != 0 && part.m_i64Count > 0 && part.m_bFlag != 0 &&
+  if ((state.m_ui32ReferenceKind & 0x40) != 0 && part.m_i64Count > 0 && part.m_bRuleFlag != 0 &&
       part.m_i32Quality == 4 && part.m_i32Code2 == 1 && part.m_usText1.IsEmpty()) {
     text = RangeSpanText(range, part);
     if (!HoldsRangeMarks(text)) {
       // One plain value: it costs the match 20,000.
-      part.m_bFlag = 0;
+      part.m_bRuleFlag = 0;
       part.m_i32Kind = 3;
       part.m_i32Quality = 7;
       part.m_i32Code2 = 0;
@@ -62,14 +62,14 @@ std::int32_t CountryProcessorFRA::PrepareHouseNumberPart(MatchState& state,
     return 0;
   }
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
-  if (j == 0 && state.m_bWork == 0 && part.m_i64Count > 0 && part.m_bFlag == 0 &&
+  if (j == 0 && state.m_bWork == 0 && part.m_i64Count > 0 && part.m_bRuleFlag == 0 &&
       part.m_i32Kind == 0 && part.m_i32Quality == 8 && ResultLevel() <= 1 && street != nullptr) {
     const UniString last = UniString::ConstructAfterLast(street->m_usText, u' ');
     if ((last.GetClassFlags() & CC_DIGIT) != 0 && IsAllDigits(last)) {
       text = RangeSpanText(range, part);
       if (!HoldsRangeMarks(text)) {
         text.TruncateTo(0);
-        part.m_bFlag = 1;
+        part.m_bRuleFlag = 1;
         part.m_i32Quality = 0;
         part.m_i32Code2 = 1;
       }
@@ -83,7 +83,7 @@ void CountryProcessorFRA::FormatHouseNumberParts(UniString* partTexts, MatchStat
   UniString& text = partTexts[0];
   auto respace = [&] {
     if (text.GetCharLength() <= 1) return;
-    if (h.m_i64Count > 0 && h.m_bFlag == 0 && m_eProcessMode > kProcessBatch &&
+    if (h.m_i64Count > 0 && h.m_bRuleFlag == 0 && m_eProcessMode > kProcessBatch &&
         text.FindChar(u'-', 0) >= 0) {
       return;
     }
@@ -118,7 +118,7 @@ void CountryProcessorFRA::FormatHouseNumberParts(UniString* partTexts, MatchStat
 
 void CountryProcessorFRA::AdjustWrittenHouseNumber(CandidateRecord& result, MatchState& state) {
   const ElementResult& h = state.m_aResults[0];
-  if (h.m_i64Count > 0 && h.m_bFlag == 0 && m_eProcessMode > kProcessBatch) return;
+  if (h.m_i64Count > 0 && h.m_bRuleFlag == 0 && m_eProcessMode > kProcessBatch) return;
   const std::uint64_t s = result.FindStreetEntryByLevel(1, false);
   if (s >= result.GetStreetCount() || result.GetStreetPartCount(s) == 0) return;
   UniString number = result.GetStreetPartElementList(s, 0, 0).JoinText();

@@ -163,7 +163,7 @@ void CountryProcessorFRA::NormalizeResultTexts(CandidateRecord& result, MatchSta
         numberChanged = true;
       }
       ElementResult& h = state.m_aResults[0];
-      if (h.m_i64Count <= 0 || h.m_bFlag != 0 || m_eProcessMode == kProcessCertified ||
+      if (h.m_i64Count <= 0 || h.m_bRuleFlag != 0 || m_eProcessMode == kProcessCertified ||
           m_eProcessMode == kProcessBatch) {
         UniString number = result.GetStreetPartElementList(0, 0, 0).JoinText();
         if (number.KeepAlphanumerics(true, true)) {

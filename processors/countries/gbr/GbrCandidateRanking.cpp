@@ -138,8 +138,8 @@ std::int32_t CountryProcessorGBR::CompareOrganizations(CandidateComparison& P,
   if (P.m_eStreetSame != 1 || P.m_eResults != 1 || P.m_eBuilding != 1 || P.m_eResult2 != 1) {
     return 0;
   }
-  if (P.m_eHouseRangeSame != 1 && Result(P, 0).m_bFlag == 0) return 0;
-  if (P.m_eResult1Same != 1 && Result(P, 1).m_bFlag == 0) return 0;
+  if (P.m_eHouseRangeSame != 1 && Result(P, 0).m_bRuleFlag == 0) return 0;
+  if (P.m_eResult1Same != 1 && Result(P, 1).m_bRuleFlag == 0) return 0;
   if (po->m_pInputTerm != ro->m_pInputTerm) return 0;
   const int others[] = {kTermDeliveryService, kTermBuilding, kTermSubBuilding};
   for (const int slot : others) {

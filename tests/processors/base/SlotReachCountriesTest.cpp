@@ -388,7 +388,11 @@ class SlotReachCountriesTest : public CountryProcessorFixture {
       if (a.buildingNumber != nullptr) r.SetBuildingElementListText(b, 6, T(a.buildingNumber));
     }
     if (a.subBuilding != nullptr) {
-      const std::uint64_t b = r.AddSubBuildingEntry(0x1, 0, 0);
+      // The word is written before its number ("Wohnung 3", "UNIT 3"): the
+      // entry carries the attribute the parse gives a number that follows
+      // its name.
+      const std::uint32_t numberFollows = a.subBuildingNumber != nullptr ? 0x1000u : 0u;
+      const std::uint64_t b = r.AddSubBuildingEntry(0x1, numberFollows, 0);
       r.SetSubBuildingElementListText(b, 1, T(a.subBuilding));
       if (a.subBuildingNumber != nullptr) {
         r.SetSubBuildingElementListText(b, 4, T(a.subBuildingNumber));

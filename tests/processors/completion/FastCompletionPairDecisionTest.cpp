@@ -135,6 +135,35 @@ TEST_F(FastCompletionPairDecisionTest, ExactRivalHouseNumberAndTheOrganizationSc
   }
 }
 
+// Two delivery records of one postal code and locality: a record whose
+// delivery number the reference lists (result 2 unmatched, 8) goes before
+// a record of the same service that lists none (0); a record of another
+// service ("RD 2" beside a box range, "GD" beside a route) is not ruled out
+// by the number its rival lists.
+TEST_F(FastCompletionPairDecisionTest, ListedDeliveryNumberRulesOutOnlyTheSameService) {
+  struct Case {
+    const char* own;
+    const char* rival;
+    std::uint32_t rating;
+  };
+  const Case cases[] = {{"PO BOX", "PO BOX", kOut}, {"RD 2", "PO BOX", kStand}, {"GD", "RR", kStand}};
+  for (const Case& c : cases) {
+    auto p = Make(Country::kNZL);
+    ComparedCandidate a(&allocator, Country::kNZL, kFast), b(&allocator, Country::kNZL, kFast);
+    a.state.m_i32Score = b.state.m_i32Score = 900000;
+    a.Set(kTermDeliveryService, 13, 6, 1000000, c.own);
+    b.Set(kTermDeliveryService, 13, 6, 1000000, c.rival);
+    b.R(2).m_i32Quality = 8;
+    b.R(2).m_i32Score = 200000;
+    a.Build();
+    b.Build();
+    a.cmp.m_ePostal = b.cmp.m_ePostal = 1;
+    a.cmp.m_eLocalitySame = b.cmp.m_eLocalitySame = 1;
+    a.cmp.m_eStreetSame = b.cmp.m_eStreetSame = 1;
+    EXPECT_EQ(p->RateFastCompletionCandidate(a.cmp, b.cmp), c.rating) << c.own << " / " << c.rival;
+  }
+}
+
 // An exact building of X dominates Y when Y has no better building there
 // and scores nowhere above X; unmatched input text (quality 8) of Y does
 // not count.

@@ -76,6 +76,7 @@ TEST_F(CandidateDominanceTest, DamagedSpanIsReported) {
     r.m_ausTexts[kReferenceElementValues] = ProcessorTesting::Text("12");
     p->m_matchStates[i].m_aResults[0].m_i64Value = 1;
     p->m_matchStates[i].m_aResults[0].m_i64Count = 5;
+    p->m_matchStates[i].m_aResults[0].m_bRuleFlag = 0;  // spans are read with the section flag clear
   }
   p->m_matchStates[1].m_aResults[0].m_i64Value = 0;
   p->MarkDominatedCandidates();

@@ -75,6 +75,9 @@ TEST_F(CandidateDuplicateRulesTest, VietnameseHouseRangesSeparateCandidates) {
       x->reference.m_ausTexts[kReferenceElementValues] = Text(&allocator, "12|14");
       x->R(0).m_i32Score = 1000000;
       x->R(0).m_i64Count = 2;
+      // Spans are compared where the section flag is clear (the reference
+      // did not state the number as its whole section).
+      x->R(0).m_bRuleFlag = 0;
     }
     b.R(0).m_i64Value = 3;
     a.Build();
@@ -105,7 +108,11 @@ TEST_F(CandidateDuplicateRulesTest, IgnoringUnitsSkipsTheSubBuildingNumber) {
 TEST_F(CandidateDuplicateRulesTest, AustralianSubBuildingNumbersOfOneEntryMerge) {
   for (const std::int32_t country : {Country::kAUS, Country::kDEU}) {
     ComparedCandidate a(&allocator, country, 1), b(&allocator, country, 1);
-    for (ComparedCandidate* x : {&a, &b}) x->R(5).m_i32Quality = 7;
+    // Quality 7: a number the reference did not state (section flag clear).
+    for (ComparedCandidate* x : {&a, &b}) {
+      x->R(5).m_i32Quality = 7;
+      x->R(5).m_bRuleFlag = 0;
+    }
     a.R(5).m_usText2 = Text(&allocator, "1");
     b.R(5).m_usText2 = Text(&allocator, "2");
     a.R(5).m_i64Value = 1;

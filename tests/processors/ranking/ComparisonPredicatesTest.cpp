@@ -37,8 +37,11 @@ TEST_F(ComparisonPredicatesTest, GeneralDeliveryIgnoresTheStreetScoreWithoutAStr
 }
 
 TEST_F(ComparisonPredicatesTest, ResultEntriesAreComparedOnlyAtEqualQualities) {
+  // Qualities 7 and 8 of numbers the reference did not state: their
+  // section flags are clear.
   x.R(0).m_i32Quality = 7;
   y.R(0).m_i32Quality = 8;
+  x.R(0).m_bRuleFlag = y.R(0).m_bRuleFlag = 0;
   x.R(0).m_i64Value = 1;
   EXPECT_FALSE(CC::HasSameResultEntry(x.cmp, y.cmp, 0));
   y.R(0).m_i32Quality = 7;
@@ -47,7 +50,7 @@ TEST_F(ComparisonPredicatesTest, ResultEntriesAreComparedOnlyAtEqualQualities) {
   EXPECT_FALSE(CC::HasSameResultEntry(x.cmp, y.cmp, 0));
   x.reference.m_ausTexts[1] = Text(&alloc, "A");
   EXPECT_TRUE(CC::HasSameResultEntry(x.cmp, y.cmp, 0));  // the second texts differ
-  x.R(0).m_bFlag = 1;
+  x.R(0).m_bRuleFlag = 1;
   EXPECT_FALSE(CC::HasSameResultEntry(x.cmp, y.cmp, 0));
   EXPECT_FALSE(CC::HasSameResultEntry(x.cmp, y.cmp, 8));  // no such result
 }

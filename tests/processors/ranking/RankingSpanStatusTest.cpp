@@ -32,6 +32,8 @@ TEST_F(RankingSpanStatusTest, DamagedHouseNumberSpanGivesStatus206) {
     p.m_savedReferences[0].m_ausTexts[kReferenceElementValues] = Text(&allocator, "12|14");
     p.m_matchStates[0].m_aResults[0].m_i64Value = 3;
     p.m_matchStates[0].m_aResults[0].m_i64Count = 2;
+    // Spans are read where the section flag is clear.
+    p.m_matchStates[0].m_aResults[0].m_bRuleFlag = 0;
     p.m_matchState.Reset();
     p.m_matchState.m_emPostalCode.m_i32Kind = 6;
     p.m_matchState.m_i32Score = 880000;
@@ -39,6 +41,7 @@ TEST_F(RankingSpanStatusTest, DamagedHouseNumberSpanGivesStatus206) {
     p.m_matchState.MatchAt(0, kTermStreet)->m_i32Index = 2;
     p.m_matchState.m_aResults[0].m_i64Value = c.start;
     p.m_matchState.m_aResults[0].m_i64Count = 2;
+    p.m_matchState.m_aResults[0].m_bRuleFlag = 0;
     // The current candidate's reference as the reference matching leaves
     // it: the record's text and the entry's element values.
     p.m_usReferenceText = Text(&allocator, "HAUPTSTRASSE\xA4S1");

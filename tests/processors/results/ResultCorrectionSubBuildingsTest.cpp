@@ -74,7 +74,7 @@ TEST_F(SubBuildingCorrectionTest, IrishUnitNumberRepeatedByTheMatch) {
   ElementMatch& unit = Match(1, kTermSubBuilding);
   unit.m_i32Quality = 7;
   unit.m_usText = Text("APARTMENT 12");
-  state.m_aResults[5].m_bFlag = 1;
+  state.m_aResults[5].m_bRuleFlag = 1;
   state.m_aResults[5].m_i32Quality = 6;
   state.m_aResults[5].m_i32Score = 500000;
   p->CorrectSubBuildingLevel1(result, state);

@@ -162,7 +162,7 @@ TEST_F(ReferenceRecordTest, ANearMatchKeepsTheMatchedAlternative) {
   EXPECT_EQ(Slot(p, 0).m_i32Score, 990000);
   EXPECT_EQ(Slot(p, 0).m_i32Kind, 5);
   EXPECT_EQ(Slot(p, 0).m_i32Quality, 12);
-  EXPECT_EQ(Slot(p, 0).m_bFlag, 0);
+  EXPECT_EQ(Slot(p, 0).m_bRuleFlag, 0);
   EXPECT_EQ(ProcessorTesting::Narrow(Slot(p, 0).m_usText1), "12A");
   EXPECT_EQ(Slot(p, 0).m_i64Value, 2);  // the alternative's offset and length
   EXPECT_EQ(Slot(p, 0).m_i64Count, 3);

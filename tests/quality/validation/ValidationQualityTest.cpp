@@ -19,7 +19,10 @@
 // places of one name in different provinces make the order matter. An input
 // written "AddressComplete=<text>" is handed in as one complete text with
 // FormatAddressComplete SINGLE_LINE (its commas stay in the text); any other
-// input is comma-separated address lines or Element=value pieces. Per file the
+// input is comma-separated address lines or Element=value pieces. A ninth
+// column, after the note, may give the expected AddressType letter of the
+// first result ("S" street, "P" post-office box, "R" rural route, "G"
+// general delivery, ...); empty (every older row) it is not checked. Per file the
 // test fails when fewer cases pass than recorded (a regression) and says so
 // when more pass, so that the record is raised with each mend. Each failing
 // case is listed with what the engine gave.
@@ -56,6 +59,7 @@ namespace {
 struct ValidationCase {
   int line = 0;
   std::string mode, statusClass, street, number, postalCode, locality, input, note;
+  std::string addressType;  // the ninth column; empty: not checked
   std::string province;  // from a locality field "LOCALITY|PROVINCE"; empty: not checked
   char level = 0;        // from a class field "V4" (its last character); 0: not checked
 };
@@ -123,8 +127,8 @@ CaseFile ReadCaseFile(const std::string& path) {
     std::vector<std::string> f;
     std::stringstream split(text);
     for (std::string field; std::getline(split, field, '\t');) f.push_back(field);
-    while (f.size() < 8) f.emplace_back();
-    ValidationCase c{line, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], ""};
+    while (f.size() < 9) f.emplace_back();
+    ValidationCase c{line, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], ""};
     SplitLocalityField(c);
     SplitLevelOfClass(c);
     file.cases.push_back(c);
@@ -266,10 +270,12 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     const std::string street = Element("Street"), number = Element("Number"),
                       postal = Element("PostalCode"), locality = Element("Locality"),
                       province = Element("Province");
+    const std::string addressType = ResultData("AddressType");
     QV_ClearData(m_ao);
     got = "status " + std::to_string(status) + " " + (ps.empty() ? "(empty)" : ps) + " | " + street +
           " | " + number + " | " + postal + " | " + locality;
     if (!c.province.empty()) got += "|" + province;
+    if (!c.addressType.empty()) got += " | AddressType " + (addressType.empty() ? "(empty)" : addressType);
     // Q0 completes nothing (a completion run that found no reference
     // gives it, echoing the typed text), so class Q needs Q1 to Q3.
     const bool completed = ps.size() == 2 && ps[0] == 'Q' && ps[1] >= '1' && ps[1] <= '3';
@@ -280,12 +286,21 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
       return expected.empty() || expected == value || (expected == "-" && value.empty());
     };
     return classOk && LevelFits(c.level, ps) && fits(c.street, street) && fits(c.number, number) &&
-           fits(c.postalCode, postal) && fits(c.locality, locality) && fits(c.province, province);
+           fits(c.postalCode, postal) && fits(c.locality, locality) && fits(c.province, province) &&
+           fits(c.addressType, addressType);
   }
 
   std::string Parameter(const char* name) {
     char value[256] = {};
     QV_GetResultParameter(m_ao, name, value, sizeof value);
+    return value;
+  }
+  // The result parameter `name` of the first result ("" without one).
+  std::string ResultData(const char* name) {
+    std::uint32_t count = 0;
+    if (QV_GetResultCount(m_ao, &count) != 0 || count == 0) return "";
+    char value[256] = {};
+    QV_GetResultDataParameter(m_ao, 1, name, value, sizeof value);
     return value;
   }
   // Item `item` of element `name` of the first result ("" without one).
@@ -313,8 +328,10 @@ TEST_P(ValidationQuality, PassingCountHoldsItsRecord) {
       ++passed;
     } else {
       failures += "  line " + std::to_string(c.line) + " " + c.mode + " \"" + c.input + "\": want " +
-                  c.statusClass + (c.level != 0 ? std::string(1, c.level) : "") + " | " + c.street + " | " + c.number + " | " + c.postalCode + " | " +
-                  c.locality + (c.province.empty() ? "" : "|" + c.province) + "; got " + got + "\n";
+                  c.statusClass + (c.level != 0 ? std::string(1, c.level) : "") + " | " + c.street + " | " +
+                  c.number + " | " + c.postalCode + " | " + c.locality +
+                  (c.province.empty() ? "" : "|" + c.province) +
+                  (c.addressType.empty() ? "" : " | AddressType " + c.addressType) + "; got " + got + "\n";
     }
   }
   std::printf("validation quality %s: %d of %zu cases pass (%.1f%%), %d recorded\n%s",
@@ -423,6 +440,10 @@ TEST_P(ValidationCaseFile, EveryCaseIsWellFormed) {
     // A level asked is one a ProcessStatus can carry.
     EXPECT_TRUE(c.level == 0 || (c.level >= '1' && c.level <= '4')) << where << ": level " << c.level;
     EXPECT_FALSE(c.input.empty()) << where;
+    // An AddressType, when given, is one capital letter.
+    EXPECT_TRUE(c.addressType.empty() ||
+                (c.addressType.size() == 1 && c.addressType[0] >= 'A' && c.addressType[0] <= 'Z'))
+        << where << ": AddressType " << c.addressType;
     EXPECT_EQ(demo.count(DemoFileFor(file.country, c.mode)), 1u)
         << where << ": no " << DemoFileFor(file.country, c.mode) << " in " << QV_DEMO_DATABASE_DIR;
   }

@@ -192,7 +192,7 @@ TEST_F(BrazilianKilometreMarkersTest, AMarkerTheResultNameRepeatsIsDropped) {
   p->FinishResultStreet(result, state, perMatch);
   EXPECT_EQ(List(result, s, 9), "");
   EXPECT_EQ(perMatch.m_i32RangeCode, 0);
-  EXPECT_EQ(state.MatchAt(0, kTermStreet)->m_i32Status, 0);
+  EXPECT_EQ(state.MatchAt(0, kTermStreet)->m_i32ExtendedCode, 0);
 }
 
 TEST_F(BrazilianKilometreMarkersTest, TheRangeCodeMarksTheStreetMatches) {
@@ -209,7 +209,7 @@ TEST_F(BrazilianKilometreMarkersTest, TheRangeCodeMarksTheStreetMatches) {
     ASSERT_EQ(state.m_rows.Count(), 2u);
     const ElementMatch& first = *state.MatchAt(0, kTermStreet);
     const ElementMatch& second = *state.MatchAt(1, kTermStreet);
-    EXPECT_EQ(first.m_i32Status, code == 4 ? 6 : 0) << code;
+    EXPECT_EQ(first.m_i32ExtendedCode, code == 4 ? 6 : 0) << code;
     EXPECT_EQ(first.m_i32Quality, code == 7 ? 7 : 0) << code;
     EXPECT_EQ(second.m_i32Kind, code == 13 ? 6 : code == 7 ? 4 : 2) << code;
     EXPECT_EQ(second.m_i32Quality, code == 13 ? 13 : code == 7 ? 7 : 4) << code;

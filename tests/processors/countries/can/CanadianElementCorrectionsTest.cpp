@@ -245,7 +245,10 @@ TEST_F(CanadianElementCorrectionsTest, UnitFormOfTheSummary) {
     Use(kProcessBatch);
     p->m_bUnitHintOrganisation = 1;
     p->m_currentAttributes.m_bUnitLetterFirst = 1;  // left from another candidate
+    // The unit number text as the scoring writes it: the matched text with
+    // the section flag cleared.
     R(5).m_usText1 = Text(c.unit);
+    R(5).m_bRuleFlag = 0;
     R(5).m_i32Kind = c.kind;
     p->AdjustCandidateTotal();
     const CandidateAttributes& s = p->m_currentAttributes;
@@ -307,7 +310,7 @@ TEST_F(CanadianElementCorrectionsTest, UnitHintsBesideAnExactPostalCode) {
     Postal().m_i32Quality = 13;
     R(0).m_i32Quality = 13;
     M(kTermBuilding).m_bUnmatched = 1;
-    R(5).m_bFlag = flag;
+    R(5).m_bRuleFlag = flag;
     R(5).m_i32Kind = 6;  // no unit form
     p->m_matchState.m_i32Score = 1000000;
     p->AdjustCandidateTotal();

@@ -177,7 +177,7 @@ TEST_F(FrenchMatchAcceptanceTest, HouseNumberGradedBeforeTheConflictCheck) {
     m.MatchAt(0, kTermOrganization)->m_i32Quality = 13;
     m.MatchAt(0, kTermBuilding)->m_i32Quality = k.buildingQuality;
     ElementResult& h = m.m_aResults[0];
-    h.m_bFlag = k.flag;
+    h.m_bRuleFlag = k.flag;
     h.m_i32Kind = k.kind;
     h.m_i32Quality = k.quality;
     h.m_i32Score = k.score;
@@ -188,7 +188,7 @@ TEST_F(FrenchMatchAcceptanceTest, HouseNumberGradedBeforeTheConflictCheck) {
     EXPECT_FALSE(p->SkipMatchConflictCheck());
     const std::string label = "mode " + std::to_string(k.mode) + " range '" + range + "' q " +
                               std::to_string(k.quality);
-    EXPECT_EQ(h.m_bFlag, k.wantFlag) << label;
+    EXPECT_EQ(h.m_bRuleFlag, k.wantFlag) << label;
     EXPECT_EQ(h.m_i32Kind, k.wantKind) << label;
     EXPECT_EQ(h.m_i32Quality, k.wantQuality) << label;
     EXPECT_EQ(h.m_i32Score, k.wantScore) << label;

@@ -131,6 +131,7 @@ TEST_F(FrenchResultTextsTest, FastCompletionKeepsAnUnflaggedRange) {
   MatchState state(&allocator);
   state.Reset();
   state.m_aResults[0].m_i64Count = 5;
+  state.m_aResults[0].m_bRuleFlag = 0;  // the range the reference did not state as its section
   UniString parts[kNumberSlots] = {Text(&allocator, "10-12"), UniString(&allocator), UniString(&allocator),
                                    UniString(&allocator), UniString(&allocator), UniString(&allocator),
                                    UniString(&allocator), UniString(&allocator)};
@@ -152,7 +153,7 @@ TEST_F(FrenchResultTextsTest, RangeValueTakenAsOnePlainNumber) {
     ElementResult& part = state.m_aResults[0];
     part.m_i64Value = 0;
     part.m_i64Count = static_cast<std::int64_t>(std::string(k.range).size());
-    part.m_bFlag = 1;
+    part.m_bRuleFlag = 1;
     part.m_i32Quality = 4;
     part.m_i32Code2 = 1;
     CandidateReference reference(&allocator);
@@ -161,7 +162,7 @@ TEST_F(FrenchResultTextsTest, RangeValueTakenAsOnePlainNumber) {
     // As the result building asks it before its own fill of the slot text.
     EXPECT_FALSE(slots.SkipsResultRecord(state, reference, 0));
     EXPECT_EQ(state.m_i32Score, k.plain ? 880000 : 900000) << k.range;
-    EXPECT_EQ(part.m_bFlag, k.plain ? 0 : 1) << k.range;
+    EXPECT_EQ(part.m_bRuleFlag, k.plain ? 0 : 1) << k.range;
     EXPECT_EQ(part.m_i32Quality, k.plain ? 7 : 4) << k.range;
     EXPECT_EQ(part.m_i32Kind, k.plain ? 3 : 0) << k.range;
     EXPECT_EQ(part.m_i32Code2, k.plain ? 0 : 1) << k.range;
@@ -174,7 +175,7 @@ TEST_F(FrenchResultTextsTest, RangeValueTakenAsOnePlainNumber) {
   ElementResult& part = state.m_aResults[0];
   part.m_i64Value = 3;
   part.m_i64Count = 40;
-  part.m_bFlag = 1;
+  part.m_bRuleFlag = 1;
   part.m_i32Quality = 4;
   part.m_i32Code2 = 1;
   CandidateReference reference(&allocator);
