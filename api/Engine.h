@@ -161,6 +161,7 @@ class Engine {
   std::int32_t ReadFileThen(const char* fileName, std::int32_t (Engine::*read)(const char*));
   std::int32_t InitialiseAfterConfig();
   void BuildContextPool();
+  void AppendBudgetShortfall();
   void BuildAddressObjectPool();
   void DestroyAddressObjectPool();
   void DestroyContextPool();
@@ -178,6 +179,10 @@ class Engine {
   ZBRL::Allocator* m_preloadAllocator = nullptr;
   EngineDatabaseState m_databases;
   bool m_databaseManagerBuilt = false;
+  // Set when the global heap could not hold the processing contexts and the
+  // address objects: the initialisation's -9900 then says what the budget
+  // had to hold.
+  bool m_poolsRefused = false;
   ZBRL::Allocator* m_embeddedTablesAllocator = nullptr;
   EmbeddedTables* m_embeddedTables = nullptr;
   ZBRL::PointerList<AddressObjectElement*>* m_addressObjectPool = nullptr;

@@ -1,5 +1,6 @@
 // Engine initialisation from the SetConfig and Parameters documents.
 
+#include <cstdio>
 #include <cstring>
 
 #include "QV_XMLParser/ParametersDocument.h"
@@ -87,7 +88,8 @@ template <class ReadConfig, class ReadParameters>
 std::int32_t Engine::InitializeCommon(bool setConfigGiven, bool parametersGiven,
                                       ReadConfig&& readConfig, ReadParameters&& readParameters) {
   if (!setConfigGiven) return kErrNoSetConfig;
-  return RunMapped(m_message, [&]() -> std::int32_t {
+  m_poolsRefused = false;
+  const std::int32_t status = RunMapped(m_message, [&]() -> std::int32_t {
     std::int32_t status = readConfig();
     if (static_cast<std::uint32_t>(status) > 999u) return status;
     if (parametersGiven) {
@@ -96,6 +98,24 @@ std::int32_t Engine::InitializeCommon(bool setConfigGiven, bool parametersGiven,
     }
     return InitialiseAfterConfig();
   });
+  if (status == kErrOutOfMemory && m_poolsRefused) AppendBudgetShortfall();
+  return status;
+}
+
+// One line after the exception's: what the global heap had to hold before
+// any database was opened, in the SetConfig names a host sets.
+void Engine::AppendBudgetShortfall() {
+  const std::size_t used = std::strlen(m_message);
+  if (used + 2 >= kMessageBytes) return;
+  const EngineSettings& c = m_config;
+  std::snprintf(m_message + used, kMessageBytes - used,
+                "\nMaxMemoryUsageMB=\"%u\" is too small: it must hold MaxThreadCount=\"%u\" "
+                "processing contexts of %llu MiB and MaxAddressObjectCount=\"%u\" address objects "
+                "of %llu KiB and their buffers before any database is opened",
+                static_cast<unsigned>(c.MaxMemoryUsageMB), static_cast<unsigned>(c.MaxThreadCount),
+                static_cast<unsigned long long>(kContextRegionBytes >> 20),
+                static_cast<unsigned>(c.MaxAddressObjectCount),
+                static_cast<unsigned long long>(AddressObjectRegionBytes(c.MaxResultCount) >> 10));
 }
 
 std::int32_t Engine::Initialize(const char* setConfigXml, const char* setConfigFile,
@@ -220,10 +240,15 @@ std::int32_t Engine::InitialiseAfterConfig() {
 
   m_contextPool = new (ZBRL::Allocate(&m_preInitHeap, sizeof(*m_contextPool)))
       ZBRL::PointerList<ProcessingContext*>(m_currentAllocator, 1);
-  BuildContextPool();
-  m_addressObjectPool = new (ZBRL::Allocate(&m_preInitHeap, sizeof(*m_addressObjectPool)))
-      ZBRL::PointerList<AddressObjectElement*>(m_currentAllocator, 1);
-  BuildAddressObjectPool();
+  try {
+    BuildContextPool();
+    m_addressObjectPool = new (ZBRL::Allocate(&m_preInitHeap, sizeof(*m_addressObjectPool)))
+        ZBRL::PointerList<AddressObjectElement*>(m_currentAllocator, 1);
+    BuildAddressObjectPool();
+  } catch (const ZBRL::Exception::OutOfMemoryException&) {
+    m_poolsRefused = true;
+    throw;
+  }
 
   // What is left of the global budget goes to the preloaded tables, less
   // 4 MiB kept for the work of the engine.

@@ -25,6 +25,9 @@ constexpr std::array<GlobalConstantStep, kGlobalConstantStepCount> GlobalConstan
     {"StrategyMachineNames",
      [](const GlobalConstantSet& s, ZBRL::Allocator* a) { s.strategyMachineNames->Construct(a); },
      [](const GlobalConstantSet& s) noexcept { s.strategyMachineNames->Destroy(); }},
+    {"JapanNameLists",
+     [](const GlobalConstantSet& s, ZBRL::Allocator* a) { s.japanNameLists->Construct(a); },
+     [](const GlobalConstantSet& s) noexcept { s.japanNameLists->Destroy(); }},
 }};
 
 void GlobalConstantsInitializer::ConstructSteps(const GlobalConstantStep* steps,
@@ -56,7 +59,7 @@ void GlobalConstantsInitializer::Destroy(const GlobalConstantSet& set) noexcept 
 GlobalConstantSet GlobalConstantsInitializer::ProgramSet() {
   namespace S = GlobalConstants::Storage;
   return {&S::ConstRefUniStrings(), &S::KeywordTexts(), &S::UsStrings(), &S::UsKeywords(),
-          &S::MachineNames()};
+          &S::MachineNames(), &ProgramJapanNameLists()};
 }
 
 GlobalConstantsInitializer::GlobalConstantsInitializer() { Construct(ProgramSet()); }

@@ -1,4 +1,4 @@
-// GlobalConstantsInitializer: builds the five program-wide constant objects
+// GlobalConstantsInitializer: builds the six program-wide constant objects
 // in one fixed order when the library is loaded and destroys them in the
 // reverse order when it is unloaded or the process exits.
 //
@@ -8,6 +8,7 @@
 //   3. UsStringConstants       the ByteString constants of the US path (usa/)
 //   4. UsKeywordTable          737 keyword ParseStrings of the US path (usa/)
 //   5. StrategyMachineNames    the 77 names of the CJK strategy state machine (text/)
+//   6. JapanNameLists          the two lists of names of Japan and its cities (lexicon/)
 //
 // Each folder keeps its objects' storage (zero-filled static storage that no
 // constructor or destructor of its own touches) and their construct and
@@ -27,7 +28,7 @@
 // library (tests, benchmarks) get this initialiser by linking
 // tests/support/GlobalConstantsEnvironment.cpp, which references it.
 //
-// A further set of the five objects may be built in other storage with
+// A further set of the six objects may be built in other storage with
 // Construct and Destroy below (tests do):
 //
 //     auto set = std::make_unique<GlobalConstantObjects>();   // zero-filled
@@ -45,6 +46,7 @@
 #include <cstddef>
 
 #include "base/Allocator.h"
+#include "lexicon/JapanNameLists.h"
 #include "text/constants/ConstKeywordTexts.h"
 #include "text/constants/ConstRefUniStrings.h"
 #include "text/constants/StrategyMachineNames.h"
@@ -53,16 +55,17 @@
 
 namespace QV {
 
-// Where the five objects of one set live.
+// Where the six objects of one set live.
 struct GlobalConstantSet {
   QV_ConstRefUniStrings* constRefUniStrings;
   ConstKeywordTexts* constKeywordTexts;
   UsStringConstants* usStringConstants;
   UsKeywordTable* usKeywordTable;
   StrategyMachineNames* strategyMachineNames;
+  JapanNameLists* japanNameLists;
 };
 
-// Storage of a further set of the five objects. Value-initialised, it is
+// Storage of a further set of the six objects. Value-initialised, it is
 // zero-filled and unbuilt.
 struct GlobalConstantObjects {
   QV_ConstRefUniStrings constRefUniStrings;
@@ -70,10 +73,11 @@ struct GlobalConstantObjects {
   UsStringConstants usStringConstants;
   UsKeywordTable usKeywordTable;
   StrategyMachineNames strategyMachineNames;
+  JapanNameLists japanNameLists;
 
   GlobalConstantSet Set() {
     return {&constRefUniStrings, &constKeywordTexts, &usStringConstants, &usKeywordTable,
-            &strategyMachineNames};
+            &strategyMachineNames, &japanNameLists};
   }
 };
 
@@ -86,14 +90,14 @@ struct GlobalConstantStep {
   void (*destroy)(const GlobalConstantSet& set) noexcept;
 };
 
-inline constexpr std::size_t kGlobalConstantStepCount = 5;
+inline constexpr std::size_t kGlobalConstantStepCount = 6;
 
 // The steps in construction order.
 extern const std::array<GlobalConstantStep, kGlobalConstantStepCount> GlobalConstantSteps;
 
 class GlobalConstantsInitializer {
  public:
-  // Builds the five objects of a set in the order of GlobalConstantSteps.
+  // Builds the six objects of a set in the order of GlobalConstantSteps.
   // When a step throws, the objects already built are destroyed in reverse
   // order (the object under construction has cleaned up after itself) and
   // the exception goes on; the set is then unbuilt.
@@ -101,8 +105,8 @@ class GlobalConstantsInitializer {
   static void Construct(GlobalConstantObjects& objects, ZBRL::Allocator* allocator = nullptr) {
     Construct(objects.Set(), allocator);
   }
-  // Destroys the five objects in the reverse order, StrategyMachineNames
-  // first and QV_ConstRefUniStrings last.
+  // Destroys the six objects in the reverse order, JapanNameLists first and
+  // QV_ConstRefUniStrings last.
   static void Destroy(const GlobalConstantSet& set) noexcept;
   static void Destroy(GlobalConstantObjects& objects) noexcept { Destroy(objects.Set()); }
 

@@ -1,11 +1,12 @@
-// Fuzz target: the Japanese street and house-number grammars on arbitrary
-// UTF-16.
+// Fuzz target: the Japanese street, house-number and sub-building grammars
+// on arbitrary UTF-16.
 //
 // The bytes are read as UTF-16 units (any value, lone surrogates included;
 // a 0 unit becomes a space), the first 128 units. The CJK line grammar of
-// Japan cuts the text into lines; the street (element 23) and house-number
-// (element 24) GrammarSets of Japan (country 110) scan every line from the
-// starts FuzzSupport::ScanStarts gives and register their hints. Nothing
+// Japan cuts the text into lines; the street (element 23), house-number
+// (element 24) and sub-building (element 26) GrammarSets of Japan (country
+// 110) scan every line from the starts FuzzSupport::ScanStarts gives and
+// register their hints. Nothing
 // may crash or hang; every scan ends within [start, length of the line], every token is non-empty and no
 // longer than its line, and every block goes back to the region once the
 // grammars are gone.
@@ -57,13 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KeywordRegistry registry(&heap);
     GrammarSet street(&heap, &heap, kJapan, 23, TOKEN_CLASS_STREET);
     GrammarSet houseNumber(&heap, &heap, kJapan, 24, TOKEN_CLASS_NR1);
+    GrammarSet subBuilding(&heap, &heap, kJapan, 26, TOKEN_CLASS_SBLDG);
     street.RegisterHints(registry);
     houseNumber.RegisterHints(registry);
+    subBuilding.RegisterHints(registry);
     ScanState state(&heap, &heap);
     for (std::uint64_t l = 0; l < lines.LineCount(); ++l) {
       const UniString& line = lines.Line(l).text;
       const auto length = static_cast<std::int32_t>(line.GetCharLength());
-      for (GrammarSet* set : {&street, &houseNumber}) {
+      for (GrammarSet* set : {&street, &houseNumber, &subBuilding}) {
         for (const std::int32_t start : FuzzSupport::ScanStarts(length)) {
           state.Reset();
           state.BeginText();

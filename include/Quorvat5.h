@@ -41,6 +41,29 @@
  * parallel, at most MaxThreadCount of them processing at once. Do not call
  * QV_DeInitialize while other threads still use address objects. No
  * exception and no signal leaves a function.
+ *
+ * Memory: <General MaxMemoryUsageMB="N"/> (default 100) is the budget, in
+ * MiB, of the engine's one heap ("Global"). QV_Initialize takes from it,
+ * before any database is opened:
+ *   - per MaxThreadCount, one processing context: a 60 MiB work region and
+ *     its block cache, about 61 MiB in all;
+ *   - per MaxAddressObjectCount, one address object: its region of 240 KiB
+ *     per MaxResultCount and 512 KiB more (5.2 MiB at the default
+ *     MaxResultCount of 20) and its buffers, about 9.7 MiB in all;
+ *   - about 3 MiB for the engine itself.
+ * The open databases take only what their preloading (PreloadingType
+ * PARTIAL or FULL) copies into memory, from what is left; NONE, the default,
+ * reads the files through the block caches and takes nothing. When the
+ * fixed part does not fit, QV_Initialize fails with -9900 ("Critical error:
+ * A memory allocation request failed"; QV_GetExtendedErrorMsg(0) names the
+ * "Global" heap and the block it could not have); when the preloading does
+ * not fit, the engine starts with warning 9 and reads the rest from the
+ * files. The default 100 MiB holds one thread. With every demonstration
+ * database open, MaxThreadCount 16 and MaxAddressObjectCount 32 need
+ * MaxMemoryUsageMB 1285 (1130 with 16 address objects), and 1477 to preload
+ * every file FULL without warning 9. QV_GetConfigSettingsXML reports the
+ * counts the engine applied (MaxThreadCount is cut to MaxAddressObjectCount)
+ * and, per database, the PreloadingSize its preloading took.
  */
 
 #ifndef QUORVAT5_H

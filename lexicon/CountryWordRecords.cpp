@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "lexicon/JapanNameLists.h"
 #include "lexicon/LexiconKey.h"
 
 namespace QV {
@@ -49,42 +50,6 @@ constexpr std::uint16_t kNoCheck16[1] = {0};
 constexpr PerfectHashDictionary kAuxiliaryWords = {
     PerfectHashForm::kOneLevel, false, PerfectHashSeed(3), 7, 25, 0, 0, 0xFFFFFFFFu,
     nullptr, nullptr, nullptr, nullptr, kNoCheck16, nullptr, nullptr};
-
-// The names of Japan and of Japanese places, in ISO-8859-1 ("\xD3" is Ó,
-// "\xC3" Ã; the character references are literal text).
-constexpr const char* kJapanNameTexts[] = {
-    "JPN",    "JP-",    "JP",         "JAPAN",    "JAPONIA",  "JAPON",   "IAPONIA",
-    "NIHON",  "NIPPON", "NIPON",      "EL JAP\xD3N", "JAP\xD3N", "JAP\xC3O", "JAPANI",
-    "AL-YAABAAN", "GIAPPONE", "GIAPONE", "NICHIHON", "HIHON", "&#26085; &#26412;",
-    "&#26085;&#26412;"};
-constexpr const char* kJapanPlaceTexts[] = {
-    "JPN",   "JP-",  "JAPAN",     "JAPON",    "NIHON",    "NIPPON", "NIPON",
-    "GIAPONE", "TOKIO", "TOKYO-TO", "TOKYO",  "OSAKA",    "KOBE",   "HIROSHIMA",
-    "NAGASAKI", "SHIZUOKA", "NAGANO", "KYOTO", "KIOTO"};
-constexpr std::size_t kJapanNameCount = sizeof kJapanNameTexts / sizeof kJapanNameTexts[0];
-constexpr std::size_t kJapanPlaceCount = sizeof kJapanPlaceTexts / sizeof kJapanPlaceTexts[0];
-static_assert(kJapanNameCount == 21 && kJapanPlaceCount == 19);
-
-// The two lists, each closed by an empty string. Built from constant texts on
-// the default allocator only, so the order of static initialisation between
-// files does not matter; the places are destroyed before the names.
-struct JapanNameLists {
-  UniString names[kJapanNameCount + 1];
-  UniString places[kJapanPlaceCount + 1];
-  JapanNameLists() {
-    for (std::size_t i = 0; i < kJapanNameCount; ++i) {
-      names[i] = UniString::ConstructFromText(kJapanNameTexts[i], kCharsetLatin1);
-    }
-    for (std::size_t i = 0; i < kJapanPlaceCount; ++i) {
-      places[i] = UniString::ConstructFromText(kJapanPlaceTexts[i], kCharsetLatin1);
-    }
-  }
-};
-
-// Stand-in: built by this file's own static object at load; the one load-time
-// initialiser of the global constant objects builds it once it sits above the
-// lexicon (api/).
-const JapanNameLists s_japanLists;
 
 bool SameUnits(const UniString& a, const UniString& b) {
   if (a.GetUnitLength() != b.GetUnitLength()) return false;
@@ -161,8 +126,8 @@ std::uint32_t LookupAuxiliaryWord(UniString& word, bool normalize) {
   return LookupWord(kAuxiliaryWords, word, normalize);
 }
 
-const UniString* JapanNames() { return s_japanLists.names; }
-const UniString* JapanPlaces() { return s_japanLists.places; }
+const UniString* JapanNames() { return ProgramJapanNameLists().Names(); }
+const UniString* JapanPlaces() { return ProgramJapanNameLists().Places(); }
 
 bool HasJapanNameAtEdge(const UniString* word) {
   if (word == nullptr || word->IsEmpty()) return false;

@@ -86,7 +86,9 @@ cmake --build build/fuzz -j "${QV_FUZZ_JOBS:-4}" \
 # CanadaProcessorFuzz (perf, 60-second runs). Without it the listed targets
 # ran two to six times as many inputs in the same minute, with about the
 # same coverage. An option given on the command line comes after these and
-# wins (-entropic=1).
+# wins (-entropic=1). CjkFrameworkFuzz and CjkRomanisedFuzz reach fewer
+# features, but their inputs hit many of them: the bookkeeping took 17% and
+# 5% of their time.
 #
 # CountryValidationFuzz also runs without libFuzzer's per-input leak check:
 # the engine and the address object it keeps across inputs hold caches
@@ -102,7 +104,7 @@ target_options() {
   case "$1" in
     CountryValidationFuzz)
       echo -entropic=0 -detect_leaks=0 ;;
-    CanadaProcessorFuzz|HintParserFuzz|ParseFuzz|LexiconFuzz)
+    CanadaProcessorFuzz|HintParserFuzz|ParseFuzz|LexiconFuzz|CjkFrameworkFuzz|CjkRomanisedFuzz)
       echo -entropic=0 ;;
   esac
 }

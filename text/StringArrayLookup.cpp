@@ -66,4 +66,13 @@ std::int32_t UniString::FindEndingIn(const UniString* array, std::int32_t count)
   return -1;
 }
 
+std::int32_t UniString::FindEndingInList(const UniString& word, const UniString* list,
+                                         std::uint64_t count) {
+  if (word.IsEmpty() || list == nullptr) return -1;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    if (word.EndsWith(list[i])) return static_cast<std::int32_t>(i);
+  }
+  return -1;
+}
+
 }  // namespace QV

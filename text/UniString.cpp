@@ -322,11 +322,34 @@ void UniString::GrowForUnits(std::uint64_t units) {
 
 ZBRL::Allocator* UniString::GetAllocator() const { return OrDefault(m_allocator); }
 
+namespace {
+
+// The low surrogates among the four units at `units`, counted in one 64-bit
+// word: a lane is a low surrogate when its top six bits are 110111. The
+// walks below read texts of surrogates four units a step, without a branch
+// per unit (a text of supplementary characters is walked from its start for
+// every character index asked of it).
+std::uint32_t LowSurrogatesOfFour(const char16_t* units) {
+  constexpr std::uint64_t kTop = 0xFC00FC00FC00FC00u;
+  constexpr std::uint64_t kLow = 0xDC00DC00DC00DC00u;
+  constexpr std::uint64_t kRest = 0x7FFF7FFF7FFF7FFFu;
+  std::uint64_t word;
+  std::memcpy(&word, units, sizeof word);
+  // Zero lanes of y are the low surrogates; z has 0x8000 in exactly those.
+  const std::uint64_t y = (word & kTop) ^ kLow;
+  const std::uint64_t z = ~(((y & kRest) + kRest) | y | kRest);
+  return static_cast<std::uint32_t>(__builtin_popcountll(z));
+}
+
+}  // namespace
+
 std::uint32_t UniString::CharLengthOf(const char16_t* units, std::uint32_t count,
                                       std::uint32_t flags) {
   if ((flags & CC_SURROGATE) == 0) return count;
   std::uint32_t lows = 0;
-  for (std::uint32_t i = 0; i < count; ++i) lows += IsLowSurrogate(units[i]) ? 1 : 0;
+  std::uint32_t i = 0;
+  for (; i + 4 <= count; i += 4) lows += LowSurrogatesOfFour(units + i);
+  for (; i < count; ++i) lows += IsLowSurrogate(units[i]) ? 1 : 0;
   return count - lows;
 }
 
@@ -348,6 +371,15 @@ std::uint32_t UniString::UnitOffsetOf(std::int32_t i) const {
   }
   std::uint32_t at = 0;
   std::int32_t remaining = i < 0 ? 0 : i;
+  // Whole steps of four units while the character sought lies beyond them:
+  // a step of k characters (units that are no low surrogate) is passed when
+  // k <= remaining, as the character sought is then not among them.
+  while (at + 4 <= m_unitLength) {
+    const auto k = static_cast<std::int32_t>(4 - LowSurrogatesOfFour(m_buffer + at));
+    if (k > remaining) break;
+    remaining -= k;
+    at += 4;
+  }
   while (at < m_unitLength) {
     if (!IsLowSurrogate(m_buffer[at])) {
       if (remaining == 0) return at;

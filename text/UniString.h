@@ -1062,6 +1062,17 @@ class UniString {
   // The first element that this string ends with (EndsWith; an empty element
   // matches); -1 for an empty string.
   std::int32_t FindEndingIn(const UniString* array, std::int32_t count) const;
+  // The index of the first of `count` list entries, tested in order, that
+  // `word` ends with; -1 when none does, when count is 0, when the list is
+  // null or when the word is empty. The readers of the romanised keyword
+  // lists search them this way: the list order decides which index a word
+  // with several matching endings gets, and the terminator past `count` is
+  // never tested.
+  //
+  //     UniString::FindEndingInList(U("KITAJOU"), JoList::s_akusJoSortL,
+  //                                 JoList::s_kstJoSortLCount);  // 1
+  static std::int32_t FindEndingInList(const UniString& word, const UniString* list,
+                                       std::uint64_t count);
   // ---- end of lookups in arrays of strings ----
 
   // ===========================================================================

@@ -168,6 +168,17 @@ TEST(EngineLifecycleTest, ContextsMustFitTheMemoryBudget) {
   const std::string two = SetConfig("MaxThreadCount=\"2\" MaxAddressObjectCount=\"2\"");
   EXPECT_EQ(QV_Initialize(two.c_str(), nullptr, nullptr, nullptr), -9900);
   EXPECT_NE(Extended(0).find("OutOfMemory"), std::string::npos) << Extended(0);
+  // The status and its text stay; the detail says what the budget had to hold.
+  EXPECT_EQ(QV_GetLastError(0), -9900);
+  EXPECT_NE(Extended(0).find("Status code: -9900: Critical error: A memory allocation request failed\n"),
+            std::string::npos)
+      << Extended(0);
+  EXPECT_NE(Extended(0).find("\nMaxMemoryUsageMB=\"100\" is too small: it must hold "
+                             "MaxThreadCount=\"2\" processing contexts of 60 MiB and "
+                             "MaxAddressObjectCount=\"2\" address objects of 5312 KiB and their "
+                             "buffers before any database is opened"),
+            std::string::npos)
+      << Extended(0);
   const std::string big =
       SetConfig("MaxThreadCount=\"2\" MaxAddressObjectCount=\"2\" MaxMemoryUsageMB=\"200\"");
   EXPECT_EQ(QV_Initialize(big.c_str(), nullptr, nullptr, nullptr), 900);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/CountryWordRecords.h"
 #include "text/constants/GlobalConstants.h"
 #include "usa/UsGlobalConstants.h"
 #include "text/constants/GlobalConstantsTestSupport.h"
@@ -39,12 +40,20 @@ TEST(GlobalConstantsTest, ProgramObjectsAreBuiltAtLoad) {
   EXPECT_EQ(GlobalConstants::MachineNames().GetAllocator(), heap);
   EXPECT_EQ(Text(GlobalConstants::MachineNames()[0]), u"Start");
   EXPECT_EQ(Text(GlobalConstants::MachineNames()[76]), u"Evaluate Scan Token Command");
+
+  EXPECT_EQ(JapanNames(), ProgramJapanNameLists().Names());
+  EXPECT_EQ(Text(JapanNames()[11]), u"JAP\u00D3N");
+  EXPECT_EQ(JapanNames()[20].GetAllocator(), heap);
+  EXPECT_TRUE(JapanNames()[21].IsEmpty());
+  EXPECT_EQ(Text(JapanPlaces()[18]), u"KIOTO");
+  EXPECT_TRUE(JapanPlaces()[19].IsEmpty());
 }
 
 TEST(GlobalConstantsTest, StepsFollowTheFixedOrder) {
   const char* const expected[] = {"QV_ConstRefUniStrings", "ConstKeywordTexts",
-                                  "UsStringConstants", "UsKeywordTable", "StrategyMachineNames"};
-  ASSERT_EQ(GlobalConstantSteps.size(), 5u);
+                                  "UsStringConstants", "UsKeywordTable", "StrategyMachineNames",
+                                  "JapanNameLists"};
+  ASSERT_EQ(GlobalConstantSteps.size(), 6u);
   for (std::size_t i = 0; i < GlobalConstantSteps.size(); ++i) {
     EXPECT_STREQ(GlobalConstantSteps[i].name, expected[i]) << i;
   }
@@ -109,6 +118,9 @@ TEST(GlobalConstantsTest, ASetIsBuiltAndDestroyedInReverse) {
   EXPECT_STREQ(objects->usStringConstants[29].GetBuffer(), "|");
   EXPECT_EQ(objects->usKeywordTable[0].GetAllocator(), &allocator);
   EXPECT_EQ(objects->strategyMachineNames.GetAllocator(), &allocator);
+  EXPECT_EQ(Text(objects->japanNameLists.Names()[19]), u"&#26085; &#26412;");
+  EXPECT_EQ(objects->japanNameLists.Places()[0].GetAllocator(), &allocator);
+  EXPECT_TRUE(objects->japanNameLists.Places()[19].IsEmpty());
   // The three blocks of the constant strings come first, then the long
   // machine names.
   ASSERT_GT(allocator.allocated.size(), 3u);

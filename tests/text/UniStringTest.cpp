@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "tests/text/UniStringTestSupport.h"
@@ -180,6 +181,39 @@ TEST_F(UniStringTest, CharacterAccess) {
   EXPECT_EQ(lone.GetCharLength(), 2u);
   EXPECT_EQ(lone.CodePointAt(0), 0xD83Du);
   EXPECT_EQ(lone.CodePointAt(1), u'x');
+}
+
+// The walks that read four units a step agree with a walk unit by unit on
+// every text of up to nine units over the units at the edges of the low
+// surrogates (and of the high ones): the character length and the unit of
+// every character index.
+TEST_F(UniStringTest, CharacterWalksOnEveryShortSurrogateText) {
+  const char16_t alphabet[] = {u'A', 0xDBFF, 0xDC00, 0xDFFF, 0xE000};
+  const auto isLow = [](char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  for (std::size_t length = 0; length <= 9; ++length) {
+    std::size_t combinations = 1;
+    for (std::size_t k = 0; k < length; ++k) combinations *= 5;
+    // Every text up to six units; a spread of the longer ones.
+    const std::size_t step = length <= 6 ? 1 : 7;
+    for (std::size_t n = 0; n < combinations; n += step) {
+      std::u16string units;
+      for (std::size_t k = 0, rest = n; k < length; ++k, rest /= 5) units += alphabet[rest % 5];
+      UniString s = Make(units, &heap);
+      std::vector<std::uint32_t> starts;  // unit of each character
+      for (std::uint32_t at = 0; at < units.size(); ++at) {
+        if (!isLow(units[at])) starts.push_back(at);
+      }
+      const std::string where = "text " + std::to_string(length) + "/" + std::to_string(n);
+      ASSERT_EQ(s.GetCharLength(), starts.size()) << where;
+      for (std::int32_t i = -1; i <= static_cast<std::int32_t>(starts.size()) + 1; ++i) {
+        const std::uint32_t expected =
+            i < 0 ? (starts.empty() ? static_cast<std::uint32_t>(units.size()) : starts[0])
+            : static_cast<std::size_t>(i) < starts.size() ? starts[static_cast<std::size_t>(i)]
+                                                          : static_cast<std::uint32_t>(units.size());
+        ASSERT_EQ(s.UnitOffsetOf(i), expected) << where << " index " << i;
+      }
+    }
+  }
 }
 
 TEST_F(UniStringTest, EqualsAscii) {

@@ -194,14 +194,16 @@ void LookupLongestReading(UniString& result, const UniString& source, ReadingWin
       key[2 * i + 1] = static_cast<std::uint8_t>(units[first + i] >> 8);
     }
   }
+  // A window past the known ends holds more than kMaxKeyUnits units and
+  // more than one character: no reading. The search starts at the longest
+  // window that can have one (a window of the whole rest of a long text
+  // would otherwise step down through every such length, for every
+  // character of the text).
+  if (window.count > known) window.count = known;
   std::optional<PerfectHashPrefixes> keys;
   for (;;) {
-    if (window.count <= known) {
-      ReadingOfUnits(result, source, window.start, window.count, first,
-                     ends[window.count - 1], dictionary, key, 2 * keyUnits, keys);
-    }
-    // A window past the known ends holds more than kMaxKeyUnits units and
-    // more than one character: no reading.
+    ReadingOfUnits(result, source, window.start, window.count, first, ends[window.count - 1],
+                   dictionary, key, 2 * keyUnits, keys);
     if (!result.IsEmpty() || window.count <= 1) break;
     --window.count;
   }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/HeapManager.h"
-#include "cjk/framework/FindEndingInList.h"
 #include "cjk/framework/KeywordRegistry.h"
 #include "cjk/framework/keywords/ChineseBuildingKeywords.h"
 #include "cjk/framework/keywords/ChineseStreetKeywords.h"
@@ -105,7 +104,7 @@ TEST(KeywordUnitsTest, RomanisedListsSearchedByEnding) {
       {chome, 0, u"NICHOME", -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FindEndingInList(U(c.word), c.list, c.count), c.index) << Testing::Narrow(c.word);
+    EXPECT_EQ(UniString::FindEndingInList(U(c.word), c.list, c.count), c.index) << Testing::Narrow(c.word);
   }
   EXPECT_EQ(S(ProvinceIsoList::s_akusProvinceISO[12]), u"TOKYO");
   EXPECT_EQ(S(ProvinceIsoList::s_akusProvinceISO[46]), u"OKINAWA");
