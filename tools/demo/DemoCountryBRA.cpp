@@ -89,6 +89,20 @@ bool InState(const State& state, const std::string& cep) {
   return false;
 }
 
+// The Portuguese cardinals 1 to 20 with their digits. The compounds
+// ("VINTE E CINCO") are left out: a name keyed under "25" would be found
+// and then refused by the comparison, which reads the compound's three
+// words against the one of the digits.
+std::vector<std::pair<std::string, std::string>> PortugueseNumberDigits() {
+  const std::vector<std::string> words = {
+      "UM",   "DOIS",     "TRES",   "QUATRO",    "CINCO",     "SEIS",    "SETE",
+      "OITO", "NOVE",     "DEZ",    "ONZE",      "DOZE",      "TREZE",   "QUATORZE",
+      "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE", "VINTE"};
+  std::vector<std::pair<std::string, std::string>> forms;
+  for (std::size_t i = 0; i < words.size(); ++i) forms.push_back({words[i], std::to_string(1 + i)});
+  return forms;
+}
+
 }  // namespace
 
 std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& inputs) {
@@ -119,6 +133,9 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
   // A street is found by its name without its type word too: "Av.",
   // "Trav." or a highway's number alone search the name.
   batch.national.KeyNamesWithoutLeadingTypes({"AVENIDA", "RUA", "TRAVESSA", "RODOVIA"});
+  // The day of a date-name street is written in digits as often as in
+  // words ("Rua 7 de Setembro" for RUA SETE DE SETEMBRO).
+  batch.national.KeyNameWordsAlsoAs(PortugueseNumberDigits());
   // A few thousand keys: the large index form keeps the file small (the
   // one-level form takes about n squared slots).
   batch.Data().largeIndexKeys = 256;

@@ -364,6 +364,14 @@ class GermanReferenceWriter {
   // ("AV. IPIRANGA" searches IPIRANGA). Call before Build.
   void KeyNamesWithoutLeadingTypes(std::vector<std::string> types) { m_leadingTypes = std::move(types); }
 
+  // Words of a name that people write in another form ("SETE" as "7",
+  // "QUINZE" as "15"): a street whose name holds one as whole words
+  // is keyed under the name so written as well, with and without its
+  // leading type. Call before Build.
+  void KeyNameWordsAlsoAs(std::vector<std::pair<std::string, std::string>> forms) {
+    m_wordForms = std::move(forms);
+  }
+
   const Locality& GetLocality(std::size_t i) const { return m_localities.at(i); }
   std::size_t LocalityCount() const { return m_localities.size(); }
 
@@ -387,6 +395,60 @@ class GermanReferenceWriter {
     std::uint32_t lookupId = 0;
     std::vector<std::size_t> localities;
   };
+
+  // The name without the first of m_leadingTypes that opens it; empty
+  // when none does.
+  std::string WithoutLeadingType(const std::string& name) const {
+    for (const std::string& type : m_leadingTypes) {
+      if (name.size() > type.size() + 1 && name.compare(0, type.size(), type) == 0 &&
+          name[type.size()] == ' ') {
+        return name.substr(type.size() + 1);
+      }
+    }
+    return {};
+  }
+
+  // The name with every whole-word phrase of m_wordForms written in its
+  // other form (the first phrase that matches at a word start wins).
+  std::string WithWordsWrittenOtherwise(const std::string& name) const {
+    std::string out;
+    std::size_t i = 0;
+    while (i < name.size()) {
+      bool replaced = false;
+      for (const auto& [phrase, other] : m_wordForms) {
+        const std::size_t end = i + phrase.size();
+        if (name.compare(i, phrase.size(), phrase) == 0 && (end == name.size() || name[end] == ' ')) {
+          out += other;
+          i = end;
+          replaced = true;
+          break;
+        }
+      }
+      if (replaced) continue;
+      const std::size_t blank = name.find(' ', i);
+      const std::size_t next = blank == std::string::npos ? name.size() : blank + 1;
+      out += name.substr(i, next - i);
+      i = next;
+    }
+    return out;
+  }
+
+  // The street key of a name with its digits kept, as the search forms
+  // the key of a name written with them ("RUA 7 DE SETEMBRO" gives
+  // "RUA7DESETEMBRO").
+  static std::string KeyWithDigits(const std::string& latin1) {
+    std::string key, letters;
+    for (const char c : latin1 + " ") {
+      if (c >= '0' && c <= '9') {
+        key += GermanStreetKey(letters);
+        letters.clear();
+        key += c;
+      } else {
+        letters += c;
+      }
+    }
+    return key + GermanStreetKey(letters);
+  }
 
   // "_Name__|_Province__\xA4L1111<status>|P11111".
   static std::string AreaValues(const std::string& name, const std::string& province,
@@ -447,12 +509,13 @@ class GermanReferenceWriter {
         }
       };
       addScoped(forms.scoped);
-      for (const std::string& type : m_leadingTypes) {
-        if (key.second.size() > type.size() + 1 && key.second.compare(0, type.size(), type) == 0 &&
-            key.second[type.size()] == ' ') {
-          addScoped(GermanNameKeyForms(key.second.substr(type.size() + 1)).scoped);
-          break;
-        }
+      const std::string untyped = WithoutLeadingType(key.second);
+      if (!untyped.empty()) addScoped(GermanNameKeyForms(untyped).scoped);
+      const std::string written = WithWordsWrittenOtherwise(key.second);
+      if (written != key.second) {
+        addScoped({KeyWithDigits(written)});
+        const std::string writtenUntyped = WithoutLeadingType(written);
+        if (!writtenUntyped.empty()) addScoped({KeyWithDigits(writtenUntyped)});
       }
       for (const std::string& form : forms.postalScoped) {
         if (!m_edgeKeys) break;
@@ -523,6 +586,7 @@ class GermanReferenceWriter {
   bool m_finished = false;
   bool m_edgeKeys = false;
   std::vector<std::string> m_leadingTypes;
+  std::vector<std::pair<std::string, std::string>> m_wordForms;
 };
 
 }  // namespace QV::Testing
