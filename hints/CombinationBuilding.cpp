@@ -124,9 +124,11 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
     }
     if (!fits) continue;
     const ElementHintMask kind = pattern.m_aMasks[groups];
-    // The store is asked at the position that counts the groups (a group
-    // of one token each makes it the token position).
-    const auto at = static_cast<std::int64_t>(groups);
+    // A filler goes at the current token position, so that is where the
+    // store is asked for a house number or postal code: the group count
+    // names another token as soon as one group covers several (a street of
+    // two words).
+    const auto at = static_cast<std::int64_t>(p);
     if (kind != D_SBLDG && kind != D_NR && kind != C_PC && kind != 0 && kind != C_PV1 &&
         !m_store.HasMask(D_NR, at) && !m_store.HasMask(C_PC, at)) {
       AddFillerGroup(c, p, 1, kind, budget);

@@ -115,6 +115,9 @@ TEST_F(HintParserTest, CorrectorCombinationComesFirst) {
   } cases[] = {
       {"Hauptstrasse 5, 10115 Berlin", {{D_ST, 1}, {D_NR, 1}, {C_PC, 1}, {C_LO1, 1}}},
       {"Main Street 12", {{D_ST, 2}, {D_NR, 1}}},
+      // A street of two words: the locality after the postal code is still
+      // placed, though the groups no longer count the tokens.
+      {"Hohe Strasse 10, 10115 Berlin", {{D_ST, 2}, {D_NR, 1}, {C_PC, 1}, {C_LO1, 1}}},
   };
   for (const auto& c : cases) {
     Run(c.text);
