@@ -5,6 +5,7 @@
 
 #include "processors/search/CandidateSetStore.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "text/constants/CountryIndex.h"
@@ -21,6 +22,11 @@ constexpr std::uint32_t kXKeyIdsEnough = 100;
 constexpr std::uint32_t kWideEntryIds = 100;
 constexpr std::uint32_t kShorterPrefixIds = 600;
 constexpr std::uint32_t kLastDrop = 5;
+// The one-letter-away keys of a word no key answers: words of 5 letters or
+// more, at most a few hits, each counted as a key of two dropped letters.
+constexpr std::uint64_t kOneEditShortest = 5;
+constexpr std::uint32_t kOneEditHits = 4;
+constexpr std::uint32_t kOneEditDrop = 2;
 
 UniString Cut(ZBRL::Allocator* allocator, const UniString& text, std::int32_t n) {
   UniString s(allocator, text);
@@ -173,6 +179,53 @@ void CandidateSetStore::LookupFrontDropped(const ProcessorToken& word, WordHitLi
   }
 }
 
+void CandidateSetStore::LookupOneEditAway(const ProcessorToken& word, WordHitList& target) {
+  std::uint8_t bytes[kKeyCharacters];
+  const std::uint64_t k = ExportKeyBytes(word.m_usText, kKeyCharacters, bytes);
+  if (k < kOneEditShortest || k + 1 >= kKeyCharacters) return;
+  for (std::uint64_t i = 0; i < k; ++i) {
+    if (bytes[i] < 'A' || bytes[i] > 'Z') return;
+  }
+  std::uint8_t variant[kKeyCharacters];
+  std::uint32_t added = 0;
+  const auto tryVariant = [&](std::uint64_t n) {
+    if (added >= kOneEditHits) return;
+    const std::uint32_t record = Find(m_tables, variant, n);
+    ++m_ui32LookupCount;
+    if (record == 0 || EntryCount(kWordIndex, record) > kShorterPrefixIds) return;
+    UniString key(m_pAllocator);
+    key.AssignLatin1(reinterpret_cast<const char*>(variant), static_cast<std::uint32_t>(n));
+    AddWordHitIfAbsent(target, record, kOneEditDrop, key, word);
+    ++added;
+  };
+  // Every change keeps the first letter: a town is rarely misspelt there.
+  for (std::uint64_t i = 1; i <= k; ++i) {
+    for (std::uint8_t c = 'A'; c <= 'Z'; ++c) {
+      // Added before position i.
+      std::copy(bytes, bytes + i, variant);
+      variant[i] = c;
+      std::copy(bytes + i, bytes + k, variant + i + 1);
+      tryVariant(k + 1);
+      if (i == k || c == bytes[i]) continue;
+      // Position i changed.
+      std::copy(bytes, bytes + k, variant);
+      variant[i] = c;
+      tryVariant(k);
+    }
+    if (i == k) break;
+    // Position i dropped.
+    std::copy(bytes, bytes + i, variant);
+    std::copy(bytes + i + 1, bytes + k, variant + i);
+    tryVariant(k - 1);
+    // Positions i and i + 1 swapped.
+    if (i + 1 < k && bytes[i] != bytes[i + 1]) {
+      std::copy(bytes, bytes + k, variant);
+      std::swap(variant[i], variant[i + 1]);
+      tryVariant(k);
+    }
+  }
+}
+
 void CandidateSetStore::LookupWordPrefixes(const ProcessorToken& word, WordHitList& target,
                                            std::int32_t country, bool mode2, bool& answered) {
   UniString key(m_pAllocator);
@@ -281,7 +334,11 @@ void CandidateSetStore::LookupWordList(const ProcessorTokenList& words,
       }
     }
     if (answered) anyAnswered = true;
-    if (!answered) LookupWordPrefixes(word, target, country, mode2, answered);
+    if (!answered) {
+      const std::uint64_t before = target.Count();
+      LookupWordPrefixes(word, target, country, mode2, answered);
+      if (!mode2 && target.Count() == before) LookupOneEditAway(word, target);
+    }
     if (answered && SkipsFollowingWords(country)) MarkSkipped(words, w, skipped);
   }
   if (anyAnswered) return;
@@ -352,7 +409,9 @@ void CandidateSetStore::LookupWordListSimple(const ProcessorTokenList& words,
       } else if (country == Country::kIND) {
         LookupIndiaVariant(word, target, answered);
       }
+      const std::uint64_t before = target.Count();
       if (allWords && d >= 2) LookupFrontDropped(word, target, d, false);
+      if (record == 0 && !answered && target.Count() == before) LookupOneEditAway(word, target);
     }
     if (answered && SkipsFollowingWords(country)) MarkSkipped(words, w, skipped);
   }
