@@ -42,6 +42,16 @@ UniString Joined(ZBRL::Allocator* allocator, const UniString& a, const char* sep
   return s;
 }
 
+// A hit from `from` on whose key lost at most the word's last letter: a
+// shorter key (a prefix of two or more letters fewer) may be of another
+// name, so the keys one letter away are looked up beside it.
+bool HasCloseHit(const WordHitList& list, std::uint64_t from) {
+  for (std::uint64_t i = from; i < list.Count(); ++i) {
+    if (list[i].info.dropCount <= kOneEditDrop) return true;
+  }
+  return false;
+}
+
 bool HasStar(const UniString& text) { return text.FindChar('*', 0) >= 0; }
 
 std::uint64_t TotalIds(const WordHitList& list) {
@@ -337,7 +347,7 @@ void CandidateSetStore::LookupWordList(const ProcessorTokenList& words,
     if (!answered) {
       const std::uint64_t before = target.Count();
       LookupWordPrefixes(word, target, country, mode2, answered);
-      if (!mode2 && target.Count() == before) LookupOneEditAway(word, target);
+      if (!mode2 && !HasCloseHit(target, before)) LookupOneEditAway(word, target);
     }
     if (answered && SkipsFollowingWords(country)) MarkSkipped(words, w, skipped);
   }
@@ -398,6 +408,7 @@ void CandidateSetStore::LookupWordListSimple(const ProcessorTokenList& words,
     if (answered) {
       anyAnswered = true;
     } else {
+      const std::uint64_t before = target.Count();
       UniString key(m_pAllocator);
       std::uint32_t d = 0;
       const std::uint32_t record =
@@ -409,9 +420,8 @@ void CandidateSetStore::LookupWordListSimple(const ProcessorTokenList& words,
       } else if (country == Country::kIND) {
         LookupIndiaVariant(word, target, answered);
       }
-      const std::uint64_t before = target.Count();
       if (allWords && d >= 2) LookupFrontDropped(word, target, d, false);
-      if (record == 0 && !answered && target.Count() == before) LookupOneEditAway(word, target);
+      if (!HasCloseHit(target, before)) LookupOneEditAway(word, target);
     }
     if (answered && SkipsFollowingWords(country)) MarkSkipped(words, w, skipped);
   }
