@@ -10,6 +10,7 @@
 #include "processors/base/CountryProcessor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "processors/terms/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
@@ -289,6 +290,31 @@ void CountryProcessor::FinishRun() {
   if ((score < m_i32AcceptScore || replacedStreet) && mode != kProcessFastCompletion &&
       IsLocalityLevelState(B)) {
     if (replacedStreet) DropReferenceStreet(B, m_savedReferences[b]);
+    // INTERACTIVE: a locality name that several places of the file hold
+    // leaves each of them a candidate at the locality level, and none is
+    // verified.
+    std::vector<std::uint64_t> namesakes;
+    if (mode == kProcessInteractive && !replacedStreet && m_ui64LiveStates > 1) {
+      const std::int32_t place = Row0(B, kTermLocality, none).m_i32Index;
+      for (std::uint64_t i = 0; i < states && i < 128; ++i) {
+        if (i == b || !TestBit(live, i)) continue;
+        const MatchState& other = m_matchStates[i];
+        const std::int32_t otherPlace = Row0(other, kTermLocality, none).m_i32Index;
+        bool seen = otherPlace == place;
+        for (const std::uint64_t k : namesakes) {
+          seen = seen || Row0(m_matchStates[k], kTermLocality, none).m_i32Index == otherPlace;
+        }
+        if (!seen && other.m_i32Score == score && otherPlace >= 0 && IsLocalityLevelState(other)) {
+          namesakes.push_back(i);
+        }
+      }
+    }
+    if (!namesakes.empty()) {
+      SetResultLevel(std::max(code, 2));
+      FinishWithState(b);
+      for (const std::uint64_t i : namesakes) FinishWithState(i);
+      return;
+    }
     SetResultLevel(std::max(code, IsAreaAsWritten(B) ? 0 : 1));
     FinishWithState(b);
     return;

@@ -374,6 +374,9 @@ class CandidateSetStore {
   void LookupFrontDropped(const ProcessorToken& word, WordHitList& target, std::uint32_t d,
                           bool repeat);
   void LookupIndiaVariant(const ProcessorToken& word, WordHitList& target, bool& answered);
+  // A word no key begins to answer: the keys one letter away from it (a
+  // letter dropped, added, changed or two swapped), each found one a hit.
+  void LookupOneEditAway(const ProcessorToken& word, WordHitList& target);
   std::uint32_t EntryCount(int index, std::uint32_t record) const;
   // The two-digit code after "¤P" in the lookup text of `id` in lookup
   // table `table`, or -1 (also for a code shorter than two characters).

@@ -5,6 +5,7 @@
 
 #include "processors/search/CandidateSetStore.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "text/constants/CountryIndex.h"
@@ -21,6 +22,11 @@ constexpr std::uint32_t kXKeyIdsEnough = 100;
 constexpr std::uint32_t kWideEntryIds = 100;
 constexpr std::uint32_t kShorterPrefixIds = 600;
 constexpr std::uint32_t kLastDrop = 5;
+// The one-letter-away keys of a word no key answers: words of 5 letters or
+// more, at most a few hits, each counted as a key of two dropped letters.
+constexpr std::uint64_t kOneEditShortest = 5;
+constexpr std::uint32_t kOneEditHits = 4;
+constexpr std::uint32_t kOneEditDrop = 2;
 
 UniString Cut(ZBRL::Allocator* allocator, const UniString& text, std::int32_t n) {
   UniString s(allocator, text);
@@ -34,6 +40,16 @@ UniString Joined(ZBRL::Allocator* allocator, const UniString& a, const char* sep
   s.AppendAscii(separator);
   s.Append(b);
   return s;
+}
+
+// A hit from `from` on whose key lost at most the word's last letter: a
+// shorter key (a prefix of two or more letters fewer) may be of another
+// name, so the keys one letter away are looked up beside it.
+bool HasCloseHit(const WordHitList& list, std::uint64_t from) {
+  for (std::uint64_t i = from; i < list.Count(); ++i) {
+    if (list[i].info.dropCount <= kOneEditDrop) return true;
+  }
+  return false;
 }
 
 bool HasStar(const UniString& text) { return text.FindChar('*', 0) >= 0; }
@@ -173,6 +189,53 @@ void CandidateSetStore::LookupFrontDropped(const ProcessorToken& word, WordHitLi
   }
 }
 
+void CandidateSetStore::LookupOneEditAway(const ProcessorToken& word, WordHitList& target) {
+  std::uint8_t bytes[kKeyCharacters];
+  const std::uint64_t k = ExportKeyBytes(word.m_usText, kKeyCharacters, bytes);
+  if (k < kOneEditShortest || k + 1 >= kKeyCharacters) return;
+  for (std::uint64_t i = 0; i < k; ++i) {
+    if (bytes[i] < 'A' || bytes[i] > 'Z') return;
+  }
+  std::uint8_t variant[kKeyCharacters];
+  std::uint32_t added = 0;
+  const auto tryVariant = [&](std::uint64_t n) {
+    if (added >= kOneEditHits) return;
+    const std::uint32_t record = Find(m_tables, variant, n);
+    ++m_ui32LookupCount;
+    if (record == 0 || EntryCount(kWordIndex, record) > kShorterPrefixIds) return;
+    UniString key(m_pAllocator);
+    key.AssignLatin1(reinterpret_cast<const char*>(variant), static_cast<std::uint32_t>(n));
+    AddWordHitIfAbsent(target, record, kOneEditDrop, key, word);
+    ++added;
+  };
+  // Every change keeps the first letter: a town is rarely misspelt there.
+  for (std::uint64_t i = 1; i <= k; ++i) {
+    for (std::uint8_t c = 'A'; c <= 'Z'; ++c) {
+      // Added before position i.
+      std::copy(bytes, bytes + i, variant);
+      variant[i] = c;
+      std::copy(bytes + i, bytes + k, variant + i + 1);
+      tryVariant(k + 1);
+      if (i == k || c == bytes[i]) continue;
+      // Position i changed.
+      std::copy(bytes, bytes + k, variant);
+      variant[i] = c;
+      tryVariant(k);
+    }
+    if (i == k) break;
+    // Position i dropped.
+    std::copy(bytes, bytes + i, variant);
+    std::copy(bytes + i + 1, bytes + k, variant + i);
+    tryVariant(k - 1);
+    // Positions i and i + 1 swapped.
+    if (i + 1 < k && bytes[i] != bytes[i + 1]) {
+      std::copy(bytes, bytes + k, variant);
+      std::swap(variant[i], variant[i + 1]);
+      tryVariant(k);
+    }
+  }
+}
+
 void CandidateSetStore::LookupWordPrefixes(const ProcessorToken& word, WordHitList& target,
                                            std::int32_t country, bool mode2, bool& answered) {
   UniString key(m_pAllocator);
@@ -281,7 +344,11 @@ void CandidateSetStore::LookupWordList(const ProcessorTokenList& words,
       }
     }
     if (answered) anyAnswered = true;
-    if (!answered) LookupWordPrefixes(word, target, country, mode2, answered);
+    if (!answered) {
+      const std::uint64_t before = target.Count();
+      LookupWordPrefixes(word, target, country, mode2, answered);
+      if (!mode2 && !HasCloseHit(target, before)) LookupOneEditAway(word, target);
+    }
     if (answered && SkipsFollowingWords(country)) MarkSkipped(words, w, skipped);
   }
   if (anyAnswered) return;
@@ -341,6 +408,7 @@ void CandidateSetStore::LookupWordListSimple(const ProcessorTokenList& words,
     if (answered) {
       anyAnswered = true;
     } else {
+      const std::uint64_t before = target.Count();
       UniString key(m_pAllocator);
       std::uint32_t d = 0;
       const std::uint32_t record =
@@ -353,6 +421,7 @@ void CandidateSetStore::LookupWordListSimple(const ProcessorTokenList& words,
         LookupIndiaVariant(word, target, answered);
       }
       if (allWords && d >= 2) LookupFrontDropped(word, target, d, false);
+      if (!HasCloseHit(target, before)) LookupOneEditAway(word, target);
     }
     if (answered && SkipsFollowingWords(country)) MarkSkipped(words, w, skipped);
   }
