@@ -138,6 +138,57 @@ class LocalityLineAsElements : public RecordRestore {
   }
 };
 
+// A Brazilian line of a locality and its state code ("Braga do Sul - MT")
+// among several formatted lines goes to the parsers as the Locality and
+// Province elements it holds: with a locality the lists do not know, the
+// state codes that are also street type abbreviations made it a street.
+class BrazilianLocalityLineAsElements : public RecordRestore {
+ public:
+  BrazilianLocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator)
+      : RecordRestore(record) {
+    const std::uint64_t n = record.GetFormattedAddressLineCount();
+    if (n < 2 || record.GetLocalityCount() != 0 || record.GetProvinceCount() != 0) return;
+    std::vector<UniString> texts;
+    std::uint64_t found = n;
+    std::uint32_t dash = 0, state = 0;
+    for (std::uint64_t i = 0; i < n; ++i) {
+      texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
+      texts.back().TrimFull();
+    }
+    // The first line is never the locality's; the last such line is.
+    for (std::uint64_t i = n; found == n && i-- > 1;)
+      if (IsBrazilianLocalityStateLine(texts[i], dash, state)) found = i;
+    if (found == n) return;
+    Save(allocator);
+    std::vector<std::uint32_t> levels, attrs;
+    for (std::uint64_t i = 0; i < n; ++i) {
+      levels.push_back(record.GetFormattedAddressLineLevelFlags(i));
+      attrs.push_back(record.GetFormattedAddressLineAttr1(i));
+    }
+    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+    const UniString& line = texts[found];
+    UniString locality =
+        UniString::ConstructFromUnitsCountedWithAllocator(allocator, line.GetUnits(), dash);
+    locality.TrimFull();
+    UniString province = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits() + state, line.GetUnitLength() - state);
+    province.TrimFull();
+    record.ClearFormattedAddressLines();
+    std::uint64_t kept = 0;
+    for (std::uint64_t i = 0; i < n; ++i) {
+      if (i == found) continue;
+      record.EnsureFormattedAddressLineEntry(kept, levels[i], attrs[i]);
+      record.GetFormattedAddressLineElementList(kept, 0).Assign(
+          ElementItemList(allocator, texts[i], 0, 0, empty));
+      ++kept;
+    }
+    record.EnsureLocalityEntry(0, levels[found]);
+    record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
+    record.EnsureProvinceEntry(0, levels[found]);
+    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
+  }
+};
+
 // A region of Hong Kong that begins with its name ("Hong Kong Island") was
 // taken for the country's line: it is the province's line, parsed as such
 // (the country stays Hong Kong).
@@ -168,6 +219,9 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<LocalityLineAsElements> localityLine;
   if (m_countryLineIndex < 1) localityLine.emplace(m_inputRecord, m_allocator, m_country);
+  std::optional<BrazilianLocalityLineAsElements> brazilianLocality;
+  if (m_country == Country::kBRA && m_countryLineIndex < 1)
+    brazilianLocality.emplace(m_inputRecord, m_allocator);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
   std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;

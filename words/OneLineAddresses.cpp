@@ -785,6 +785,32 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
   return true;
 }
 
+bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
+                                  std::uint32_t& stateStart) {
+  static constexpr std::u16string_view kStates =
+      u" AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO ";
+  // Words that open a street line rather than a locality's name.
+  static constexpr std::u16string_view kStreetWords =
+      u" RUA R AVENIDA AV TRAVESSA TV ALAMEDA AL ESTRADA EST RODOVIA ROD PRACA PRAÇA LARGO "
+      u"MARGINAL VIELA BECO LADEIRA VIA ";
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 3 || n > 8) return false;
+  const std::u16string_view dash = words.views[n - 2];
+  if (dash != u"-" && dash != u"\u2013") return false;
+  if (!InList(kStates, words.views[n - 1])) return false;
+  if (InList(kStreetWords, words.views[0])) return false;
+  for (std::size_t i = 0; i + 2 < n; ++i) {
+    const std::u16string_view w = words.views[i];
+    if (HasDigit(w) || w == u"-" || w == u"\u2013") return false;
+  }
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';' || *p == u'/') return false;
+  dashStart = words.starts[n - 2];
+  stateStart = words.starts[n - 1];
+  return true;
+}
+
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
   if (country == Country::kHKG || country == Country::kMAC) {
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);

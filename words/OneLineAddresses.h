@@ -104,4 +104,12 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart);
 
+// True when `line` is a Brazilian locality and its state code after a lone
+// dash ("Braga do Sul - MT"), with `dashStart` the unit offset of the dash
+// and `stateStart` that of the code. Several state codes are also street
+// type abbreviations ("MT", "AL", "CE"), so such a line with a locality the
+// lists do not know read as a street.
+bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
+                                  std::uint32_t& stateStart);
+
 }  // namespace QV

@@ -186,6 +186,28 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
   }
 }
 
+// A Brazilian locality line of a name the lists do not know and a state code
+// that is also a street type abbreviation ("MT" mount, "AL" alley, "CE"
+// cove) is the locality and its state, not a second street.
+TEST_F(OneLineParseTest, BrazilianLocalityAndStateLines) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Rua Franco 259", "Braga do Sul - MT", "57672-706"},
+      {"Rua Franco 259", "Braga do Sul - AL", "57672-706"},
+      {"rua franco 259", "braga do sul - ce", "57672-706"},
+      {"Rua Franco 259", "Braga do Sul - SE", "57672-706"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(std::string(lines.front()) + " / " + lines.back());
+    ParseInput("DefaultCountryISO3=\"BRA\"", lines);
+    EXPECT_EQ(Upper(Element("Street")), "RUA FRANCO");
+    EXPECT_EQ(Item("Number", 1), "259");
+    EXPECT_EQ(Upper(Element("Locality")), "BRAGA DO SUL");
+    EXPECT_EQ(Items("Locality"), 1u);
+    EXPECT_EQ(Element("Province").size(), 2u);
+    EXPECT_EQ(Element("PostalCode"), "57672-706");
+  }
+}
+
 // Where the postal code leads the last line, a one-line address is cut
 // before it whole (a code of a dash or of two words too), with or without
 // the comma, and the single complete line is read as its lines are.

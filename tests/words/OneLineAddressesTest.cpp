@@ -412,5 +412,34 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
+  const struct {
+    const char16_t* line;
+    const char16_t* state;  // empty: not such a line
+  } cases[] = {
+      {u"Braga do Sul - MT", u"MT"},
+      {u"maria luiza do descoberto - rn", u"rn"},
+      {u"Salvador \u2013 BA", u"BA"},
+      {u"Braga do Sul MT", u""},         // no dash: left to the parsers
+      {u"Rua Augusta - SP", u""},        // a street's line
+      {u"Rua Franco 259 - MT", u""},     // a number
+      {u"Braga do Sul - XX", u""},       // no state code
+      {u"Centro, Braga - MT", u""},      // a comma: more than the locality
+      {u"- MT", u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t dash = 0, state = 0;
+    const std::u16string expected(c.state);
+    const bool found = IsBrazilianLocalityStateLine(Make(line, region_.get()), dash, state);
+    EXPECT_EQ(found, !expected.empty());
+    if (found) {
+      EXPECT_EQ(line.substr(state), expected);
+      EXPECT_EQ(line[dash] == u'-' || line[dash] == u'\u2013', true);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV
