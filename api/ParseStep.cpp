@@ -138,6 +138,13 @@ class LocalityLineAsElements : public RecordRestore {
   }
 };
 
+// True when `text` holds an ASCII digit.
+bool HasDigitUnit(const UniString& text) {
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i)
+    if (text.GetUnits()[i] >= u'0' && text.GetUnits()[i] <= u'9') return true;
+  return false;
+}
+
 // A Brazilian line of a locality and its state code ("Braga do Sul - MT")
 // among several formatted lines goes to the parsers as the Locality and
 // Province elements it holds: with a locality the lists do not know, the
@@ -155,10 +162,12 @@ class BrazilianLocalityLineAsElements : public RecordRestore {
       texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
       texts.back().TrimFull();
     }
-    // The first line is never the locality's; the last such line is.
+    // The first line is never the locality's; the last such line is, right
+    // below the street line with its number: a district's line between them
+    // ("Copacabana") is left to the parsers, which read both.
     for (std::uint64_t i = n; found == n && i-- > 1;)
       if (IsBrazilianLocalityStateLine(texts[i], dash, state)) found = i;
-    if (found == n) return;
+    if (found == n || !HasDigitUnit(texts[found - 1])) return;
     Save(allocator);
     std::vector<std::uint32_t> levels, attrs;
     for (std::uint64_t i = 0; i < n; ++i) {
