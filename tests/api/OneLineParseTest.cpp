@@ -208,6 +208,29 @@ TEST_F(OneLineParseTest, BrazilianLocalityAndStateLines) {
   }
 }
 
+// A Spanish company's line ending in its legal form written with dots
+// ("S.L.") is an organisation, not a person's name with two initials; a
+// person's name with initials stays a contact.
+TEST_F(OneLineParseTest, SpanishLegalFormEndsAnOrganisationLine) {
+  const struct {
+    const char* name;
+    bool organisation;
+  } cases[] = {
+      {"Griego Casillas S.L.", true},
+      {"Griego Casillas S. L.", true},
+      {"Griego Casillas SL", true},
+      {"Sr. Juan Griego", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParseInput("DefaultCountryISO3=\"ESP\"", {c.name, "Avenida Adriana, 1457", "10229 Alcorcón"});
+    EXPECT_EQ(Element("Organization").empty(), !c.organisation);
+    EXPECT_EQ(Element("Contact").empty(), c.organisation);
+    EXPECT_EQ(Upper(Element("Street")), "AVENIDA ADRIANA");
+    EXPECT_EQ(Element("PostalCode"), "10229");
+  }
+}
+
 // Where the postal code leads the last line, a one-line address is cut
 // before it whole (a code of a dash or of two words too), with or without
 // the comma, and the single complete line is read as its lines are.
