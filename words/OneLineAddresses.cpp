@@ -727,7 +727,8 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
   // Street types that lead the name.
   static constexpr std::u16string_view kLeadingTypes =
-      u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA ESTRADA ALAMEDA AL RODOVIA ";
+      u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA PRAÇA ESTRADA ALAMEDA AL RODOVIA LADEIRA "
+      u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL ";
   switch (country) {
     case Country::kNZL:
     case Country::kAUS:
@@ -737,7 +738,9 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
     default:
       return false;
   }
-  const LineWords words = Split(line);
+  UniString upper(line);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
   const std::vector<std::u16string_view>& w = words.views;
   const std::size_t n = w.size();
   if (n < 2 || n > 6) return false;

@@ -136,6 +136,11 @@ TEST_F(OneLineAddressesTest, LoneStreetLine) {
       {u"88 Queen St", Country::kAUS, true},
       {u"Rua Augusta 100", Country::kPRT, true},
       {u"Avenida Paulista 1000", Country::kBRA, true},
+      {u"Calçada Rafael Valente 737", Country::kPRT, true},
+      {u"azinhaga dinis campos 26", Country::kPRT, true},
+      {u"Ladeira Romeu Reis 2160", Country::kPRT, true},
+      {u"praça roberto paiva 1491", Country::kPRT, true},
+      {u"Quinta do Conde 2", Country::kPRT, false},
       // Czech streets without a type word; places with a district number
       // stay places.
       {u"Karlova 5", Country::kCZE, true},
