@@ -145,29 +145,44 @@ bool HasDigitUnit(const UniString& text) {
   return false;
 }
 
-// A Brazilian line of a locality and its state code ("Braga do Sul - MT")
-// among several formatted lines goes to the parsers as the Locality and
-// Province elements it holds: with a locality the lists do not know, the
-// state codes that are also street type abbreviations made it a street.
-class BrazilianLocalityLineAsElements : public RecordRestore {
+// A Brazilian line of a locality and its state code ("Braga do Sul - MT"),
+// or a Portuguese line of a postal code and its locality ("1075-005
+// Gouveia"), among several formatted lines goes to the parsers as the
+// elements it holds: with a locality the lists do not know, the Brazilian
+// state codes that are also street type abbreviations made the line a
+// street, and the Portuguese code was cut in half at its dash.
+class LocalityLineOfSeveralAsElements : public RecordRestore {
  public:
-  BrazilianLocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator)
+  LocalityLineOfSeveralAsElements(AddressRecord& record, ZBRL::Allocator* allocator,
+                                  std::int32_t country)
       : RecordRestore(record) {
     const std::uint64_t n = record.GetFormattedAddressLineCount();
-    if (n < 2 || record.GetLocalityCount() != 0 || record.GetProvinceCount() != 0) return;
+    if (n < 2 || record.GetLocalityCount() != 0 || record.GetProvinceCount() != 0 ||
+        record.GetPostalCodeCount() != 0) {
+      return;
+    }
     std::vector<UniString> texts;
     std::uint64_t found = n;
-    std::uint32_t dash = 0, state = 0;
+    std::uint32_t cut = 0, second = 0;
     for (std::uint64_t i = 0; i < n; ++i) {
       texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
       texts.back().TrimFull();
     }
+    const bool brazil = country == Country::kBRA;
+    // A Portuguese line above the street's (an organisation's) keeps the
+    // record to the parsers.
+    if (!brazil && n != 2) return;
     // The first line is never the locality's; the last such line is, right
     // below the street line with its number: a district's line between them
     // ("Copacabana") is left to the parsers, which read both.
-    for (std::uint64_t i = n; found == n && i-- > 1;)
-      if (IsBrazilianLocalityStateLine(texts[i], dash, state)) found = i;
+    for (std::uint64_t i = n; found == n && i-- > 1;) {
+      if (brazil ? IsBrazilianLocalityStateLine(texts[i], cut, second)
+                 : IsPortuguesePostalLocalityLine(texts[i], second)) {
+        found = i;
+      }
+    }
     if (found == n || !HasDigitUnit(texts[found - 1])) return;
+    if (!brazil) cut = second;
     Save(allocator);
     std::vector<std::uint32_t> levels, attrs;
     for (std::uint64_t i = 0; i < n; ++i) {
@@ -176,12 +191,12 @@ class BrazilianLocalityLineAsElements : public RecordRestore {
     }
     const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
     const UniString& line = texts[found];
-    UniString locality =
-        UniString::ConstructFromUnitsCountedWithAllocator(allocator, line.GetUnits(), dash);
-    locality.TrimFull();
-    UniString province = UniString::ConstructFromUnitsCountedWithAllocator(
-        allocator, line.GetUnits() + state, line.GetUnitLength() - state);
-    province.TrimFull();
+    UniString head =
+        UniString::ConstructFromUnitsCountedWithAllocator(allocator, line.GetUnits(), cut);
+    head.TrimFull();
+    UniString tail = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits() + second, line.GetUnitLength() - second);
+    tail.TrimFull();
     record.ClearFormattedAddressLines();
     std::uint64_t kept = 0;
     for (std::uint64_t i = 0; i < n; ++i) {
@@ -191,10 +206,17 @@ class BrazilianLocalityLineAsElements : public RecordRestore {
           ElementItemList(allocator, texts[i], 0, 0, empty));
       ++kept;
     }
-    record.EnsureLocalityEntry(0, levels[found]);
-    record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
-    record.EnsureProvinceEntry(0, levels[found]);
-    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
+    const std::uint32_t level = levels[found];
+    record.EnsureLocalityEntry(0, level);
+    record.GetLocalityElementList(0, 0).Assign(
+        ElementItemList(allocator, brazil ? head : tail, 0, 0, empty));
+    if (brazil) {
+      record.EnsureProvinceEntry(0, level);
+      record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, tail, 0, 0, empty));
+    } else {
+      record.EnsurePostalCodeEntry(0, level);
+      record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, head, 0, 0, empty));
+    }
   }
 };
 
@@ -228,9 +250,9 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<LocalityLineAsElements> localityLine;
   if (m_countryLineIndex < 1) localityLine.emplace(m_inputRecord, m_allocator, m_country);
-  std::optional<BrazilianLocalityLineAsElements> brazilianLocality;
-  if (m_country == Country::kBRA && m_countryLineIndex < 1)
-    brazilianLocality.emplace(m_inputRecord, m_allocator);
+  std::optional<LocalityLineOfSeveralAsElements> localityOfSeveral;
+  if ((m_country == Country::kBRA || m_country == Country::kPRT) && m_countryLineIndex < 1)
+    localityOfSeveral.emplace(m_inputRecord, m_allocator, m_country);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
   std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;

@@ -814,6 +814,22 @@ bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStar
   return true;
 }
 
+bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& localityStart) {
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2 || n > 7) return false;
+  const std::u16string_view code = words.views[0];
+  if (code.size() != 8 || code[4] != u'-') return false;
+  for (std::size_t i = 0; i < code.size(); ++i)
+    if (i != 4 && (code[i] < u'0' || code[i] > u'9')) return false;
+  for (std::size_t i = 1; i < n; ++i)
+    if (HasDigit(words.views[i]) || words.views[i] == u"-") return false;
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';' || *p == u'/') return false;
+  localityStart = words.starts[1];
+  return true;
+}
+
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
   if (country == Country::kHKG || country == Country::kMAC) {
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);

@@ -112,4 +112,9 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
                                   std::uint32_t& stateStart);
 
+// True when `line` is a Portuguese postal code and its locality alone
+// ("1075-005 Gouveia"), with `localityStart` the unit offset of the
+// locality: up to six words without digits after the code.
+bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& localityStart);
+
 }  // namespace QV

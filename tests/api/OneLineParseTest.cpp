@@ -208,6 +208,26 @@ TEST_F(OneLineParseTest, BrazilianLocalityAndStateLines) {
   }
 }
 
+// A Portuguese postal code before a locality the lists do not know is kept
+// whole, on its own line or on the street's.
+TEST_F(OneLineParseTest, PortugueseCodeBeforeAnUnknownLocality) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Ladeira Julieta Jesus 10", "1075-005 Gouveia"},
+      {"ladeira julieta jesus 10", "1075-005 gouveia"},
+      {"Ladeira Julieta Jesus 10, 1075-005 Gouveia"},
+      {"Ladeira Julieta Jesus 10 1075-005 Gouveia"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(std::string(lines.front()) + " / " + lines.back());
+    ParseInput("DefaultCountryISO3=\"PRT\"", lines);
+    EXPECT_EQ(Upper(Element("Street")), "LADEIRA JULIETA JESUS");
+    EXPECT_EQ(Item("Number", 1), "10");
+    EXPECT_EQ(Element("PostalCode"), "1075-005");
+    EXPECT_EQ(Upper(Element("Locality")), "GOUVEIA");
+    EXPECT_EQ(Items("Locality"), 1u);
+  }
+}
+
 // A Spanish company's line ending in its legal form written with dots
 // ("S.L.") is an organisation, not a person's name with two initials; a
 // person's name with initials stays a contact.

@@ -446,5 +446,29 @@ TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, PortuguesePostalCodeAndLocalityLine) {
+  const struct {
+    const char16_t* line;
+    const char16_t* locality;  // empty: not such a line
+  } cases[] = {
+      {u"1075-005 Gouveia", u"Gouveia"},
+      {u"6848-682 oliveira do bairro", u"oliveira do bairro"},
+      {u"1075-005", u""},                // no locality
+      {u"1075 Gouveia", u""},            // no full code
+      {u"1075-005 Gouveia 2", u""},      // a number after it
+      {u"Gouveia 1075-005", u""},        // the code after the locality
+      {u"1075-005 Gouveia, Portugal", u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t start = 0;
+    const std::u16string expected(c.locality);
+    const bool found = IsPortuguesePostalLocalityLine(Make(line, region_.get()), start);
+    EXPECT_EQ(found, !expected.empty());
+    if (found) EXPECT_EQ(line.substr(start), expected);
+  }
+}
+
 }  // namespace
 }  // namespace QV
