@@ -220,6 +220,41 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
   }
 };
 
+// A British company's line ending in PLC above the street line ("Rippin
+// PLC", "64 Birch Grove", ...) goes to the parsers as the Organization
+// element it is: PLC also abbreviates "Place", and the line was read as a
+// second street.
+class CompanyLineAsOrganisation : public RecordRestore {
+ public:
+  CompanyLineAsOrganisation(AddressRecord& record, ZBRL::Allocator* allocator)
+      : RecordRestore(record) {
+    const std::uint64_t n = record.GetFormattedAddressLineCount();
+    if (n < 3 || record.GetOrganizationCount() != 0) return;
+    std::vector<UniString> texts;
+    for (std::uint64_t i = 0; i < n; ++i) {
+      texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
+      texts.back().TrimFull();
+    }
+    if (!IsPublicLimitedCompanyLine(texts[0]) || !HasDigitUnit(texts[1])) return;
+    Save(allocator);
+    std::vector<std::uint32_t> levels, attrs;
+    for (std::uint64_t i = 0; i < n; ++i) {
+      levels.push_back(record.GetFormattedAddressLineLevelFlags(i));
+      attrs.push_back(record.GetFormattedAddressLineAttr1(i));
+    }
+    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+    record.ClearFormattedAddressLines();
+    for (std::uint64_t i = 1; i < n; ++i) {
+      record.EnsureFormattedAddressLineEntry(i - 1, levels[i], attrs[i]);
+      record.GetFormattedAddressLineElementList(i - 1, 0).Assign(
+          ElementItemList(allocator, texts[i], 0, 0, empty));
+    }
+    record.EnsureOrganizationEntry(0, levels[0], attrs[0]);
+    record.GetOrganizationElementList(0, 0).Assign(
+        ElementItemList(allocator, texts[0], 0, 0, empty));
+  }
+};
+
 // A region of Hong Kong that begins with its name ("Hong Kong Island") was
 // taken for the country's line: it is the province's line, parsed as such
 // (the country stays Hong Kong).
@@ -253,6 +288,9 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   std::optional<LocalityLineOfSeveralAsElements> localityOfSeveral;
   if ((m_country == Country::kBRA || m_country == Country::kPRT) && m_countryLineIndex < 1)
     localityOfSeveral.emplace(m_inputRecord, m_allocator, m_country);
+  std::optional<CompanyLineAsOrganisation> companyLine;
+  if (m_country == Country::kGBR && m_countryLineIndex < 1)
+    companyLine.emplace(m_inputRecord, m_allocator);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
   std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;

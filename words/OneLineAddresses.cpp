@@ -830,6 +830,19 @@ bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& locali
   return true;
 }
 
+bool IsPublicLimitedCompanyLine(const UniString& line) {
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2 || n > 6) return false;
+  const std::u16string_view last = words.views[n - 1];
+  if (last != u"PLC" && last != u"P.L.C") return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (HasDigit(words.views[i])) return false;
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';') return false;
+  return true;
+}
+
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
   if (country == Country::kHKG || country == Country::kMAC) {
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);

@@ -117,4 +117,9 @@ bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStar
 // locality: up to six words without digits after the code.
 bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& localityStart);
 
+// True when `line` is a British company's name ending in its legal form
+// PLC ("Rippin PLC"): two to six words without digits. "PLC" is also an
+// abbreviation of "Place" in the general street words.
+bool IsPublicLimitedCompanyLine(const UniString& line);
+
 }  // namespace QV

@@ -228,6 +228,25 @@ TEST_F(OneLineParseTest, PortugueseCodeBeforeAnUnknownLocality) {
   }
 }
 
+// A British company's line ending in PLC above the street is the
+// organisation, not a second street ("PLC" also abbreviates "Place").
+TEST_F(OneLineParseTest, BritishPlcLineIsTheOrganisation) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Rippin PLC", "64 Birch Grove", "Saint Combs", "BV87 0ZA"},
+      {"rippin plc", "64 birch grove", "saint combs", "bv87 0za"},
+      {"Rippin PLC, 64 Birch Grove, Saint Combs, BV87 0ZA"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(lines.front());
+    ParseInput("DefaultCountryISO3=\"GBR\"", lines);
+    EXPECT_EQ(Upper(Element("Organization")), "RIPPIN PLC");
+    EXPECT_EQ(Upper(Element("Street")), "BIRCH GROVE");
+    EXPECT_EQ(Items("Street"), 1u);
+    EXPECT_EQ(Item("Number", 1), "64");
+    EXPECT_EQ(Upper(Element("PostalCode")), "BV87 0ZA");
+  }
+}
+
 // A Spanish company's line ending in its legal form written with dots
 // ("S.L.") is an organisation, not a person's name with two initials; a
 // person's name with initials stays a contact.

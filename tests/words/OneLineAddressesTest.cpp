@@ -470,5 +470,25 @@ TEST_F(OneLineAddressesTest, PortuguesePostalCodeAndLocalityLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, PublicLimitedCompanyLine) {
+  const struct {
+    const char16_t* line;
+    bool company;
+  } cases[] = {
+      {u"Rippin PLC", true},
+      {u"Marks and Spencer plc", true},
+      {u"Acme P.L.C.", true},
+      {u"PLC", false},                 // the legal form alone
+      {u"12 Rippin Plc", false},       // a number: a street line
+      {u"Rippin Plc, Leeds", false},   // more than the name
+      {u"Rippin Ltd", false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsPublicLimitedCompanyLine(Make(line, region_.get())), c.company);
+  }
+}
+
 }  // namespace
 }  // namespace QV
