@@ -145,6 +145,41 @@ bool HasDigitUnit(const UniString& text) {
   return false;
 }
 
+// The texts of the record's formatted lines, trimmed.
+std::vector<UniString> FormattedLineTexts(const AddressRecord& record) {
+  std::vector<UniString> texts;
+  for (std::uint64_t i = 0; i < record.GetFormattedAddressLineCount(); ++i) {
+    texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
+    texts.back().TrimFull();
+  }
+  return texts;
+}
+
+// Writes the formatted lines `texts` back without line `dropped`, and gives
+// that line's level flags and Attr1.
+void DropFormattedLine(AddressRecord& record, ZBRL::Allocator* allocator,
+                       const std::vector<UniString>& texts, std::uint64_t dropped,
+                       std::uint32_t& level, std::uint32_t& attr1) {
+  const std::uint64_t n = texts.size();
+  std::vector<std::uint32_t> levels, attrs;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    levels.push_back(record.GetFormattedAddressLineLevelFlags(i));
+    attrs.push_back(record.GetFormattedAddressLineAttr1(i));
+  }
+  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+  record.ClearFormattedAddressLines();
+  std::uint64_t kept = 0;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if (i == dropped) continue;
+    record.EnsureFormattedAddressLineEntry(kept, levels[i], attrs[i]);
+    record.GetFormattedAddressLineElementList(kept, 0).Assign(
+        ElementItemList(allocator, texts[i], 0, 0, empty));
+    ++kept;
+  }
+  level = levels[dropped];
+  attr1 = attrs[dropped];
+}
+
 // A Brazilian line of a locality and its state code ("Braga do Sul - MT"),
 // or a Portuguese line of a postal code and its locality ("1075-005
 // Gouveia"), among several formatted lines goes to the parsers as the
@@ -161,13 +196,9 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
         record.GetPostalCodeCount() != 0) {
       return;
     }
-    std::vector<UniString> texts;
+    const std::vector<UniString> texts = FormattedLineTexts(record);
     std::uint64_t found = n;
     std::uint32_t cut = 0, second = 0;
-    for (std::uint64_t i = 0; i < n; ++i) {
-      texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
-      texts.back().TrimFull();
-    }
     const bool brazil = country == Country::kBRA;
     // A Portuguese line above the street's (an organisation's) keeps the
     // record to the parsers.
@@ -184,11 +215,6 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
     if (found == n || !HasDigitUnit(texts[found - 1])) return;
     if (!brazil) cut = second;
     Save(allocator);
-    std::vector<std::uint32_t> levels, attrs;
-    for (std::uint64_t i = 0; i < n; ++i) {
-      levels.push_back(record.GetFormattedAddressLineLevelFlags(i));
-      attrs.push_back(record.GetFormattedAddressLineAttr1(i));
-    }
     const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
     const UniString& line = texts[found];
     UniString head =
@@ -197,16 +223,8 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
     UniString tail = UniString::ConstructFromUnitsCountedWithAllocator(
         allocator, line.GetUnits() + second, line.GetUnitLength() - second);
     tail.TrimFull();
-    record.ClearFormattedAddressLines();
-    std::uint64_t kept = 0;
-    for (std::uint64_t i = 0; i < n; ++i) {
-      if (i == found) continue;
-      record.EnsureFormattedAddressLineEntry(kept, levels[i], attrs[i]);
-      record.GetFormattedAddressLineElementList(kept, 0).Assign(
-          ElementItemList(allocator, texts[i], 0, 0, empty));
-      ++kept;
-    }
-    const std::uint32_t level = levels[found];
+    std::uint32_t level = 0, attr1 = 0;
+    DropFormattedLine(record, allocator, texts, found, level, attr1);
     record.EnsureLocalityEntry(0, level);
     record.GetLocalityElementList(0, 0).Assign(
         ElementItemList(allocator, brazil ? head : tail, 0, 0, empty));
@@ -230,26 +248,13 @@ class CompanyLineAsOrganisation : public RecordRestore {
       : RecordRestore(record) {
     const std::uint64_t n = record.GetFormattedAddressLineCount();
     if (n < 3 || record.GetOrganizationCount() != 0) return;
-    std::vector<UniString> texts;
-    for (std::uint64_t i = 0; i < n; ++i) {
-      texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
-      texts.back().TrimFull();
-    }
+    const std::vector<UniString> texts = FormattedLineTexts(record);
     if (!IsPublicLimitedCompanyLine(texts[0]) || !HasDigitUnit(texts[1])) return;
     Save(allocator);
-    std::vector<std::uint32_t> levels, attrs;
-    for (std::uint64_t i = 0; i < n; ++i) {
-      levels.push_back(record.GetFormattedAddressLineLevelFlags(i));
-      attrs.push_back(record.GetFormattedAddressLineAttr1(i));
-    }
     const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
-    record.ClearFormattedAddressLines();
-    for (std::uint64_t i = 1; i < n; ++i) {
-      record.EnsureFormattedAddressLineEntry(i - 1, levels[i], attrs[i]);
-      record.GetFormattedAddressLineElementList(i - 1, 0).Assign(
-          ElementItemList(allocator, texts[i], 0, 0, empty));
-    }
-    record.EnsureOrganizationEntry(0, levels[0], attrs[0]);
+    std::uint32_t level = 0, attr1 = 0;
+    DropFormattedLine(record, allocator, texts, 0, level, attr1);
+    record.EnsureOrganizationEntry(0, level, attr1);
     record.GetOrganizationElementList(0, 0).Assign(
         ElementItemList(allocator, texts[0], 0, 0, empty));
   }
