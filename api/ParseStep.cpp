@@ -109,7 +109,8 @@ class StreetLineAsStreet : public RecordRestore {
 };
 
 // A lone formatted line that is a locality and its province without a postal
-// code ("MOOROOLBARK VIC") goes to the parsers as the Locality and Province
+// code ("MOOROOLBARK VIC"), or a US one with its ZIP code ("ELLIOTTTON MT
+// 59360"), goes to the parsers as the Locality, Province (and PostalCode)
 // elements it holds: as a formatted line alone it would be read as a street
 // line.
 class LocalityLineAsElements : public RecordRestore {
@@ -120,21 +121,33 @@ class LocalityLineAsElements : public RecordRestore {
     if (!LoneFormattedLine(record, true, false, line)) return;
     line.TrimFull();
     std::uint32_t provinceStart = 0;
-    if (!IsLocalityProvinceLine(allocator, line, country, provinceStart)) return;
+    std::uint32_t postalStart = line.GetUnitLength();
+    if (!IsLocalityProvinceLine(allocator, line, country, provinceStart) &&
+        !(country == Country::kUSA &&
+          IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
+      return;
+    }
     Save(allocator);
     const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
     UniString locality = UniString::ConstructFromUnitsCountedWithAllocator(
         allocator, line.GetUnits(), provinceStart);
     locality.TrimFull();
     UniString province = UniString::ConstructFromUnitsCountedWithAllocator(
-        allocator, line.GetUnits() + provinceStart, line.GetUnitLength() - provinceStart);
+        allocator, line.GetUnits() + provinceStart, postalStart - provinceStart);
     province.TrimFull();
+    UniString postal = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits() + postalStart, line.GetUnitLength() - postalStart);
+    postal.TrimFull();
     const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
     record.ClearFormattedAddressLines();
     record.EnsureLocalityEntry(0, level);
     record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
     record.EnsureProvinceEntry(0, level);
     record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
+    if (!postal.IsEmpty()) {
+      record.EnsurePostalCodeEntry(0, level);
+      record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, postal, 0, 0, empty));
+    }
   }
 };
 

@@ -843,6 +843,26 @@ bool IsPublicLimitedCompanyLine(const UniString& line) {
   return true;
 }
 
+bool IsUsLocalityStateZipLine(ZBRL::Allocator* allocator, const UniString& line,
+                              std::uint32_t& provinceStart, std::uint32_t& postalStart) {
+  if (line.FindChar(u',', 0) >= 0) return false;
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 3) return false;
+  if (PostalCodeWordsAtEnd(allocator, words.views, n, Country::kUSA) != 1) return false;
+  const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n - 1, Country::kUSA);
+  if (province == 0 || province + 1 >= n) return false;
+  const std::size_t locality = n - 1 - province;
+  if (!IsLocalityWordsAlone(words.views, locality)) return false;
+  if (NamesCountry(allocator, std::u16string_view(line.GetUnits(), words.starts[locality]),
+                   Country::kUSA)) {
+    return false;
+  }
+  provinceStart = words.starts[locality];
+  postalStart = words.starts[n - 1];
+  return true;
+}
+
 bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::int32_t country) {
   if (country == Country::kHKG || country == Country::kMAC) {
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);

@@ -122,4 +122,10 @@ bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& locali
 // abbreviation of "Place" in the general street words.
 bool IsPublicLimitedCompanyLine(const UniString& line);
 
+// True when `line` is a US locality, its state and ZIP code alone
+// ("SCHUMMSIDE MT 59360"), with the unit offsets of the state and the ZIP
+// code; several state codes are also street words ("MT", "LA", "NE").
+bool IsUsLocalityStateZipLine(ZBRL::Allocator* allocator, const UniString& line,
+                              std::uint32_t& provinceStart, std::uint32_t& postalStart);
+
 }  // namespace QV

@@ -174,6 +174,10 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
       {"AUS", {"MOOROOLBARK, VIC 3138"}, "MOOROOLBARK", "VIC", "3138"},
       {"CAN", {"Smallville", "ON M5V 2T6"}, "SMALLVILLE", "ON", "M5V 2T6"},
       {"NZL", {"Smallville", "8011"}, "SMALLVILLE", "", "8011"},
+      // State codes that are also street words (Mount, Lane, Northeast).
+      {"USA", {"Elliottton", "MT 59360"}, "ELLIOTTTON", "MT", "59360"},
+      {"USA", {"Bahringerfield LA 70814"}, "BAHRINGERFIELD", "LA", "70814"},
+      {"USA", {"Port Leanne", "NE 68037"}, "PORT LEANNE", "NE", "68037"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());

@@ -490,5 +490,29 @@ TEST_F(OneLineAddressesTest, PublicLimitedCompanyLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, UsLocalityStateAndZipLine) {
+  const struct {
+    const char16_t* line;
+    const char16_t* state;  // empty: not such a line
+  } cases[] = {
+      {u"ELLIOTTTON MT 59360", u"MT 59360"},
+      {u"North Derrickmouth LA 70634-1234", u"LA 70634-1234"},
+      {u"MT 59360", u""},                 // no locality
+      {u"ELLIOTTTON MT", u""},            // no ZIP code
+      {u"12 MAIN ST MT 59360", u""},      // a street line
+      {u"ELLIOTTTON, MT 59360", u""},     // left to the comma pieces
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t province = 0, postal = 0;
+    const std::u16string expected(c.state);
+    const bool found =
+        IsUsLocalityStateZipLine(region_.get(), Make(line, region_.get()), province, postal);
+    EXPECT_EQ(found, !expected.empty());
+    if (found) EXPECT_EQ(line.substr(province), expected);
+  }
+}
+
 }  // namespace
 }  // namespace QV
