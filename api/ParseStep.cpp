@@ -109,7 +109,8 @@ class StreetLineAsStreet : public RecordRestore {
 };
 
 // A lone formatted line that is a locality and its province without a postal
-// code ("MOOROOLBARK VIC") goes to the parsers as the Locality and Province
+// code ("MOOROOLBARK VIC"), or a US one with its ZIP code ("ELLIOTTTON MT
+// 59360"), goes to the parsers as the Locality, Province (and PostalCode)
 // elements it holds: as a formatted line alone it would be read as a street
 // line.
 class LocalityLineAsElements : public RecordRestore {
@@ -120,21 +121,155 @@ class LocalityLineAsElements : public RecordRestore {
     if (!LoneFormattedLine(record, true, false, line)) return;
     line.TrimFull();
     std::uint32_t provinceStart = 0;
-    if (!IsLocalityProvinceLine(allocator, line, country, provinceStart)) return;
+    std::uint32_t postalStart = line.GetUnitLength();
+    if (!IsLocalityProvinceLine(allocator, line, country, provinceStart) &&
+        !(country == Country::kUSA &&
+          IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
+      return;
+    }
     Save(allocator);
     const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
     UniString locality = UniString::ConstructFromUnitsCountedWithAllocator(
         allocator, line.GetUnits(), provinceStart);
     locality.TrimFull();
     UniString province = UniString::ConstructFromUnitsCountedWithAllocator(
-        allocator, line.GetUnits() + provinceStart, line.GetUnitLength() - provinceStart);
+        allocator, line.GetUnits() + provinceStart, postalStart - provinceStart);
     province.TrimFull();
+    UniString postal = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits() + postalStart, line.GetUnitLength() - postalStart);
+    postal.TrimFull();
     const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
     record.ClearFormattedAddressLines();
     record.EnsureLocalityEntry(0, level);
     record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
     record.EnsureProvinceEntry(0, level);
     record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
+    if (!postal.IsEmpty()) {
+      record.EnsurePostalCodeEntry(0, level);
+      record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, postal, 0, 0, empty));
+    }
+  }
+};
+
+// True when `text` holds an ASCII digit.
+bool HasDigitUnit(const UniString& text) {
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i)
+    if (text.GetUnits()[i] >= u'0' && text.GetUnits()[i] <= u'9') return true;
+  return false;
+}
+
+// The texts of the record's formatted lines, trimmed.
+std::vector<UniString> FormattedLineTexts(const AddressRecord& record) {
+  std::vector<UniString> texts;
+  for (std::uint64_t i = 0; i < record.GetFormattedAddressLineCount(); ++i) {
+    texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
+    texts.back().TrimFull();
+  }
+  return texts;
+}
+
+// Writes the formatted lines `texts` back without line `dropped`, and gives
+// that line's level flags and Attr1.
+void DropFormattedLine(AddressRecord& record, ZBRL::Allocator* allocator,
+                       const std::vector<UniString>& texts, std::uint64_t dropped,
+                       std::uint32_t& level, std::uint32_t& attr1) {
+  const std::uint64_t n = texts.size();
+  std::vector<std::uint32_t> levels, attrs;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    levels.push_back(record.GetFormattedAddressLineLevelFlags(i));
+    attrs.push_back(record.GetFormattedAddressLineAttr1(i));
+  }
+  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+  record.ClearFormattedAddressLines();
+  std::uint64_t kept = 0;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if (i == dropped) continue;
+    record.EnsureFormattedAddressLineEntry(kept, levels[i], attrs[i]);
+    record.GetFormattedAddressLineElementList(kept, 0).Assign(
+        ElementItemList(allocator, texts[i], 0, 0, empty));
+    ++kept;
+  }
+  level = levels[dropped];
+  attr1 = attrs[dropped];
+}
+
+// A Brazilian line of a locality and its state code ("Braga do Sul - MT"),
+// or a Portuguese line of a postal code and its locality ("1075-005
+// Gouveia"), among several formatted lines goes to the parsers as the
+// elements it holds: with a locality the lists do not know, the Brazilian
+// state codes that are also street type abbreviations made the line a
+// street, and the Portuguese code was cut in half at its dash.
+class LocalityLineOfSeveralAsElements : public RecordRestore {
+ public:
+  LocalityLineOfSeveralAsElements(AddressRecord& record, ZBRL::Allocator* allocator,
+                                  std::int32_t country)
+      : RecordRestore(record) {
+    const std::uint64_t n = record.GetFormattedAddressLineCount();
+    if (n < 2 || record.GetLocalityCount() != 0 || record.GetProvinceCount() != 0 ||
+        record.GetPostalCodeCount() != 0) {
+      return;
+    }
+    const std::vector<UniString> texts = FormattedLineTexts(record);
+    std::uint64_t found = n;
+    std::uint32_t cut = 0, second = 0;
+    const bool brazil = country == Country::kBRA;
+    // A Portuguese line above the street's (an organisation's) keeps the
+    // record to the parsers.
+    if (!brazil && n != 2) return;
+    // The first line is never the locality's; the last such line is, right
+    // below the street line with its number: a district's line between them
+    // ("Copacabana") is left to the parsers, which read both.
+    for (std::uint64_t i = n; found == n && i-- > 1;) {
+      if (brazil ? IsBrazilianLocalityStateLine(texts[i], cut, second)
+                 : IsPortuguesePostalLocalityLine(texts[i], second)) {
+        found = i;
+      }
+    }
+    if (found == n || !HasDigitUnit(texts[found - 1])) return;
+    if (!brazil) cut = second;
+    Save(allocator);
+    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+    const UniString& line = texts[found];
+    UniString head =
+        UniString::ConstructFromUnitsCountedWithAllocator(allocator, line.GetUnits(), cut);
+    head.TrimFull();
+    UniString tail = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits() + second, line.GetUnitLength() - second);
+    tail.TrimFull();
+    std::uint32_t level = 0, attr1 = 0;
+    DropFormattedLine(record, allocator, texts, found, level, attr1);
+    record.EnsureLocalityEntry(0, level);
+    record.GetLocalityElementList(0, 0).Assign(
+        ElementItemList(allocator, brazil ? head : tail, 0, 0, empty));
+    if (brazil) {
+      record.EnsureProvinceEntry(0, level);
+      record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, tail, 0, 0, empty));
+    } else {
+      record.EnsurePostalCodeEntry(0, level);
+      record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, head, 0, 0, empty));
+    }
+  }
+};
+
+// A British company's line ending in PLC above the street line ("Rippin
+// PLC", "64 Birch Grove", ...) goes to the parsers as the Organization
+// element it is: PLC also abbreviates "Place", and the line was read as a
+// second street.
+class CompanyLineAsOrganisation : public RecordRestore {
+ public:
+  CompanyLineAsOrganisation(AddressRecord& record, ZBRL::Allocator* allocator)
+      : RecordRestore(record) {
+    const std::uint64_t n = record.GetFormattedAddressLineCount();
+    if (n < 3 || record.GetOrganizationCount() != 0) return;
+    const std::vector<UniString> texts = FormattedLineTexts(record);
+    if (!IsPublicLimitedCompanyLine(texts[0]) || !HasDigitUnit(texts[1])) return;
+    Save(allocator);
+    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+    std::uint32_t level = 0, attr1 = 0;
+    DropFormattedLine(record, allocator, texts, 0, level, attr1);
+    record.EnsureOrganizationEntry(0, level, attr1);
+    record.GetOrganizationElementList(0, 0).Assign(
+        ElementItemList(allocator, texts[0], 0, 0, empty));
   }
 };
 
@@ -168,6 +303,12 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<LocalityLineAsElements> localityLine;
   if (m_countryLineIndex < 1) localityLine.emplace(m_inputRecord, m_allocator, m_country);
+  std::optional<LocalityLineOfSeveralAsElements> localityOfSeveral;
+  if ((m_country == Country::kBRA || m_country == Country::kPRT) && m_countryLineIndex < 1)
+    localityOfSeveral.emplace(m_inputRecord, m_allocator, m_country);
+  std::optional<CompanyLineAsOrganisation> companyLine;
+  if (m_country == Country::kGBR && m_countryLineIndex < 1)
+    companyLine.emplace(m_inputRecord, m_allocator);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
   std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;

@@ -727,7 +727,8 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
   // Street types that lead the name.
   static constexpr std::u16string_view kLeadingTypes =
-      u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA ESTRADA ALAMEDA AL RODOVIA ";
+      u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA PRAÇA ESTRADA ALAMEDA AL RODOVIA LADEIRA "
+      u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL ";
   switch (country) {
     case Country::kNZL:
     case Country::kAUS:
@@ -737,7 +738,9 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
     default:
       return false;
   }
-  const LineWords words = Split(line);
+  UniString upper(line);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
   const std::vector<std::u16string_view>& w = words.views;
   const std::size_t n = w.size();
   if (n < 2 || n > 6) return false;
@@ -782,6 +785,81 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
   if (province == 0 || province >= n || !IsLocalityWordsAlone(words.views, n - province))
     return false;
   provinceStart = words.starts[n - province];
+  return true;
+}
+
+bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
+                                  std::uint32_t& stateStart) {
+  static constexpr std::u16string_view kStates =
+      u" AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO ";
+  // Words that open a street line rather than a locality's name.
+  static constexpr std::u16string_view kStreetWords =
+      u" RUA R AVENIDA AV TRAVESSA TV ALAMEDA AL ESTRADA EST RODOVIA ROD PRACA PRAÇA LARGO "
+      u"MARGINAL VIELA BECO LADEIRA VIA ";
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 3 || n > 8) return false;
+  const std::u16string_view dash = words.views[n - 2];
+  if (dash != u"-" && dash != u"\u2013") return false;
+  if (!InList(kStates, words.views[n - 1])) return false;
+  if (InList(kStreetWords, words.views[0])) return false;
+  for (std::size_t i = 0; i + 2 < n; ++i) {
+    const std::u16string_view w = words.views[i];
+    if (HasDigit(w) || w == u"-" || w == u"\u2013") return false;
+  }
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';' || *p == u'/') return false;
+  dashStart = words.starts[n - 2];
+  stateStart = words.starts[n - 1];
+  return true;
+}
+
+bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& localityStart) {
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2 || n > 7) return false;
+  const std::u16string_view code = words.views[0];
+  if (code.size() != 8 || code[4] != u'-') return false;
+  for (std::size_t i = 0; i < code.size(); ++i)
+    if (i != 4 && (code[i] < u'0' || code[i] > u'9')) return false;
+  for (std::size_t i = 1; i < n; ++i)
+    if (HasDigit(words.views[i]) || words.views[i] == u"-") return false;
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';' || *p == u'/') return false;
+  localityStart = words.starts[1];
+  return true;
+}
+
+bool IsPublicLimitedCompanyLine(const UniString& line) {
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2 || n > 6) return false;
+  const std::u16string_view last = words.views[n - 1];
+  if (last != u"PLC" && last != u"P.L.C") return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (HasDigit(words.views[i])) return false;
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';') return false;
+  return true;
+}
+
+bool IsUsLocalityStateZipLine(ZBRL::Allocator* allocator, const UniString& line,
+                              std::uint32_t& provinceStart, std::uint32_t& postalStart) {
+  if (line.FindChar(u',', 0) >= 0) return false;
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 3) return false;
+  if (PostalCodeWordsAtEnd(allocator, words.views, n, Country::kUSA) != 1) return false;
+  const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n - 1, Country::kUSA);
+  if (province == 0 || province + 1 >= n) return false;
+  const std::size_t locality = n - 1 - province;
+  if (!IsLocalityWordsAlone(words.views, locality)) return false;
+  if (NamesCountry(allocator, std::u16string_view(line.GetUnits(), words.starts[locality]),
+                   Country::kUSA)) {
+    return false;
+  }
+  provinceStart = words.starts[locality];
+  postalStart = words.starts[n - 1];
   return true;
 }
 

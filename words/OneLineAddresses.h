@@ -104,4 +104,28 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart);
 
+// True when `line` is a Brazilian locality and its state code after a lone
+// dash ("Braga do Sul - MT"), with `dashStart` the unit offset of the dash
+// and `stateStart` that of the code. Several state codes are also street
+// type abbreviations ("MT", "AL", "CE"), so such a line with a locality the
+// lists do not know read as a street.
+bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
+                                  std::uint32_t& stateStart);
+
+// True when `line` is a Portuguese postal code and its locality alone
+// ("1075-005 Gouveia"), with `localityStart` the unit offset of the
+// locality: up to six words without digits after the code.
+bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& localityStart);
+
+// True when `line` is a British company's name ending in its legal form
+// PLC ("Rippin PLC"): two to six words without digits. "PLC" is also an
+// abbreviation of "Place" in the general street words.
+bool IsPublicLimitedCompanyLine(const UniString& line);
+
+// True when `line` is a US locality, its state and ZIP code alone
+// ("SCHUMMSIDE MT 59360"), with the unit offsets of the state and the ZIP
+// code; several state codes are also street words ("MT", "LA", "NE").
+bool IsUsLocalityStateZipLine(ZBRL::Allocator* allocator, const UniString& line,
+                              std::uint32_t& provinceStart, std::uint32_t& postalStart);
+
 }  // namespace QV

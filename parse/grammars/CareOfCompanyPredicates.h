@@ -29,7 +29,7 @@ inline constexpr std::u16string_view CompanyWords[] = {
     u"CO",   u"LTD",     u"ESQ",     u"OFFICE", u"BOOKSELLERS", u"SA",    u"FIRM",
     u"GMBH", u"LIBRARY", u"HOSIPITAL", u"SON", u"FINANZEN",    u"KG",    u"PARTNER",
     u"LAW",  u"OFCS",    u"COMPANY", u"FIRMA",  u"ASSOCIATES",  u"CRNTRE", u"INS",
-    u"ASSOC", u"PTY",    u"CORP",    u"DEPT",   u"PLC"};
+    u"ASSOC", u"PTY",    u"CORP",    u"DEPT",   u"PLC",     u"SL"};
 
 bool IsCareOfToken(const TextSegment& s, const ParseWorkspace* settings, GeneralParser* parser);
 bool IsCareOfAbbreviationToken(const TextSegment& s, const ParseWorkspace* settings,

@@ -174,6 +174,10 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
       {"AUS", {"MOOROOLBARK, VIC 3138"}, "MOOROOLBARK", "VIC", "3138"},
       {"CAN", {"Smallville", "ON M5V 2T6"}, "SMALLVILLE", "ON", "M5V 2T6"},
       {"NZL", {"Smallville", "8011"}, "SMALLVILLE", "", "8011"},
+      // State codes that are also street words (Mount, Lane, Northeast).
+      {"USA", {"Elliottton", "MT 59360"}, "ELLIOTTTON", "MT", "59360"},
+      {"USA", {"Bahringerfield LA 70814"}, "BAHRINGERFIELD", "LA", "70814"},
+      {"USA", {"Port Leanne", "NE 68037"}, "PORT LEANNE", "NE", "68037"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
@@ -183,6 +187,90 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
     EXPECT_EQ(Items("Locality"), 1u);
     EXPECT_EQ(Upper(Element("Province")), c.province);
     EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
+// A Brazilian locality line of a name the lists do not know and a state code
+// that is also a street type abbreviation ("MT" mount, "AL" alley, "CE"
+// cove) is the locality and its state, not a second street.
+TEST_F(OneLineParseTest, BrazilianLocalityAndStateLines) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Rua Franco 259", "Braga do Sul - MT", "57672-706"},
+      {"Rua Franco 259", "Braga do Sul - AL", "57672-706"},
+      {"rua franco 259", "braga do sul - ce", "57672-706"},
+      {"Rua Franco 259", "Braga do Sul - SE", "57672-706"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(std::string(lines.front()) + " / " + lines.back());
+    ParseInput("DefaultCountryISO3=\"BRA\"", lines);
+    EXPECT_EQ(Upper(Element("Street")), "RUA FRANCO");
+    EXPECT_EQ(Item("Number", 1), "259");
+    EXPECT_EQ(Upper(Element("Locality")), "BRAGA DO SUL");
+    EXPECT_EQ(Items("Locality"), 1u);
+    EXPECT_EQ(Element("Province").size(), 2u);
+    EXPECT_EQ(Element("PostalCode"), "57672-706");
+  }
+}
+
+// A Portuguese postal code before a locality the lists do not know is kept
+// whole, on its own line or on the street's.
+TEST_F(OneLineParseTest, PortugueseCodeBeforeAnUnknownLocality) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Ladeira Julieta Jesus 10", "1075-005 Gouveia"},
+      {"ladeira julieta jesus 10", "1075-005 gouveia"},
+      {"Ladeira Julieta Jesus 10, 1075-005 Gouveia"},
+      {"Ladeira Julieta Jesus 10 1075-005 Gouveia"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(std::string(lines.front()) + " / " + lines.back());
+    ParseInput("DefaultCountryISO3=\"PRT\"", lines);
+    EXPECT_EQ(Upper(Element("Street")), "LADEIRA JULIETA JESUS");
+    EXPECT_EQ(Item("Number", 1), "10");
+    EXPECT_EQ(Element("PostalCode"), "1075-005");
+    EXPECT_EQ(Upper(Element("Locality")), "GOUVEIA");
+    EXPECT_EQ(Items("Locality"), 1u);
+  }
+}
+
+// A British company's line ending in PLC above the street is the
+// organisation, not a second street ("PLC" also abbreviates "Place").
+TEST_F(OneLineParseTest, BritishPlcLineIsTheOrganisation) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Rippin PLC", "64 Birch Grove", "Saint Combs", "BV87 0ZA"},
+      {"rippin plc", "64 birch grove", "saint combs", "bv87 0za"},
+      {"Rippin PLC, 64 Birch Grove, Saint Combs, BV87 0ZA"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(lines.front());
+    ParseInput("DefaultCountryISO3=\"GBR\"", lines);
+    EXPECT_EQ(Upper(Element("Organization")), "RIPPIN PLC");
+    EXPECT_EQ(Upper(Element("Street")), "BIRCH GROVE");
+    EXPECT_EQ(Items("Street"), 1u);
+    EXPECT_EQ(Item("Number", 1), "64");
+    EXPECT_EQ(Upper(Element("PostalCode")), "BV87 0ZA");
+  }
+}
+
+// A Spanish company's line ending in its legal form written with dots
+// ("S.L.") is an organisation, not a person's name with two initials; a
+// person's name with initials stays a contact.
+TEST_F(OneLineParseTest, SpanishLegalFormEndsAnOrganisationLine) {
+  const struct {
+    const char* name;
+    bool organisation;
+  } cases[] = {
+      {"Griego Casillas S.L.", true},
+      {"Griego Casillas S. L.", true},
+      {"Griego Casillas SL", true},
+      {"Sr. Juan Griego", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParseInput("DefaultCountryISO3=\"ESP\"", {c.name, "Avenida Adriana, 1457", "10229 Alcorcón"});
+    EXPECT_EQ(Element("Organization").empty(), !c.organisation);
+    EXPECT_EQ(Element("Contact").empty(), c.organisation);
+    EXPECT_EQ(Upper(Element("Street")), "AVENIDA ADRIANA");
+    EXPECT_EQ(Element("PostalCode"), "10229");
   }
 }
 

@@ -136,6 +136,11 @@ TEST_F(OneLineAddressesTest, LoneStreetLine) {
       {u"88 Queen St", Country::kAUS, true},
       {u"Rua Augusta 100", Country::kPRT, true},
       {u"Avenida Paulista 1000", Country::kBRA, true},
+      {u"Calçada Rafael Valente 737", Country::kPRT, true},
+      {u"azinhaga dinis campos 26", Country::kPRT, true},
+      {u"Ladeira Romeu Reis 2160", Country::kPRT, true},
+      {u"praça roberto paiva 1491", Country::kPRT, true},
+      {u"Quinta do Conde 2", Country::kPRT, false},
       // Czech streets without a type word; places with a district number
       // stay places.
       {u"Karlova 5", Country::kCZE, true},
@@ -409,6 +414,103 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
         IsLocalityProvinceLine(region_.get(), Make(line, region_.get()), c.country, start);
     EXPECT_EQ(found, !province.empty());
     if (found) EXPECT_EQ(line.substr(start), province);
+  }
+}
+
+TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
+  const struct {
+    const char16_t* line;
+    const char16_t* state;  // empty: not such a line
+  } cases[] = {
+      {u"Braga do Sul - MT", u"MT"},
+      {u"maria luiza do descoberto - rn", u"rn"},
+      {u"Salvador \u2013 BA", u"BA"},
+      {u"Braga do Sul MT", u""},         // no dash: left to the parsers
+      {u"Rua Augusta - SP", u""},        // a street's line
+      {u"Rua Franco 259 - MT", u""},     // a number
+      {u"Braga do Sul - XX", u""},       // no state code
+      {u"Centro, Braga - MT", u""},      // a comma: more than the locality
+      {u"- MT", u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t dash = 0, state = 0;
+    const std::u16string expected(c.state);
+    const bool found = IsBrazilianLocalityStateLine(Make(line, region_.get()), dash, state);
+    EXPECT_EQ(found, !expected.empty());
+    if (found) {
+      EXPECT_EQ(line.substr(state), expected);
+      EXPECT_EQ(line[dash] == u'-' || line[dash] == u'\u2013', true);
+    }
+  }
+}
+
+TEST_F(OneLineAddressesTest, PortuguesePostalCodeAndLocalityLine) {
+  const struct {
+    const char16_t* line;
+    const char16_t* locality;  // empty: not such a line
+  } cases[] = {
+      {u"1075-005 Gouveia", u"Gouveia"},
+      {u"6848-682 oliveira do bairro", u"oliveira do bairro"},
+      {u"1075-005", u""},                // no locality
+      {u"1075 Gouveia", u""},            // no full code
+      {u"1075-005 Gouveia 2", u""},      // a number after it
+      {u"Gouveia 1075-005", u""},        // the code after the locality
+      {u"1075-005 Gouveia, Portugal", u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t start = 0;
+    const std::u16string expected(c.locality);
+    const bool found = IsPortuguesePostalLocalityLine(Make(line, region_.get()), start);
+    EXPECT_EQ(found, !expected.empty());
+    if (found) EXPECT_EQ(line.substr(start), expected);
+  }
+}
+
+TEST_F(OneLineAddressesTest, PublicLimitedCompanyLine) {
+  const struct {
+    const char16_t* line;
+    bool company;
+  } cases[] = {
+      {u"Rippin PLC", true},
+      {u"Marks and Spencer plc", true},
+      {u"Acme P.L.C.", true},
+      {u"PLC", false},                 // the legal form alone
+      {u"12 Rippin Plc", false},       // a number: a street line
+      {u"Rippin Plc, Leeds", false},   // more than the name
+      {u"Rippin Ltd", false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsPublicLimitedCompanyLine(Make(line, region_.get())), c.company);
+  }
+}
+
+TEST_F(OneLineAddressesTest, UsLocalityStateAndZipLine) {
+  const struct {
+    const char16_t* line;
+    const char16_t* state;  // empty: not such a line
+  } cases[] = {
+      {u"ELLIOTTTON MT 59360", u"MT 59360"},
+      {u"North Derrickmouth LA 70634-1234", u"LA 70634-1234"},
+      {u"MT 59360", u""},                 // no locality
+      {u"ELLIOTTTON MT", u""},            // no ZIP code
+      {u"12 MAIN ST MT 59360", u""},      // a street line
+      {u"ELLIOTTTON, MT 59360", u""},     // left to the comma pieces
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t province = 0, postal = 0;
+    const std::u16string expected(c.state);
+    const bool found =
+        IsUsLocalityStateZipLine(region_.get(), Make(line, region_.get()), province, postal);
+    EXPECT_EQ(found, !expected.empty());
+    if (found) EXPECT_EQ(line.substr(province), expected);
   }
 }
 
