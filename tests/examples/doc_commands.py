@@ -66,6 +66,9 @@ preset_names = {p["name"] for p in presets["configurePresets"]}
 targets_text = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"],
                               capture_output=True, text=True).stdout
 targets = {line.split(":")[0].strip() for line in targets_text.splitlines() if ":" in line}
+# A build without benchmarks (the sanitizer preset) still knows the benchmark
+# targets the documents name: one bench_NAME per bench/NAME.cpp.
+targets |= {"bench_" + f[:-4] for f in os.listdir(os.path.join(source, "bench")) if f.endswith(".cpp")}
 
 
 def check_sample(where, words, expect):
