@@ -108,6 +108,33 @@ class StreetLineAsStreet : public RecordRestore {
   }
 };
 
+// The units [begin, end) of `line`, trimmed.
+UniString TrimmedPiece(ZBRL::Allocator* allocator, const UniString& line, std::uint32_t begin,
+                       std::uint32_t end) {
+  UniString piece =
+      UniString::ConstructFromUnitsCountedWithAllocator(allocator, line.GetUnits() + begin, end - begin);
+  piece.TrimFull();
+  return piece;
+}
+
+// Gives the record the last-line elements of one line at `level`: the
+// locality, and the province and postal code where they are not empty.
+void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,
+                         const UniString& locality, const UniString& province,
+                         const UniString& postal) {
+  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+  record.EnsureLocalityEntry(0, level);
+  record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
+  if (!province.IsEmpty()) {
+    record.EnsureProvinceEntry(0, level);
+    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
+  }
+  if (!postal.IsEmpty()) {
+    record.EnsurePostalCodeEntry(0, level);
+    record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, postal, 0, 0, empty));
+  }
+}
+
 // A lone formatted line that is a locality and its province without a postal
 // code ("MOOROOLBARK VIC"), or a US one with its ZIP code ("ELLIOTTTON MT
 // 59360"), goes to the parsers as the Locality, Province (and PostalCode)
@@ -129,25 +156,12 @@ class LocalityLineAsElements : public RecordRestore {
     }
     Save(allocator);
     const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
-    UniString locality = UniString::ConstructFromUnitsCountedWithAllocator(
-        allocator, line.GetUnits(), provinceStart);
-    locality.TrimFull();
-    UniString province = UniString::ConstructFromUnitsCountedWithAllocator(
-        allocator, line.GetUnits() + provinceStart, postalStart - provinceStart);
-    province.TrimFull();
-    UniString postal = UniString::ConstructFromUnitsCountedWithAllocator(
-        allocator, line.GetUnits() + postalStart, line.GetUnitLength() - postalStart);
-    postal.TrimFull();
-    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+    const UniString locality = TrimmedPiece(allocator, line, 0, provinceStart);
+    const UniString province = TrimmedPiece(allocator, line, provinceStart, postalStart);
+    const UniString postal = TrimmedPiece(allocator, line, postalStart, line.GetUnitLength());
     record.ClearFormattedAddressLines();
-    record.EnsureLocalityEntry(0, level);
-    record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
-    record.EnsureProvinceEntry(0, level);
-    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
-    if (!postal.IsEmpty()) {
-      record.EnsurePostalCodeEntry(0, level);
-      record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, postal, 0, 0, empty));
-    }
+    // The province words are never empty here: both line tests require them.
+    SetLastLineElements(record, allocator, level, locality, province, postal);
   }
 };
 
@@ -228,25 +242,17 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
     if (found == n || !HasDigitUnit(texts[found - 1])) return;
     if (!brazil) cut = second;
     Save(allocator);
-    const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
     const UniString& line = texts[found];
-    UniString head =
-        UniString::ConstructFromUnitsCountedWithAllocator(allocator, line.GetUnits(), cut);
-    head.TrimFull();
-    UniString tail = UniString::ConstructFromUnitsCountedWithAllocator(
-        allocator, line.GetUnits() + second, line.GetUnitLength() - second);
-    tail.TrimFull();
+    const UniString head = TrimmedPiece(allocator, line, 0, cut);
+    const UniString tail = TrimmedPiece(allocator, line, second, line.GetUnitLength());
     std::uint32_t level = 0, attr1 = 0;
     DropFormattedLine(record, allocator, texts, found, level, attr1);
-    record.EnsureLocalityEntry(0, level);
-    record.GetLocalityElementList(0, 0).Assign(
-        ElementItemList(allocator, brazil ? head : tail, 0, 0, empty));
+    // Brazil: locality and state; Portugal: postal code and locality.
+    const UniString none(allocator);
     if (brazil) {
-      record.EnsureProvinceEntry(0, level);
-      record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, tail, 0, 0, empty));
+      SetLastLineElements(record, allocator, level, head, tail, none);
     } else {
-      record.EnsurePostalCodeEntry(0, level);
-      record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, head, 0, 0, empty));
+      SetLastLineElements(record, allocator, level, tail, none, head);
     }
   }
 };
