@@ -413,7 +413,9 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
     const bool found =
         IsLocalityProvinceLine(region_.get(), Make(line, region_.get()), c.country, start);
     EXPECT_EQ(found, !province.empty());
-    if (found) EXPECT_EQ(line.substr(start), province);
+    if (found) {
+      EXPECT_EQ(line.substr(start), province);
+    }
   }
 }
 
@@ -466,7 +468,9 @@ TEST_F(OneLineAddressesTest, PortuguesePostalCodeAndLocalityLine) {
     const std::u16string expected(c.locality);
     const bool found = IsPortuguesePostalLocalityLine(Make(line, region_.get()), start);
     EXPECT_EQ(found, !expected.empty());
-    if (found) EXPECT_EQ(line.substr(start), expected);
+    if (found) {
+      EXPECT_EQ(line.substr(start), expected);
+    }
   }
 }
 
@@ -510,7 +514,9 @@ TEST_F(OneLineAddressesTest, UsLocalityStateAndZipLine) {
     const bool found =
         IsUsLocalityStateZipLine(region_.get(), Make(line, region_.get()), province, postal);
     EXPECT_EQ(found, !expected.empty());
-    if (found) EXPECT_EQ(line.substr(province), expected);
+    if (found) {
+      EXPECT_EQ(line.substr(province), expected);
+    }
   }
 }
 

@@ -166,7 +166,9 @@ TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
       }
       EXPECT_EQ(Missing(p, kEverySearch), "");
       EXPECT_EQ(Missing(p, kAddressSlots[a]), "");
-      if (a == kUnknown && c.mode == kProcessCertified) EXPECT_EQ(Missing(p, kUnknownCertified), "");
+      if (a == kUnknown && c.mode == kProcessCertified) {
+        EXPECT_EQ(Missing(p, kUnknownCertified), "");
+      }
       if (a == kExact || a == kMisspelt || a == kNoPostalCode) {
         EXPECT_EQ(Missing(p, kResultRecord), "");
       }
