@@ -287,7 +287,16 @@ void CountryProcessor::FinishRun() {
   // when its locality and postal code stand, it is judged as one whose
   // street the file lacks, without that street.
   const bool replacedStreet = m_ui64LiveStates < 2 && B.m_stWork < 2 && ReplacesInputStreet(B);
-  if ((score < m_i32AcceptScore || replacedStreet) && mode != kProcessFastCompletion &&
+  // An input of a locality or a postal code alone names an area and
+  // nothing below it: a state that matched it well is judged at the
+  // locality level too, whatever its score.
+  bool areaOnly = true;
+  for (const std::int64_t kind : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
+                                  std::int64_t{kTermBuilding}, std::int64_t{kTermSubBuilding},
+                                  std::int64_t{kTermOrganization}}) {
+    areaOnly = areaOnly && m_inputTermRows[kind].Count() == 0;
+  }
+  if ((score < m_i32AcceptScore || replacedStreet || areaOnly) && mode != kProcessFastCompletion &&
       IsLocalityLevelState(B)) {
     if (replacedStreet) DropReferenceStreet(B, m_savedReferences[b]);
     // INTERACTIVE: a locality name that several places of the file hold
@@ -315,7 +324,10 @@ void CountryProcessor::FinishRun() {
       for (const std::uint64_t i : namesakes) FinishWithState(i);
       return;
     }
-    SetResultLevel(std::max(code, IsAreaAsWritten(B) ? 0 : 1));
+    // A perfect area alone stands as the reference gives it, as a
+    // perfect state does below.
+    const bool perfectArea = areaOnly && !replacedStreet && score == kPerfect && !HasCorrectedProvince(B);
+    SetResultLevel(std::max(code, perfectArea || IsAreaAsWritten(B) ? 0 : 1));
     FinishWithState(b);
     return;
   }
