@@ -456,10 +456,23 @@ class GermanReferenceWriter {
     return "_" + name + "__|_" + province + "__\xA4L1111" + status + "|P11111";
   }
 
-  // Locality keys: the compact and the spelt-out name (a locality has no
-  // street type, and a consonant key would collide too easily).
+  // The name with each umlaut written as its bare vowel ("K\xF6ln":
+  // "Koln"), as a keyboard without umlauts writes it.
+  static std::string BareVowels(const std::string& latin1) {
+    std::string bare = latin1;
+    for (char& ch : bare) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (c == 0xC4 || c == 0xD6 || c == 0xDC) ch = c == 0xC4 ? 'A' : (c == 0xD6 ? 'O' : 'U');
+      if (c == 0xE4 || c == 0xF6 || c == 0xFC) ch = c == 0xE4 ? 'a' : (c == 0xF6 ? 'o' : 'u');
+    }
+    return bare;
+  }
+
+  // Locality keys: the compact and the spelt-out name, and the compact name
+  // of its umlauts written bare (a locality has no street type, and a
+  // consonant key would collide too easily).
   void AddLocalityKeys(const std::string& name, std::uint32_t id, std::uint32_t scope) {
-    std::set<std::string> keys = {GermanStreetKey(name), GermanSpeltKey(name)};
+    std::set<std::string> keys = {GermanStreetKey(name), GermanSpeltKey(name), GermanStreetKey(BareVowels(name))};
     for (const std::string& key : keys) {
       if (key.size() >= 3) m_localityKeys[key].push_back({id, scope});
     }
