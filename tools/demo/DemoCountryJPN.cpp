@@ -129,6 +129,18 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
                   "not the header postal_code, prefecture, municipality, town_area, detail");
   }
   JapaneseDemoLayout layout;
+  // A municipality's own area (the row of its general code, with no town
+  // area) comes before every town area, so that it stands first under the
+  // names it shares with them: a municipality named alone is that area,
+  // not its first town area in the list.
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    std::vector<std::string> f = rows[i].fields;
+    while (f.size() < 5) f.emplace_back();
+    if (f.size() == 5 && IsSevenDigitCode(f[0]) && IsPrefectureNumber(f[1]) && !f[2].empty() &&
+        f[3].empty() && f[4].empty()) {
+      layout.Area(std::stoi(f[1]), f[2], "");
+    }
+  }
   std::size_t leftOut = 0;
   std::map<std::string, int> towns;  // "code|municipality|town area" -> prefecture
   for (std::size_t i = 1; i < rows.size(); ++i) {
