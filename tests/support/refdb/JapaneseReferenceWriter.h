@@ -233,6 +233,17 @@ class JapaneseAreaReferenceWriter {
     m_areaIds.emplace(whole, id);
     m_areaCodes.emplace_back();
     Name("1_", city, id);
+    // The completion file also keys a municipality's own area by its name
+    // without the closing 市, 区, 町 or 村, as a user begins to type it
+    // ("函館" for 函館市).
+    if (ward.empty() && town.empty()) {
+      for (const char* suffix : {"\xE5\xB8\x82", "\xE5\x8C\xBA", "\xE7\x94\xBA", "\xE6\x9D\x91"}) {
+        const std::string end(suffix);
+        if (city.size() > end.size() + 3 && city.compare(city.size() - end.size(), end.size(), end) == 0) {
+          Name("1_", city.substr(0, city.size() - end.size()), id, m_stemKeys);
+        }
+      }
+    }
     if (!ward.empty()) Name("2_", ward, id);
     if (!town.empty()) Name("3_", town, id);
     if (!prefecture.empty()) Name("P_", prefecture, id);
@@ -332,7 +343,16 @@ class JapaneseAreaReferenceWriter {
         areaRecord[i] = w.AddReferenceRecord({}, {static_cast<std::uint32_t>(i + 1)}, "|");
       }
     }
-    for (const auto& [key, ids] : m_keys) {
+    std::map<std::string, std::vector<std::uint32_t>> nameKeys = m_keys;
+    if (completionKeys) {
+      for (const auto& [key, ids] : m_stemKeys) {
+        std::vector<std::uint32_t>& listed = nameKeys[key];
+        listed.insert(listed.end(), ids.begin(), ids.end());
+        std::sort(listed.begin(), listed.end());
+        listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+      }
+    }
+    for (const auto& [key, ids] : nameKeys) {
       std::vector<std::uint32_t> linked;
       for (const std::uint32_t id : ids) linked.push_back(areaRecord[id - 1]);
       w.AddKey(0, key, ids, linked);
@@ -382,14 +402,16 @@ class JapaneseAreaReferenceWriter {
   }
 
  private:
-  void Name(const std::string& prefix, const std::string& name, std::uint32_t id) {
+  void Name(const std::string& prefix, const std::string& name, std::uint32_t id) { Name(prefix, name, id, m_keys); }
+  void Name(const std::string& prefix, const std::string& name, std::uint32_t id,
+            std::map<std::string, std::vector<std::uint32_t>>& keys) {
     for (const bool compact : {false, true}) {
       const std::string key =
           JapaneseReferenceWriter::KeyBytes(JapaneseReferenceWriter::JapaneseNameKey(name, compact));
       if (key.empty()) continue;
       for (std::string k : {prefix + key, key}) {
         if (k.size() > kKeyLength) k.resize(kKeyLength);
-        std::vector<std::uint32_t>& ids = m_keys[k];
+        std::vector<std::uint32_t>& ids = keys[k];
         if (ids.empty() || ids.back() != id) ids.push_back(id);  // ids come ascending
       }
     }
@@ -440,6 +462,7 @@ class JapaneseAreaReferenceWriter {
   std::map<std::string, std::vector<std::uint32_t>> m_postalCodes;
   std::set<std::pair<std::string, std::uint32_t>> m_officeCodes;  // (code, area)
   std::map<std::string, std::vector<std::uint32_t>> m_keys;
+  std::map<std::string, std::vector<std::uint32_t>> m_stemKeys;  // completion only
 };
 
 }  // namespace QV::Testing
