@@ -159,6 +159,10 @@ class DedicatedProcessorAUS {
   // Replaces the locality key by the locality of the one reference row that
   // the postcode (or state) and locality designate; unchanged otherwise.
   void ResolveLocalityKey(UniString& localityKey) const;
+  // The one postcode that the reference rows of the parsed locality give in
+  // the parsed state and delivery class; empty when they give none or
+  // several, or when no state was parsed.
+  UniString SingleLocalityPostcode() const;
 
   // --- Lookup driver (DedicatedProcessorAUSLookupDriver.cpp) ---------------
   // Decides which lookups run, in which order and on which variant of the

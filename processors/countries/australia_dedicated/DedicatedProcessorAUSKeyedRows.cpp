@@ -140,4 +140,31 @@ void DedicatedProcessorAUS::ResolveLocalityKey(UniString& localityKey) const {
   localityKey.AssignOrClear(text);
 }
 
+UniString DedicatedProcessorAUS::SingleLocalityPostcode() const {
+  const AusAddressFields& m = m_pWork->m_fldMatch;
+  UniString single(m_pAllocator);
+  if (m_pMainTables->database == nullptr || m.m_usState.IsEmpty() || m.m_usLocality.IsEmpty()) {
+    return single;
+  }
+  // Key type 10: the state, the delivery class and the locality, which
+  // lists the locality's rows under every postcode of the class.
+  const std::uint32_t hit = FindKeyHit(*m_pMainTables, 0, BuildLookupKey(10, single, false, 0));
+  RangeBuffer<StoredId> ids(m_pAllocator, 1);
+  if (hit == 0 || !ReadKeyedRowIds(*m_pMainTables, 0, hit, ids)) return single;
+  const CharsetCode charset = m_pMainTables->database->GetTextEncoding();
+  UniString state(m_pAllocator), postcode(m_pAllocator);
+  for (std::uint64_t i = 0; i < ids.Count(); ++i) {
+    UniString row = ReadRowText(*m_pMainTables, 0, IdValue(ids[i]), charset);
+    TakeField(row, state);
+    TakeField(row, postcode);
+    if (!IsSameText(state, m.m_usState) || !IsAllDigitText(postcode)) continue;
+    if (single.IsEmpty()) {
+      single.Assign(postcode);
+    } else if (!IsSameText(single, postcode)) {
+      return UniString(m_pAllocator);
+    }
+  }
+  return single;
+}
+
 }  // namespace QV

@@ -69,6 +69,9 @@ void DedicatedProcessorAUS::AssembleOutputFields() {
     r.m_usOutBuildingName2.AssignOrClear(in.m_usBuildingName2);
     r.m_usDpid.AssignLatin1("00000000", 8);
     r.m_usOutPostcode.AssignOrClear(in.m_usPostcode);
+    // Unmatched, a locality of one postcode still gets the postcode the
+    // input lacks.
+    if (in.m_usPostcode.IsEmpty()) r.m_usOutPostcode.AssignOrClear(SingleLocalityPostcode());
     r.m_usOutLocality.AssignOrClear(in.m_usLocality);
     r.m_usOutLocalityAlias.AssignOrClear(in.m_usLocality);
     r.m_usOutState.AssignOrClear(in.m_usState);

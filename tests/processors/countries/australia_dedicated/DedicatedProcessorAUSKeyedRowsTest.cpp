@@ -43,6 +43,34 @@ TEST_F(KeyedRowsTest, LocalityKeyFromTheOneRow) {
   }
 }
 
+// The one postcode of a locality in its state, read from the rows of its
+// state, delivery-class and locality key (class 0 under a street, none
+// without): several postcodes, a row of another state, no state and a key
+// the index lacks give none.
+TEST_F(KeyedRowsTest, SingleLocalityPostcodeOfTheStateRows) {
+  Testing::AusReferenceWriter w;
+  w.Add(0, "VIC0MOOROOLBARK", {"VIC;3138;MOOROOLBARK;;3138;MOOROOLBARK;3138;"});
+  w.Add(0, "NSW0SYDNEY", {"NSW;2000;SYDNEY", "NSW;1001;SYDNEY"});
+  w.Add(0, "TAS0CAMPANIA", {"TAS;7026;CAMPANIA", "TAS;7026;CAMPANIA", "VIC;3000;CAMPANIA"});
+  w.Add(0, "QLD0NOCODE", {"QLD;;NOCODE"});
+  w.Add(0, "WAYANCHEP", {"WA;6035;YANCHEP"});
+  Open(w, false);
+  const auto single = [this](const char* state, const char* locality, const char* street = "DORSET") {
+    Match().m_usStreetName = T(street);
+    Match().m_usState = T(state);
+    Match().m_usLocality = T(locality);
+    return Narrow(processor.SingleLocalityPostcode());
+  };
+  EXPECT_EQ(single("VIC", "MOOROOLBARK"), "3138");
+  EXPECT_EQ(single("NSW", "SYDNEY"), "") << "two postcodes";
+  EXPECT_EQ(single("TAS", "CAMPANIA"), "7026") << "one postcode twice, another state's row aside";
+  EXPECT_EQ(single("QLD", "NOCODE"), "") << "a row without a postcode";
+  EXPECT_EQ(single("", "MOOROOLBARK"), "") << "no state";
+  EXPECT_EQ(single("WA", "MOOROOLBARK"), "") << "no key";
+  EXPECT_EQ(single("WA", "YANCHEP", ""), "6035") << "a locality line without a street";
+  EXPECT_EQ(single("WA", "YANCHEP"), "") << "under a street: the class-0 key, which the index lacks";
+}
+
 // A national file's index takes the large form, its key entries at the
 // record numbers the index gives: every key still reaches its own rows,
 // and a key of no entry none.
