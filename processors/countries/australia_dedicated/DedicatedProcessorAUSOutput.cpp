@@ -75,6 +75,11 @@ void DedicatedProcessorAUS::AssembleOutputFields() {
     r.m_usOutLocality.AssignOrClear(in.m_usLocality);
     r.m_usOutLocalityAlias.AssignOrClear(in.m_usLocality);
     r.m_usOutState.AssignOrClear(in.m_usState);
+    // So is a postcode of one locality the locality and state it lacks.
+    if (in.m_usLocality.IsEmpty() && in.m_usState.IsEmpty() &&
+        SinglePostcodeLocality(r.m_usOutLocality, r.m_usOutState)) {
+      r.m_usOutLocalityAlias.Assign(r.m_usOutLocality);
+    }
     CopyFields(r, in);
     if (!in.m_usStreetExtra.IsEmpty()) AppendWithBlank(r.m_usOutStreetName, in.m_usStreetExtra);
     r.m_i32Percent100 = 0;

@@ -71,6 +71,32 @@ TEST_F(KeyedRowsTest, SingleLocalityPostcodeOfTheStateRows) {
   EXPECT_EQ(single("WA", "YANCHEP"), "") << "under a street: the class-0 key, which the index lacks";
 }
 
+// The locality and state of a postcode's one row, read from the postcode's
+// own key: several localities, several states or no row give none, and the
+// texts passed in stay as they were.
+TEST_F(KeyedRowsTest, SinglePostcodeLocalityOfThePostcodeRows) {
+  Testing::AusReferenceWriter w;
+  w.Add(1, "%3138", {"VIC;3138;MOOROOLBARK"});
+  w.Add(1, "%7026", {"TAS;7026;CAMPANIA", "TAS;7026;CAMPANIA"});
+  w.Add(1, "%2000", {"NSW;2000;SYDNEY", "NSW;2000;BARANGAROO"});
+  w.Add(1, "%2611", {"ACT;2611;WESTON", "NSW;2611;WESTON"});
+  w.Add(1, "%0800", {"NT;0801;DARWIN"});
+  Open(w, false);
+  const auto single = [this](const char* postcode) {
+    Match().m_usPostcode = T(postcode);
+    UniString locality = T("KEPT"), state = T("KEPT");
+    const bool found = processor.SinglePostcodeLocality(locality, state);
+    return std::string(found ? "found " : "none ") + Narrow(locality) + "|" + Narrow(state);
+  };
+  EXPECT_EQ(single("3138"), "found MOOROOLBARK|VIC");
+  EXPECT_EQ(single("7026"), "found CAMPANIA|TAS") << "one locality twice";
+  EXPECT_EQ(single("2000"), "none KEPT|KEPT") << "two localities";
+  EXPECT_EQ(single("2611"), "none KEPT|KEPT") << "one name in two states";
+  EXPECT_EQ(single("0800"), "none KEPT|KEPT") << "a row of another postcode";
+  EXPECT_EQ(single("9999"), "none KEPT|KEPT") << "no key";
+  EXPECT_EQ(single(""), "none KEPT|KEPT") << "no postcode";
+}
+
 // A national file's index takes the large form, its key entries at the
 // record numbers the index gives: every key still reaches its own rows,
 // and a key of no entry none.
