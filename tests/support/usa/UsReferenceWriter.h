@@ -225,6 +225,15 @@ class UsReferenceWriter {
         listed.insert(listed.end(), ids.begin(), ids.end());
       }
     }
+    // A city named with the word SAINT is also written with its short
+    // form ST, as the Postal Service lists ST LOUIS beside SAINT LOUIS.
+    for (const auto& [place, ids] : byPlace) {
+      if (place.first.rfind("SAINT ", 0) != 0) continue;
+      const std::string key = ("ST " + place.first.substr(6)).substr(0, 25) + "_" + place.second;
+      if (byCity.count(key) != 0) continue;
+      std::vector<std::uint32_t>& listed = byCityKey[key];
+      listed.insert(listed.end(), ids.begin(), ids.end());
+    }
     for (auto& [key, ids] : byCityKey) {
       std::sort(ids.begin(), ids.end());
       ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
