@@ -225,14 +225,22 @@ class UsReferenceWriter {
         listed.insert(listed.end(), ids.begin(), ids.end());
       }
     }
-    // A city named with the word SAINT is also written with its short
-    // form ST, as the Postal Service lists ST LOUIS beside SAINT LOUIS.
+    // A city whose name begins with SAINT, SAINTE, FORT, MOUNT or POINT is
+    // also listed under the short form of that word with its state, as the
+    // Postal Service lists ST LOUIS beside SAINT LOUIS and FT WORTH beside
+    // FORT WORTH.
+    static const char* const kShortForms[][2] = {
+        {"SAINT ", "ST "}, {"SAINTE ", "STE "}, {"FORT ", "FT "}, {"MOUNT ", "MT "}, {"POINT ", "PT "}};
     for (const auto& [place, ids] : byPlace) {
-      if (place.first.rfind("SAINT ", 0) != 0) continue;
-      const std::string key = ("ST " + place.first.substr(6)).substr(0, 25) + "_" + place.second;
-      if (byCity.count(key) != 0) continue;
-      std::vector<std::uint32_t>& listed = byCityKey[key];
-      listed.insert(listed.end(), ids.begin(), ids.end());
+      for (const auto& form : kShortForms) {
+        const std::string word = form[0];
+        if (place.first.rfind(word, 0) != 0 || place.first.size() == word.size()) continue;
+        const std::string key =
+            (form[1] + place.first.substr(word.size())).substr(0, 25) + "_" + place.second;
+        if (byCity.count(key) != 0) continue;
+        std::vector<std::uint32_t>& listed = byCityKey[key];
+        listed.insert(listed.end(), ids.begin(), ids.end());
+      }
     }
     for (auto& [key, ids] : byCityKey) {
       std::sort(ids.begin(), ids.end());
