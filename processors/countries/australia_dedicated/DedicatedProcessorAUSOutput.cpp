@@ -69,9 +69,10 @@ void DedicatedProcessorAUS::AssembleOutputFields() {
     r.m_usOutBuildingName2.AssignOrClear(in.m_usBuildingName2);
     r.m_usDpid.AssignLatin1("00000000", 8);
     r.m_usOutPostcode.AssignOrClear(in.m_usPostcode);
-    // Unmatched, a locality of one postcode still gets the postcode the
-    // input lacks.
-    if (in.m_usPostcode.IsEmpty()) r.m_usOutPostcode.AssignOrClear(SingleLocalityPostcode());
+    // Unmatched, a locality of one postcode still gets that postcode in
+    // place of a missing one or of another.
+    const UniString single = SingleLocalityPostcode();
+    if (!single.IsEmpty()) r.m_usOutPostcode.Assign(single);
     r.m_usOutLocality.AssignOrClear(in.m_usLocality);
     r.m_usOutLocalityAlias.AssignOrClear(in.m_usLocality);
     r.m_usOutState.AssignOrClear(in.m_usState);
