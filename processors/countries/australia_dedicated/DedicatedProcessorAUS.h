@@ -159,6 +159,14 @@ class DedicatedProcessorAUS {
   // Replaces the locality key by the locality of the one reference row that
   // the postcode (or state) and locality designate; unchanged otherwise.
   void ResolveLocalityKey(UniString& localityKey) const;
+  // The one postcode that the reference rows of the parsed locality give in
+  // the parsed state and delivery class; empty when they give none or
+  // several, or when no state was parsed.
+  UniString SingleLocalityPostcode() const;
+  // The locality and state of the one reference row of the parsed postcode
+  // (the postcode's own key); false, with both left as they are, when the
+  // postcode has none or several.
+  bool SinglePostcodeLocality(UniString& locality, UniString& state) const;
 
   // --- Lookup driver (DedicatedProcessorAUSLookupDriver.cpp) ---------------
   // Decides which lookups run, in which order and on which variant of the

@@ -12,6 +12,7 @@ namespace {
 
 // Tables of an Australian reference file: the characters, the row ids, the
 // slot tables of key indexes 0-2, and their key-entry arrays.
+constexpr int kPostcodeIndex = 1;
 constexpr int kCharacterTable = 10;
 constexpr int kRowIdTable = 11;
 constexpr int kFirstSlotTable = 13;
@@ -138,6 +139,64 @@ void DedicatedProcessorAUS::ResolveLocalityKey(UniString& localityKey) const {
   const std::int32_t at = text.FindChar(';', 0);
   if (at >= 0) text.Truncate(at);
   localityKey.AssignOrClear(text);
+}
+
+UniString DedicatedProcessorAUS::SingleLocalityPostcode() const {
+  const AusAddressFields& m = m_pWork->m_fldMatch;
+  UniString single(m_pAllocator);
+  if (m_pMainTables->database == nullptr || m.m_usState.IsEmpty() || m.m_usLocality.IsEmpty()) {
+    return single;
+  }
+  // Key type 10: the state, the delivery class and the locality, which
+  // lists the locality's rows under every postcode of the class.
+  const std::uint32_t hit = FindKeyHit(*m_pMainTables, 0, BuildLookupKey(10, single, false, 0));
+  RangeBuffer<StoredId> ids(m_pAllocator, 1);
+  if (hit == 0 || !ReadKeyedRowIds(*m_pMainTables, 0, hit, ids)) return single;
+  const CharsetCode charset = m_pMainTables->database->GetTextEncoding();
+  UniString state(m_pAllocator), postcode(m_pAllocator);
+  for (std::uint64_t i = 0; i < ids.Count(); ++i) {
+    UniString row = ReadRowText(*m_pMainTables, 0, IdValue(ids[i]), charset);
+    TakeField(row, state);
+    TakeField(row, postcode);
+    if (!IsSameText(state, m.m_usState) || !IsAllDigitText(postcode)) continue;
+    if (single.IsEmpty()) {
+      single.Assign(postcode);
+    } else if (!IsSameText(single, postcode)) {
+      return UniString(m_pAllocator);
+    }
+  }
+  return single;
+}
+
+bool DedicatedProcessorAUS::SinglePostcodeLocality(UniString& locality, UniString& state) const {
+  const AusAddressFields& m = m_pWork->m_fldMatch;
+  if (m_pMainTables->database == nullptr || !IsAllDigitText(m.m_usPostcode)) return false;
+  const std::uint32_t hit =
+      FindKeyHit(*m_pMainTables, kPostcodeIndex, BuildLookupKey(27, m.m_usPostcode, false, 0));
+  RangeBuffer<StoredId> ids(m_pAllocator, 1);
+  if (hit == 0 || !ReadKeyedRowIds(*m_pMainTables, kPostcodeIndex, hit, ids)) return false;
+  const CharsetCode charset = m_pMainTables->database->GetTextEncoding();
+  UniString oneLocality(m_pAllocator), oneState(m_pAllocator);
+  UniString rowState(m_pAllocator), rowPostcode(m_pAllocator), rowLocality(m_pAllocator);
+  for (std::uint64_t i = 0; i < ids.Count(); ++i) {
+    UniString row = ReadRowText(*m_pMainTables, kPostcodeIndex, IdValue(ids[i]), charset);
+    TakeField(row, rowState);
+    TakeField(row, rowPostcode);
+    TakeField(row, rowLocality);
+    if (!IsSameText(rowPostcode, m.m_usPostcode) || rowState.IsEmpty() || rowLocality.IsEmpty()) {
+      continue;
+    }
+    if (oneLocality.IsEmpty()) {
+      oneLocality.Assign(rowLocality);
+      oneState.Assign(rowState);
+    } else if (!IsSameText(oneLocality, rowLocality) || !IsSameText(oneState, rowState)) {
+      return false;
+    }
+  }
+  if (oneLocality.IsEmpty()) return false;
+  locality.Assign(oneLocality);
+  state.Assign(oneState);
+  return true;
 }
 
 }  // namespace QV

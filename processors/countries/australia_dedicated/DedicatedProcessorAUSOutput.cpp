@@ -69,9 +69,18 @@ void DedicatedProcessorAUS::AssembleOutputFields() {
     r.m_usOutBuildingName2.AssignOrClear(in.m_usBuildingName2);
     r.m_usDpid.AssignLatin1("00000000", 8);
     r.m_usOutPostcode.AssignOrClear(in.m_usPostcode);
+    // Unmatched, a locality of one postcode still gets that postcode in
+    // place of a missing one or of another.
+    const UniString single = SingleLocalityPostcode();
+    if (!single.IsEmpty()) r.m_usOutPostcode.Assign(single);
     r.m_usOutLocality.AssignOrClear(in.m_usLocality);
     r.m_usOutLocalityAlias.AssignOrClear(in.m_usLocality);
     r.m_usOutState.AssignOrClear(in.m_usState);
+    // So is a postcode of one locality the locality and state it lacks.
+    if (in.m_usLocality.IsEmpty() && in.m_usState.IsEmpty() &&
+        SinglePostcodeLocality(r.m_usOutLocality, r.m_usOutState)) {
+      r.m_usOutLocalityAlias.Assign(r.m_usOutLocality);
+    }
     CopyFields(r, in);
     if (!in.m_usStreetExtra.IsEmpty()) AppendWithBlank(r.m_usOutStreetName, in.m_usStreetExtra);
     r.m_i32Percent100 = 0;

@@ -215,14 +215,31 @@ class UsReferenceWriter {
       byCity[a.city.substr(0, 28)].push_back(id);
       byPlace[{a.city, a.state}].push_back(id);
     }
+    // A city whose name begins with SAINT, SAINTE, FORT, MOUNT or POINT is
+    // also listed under the short form of that word, as the Postal Service
+    // lists ST LOUIS beside SAINT LOUIS and FT WORTH beside FORT WORTH: the
+    // short name + "_" + state and its name forms.
+    static const char* const kShortForms[][2] = {
+        {"SAINT ", "ST "}, {"SAINTE ", "STE "}, {"FORT ", "FT "}, {"MOUNT ", "MT "}, {"POINT ", "PT "}};
     std::map<std::string, std::vector<std::uint32_t>> byCityKey;
+    const auto listUnder = [&byCity, &byCityKey](const std::string& key,
+                                                 const std::vector<std::uint32_t>& ids) {
+      if (byCity.count(key) != 0) return;
+      std::vector<std::uint32_t>& listed = byCityKey[key];
+      listed.insert(listed.end(), ids.begin(), ids.end());
+    };
     for (const auto& [place, ids] : byPlace) {
-      for (const std::string& part : CityNameKeyParts(place.first)) {
-        if (!ListedCityKey(part)) continue;
-        const std::string key = part + "_" + place.second;
-        if (byCity.count(key) != 0) continue;
-        std::vector<std::uint32_t>& listed = byCityKey[key];
-        listed.insert(listed.end(), ids.begin(), ids.end());
+      std::vector<std::string> names{place.first};
+      for (const auto& form : kShortForms) {
+        const std::string word = form[0];
+        if (place.first.rfind(word, 0) != 0 || place.first.size() == word.size()) continue;
+        names.push_back(form[1] + place.first.substr(word.size()));
+        listUnder(names.back().substr(0, 25) + "_" + place.second, ids);
+      }
+      for (const std::string& name : names) {
+        for (const std::string& part : CityNameKeyParts(name)) {
+          if (ListedCityKey(part)) listUnder(part + "_" + place.second, ids);
+        }
       }
     }
     for (auto& [key, ids] : byCityKey) {

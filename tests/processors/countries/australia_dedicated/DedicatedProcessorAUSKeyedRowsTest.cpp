@@ -43,6 +43,60 @@ TEST_F(KeyedRowsTest, LocalityKeyFromTheOneRow) {
   }
 }
 
+// The one postcode of a locality in its state, read from the rows of its
+// state, delivery-class and locality key (class 0 under a street, none
+// without): several postcodes, a row of another state, no state and a key
+// the index lacks give none.
+TEST_F(KeyedRowsTest, SingleLocalityPostcodeOfTheStateRows) {
+  Testing::AusReferenceWriter w;
+  w.Add(0, "VIC0MOOROOLBARK", {"VIC;3138;MOOROOLBARK;;3138;MOOROOLBARK;3138;"});
+  w.Add(0, "NSW0SYDNEY", {"NSW;2000;SYDNEY", "NSW;1001;SYDNEY"});
+  w.Add(0, "TAS0CAMPANIA", {"TAS;7026;CAMPANIA", "TAS;7026;CAMPANIA", "VIC;3000;CAMPANIA"});
+  w.Add(0, "QLD0NOCODE", {"QLD;;NOCODE"});
+  w.Add(0, "WAYANCHEP", {"WA;6035;YANCHEP"});
+  Open(w, false);
+  const auto single = [this](const char* state, const char* locality, const char* street = "DORSET") {
+    Match().m_usStreetName = T(street);
+    Match().m_usState = T(state);
+    Match().m_usLocality = T(locality);
+    return Narrow(processor.SingleLocalityPostcode());
+  };
+  EXPECT_EQ(single("VIC", "MOOROOLBARK"), "3138");
+  EXPECT_EQ(single("NSW", "SYDNEY"), "") << "two postcodes";
+  EXPECT_EQ(single("TAS", "CAMPANIA"), "7026") << "one postcode twice, another state's row aside";
+  EXPECT_EQ(single("QLD", "NOCODE"), "") << "a row without a postcode";
+  EXPECT_EQ(single("", "MOOROOLBARK"), "") << "no state";
+  EXPECT_EQ(single("WA", "MOOROOLBARK"), "") << "no key";
+  EXPECT_EQ(single("WA", "YANCHEP", ""), "6035") << "a locality line without a street";
+  EXPECT_EQ(single("WA", "YANCHEP"), "") << "under a street: the class-0 key, which the index lacks";
+}
+
+// The locality and state of a postcode's one row, read from the postcode's
+// own key: several localities, several states or no row give none, and the
+// texts passed in stay as they were.
+TEST_F(KeyedRowsTest, SinglePostcodeLocalityOfThePostcodeRows) {
+  Testing::AusReferenceWriter w;
+  w.Add(1, "%3138", {"VIC;3138;MOOROOLBARK"});
+  w.Add(1, "%7026", {"TAS;7026;CAMPANIA", "TAS;7026;CAMPANIA"});
+  w.Add(1, "%2000", {"NSW;2000;SYDNEY", "NSW;2000;BARANGAROO"});
+  w.Add(1, "%2611", {"ACT;2611;WESTON", "NSW;2611;WESTON"});
+  w.Add(1, "%0800", {"NT;0801;DARWIN"});
+  Open(w, false);
+  const auto single = [this](const char* postcode) {
+    Match().m_usPostcode = T(postcode);
+    UniString locality = T("KEPT"), state = T("KEPT");
+    const bool found = processor.SinglePostcodeLocality(locality, state);
+    return std::string(found ? "found " : "none ") + Narrow(locality) + "|" + Narrow(state);
+  };
+  EXPECT_EQ(single("3138"), "found MOOROOLBARK|VIC");
+  EXPECT_EQ(single("7026"), "found CAMPANIA|TAS") << "one locality twice";
+  EXPECT_EQ(single("2000"), "none KEPT|KEPT") << "two localities";
+  EXPECT_EQ(single("2611"), "none KEPT|KEPT") << "one name in two states";
+  EXPECT_EQ(single("0800"), "none KEPT|KEPT") << "a row of another postcode";
+  EXPECT_EQ(single("9999"), "none KEPT|KEPT") << "no key";
+  EXPECT_EQ(single(""), "none KEPT|KEPT") << "no postcode";
+}
+
 // A national file's index takes the large form, its key entries at the
 // record numbers the index gives: every key still reaches its own rows,
 // and a key of no entry none.
