@@ -81,7 +81,9 @@ MatchingLibProcessor::MatchingLibProcessor(const CountryProcessorArguments& a)
   m_bSpain = c == Country::kESP;
   m_bGermanSpeaking = c == Country::kAUT || c == Country::kCHE || c == Country::kDEU;
   const std::int32_t descriptor = a.result != nullptr ? a.result->GlobalPreferredDescriptor : 0;
-  const bool streetOption = descriptor == kPreferredDescriptorShort || descriptor == kPreferredDescriptorLong;
+  // The name-only option: every descriptor setting but DATABASE (the
+  // re-checks still compare whole texts under PRESERVE_INPUT).
+  const bool streetOption = descriptor != kPreferredDescriptorDatabase;
   m_bStreetMarking = streetOption && (m_bGermanSpeaking || c == Country::kNZL ||
                                       c == Country::kAUS || c == Country::kUSA ||
                                       c == Country::kCAN || c == Country::kIRL);

@@ -93,13 +93,28 @@ bool InState(const State& state, const std::string& cep) {
 // ("VINTE E CINCO") are left out: a name keyed under "25" would be found
 // and then refused by the comparison, which reads the compound's three
 // words against the one of the digits.
+const std::vector<std::string> kPortugueseNumberWords = {
+    "UM",   "DOIS",     "TRES",   "QUATRO",    "CINCO",     "SEIS",    "SETE",
+    "OITO", "NOVE",     "DEZ",    "ONZE",      "DOZE",      "TREZE",   "QUATORZE",
+    "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE", "VINTE"};
+
 std::vector<std::pair<std::string, std::string>> PortugueseNumberDigits() {
-  const std::vector<std::string> words = {
-      "UM",   "DOIS",     "TRES",   "QUATRO",    "CINCO",     "SEIS",    "SETE",
-      "OITO", "NOVE",     "DEZ",    "ONZE",      "DOZE",      "TREZE",   "QUATORZE",
-      "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE", "VINTE"};
   std::vector<std::pair<std::string, std::string>> forms;
-  for (std::size_t i = 0; i < words.size(); ++i) forms.push_back({words[i], std::to_string(1 + i)});
+  for (std::size_t i = 0; i < kPortugueseNumberWords.size(); ++i) {
+    forms.push_back({kPortugueseNumberWords[i], std::to_string(1 + i)});
+  }
+  return forms;
+}
+
+// The same cardinals in Roman numerals ("Rua XV de Novembro").
+std::vector<std::pair<std::string, std::string>> PortugueseNumberRomans() {
+  const std::vector<std::string> romans = {"I",  "II",  "III",  "IV",  "V",   "VI",  "VII",
+                                           "VIII", "IX", "X",   "XI",  "XII", "XIII", "XIV",
+                                           "XV", "XVI", "XVII", "XVIII", "XIX", "XX"};
+  std::vector<std::pair<std::string, std::string>> forms;
+  for (std::size_t i = 0; i < kPortugueseNumberWords.size(); ++i) {
+    forms.push_back({kPortugueseNumberWords[i], romans[i]});
+  }
   return forms;
 }
 
@@ -136,6 +151,8 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
   // The day of a date-name street is written in digits as often as in
   // words ("Rua 7 de Setembro" for RUA SETE DE SETEMBRO).
   batch.national.KeyNameWordsAlsoAs(PortugueseNumberDigits());
+  // and in Roman numerals ("Rua XV de Novembro" for RUA QUINZE DE NOVEMBRO).
+  batch.national.KeyNameWordsAlsoAs(PortugueseNumberRomans());
   // A few thousand keys: the large index form keeps the file small (the
   // one-level form takes about n squared slots).
   batch.Data().largeIndexKeys = 256;

@@ -74,6 +74,31 @@ TEST_F(StreetNameWordCorrectionsTest, StreetTypeSpellingOfTheFirstResult) {
   }
 }
 
+// The mark is made when the processor's name-only option is on: set up for
+// every descriptor setting but DATABASE, and in a German-speaking country.
+TEST_F(StreetNameWordCorrectionsTest, StreetTypeSpellingMarkBySettingAndCountry) {
+  struct Case {
+    std::int32_t country;
+    std::int32_t preferred;
+    bool marked;
+  };
+  const Case cases[] = {
+      {Country::kDEU, kDatabase, false}, {Country::kDEU, kShort, true}, {Country::kDEU, kLong, true},
+      {Country::kDEU, kPreserve, true},  {Country::kAUT, kPreserve, true}, {Country::kCAN, kShort, false},
+      {Country::kFRA, kLong, false},
+  };
+  for (const Case& c : cases) {
+    result.GlobalPreferredDescriptor = c.preferred;
+    SpellingProbe p(Arguments(c.country, kProcessBatch));
+    CandidateRecord& first = p.m_results.AppendNew();
+    const std::uint64_t s = first.AddStreetEntry(0x1, 0, 0);
+    first.SetStreetElementListText(s, 2, Text("Haupt"));
+    first.SetStreetElementListText(s, 4, Text("Str."));
+    p.MarkStreetTypeSpelling();
+    EXPECT_EQ(first.GetStreetAttr3(s), c.marked ? 1048576u : 0u) << c.country << " " << c.preferred;
+  }
+}
+
 TEST_F(StreetNameWordCorrectionsTest, FormFlagsBySetting) {
   struct Case {
     std::int32_t preferred;

@@ -367,9 +367,10 @@ class GermanReferenceWriter {
   // Words of a name that people write in another form ("SETE" as "7",
   // "QUINZE" as "15"): a street whose name holds one as whole words
   // is keyed under the name so written as well, with and without its
-  // leading type. Call before Build.
+  // leading type. Each call adds one set of forms ("7" one, "VII"
+  // another), each giving its own written name. Call before Build.
   void KeyNameWordsAlsoAs(std::vector<std::pair<std::string, std::string>> forms) {
-    m_wordForms = std::move(forms);
+    m_wordForms.push_back(std::move(forms));
   }
 
   const Locality& GetLocality(std::size_t i) const { return m_localities.at(i); }
@@ -408,14 +409,15 @@ class GermanReferenceWriter {
     return {};
   }
 
-  // The name with every whole-word phrase of m_wordForms written in its
+  // The name with every whole-word phrase of `forms` written in its
   // other form (the first phrase that matches at a word start wins).
-  std::string WithWordsWrittenOtherwise(const std::string& name) const {
+  static std::string WithWordsWrittenOtherwise(const std::string& name,
+                                               const std::vector<std::pair<std::string, std::string>>& forms) {
     std::string out;
     std::size_t i = 0;
     while (i < name.size()) {
       bool replaced = false;
-      for (const auto& [phrase, other] : m_wordForms) {
+      for (const auto& [phrase, other] : forms) {
         const std::size_t end = i + phrase.size();
         if (name.compare(i, phrase.size(), phrase) == 0 && (end == name.size() || name[end] == ' ')) {
           out += other;
@@ -524,8 +526,9 @@ class GermanReferenceWriter {
       addScoped(forms.scoped);
       const std::string untyped = WithoutLeadingType(key.second);
       if (!untyped.empty()) addScoped(GermanNameKeyForms(untyped).scoped);
-      const std::string written = WithWordsWrittenOtherwise(key.second);
-      if (written != key.second) {
+      for (const auto& forms : m_wordForms) {
+        const std::string written = WithWordsWrittenOtherwise(key.second, forms);
+        if (written == key.second) continue;
         addScoped({KeyWithDigits(written)});
         const std::string writtenUntyped = WithoutLeadingType(written);
         if (!writtenUntyped.empty()) addScoped({KeyWithDigits(writtenUntyped)});
@@ -599,7 +602,7 @@ class GermanReferenceWriter {
   bool m_finished = false;
   bool m_edgeKeys = false;
   std::vector<std::string> m_leadingTypes;
-  std::vector<std::pair<std::string, std::string>> m_wordForms;
+  std::vector<std::vector<std::pair<std::string, std::string>>> m_wordForms;
 };
 
 }  // namespace QV::Testing
