@@ -100,12 +100,39 @@ cmake --build build/fuzz -j "${QV_FUZZ_JOBS:-4}" \
 # campaign records), and the corpus replay (FuzzReplay.CountryValidationFuzz)
 # checks it on every committed input; -detect_leaks=1 on the command line
 # gives the per-input check back to pin an input down.
+#
+# -max_len: a target that reads only the first bytes of an input, or passes
+# over a longer one, is given inputs of at most that size. With the common
+# 16,384 bytes, libFuzzer grows its inputs past what the target reads as a
+# campaign goes on, and every mutation of the bytes beyond is a run that
+# reaches nothing new (the same scans of the same cut text, or no run at
+# all). The figure is the target's own limit, so no input it reads is left
+# out: the CJK grammar targets read 128 UTF-16 units (TaiwanMacauGrammarsFuzz
+# after its first byte), CjkFrameworkFuzz passes over texts of more than 512
+# units, CjkRomanisedFuzz over inputs of more than 4,096 bytes,
+# CountryRecognitionFuzz over more than 2,000 units after its two first
+# bytes, CountryValidationFuzz over more than 2,048 bytes, and the hint
+# parser takes no text longer than 251 characters (MaxHintTextLength; as
+# UTF-16 after the country byte and the 0xFF marker, surrogate pairs all:
+# 1,006 bytes).
 target_options() {
   case "$1" in
     CountryValidationFuzz)
-      echo -entropic=0 -detect_leaks=0 ;;
-    CanadaProcessorFuzz|HintParserFuzz|ParseFuzz|LexiconFuzz|CjkFrameworkFuzz|CjkRomanisedFuzz)
+      echo -entropic=0 -detect_leaks=0 -max_len=2048 ;;
+    HintParserFuzz)
+      echo -entropic=0 -max_len=1024 ;;
+    CjkFrameworkFuzz)
+      echo -entropic=0 -max_len=1024 ;;
+    CjkRomanisedFuzz)
+      echo -entropic=0 -max_len=4096 ;;
+    CanadaProcessorFuzz|ParseFuzz|LexiconFuzz)
       echo -entropic=0 ;;
+    CjkJapaneseGrammarFuzz|ChineseGrammarsFuzz)
+      echo -max_len=256 ;;
+    TaiwanMacauGrammarsFuzz)
+      echo -max_len=257 ;;
+    CountryRecognitionFuzz)
+      echo -max_len=4003 ;;
   esac
 }
 
