@@ -244,6 +244,10 @@ bool IsKnownPlace(ZBRL::Allocator* allocator, const UniString& line, const LineW
   return LookupKeywordTable(key, 4, true) != 0 || LookupKeywordTable(bare, 4, true) != 0;
 }
 
+// Words that open locality names ("New Duncan", "North Bay").
+constexpr std::u16string_view kPlaceOpeners =
+    u" NEW NORTH SOUTH EAST WEST LAKE PORT FORT MOUNT ";
+
 // The most words a locality of a one-line address is looked up with.
 constexpr std::size_t kMostPlaceWords = 4;
 
@@ -262,7 +266,14 @@ std::size_t KnownPlaceStart(ZBRL::Allocator* allocator, const UniString& line,
     bool digits = false;
     for (std::size_t i = d; i < end; ++i) digits = digits || HasDigit(w[i]);
     if (digits) continue;
-    if (IsKnownPlace(allocator, line, words, d, end, country)) return d;
+    if (!IsKnownPlace(allocator, line, words, d, end, country)) continue;
+    // A known place after a word that opens locality names, itself after a
+    // street type ("Corwin Fall New Duncan"): the locality starts with it.
+    if (d >= least + 2 && InList(kPlaceOpeners, w[d - 1]) &&
+        (InList(kStreetTypes, w[d - 2]) || InList(kOtherStreetTypes, w[d - 2]))) {
+      return d - 1;
+    }
+    return d;
   }
   return 0;
 }
@@ -431,6 +442,19 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
       d = DeliveryEnd(w, end, country, kOtherStreetTypes, kLocalityOpeners);
     } else if (country == Country::kGBR) {
       d = DeliveryEnd(w, end, country, kBritishStreetTypes, kLocalityOpeners);
+    }
+  }
+  // A written directional after the street type ("Queen Street East
+  // Toronto"): in Canada it starts the locality ("North Bay", "East
+  // Wilmastead") unless only the words after it name a known place; in New
+  // Zealand it does when the words from it name one.
+  if (d >= 3 && d < end && InList(kWrittenDirectionals, w[d - 1]) &&
+      (InList(kStreetTypes, w[d - 2]) || InList(kOtherStreetTypes, w[d - 2]))) {
+    if (country == Country::kCAN
+            ? IsKnownPlace(allocator, line, words, d - 1, end, country) ||
+                  !IsKnownPlace(allocator, line, words, d, end, country)
+            : IsKnownPlace(allocator, line, words, d - 1, end, country)) {
+      --d;
     }
   }
   if (d == 0 || d >= end) return false;

@@ -41,6 +41,16 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"14 King Street Manchester M2 4LQ", Country::kGBR, u"Manchester M2 4LQ"},
       {u"205 Queen Street Auckland 1010", Country::kNZL, u"Auckland 1010"},
       {u"96 Devon Street West New Plymouth 4310", Country::kNZL, u"New Plymouth 4310"},
+      // A written directional after a Canadian street type opens the
+      // locality, unless only the words after it name a known place.
+      {u"100 Queen Street East Toronto ON M5C 1S1", Country::kCAN, u"Toronto ON M5C 1S1"},
+      {u"40 Jordane Extension North Anikamouth NB A0P 6X7", Country::kCAN,
+       u"North Anikamouth NB A0P 6X7"},
+      {u"25 Douglas Points South Geovanyberg MB J6E 8X4", Country::kCAN,
+       u"South Geovanyberg MB J6E 8X4"},
+      {u"300 Main Street West North Bay ON P1B 2T6", Country::kCAN, u"North Bay ON P1B 2T6"},
+      // A known place after a word that opens locality names.
+      {u"1331 Corwin Fall New Duncan AB C7K 8A2", Country::kCAN, u"New Duncan AB C7K 8A2"},
       {u"Calle Mayor 5 28013 Madrid", Country::kESP, u"28013 Madrid"},
       {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},
       {u"Via del Corso 12 00186 Roma RM", Country::kITA, u"00186 Roma RM"},
