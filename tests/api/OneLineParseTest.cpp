@@ -128,6 +128,10 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
        "MO", "63101"},
       {"CAN", "259 Bayer Glens Dickensworth, NS B3H 1A1", "", "BAYER GLENS", "259", "",
        "DICKENSWORTH", "NS", "B3H 1A1"},
+      {"CAN", "100 Queen Street East Toronto, ON M5C 1S1", "", "QUEEN STREET EAST", "100", "",
+       "TORONTO", "ON", "M5C 1S1"},
+      {"CAN", "40 Jordane Extension North Anikamouth NB A0P 6X7", "", "JORDANE EXTENSION", "40",
+       "", "NORTH ANIKAMOUTH", "NB", "A0P 6X7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);
@@ -143,17 +147,34 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
 }
 
 // A floor, a room, a mailbox after the street ends the delivery part: the
-// locality, state and ZIP code are found (what the US line parser makes of a
-// floor written out is its own).
+// locality, state and ZIP code are found, and the unit leaves the street
+// name, wherever it is written (after the street, on a line of its own before
+// or after it).
 TEST_F(OneLineParseTest, FloorsAndRoomsEndTheDeliveryPart) {
-  for (const char* line : {"200 Main St 3rd Floor Boise ID 83702", "200 Main St Room 12 Boise ID 83702",
-                           "200 Main St Mailbox 12 Boise ID 83702",
-                           "200 Main St Condo 5 Boise ID 83702"}) {
-    SCOPED_TRACE(line);
-    ParseLine("USA", line);
-    EXPECT_EQ(Element("Locality"), "BOISE");
-    EXPECT_EQ(Element("Province"), "ID");
-    EXPECT_EQ(Element("PostalCode"), "83702");
+  const struct {
+    std::vector<const char*> lines;
+    const char* sub;
+    const char* postal;
+  } cases[] = {
+      {{"200 Main St 3rd Floor Boise ID 83702"}, "3RD FLOOR", "83702"},
+      {{"200 Main St 15th Floor Boise ID 83702"}, "15TH FLOOR", "83702"},
+      {{"200 Main St Floor 15 Boise ID 83702"}, "FLOOR 15", "83702"},
+      {{"200 Main St Flr 3, Boise ID 83702"}, "FLR 3", "83702"},
+      {{"200 Main St Room 12 Boise ID 83702"}, "ROOM 12", "83702"},
+      {{"200 Main St Mailbox 12 Boise ID 83702"}, "MAILBOX 12", "83702"},
+      {{"200 Main St Condo 5 Boise ID 83702"}, "CONDO 5", "83702"},
+      {{"200 main st 3rd floor boise id 83702-1234"}, "3RD FLOOR", "83702-1234"},
+      {{"200 Main St 15th Floor", "Boise ID 83702"}, "15TH FLOOR", "83702"},
+      {{"15th Floor", "200 Main St", "Boise ID 83702"}, "15TH FLOOR", "83702"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    ParseInput("DefaultCountryISO3=\"USA\"", c.lines);
+    EXPECT_EQ(Upper(Element("Street")), "MAIN ST");
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Upper(Element("Locality")), "BOISE");
+    EXPECT_EQ(Upper(Element("Province")), "ID");
+    EXPECT_EQ(Element("PostalCode"), c.postal);
     EXPECT_EQ(Item("Number", 1), "200");
   }
 }
