@@ -422,8 +422,12 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
   const std::size_t province = ProvinceWordsAtEnd(allocator, w, end, country);
   end -= province;
   if (postal == 0 && province == 0) return false;
+  // A directional alone is no locality ("100 King St W, M5V 2T6").
+  const auto loneDirectional = [&w](std::size_t d, std::size_t end) {
+    return d + 1 == end && (InList(kDirectionals, w[d]) || InList(kWrittenDirectionals, w[d]));
+  };
   std::size_t d = DeliveryEnd(w, end, country);
-  if (d != 0 && d >= end && postal != 0 && province != 0) {
+  if (d != 0 && (d >= end || loneDirectional(d, end)) && postal != 0 && province != 0) {
     // The province was the locality itself ("Auckland 1010", "Manchester
     // M2 4LQ": cities that name their region).
     end += province;
@@ -444,20 +448,16 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
       d = DeliveryEnd(w, end, country, kBritishStreetTypes, kLocalityOpeners);
     }
   }
-  // A written directional after the street type ("Queen Street East
-  // Toronto"): in Canada it starts the locality ("North Bay", "East
-  // Wilmastead") unless only the words after it name a known place; in New
-  // Zealand it does when the words from it name one.
-  if (d >= 3 && d < end && InList(kWrittenDirectionals, w[d - 1]) &&
-      (InList(kStreetTypes, w[d - 2]) || InList(kOtherStreetTypes, w[d - 2]))) {
-    if (country == Country::kCAN
-            ? IsKnownPlace(allocator, line, words, d - 1, end, country) ||
-                  !IsKnownPlace(allocator, line, words, d, end, country)
-            : IsKnownPlace(allocator, line, words, d - 1, end, country)) {
-      --d;
-    }
+  // A written directional after a Canadian street type ("Queen Street East
+  // Toronto") starts the locality ("North Bay", "East Wilmastead") unless
+  // only the words after it name a known place.
+  if (country == Country::kCAN && d >= 3 && d < end && InList(kWrittenDirectionals, w[d - 1]) &&
+      (InList(kStreetTypes, w[d - 2]) || InList(kOtherStreetTypes, w[d - 2])) &&
+      (IsKnownPlace(allocator, line, words, d - 1, end, country) ||
+       !IsKnownPlace(allocator, line, words, d, end, country))) {
+    --d;
   }
-  if (d == 0 || d >= end) return false;
+  if (d == 0 || d >= end || loneDirectional(d, end)) return false;
   for (std::size_t i = d; i < end; ++i)
     if (HasDigit(w[i])) return false;
   cut = words.starts[d];

@@ -41,6 +41,7 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"14 King Street Manchester M2 4LQ", Country::kGBR, u"Manchester M2 4LQ"},
       {u"205 Queen Street Auckland 1010", Country::kNZL, u"Auckland 1010"},
       {u"96 Devon Street West New Plymouth 4310", Country::kNZL, u"New Plymouth 4310"},
+      {u"10 Customs Street East Auckland 1010", Country::kNZL, u"Auckland 1010"},
       // A written directional after a Canadian street type opens the
       // locality, unless only the words after it name a known place.
       {u"100 Queen Street East Toronto ON M5C 1S1", Country::kCAN, u"Toronto ON M5C 1S1"},
@@ -112,6 +113,8 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"Hauptstraße 5 69117", Country::kDEU, u""},
       {u"Hauptstraße 5 69117 Heidelberg", Country::kBEL, u""},
       {u"310 Riccarton Road", Country::kNZL, u""},
+      // A directional alone is no locality.
+      {u"100 King St W M5V 2T6", Country::kCAN, u""},
       {u"FOO 10115 BAR BERLIN BAZ DEUTSCHLAND", Country::kDEU, u""},
       // A country's name alone is no last line, nor is another country's.
       {u"10 Downing Street United Kingdom", Country::kGBR, u""},
