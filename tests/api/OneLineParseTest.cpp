@@ -132,17 +132,39 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
        "TORONTO", "ON", "M5C 1S1"},
       {"CAN", "40 Jordane Extension North Anikamouth NB A0P 6X7", "", "JORDANE EXTENSION", "40",
        "", "NORTH ANIKAMOUTH", "NB", "A0P 6X7"},
+      {"CAN", "100 Queen St, Suite 300 Toronto ON M5H 2N2", "", "QUEEN ST", "100", "SUITE 300",
+       "TORONTO", "ON", "M5H 2N2"},
+      {"AUS", "10 George St Sydney, NSW 2000", "", "GEORGE ST", "10", "", "SYDNEY", "NSW", "2000"},
+      {"GBR", "Acme Ltd 10 High Street, London SW1A 2AA", "ACME LTD", "HIGH STREET", "10", "",
+       "LONDON", "", "SW1A 2AA"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.country) + " " + c.line);
-    ParseLine(c.country, c.line);
-    EXPECT_EQ(Upper(Element("Organization")), c.org);
-    EXPECT_EQ(Upper(Element("Street")), c.street);
-    EXPECT_EQ(Item("Number", 1), c.number);
-    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
-    EXPECT_EQ(Upper(Element("Locality")), c.locality);
-    EXPECT_EQ(Upper(Element("Province")), c.province);
-    EXPECT_EQ(Element("PostalCode"), c.postal);
+    // As one line, then as the lines a host cuts at its commas.
+    std::vector<std::string> pieces;
+    for (std::string rest = c.line;;) {
+      const std::size_t comma = rest.find(',');
+      const std::string piece = rest.substr(0, comma);
+      pieces.push_back(piece.substr(piece.find_first_not_of(' ')));
+      if (comma == std::string::npos) break;
+      rest = rest.substr(comma + 1);
+    }
+    std::vector<const char*> lines;
+    for (const std::string& piece : pieces) lines.push_back(piece.c_str());
+    for (const bool cut : {false, true}) {
+      SCOPED_TRACE(std::string(c.country) + " " + c.line + (cut ? " (lines)" : ""));
+      if (cut) {
+        ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", lines);
+      } else {
+        ParseLine(c.country, c.line);
+      }
+      EXPECT_EQ(Upper(Element("Organization")), c.org);
+      EXPECT_EQ(Upper(Element("Street")), c.street);
+      EXPECT_EQ(Item("Number", 1), c.number);
+      EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+      EXPECT_EQ(Upper(Element("Locality")), c.locality);
+      EXPECT_EQ(Upper(Element("Province")), c.province);
+      EXPECT_EQ(Element("PostalCode"), c.postal);
+    }
   }
 }
 
