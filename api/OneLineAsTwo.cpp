@@ -80,6 +80,11 @@ bool SplitLeadingName(ZBRL::Allocator* allocator, std::vector<UniString>& pieces
   return true;
 }
 
+bool WritesLocalityBeforeItsCodes(std::int32_t country) {
+  return country == Country::kUSA || country == Country::kCAN || country == Country::kAUS ||
+         country == Country::kNZL || country == Country::kGBR;
+}
+
 // The most lines of a host's address that are read again as one address
 // written over lines of its own.
 constexpr std::uint64_t kMostLinesMended = 6;
@@ -90,8 +95,10 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     : m_record(record), m_saved(allocator), m_savedSecond(allocator) {
   const std::uint64_t count = record.GetFormattedAddressLineCount();
   if (count >= 2) {
-    if (count > kMostLinesMended) return;
+    // Only the English forms write a locality before its codes.
+    if (count > kMostLinesMended || !WritesLocalityBeforeItsCodes(country)) return;
     std::vector<UniString> pieces;
+    pieces.reserve(count + 2);
     for (std::uint64_t i = 0; i < count; ++i) {
       UniString text = record.GetFormattedAddressLineElementList(i, 0).JoinText();
       text.TrimFull();
@@ -114,10 +121,16 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       for (char16_t d : {u',', u';', u'\t', u'\n', u'\r', u'|'})
         if (piece.FindChar(d, 0) >= 0) return;
     }
-    if (!EndsInLastLineOf(allocator, pieces.back(), country)) return;
-    bool changed = MoveLocalityOrUnit(allocator, pieces, country);
-    changed = SplitLeadingName(allocator, pieces, country) || changed;
-    if (changed && pieces.size() <= kMostLinesMended) Replace(pieces, allocator);
+    // Either move finds the codes that end the last line itself; a name
+    // before the street is split when the last line is a last line.
+    std::uint32_t name = 0;
+    if (!MoveLocalityOrUnit(allocator, pieces, country) &&
+        !(FindNameBeforeStreet(pieces[0], country, name) &&
+          EndsInLastLineOf(allocator, pieces.back(), country))) {
+      return;
+    }
+    SplitLeadingName(allocator, pieces, country);
+    if (pieces.size() <= kMostLinesMended) Replace(pieces, allocator);
     return;
   }
   if (record.GetFormattedAddressLineCount() != 1) return;

@@ -92,14 +92,15 @@ bool IsPostalFirstCountry(std::int32_t country) {
   return false;
 }
 
+// True when `word` stands in `list` between two blanks.
 bool InList(std::u16string_view list, std::u16string_view word) {
   if (word.empty() || word.find(u' ') != std::u16string_view::npos) return false;
-  std::u16string key;
-  key.reserve(word.size() + 2);
-  key += u' ';
-  key += word;
-  key += u' ';
-  return list.find(key) != std::u16string_view::npos;
+  for (std::size_t at = list.find(word); at != std::u16string_view::npos;
+       at = list.find(word, at + 1)) {
+    const std::size_t after = at + word.size();
+    if (at > 0 && list[at - 1] == u' ' && after < list.size() && list[after] == u' ') return true;
+  }
+  return false;
 }
 
 bool HasDigit(std::u16string_view w) {
@@ -558,6 +559,32 @@ bool IsLocalityWordsAlone(const std::vector<std::u16string_view>& w, std::size_t
 
 bool WritesLocalityFirst(std::int32_t country) { return PlaceKeyCountry(country) != nullptr; }
 
+// The first word of `piece` in ASCII capitals, a full stop at its end
+// dropped, at most 16 units of it; true when it holds a digit.
+bool FirstWord(const UniString& piece, std::u16string& word) {
+  const char16_t* p = piece.GetUnits();
+  const std::uint32_t n = piece.GetUnitLength();
+  std::uint32_t i = 0;
+  while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
+  bool digit = false;
+  word.clear();
+  for (; i < n && p[i] != u' ' && p[i] != u'\t'; ++i) {
+    digit = digit || (p[i] >= u'0' && p[i] <= u'9');
+    if (word.size() < 16)
+      word += p[i] >= u'a' && p[i] <= u'z' ? static_cast<char16_t>(p[i] - u'a' + u'A') : p[i];
+  }
+  if (word.size() > 1 && word.back() == u'.') word.pop_back();
+  return digit;
+}
+
+// True when `piece` opens as a delivery part of the one-line cut: its first
+// word holds a digit or is PO, P.O. or GENERAL.
+bool OpensDeliveryPart(const UniString& piece) {
+  std::u16string word;
+  if (FirstWord(piece, word)) return true;
+  return word == u"PO" || word == u"P.O" || word == u"GENERAL";
+}
+
 // Legal forms that end an organisation's name ("Acme Corp", "Smith & Sons Ltd").
 constexpr std::u16string_view kLegalForms =
     u" INC LLC L.L.C CORP CORPORATION CO COMPANY LTD LLP PLC LP PTY ";
@@ -961,6 +988,9 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
 
 bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
   if (!WritesLocalityFirst(country)) return false;
+  // A name opens the piece, not a number.
+  std::u16string first;
+  if (FirstWord(piece, first)) return false;
   const LineWords words = Split(piece);
   const std::vector<std::u16string_view>& w = words.views;
   const std::size_t name = LeadingNameWords(w, w.size());
@@ -974,6 +1004,9 @@ bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& pi
                                  const UniString& last, std::int32_t country,
                                  std::uint32_t& cut) {
   if (!WritesLocalityFirst(country)) return false;
+  // The piece is a delivery part: it starts with its house number or a post
+  // box, or names a general delivery (the one-line cut needs either).
+  if (!OpensDeliveryPart(piece)) return false;
   const LineWords below = Split(last);
   std::size_t end = below.views.size();
   if (end == 0) return false;
@@ -995,6 +1028,10 @@ bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& pi
 bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
                             std::int32_t country, std::uint32_t& cut) {
   if (!WritesLocalityFirst(country)) return false;
+  // The piece opens with a unit.
+  std::u16string first;
+  FirstWord(piece, first);
+  if (first.empty() || (first[0] != u'#' && !InList(kUnitWords, first))) return false;
   const LineWords words = Split(piece);
   const std::vector<std::u16string_view>& w = words.views;
   std::size_t unit = 0;
