@@ -440,6 +440,12 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
       IsKnownPlace(allocator, line, words, d - 1, end, country)) {
     --d;
   }
+  // A type that ends the words before the codes may belong to the locality
+  // ("59 Marvin Meadows New Quay B79 5GA"): the other lists may end the
+  // street before it, though never leave that type alone as the locality
+  // ("100 High Street, EH1 1SR").
+  const bool typeAtEnd = d >= end;
+  if (typeAtEnd) d = 0;
   if (d == 0 && postal != 0) d = KnownPlaceStart(allocator, line, words, end, country);
   if (d == 0 && postal != 0) {
     if (province != 0 &&
@@ -449,6 +455,7 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
       d = DeliveryEnd(w, end, country, kBritishStreetTypes, kLocalityOpeners);
     }
   }
+  if (typeAtEnd && d + 1 >= end) return false;
   // A written directional after a Canadian street type ("Queen Street East
   // Toronto") starts the locality ("North Bay", "East Wilmastead") unless
   // only the words after it name a known place.

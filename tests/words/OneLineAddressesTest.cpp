@@ -39,6 +39,7 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"12 George St Sydney NSW 2000", Country::kAUS, u"Sydney NSW 2000"},
       {u"100 Queen St W Toronto ON M5H 2N2", Country::kCAN, u"Toronto ON M5H 2N2"},
       {u"14 King Street Manchester M2 4LQ", Country::kGBR, u"Manchester M2 4LQ"},
+      {u"59 Marvin Meadows New Quay B79 5GA", Country::kGBR, u"New Quay B79 5GA"},
       {u"205 Queen Street Auckland 1010", Country::kNZL, u"Auckland 1010"},
       {u"96 Devon Street West New Plymouth 4310", Country::kNZL, u"New Plymouth 4310"},
       {u"10 Customs Street East Auckland 1010", Country::kNZL, u"Auckland 1010"},
@@ -113,6 +114,7 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"Hauptstraße 5 69117", Country::kDEU, u""},
       {u"Hauptstraße 5 69117 Heidelberg", Country::kBEL, u""},
       {u"310 Riccarton Road", Country::kNZL, u""},
+      {u"100 High Street EH1 1SR", Country::kGBR, u""},
       // A directional alone is no locality.
       {u"100 King St W M5V 2T6", Country::kCAN, u""},
       {u"FOO 10115 BAR BERLIN BAZ DEUTSCHLAND", Country::kDEU, u""},
