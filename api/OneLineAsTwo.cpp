@@ -104,14 +104,22 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       text.TrimFull();
       pieces.push_back(std::move(text));
     }
-    if (count == 2 && IsLocalityAboveItsCodes(allocator, pieces[0], pieces[1], country)) {
-      // A locality alone above its province and postal code ("TOMBSTONE" /
-      // "AZ 85638") is one last line, read as the country writes it on one.
-      UniString joined(allocator, pieces[0]);
-      joined.AppendAscii(" ");
-      joined.Append(pieces[1]);
-      Replace({joined}, allocator);
-      return;
+    // A locality alone above its province and postal code ("TOMBSTONE" /
+    // "AZ 85638", "CHICAGO" / "IL" / "60613") is one last line, read as the
+    // country writes it on one.
+    if (count <= 3) {
+      UniString codes(allocator, pieces[1]);
+      if (count == 3) {
+        codes.AppendAscii(" ");
+        codes.Append(pieces[2]);
+      }
+      if (IsLocalityAboveItsCodes(allocator, pieces[0], codes, country)) {
+        UniString joined(allocator, pieces[0]);
+        joined.AppendAscii(" ");
+        joined.Append(codes);
+        Replace({joined}, allocator);
+        return;
+      }
     }
     // The lines a host cut at the commas of "45 Oak St Burlington, VT
     // 05401", "200 Main St, Suite 300 Boise ID 83702" or "Acme Corp 250

@@ -211,6 +211,8 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
   } cases[] = {
       {"USA", {"TOMBSTONE", "AZ 85638"}, "TOMBSTONE", "AZ", "85638"},
       {"USA", {"TOMBSTONE, AZ 85638"}, "TOMBSTONE", "AZ", "85638"},
+      {"USA", {"CHICAGO", "IL", "60613"}, "CHICAGO", "IL", "60613"},
+      {"CAN", {"Smallville", "ON", "M5V 2T6"}, "SMALLVILLE", "ON", "M5V 2T6"},
       {"USA", {"smallville", "az 85638-1234"}, "SMALLVILLE", "AZ", "85638-1234"},
       {"AUS", {"MOOROOLBARK VIC"}, "MOOROOLBARK", "VIC", ""},
       {"AUS", {"MOOROOLBARK", "VIC"}, "MOOROOLBARK", "VIC", ""},
