@@ -59,7 +59,7 @@ constexpr std::u16string_view kWrittenDirectionals =
 // Unit designators that take a value ("APT 4"); "#12" carries its own.
 constexpr std::u16string_view kUnitWords =
     u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT MAILBOX "
-    u"CONDO PMB OFC OFFICE ";
+    u"CONDO PMB OFC OFFICE MAILSTOP MAILDROP MSC ";
 
 // True for a floor written as its ordinal ("3RD" before "FLOOR").
 bool IsOrdinal(std::u16string_view w) {
@@ -201,6 +201,8 @@ std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t e
   }
   if (d < end && w[d].size() > 1 && w[d][0] == u'#') {
     ++d;
+  } else if (d + 2 < end && w[d] == u"MAIL" && (w[d + 1] == u"STOP" || w[d + 1] == u"DROP")) {
+    d += 3;
   } else if (d + 1 < end && InList(kUnitWords, w[d])) {
     d += 2;
   } else if (d + 1 < end && IsOrdinal(w[d]) && (w[d + 1] == u"FLOOR" || w[d + 1] == u"FL")) {
@@ -606,6 +608,19 @@ std::size_t LeadingNameWords(const std::vector<std::u16string_view>& w, std::siz
   return k;
 }
 
+// The number of words of a unit that opens `w` before a house number: a
+// unit word and its value ("SUITE 300") or a value after "#" ("#12"); 0 when
+// the words do not start so.
+std::size_t LeadingUnitWords(const std::vector<std::u16string_view>& w) {
+  std::size_t k = 0;
+  if (!w.empty() && w[0].size() > 1 && w[0][0] == u'#' && HasDigit(w[0])) {
+    k = 1;
+  } else if (w.size() >= 2 && InList(kUnitWords, w[0]) && HasDigit(w[1])) {
+    k = 2;
+  }
+  return k > 0 && k < w.size() && IsAllDigits(w[k]) ? k : 0;
+}
+
 // The words of `words` from `first` on, their offsets in the line kept.
 LineWords Tail(const LineWords& words, std::size_t first) {
   LineWords t;
@@ -990,6 +1005,10 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   // ID 83702") stays with the delivery part.
   const std::size_t name = LeadingNameWords(words.views, words.views.size());
   if (name > 0 && CutBeforeLastLine(line, Tail(words, name), country, allocator, cut)) return true;
+  // So does a unit before the house number ("Suite 300 200 Main St Boise ID
+  // 83702").
+  const std::size_t unit = LeadingUnitWords(words.views);
+  if (unit > 0 && CutBeforeLastLine(line, Tail(words, unit), country, allocator, cut)) return true;
   return CutBeforeLastLine(line, words, country, allocator, cut);
 }
 

@@ -185,6 +185,8 @@ TEST_F(OneLineParseTest, FloorsAndRoomsEndTheDeliveryPart) {
       {{"200 Main St Room 12 Boise ID 83702"}, "ROOM 12", "83702"},
       {{"200 Main St Mailbox 12 Boise ID 83702"}, "MAILBOX 12", "83702"},
       {{"200 Main St Condo 5 Boise ID 83702"}, "CONDO 5", "83702"},
+      {{"200 Main St Mail Stop 5 Boise ID 83702"}, "MAIL STOP 5", "83702"},
+      {{"Suite 300 200 Main St Boise ID 83702"}, "SUITE 300", "83702"},
       {{"200 main st 3rd floor boise id 83702-1234"}, "3RD FLOOR", "83702-1234"},
       {{"200 Main St 15th Floor", "Boise ID 83702"}, "15TH FLOOR", "83702"},
       {{"15th Floor", "200 Main St", "Boise ID 83702"}, "15TH FLOOR", "83702"},
