@@ -85,6 +85,17 @@ bool WritesLocalityBeforeItsCodes(std::int32_t country) {
          country == Country::kNZL || country == Country::kGBR;
 }
 
+// A unit alone after the last line ("..., Boise ID 83702, Suite 300") is
+// taken from `pieces` into `unit`, to go back before the last line: the
+// parsers read a unit there. True when it was taken.
+bool SetUnitAside(std::vector<UniString>& pieces, std::int32_t country, UniString& unit) {
+  std::uint32_t cut = 0;
+  if (pieces.size() < 3 || !FindUnitAtEnd(pieces.back(), country, cut) || cut != 0) return false;
+  unit = std::move(pieces.back());
+  pieces.pop_back();
+  return true;
+}
+
 // The most lines of a host's address that are read again as one address
 // written over lines of its own.
 constexpr std::uint64_t kMostLinesMended = 6;
@@ -129,15 +140,19 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       for (char16_t d : {u',', u';', u'\t', u'\n', u'\r', u'|'})
         if (piece.FindChar(d, 0) >= 0) return;
     }
+    UniString unit(allocator);
+    const bool unitAside = SetUnitAside(pieces, country, unit);
+    if (unitAside && !EndsInLastLineOf(allocator, pieces.back(), country)) return;
     // Either move finds the codes that end the last line itself; a name
     // before the street is split when the last line is a last line.
     std::uint32_t name = 0;
-    if (!MoveLocalityOrUnit(allocator, pieces, country) &&
+    if (!MoveLocalityOrUnit(allocator, pieces, country) && !unitAside &&
         !(FindNameBeforeStreet(pieces[0], country, name) &&
           EndsInLastLineOf(allocator, pieces.back(), country))) {
       return;
     }
     SplitLeadingName(allocator, pieces, country);
+    if (unitAside) pieces.insert(pieces.end() - 1, std::move(unit));
     if (pieces.size() <= kMostLinesMended) Replace(pieces, allocator);
     return;
   }
@@ -172,16 +187,29 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       Replace({joined}, allocator);
       return;
     }
+    UniString unit(allocator);
+    const bool unitAside = SetUnitAside(pieces, country, unit);
     if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
-    if (country == Country::kUSA && IsUsLastLineAlone(allocator, line, pieces)) return;
+    if (country == Country::kUSA && !unitAside && IsUsLastLineAlone(allocator, line, pieces))
+      return;
     MoveLocalityOrUnit(allocator, pieces, country);
+    if (unitAside) pieces.insert(pieces.end() - 1, std::move(unit));
   } else {
     std::uint32_t cut = 0;
-    if (!FindOneLineAddressCut(allocator, line, country, cut)) return;
-    pieces.push_back(UniString::ConstructFromUnitsCountedWithAllocator(allocator, units, cut));
-    pieces.back().TrimFull();
-    pieces.push_back(
-        UniString::ConstructFromUnitsCountedWithAllocator(allocator, units + cut, n - cut));
+    if (FindOneLineAddressCut(allocator, line, country, cut)) {
+      pieces.push_back(Part(allocator, line, 0, cut));
+      pieces.push_back(Part(allocator, line, cut, n));
+    } else {
+      // A unit after the last line ("200 Main St Boise ID 83702 3rd
+      // Floor") goes before it.
+      std::uint32_t unit = 0;
+      if (!FindUnitAtEnd(line, country, unit) || unit == 0) return;
+      const UniString head = Part(allocator, line, 0, unit);
+      if (!FindOneLineAddressCut(allocator, head, country, cut)) return;
+      pieces.push_back(Part(allocator, head, 0, cut));
+      pieces.push_back(Part(allocator, line, unit, n));
+      pieces.push_back(Part(allocator, head, cut, head.GetUnitLength()));
+    }
   }
   SplitLeadingName(allocator, pieces, country);
   Replace(pieces, allocator);

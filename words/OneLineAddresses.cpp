@@ -1051,6 +1051,24 @@ bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& pi
   return true;
 }
 
+bool FindUnitAtEnd(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
+  if (!WritesLocalityFirst(country)) return false;
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  std::size_t unit = 0;
+  if (n >= 1 && w[n - 1].size() > 1 && w[n - 1][0] == u'#' && HasDigit(w[n - 1])) {
+    unit = 1;
+  } else if (n >= 2 && InList(kUnitWords, w[n - 2]) && HasDigit(w[n - 1]) && w[n - 1].size() <= 6) {
+    unit = 2;
+  } else if (n >= 2 && IsOrdinal(w[n - 2]) && (w[n - 1] == u"FLOOR" || w[n - 1] == u"FL")) {
+    unit = 2;
+  }
+  if (unit == 0) return false;
+  cut = words.starts[n - unit];
+  return true;
+}
+
 bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
                             std::int32_t country, std::uint32_t& cut) {
   if (!WritesLocalityFirst(country)) return false;

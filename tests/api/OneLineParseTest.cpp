@@ -170,8 +170,8 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
 
 // A floor, a room, a mailbox after the street ends the delivery part: the
 // locality, state and ZIP code are found, and the unit leaves the street
-// name, wherever it is written (after the street, on a line of its own before
-// or after it).
+// name, wherever it is written (after the street, before it, after the ZIP
+// code, on a line of its own).
 TEST_F(OneLineParseTest, FloorsAndRoomsEndTheDeliveryPart) {
   const struct {
     std::vector<const char*> lines;
@@ -187,6 +187,10 @@ TEST_F(OneLineParseTest, FloorsAndRoomsEndTheDeliveryPart) {
       {{"200 Main St Condo 5 Boise ID 83702"}, "CONDO 5", "83702"},
       {{"200 Main St Mail Stop 5 Boise ID 83702"}, "MAIL STOP 5", "83702"},
       {{"Suite 300 200 Main St Boise ID 83702"}, "SUITE 300", "83702"},
+      {{"200 Main St Boise ID 83702 3rd Floor"}, "3RD FLOOR", "83702"},
+      {{"200 main st boise id 83702-1234 ste 5"}, "STE 5", "83702-1234"},
+      {{"200 Main St Boise, ID 83702, Suite 300"}, "SUITE 300", "83702"},
+      {{"200 Main St", "Boise ID 83702", "Suite 300"}, "SUITE 300", "83702"},
       {{"200 main st 3rd floor boise id 83702-1234"}, "3RD FLOOR", "83702-1234"},
       {{"200 Main St 15th Floor", "Boise ID 83702"}, "15TH FLOOR", "83702"},
       {{"15th Floor", "200 Main St", "Boise ID 83702"}, "15TH FLOOR", "83702"},

@@ -390,6 +390,14 @@ TEST_F(OneLineAddressesTest, PiecesOfAMisplacedComma) {
   EXPECT_FALSE(FindLocalityInDeliveryPiece(region_.get(), make(u"Hohe Straße 10 Köln"),
                                            make(u"50667"), Country::kDEU, cut));
 
+  EXPECT_TRUE(FindUnitAtEnd(make(u"Boise ID 83702 3rd Floor"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 15u);
+  EXPECT_TRUE(FindUnitAtEnd(make(u"Suite 300"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 0u);
+  EXPECT_TRUE(FindUnitAtEnd(make(u"Boise ID 83702 #12"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 15u);
+  EXPECT_FALSE(FindUnitAtEnd(make(u"Boise ID 83702"), Country::kUSA, cut));
+  EXPECT_FALSE(FindUnitAtEnd(make(u"Hauptstraße 5 Etage 3"), Country::kDEU, cut));
   EXPECT_TRUE(FindUnitBeforeLastLine(region_.get(), make(u"Suite 300 Boise ID 83702"),
                                      Country::kUSA, cut));
   EXPECT_EQ(cut, 10u);
