@@ -154,6 +154,12 @@ LineWords Split(const UniString& line) {
   LineWords w;
   const char16_t* p = line.GetUnits();
   const std::uint32_t n = line.GetUnitLength();
+  std::size_t count = 0;
+  for (std::uint32_t k = 0; k < n; ++k)
+    count += (p[k] != u' ' && p[k] != u'\t') && (k == 0 || p[k - 1] == u' ' || p[k - 1] == u'\t');
+  w.upper.reserve(count);
+  w.views.reserve(count);
+  w.starts.reserve(count);
   std::uint32_t i = 0;
   while (i < n) {
     while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
@@ -615,7 +621,7 @@ std::size_t LeadingUnitWords(const std::vector<std::u16string_view>& w) {
   std::size_t k = 0;
   if (!w.empty() && w[0].size() > 1 && w[0][0] == u'#' && HasDigit(w[0])) {
     k = 1;
-  } else if (w.size() >= 2 && InList(kUnitWords, w[0]) && HasDigit(w[1])) {
+  } else if (w.size() >= 3 && HasDigit(w[1]) && IsAllDigits(w[2]) && InList(kUnitWords, w[0])) {
     k = 2;
   }
   return k > 0 && k < w.size() && IsAllDigits(w[k]) ? k : 0;
@@ -1059,7 +1065,7 @@ bool FindUnitAtEnd(const UniString& piece, std::int32_t country, std::uint32_t& 
   std::size_t unit = 0;
   if (n >= 1 && w[n - 1].size() > 1 && w[n - 1][0] == u'#' && HasDigit(w[n - 1])) {
     unit = 1;
-  } else if (n >= 2 && InList(kUnitWords, w[n - 2]) && HasDigit(w[n - 1]) && w[n - 1].size() <= 6) {
+  } else if (n >= 2 && HasDigit(w[n - 1]) && w[n - 1].size() <= 6 && InList(kUnitWords, w[n - 2])) {
     unit = 2;
   } else if (n >= 2 && IsOrdinal(w[n - 2]) && (w[n - 1] == u"FLOOR" || w[n - 1] == u"FL")) {
     unit = 2;
