@@ -627,6 +627,31 @@ std::size_t LeadingUnitWords(const std::vector<std::u16string_view>& w) {
   return k > 0 && k < w.size() && IsAllDigits(w[k]) ? k : 0;
 }
 
+// The number of words of a British house's, shop's or venue's name before
+// the house number of `w` ("The Red Lion 10 High Street ..."): two to five
+// words without digits, none a unit word nor a post box, then the number;
+// 0 when the words do not run so. A name of one word may be a street's own
+// ("Acme 250 Main St" is not cut).
+std::size_t LeadingBritishNameWords(const std::vector<std::u16string_view>& w) {
+  std::size_t k = 0;
+  while (k < w.size() && !HasDigit(w[k])) {
+    if (InList(kUnitWords, w[k])) return 0;
+    ++k;
+  }
+  if (k < 2 || k > 5 || k + 2 >= w.size() || !IsAllDigits(w[k])) return 0;
+  return w[0] == u"PO" || w[0] == u"P.O" || w[0] == u"GENERAL" ? 0 : k;
+}
+
+// As above, for a street line alone: the street's name after the number
+// ends in a street type and holds no digit.
+std::size_t BritishNameBeforeStreetLine(const std::vector<std::u16string_view>& w) {
+  const std::size_t k = LeadingBritishNameWords(w);
+  if (k == 0) return 0;
+  for (std::size_t i = k + 1; i < w.size(); ++i)
+    if (HasDigit(w[i])) return 0;
+  return InList(kStreetTypes, w.back()) || InList(kBritishStreetTypes, w.back()) ? k : 0;
+}
+
 // The words of `words` from `first` on, their offsets in the line kept.
 LineWords Tail(const LineWords& words, std::size_t first) {
   LineWords t;
@@ -1009,7 +1034,8 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   }
   // An organisation's name before the street ("Acme Corp 250 Main St Boise
   // ID 83702") stays with the delivery part.
-  const std::size_t name = LeadingNameWords(words.views, words.views.size());
+  std::size_t name = LeadingNameWords(words.views, words.views.size());
+  if (name == 0 && country == Country::kGBR) name = LeadingBritishNameWords(words.views);
   if (name > 0 && CutBeforeLastLine(line, Tail(words, name), country, allocator, cut)) return true;
   // So does a unit before the house number ("Suite 300 200 Main St Boise ID
   // 83702").
@@ -1025,7 +1051,8 @@ bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uin
   if (FirstWord(piece, first)) return false;
   const LineWords words = Split(piece);
   const std::vector<std::u16string_view>& w = words.views;
-  const std::size_t name = LeadingNameWords(w, w.size());
+  std::size_t name = LeadingNameWords(w, w.size());
+  if (name == 0 && country == Country::kGBR) name = BritishNameBeforeStreetLine(w);
   // The rest is a street line: the number and the street's name.
   if (name == 0 || name + 1 >= w.size() || HasDigit(w[name + 1])) return false;
   cut = words.starts[name];

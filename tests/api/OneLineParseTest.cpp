@@ -65,6 +65,10 @@ TEST_F(OneLineParseTest, OneLineAsItsCommaForm) {
       // locality.
       {"KOR", "152 Teheran-ro, Gangnam-gu, Seoul-si 06236", "TEHERAN-RO", "152", "06236",
        "GANGNAM-GU", "SEOUL-SI", ""},
+      {"GBR", "The Red Lion 10 High Street, London SW1A 2AA", "HIGH STREET", "10", "SW1A 2AA",
+       "LONDON", "", ""},
+      {"GBR", "The Red Lion 10 High Street London SW1A 2AA", "HIGH STREET", "10", "SW1A 2AA",
+       "LONDON", "", ""},
       {"NZL", "310 Riccarton Road", "RICCARTON ROAD", "310", "", "", "", ""},
       {"PRT", "Rua Augusta 100", "RUA AUGUSTA", "100", "", "", "", ""},
   };

@@ -43,6 +43,7 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"100 Queen St W Toronto ON M5H 2N2", Country::kCAN, u"Toronto ON M5H 2N2"},
       {u"14 King Street Manchester M2 4LQ", Country::kGBR, u"Manchester M2 4LQ"},
       {u"59 Marvin Meadows New Quay B79 5GA", Country::kGBR, u"New Quay B79 5GA"},
+      {u"The Red Lion 10 High Street London SW1A 2AA", Country::kGBR, u"London SW1A 2AA"},
       {u"205 Queen Street Auckland 1010", Country::kNZL, u"Auckland 1010"},
       {u"96 Devon Street West New Plymouth 4310", Country::kNZL, u"New Plymouth 4310"},
       {u"10 Customs Street East Auckland 1010", Country::kNZL, u"Auckland 1010"},
@@ -414,6 +415,16 @@ TEST_F(OneLineAddressesTest, PiecesOfAMisplacedComma) {
   EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme 250 Main St"), Country::kUSA, cut));
   EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme Corp 250"), Country::kUSA, cut));
   EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme GmbH 5 Hauptstraße"), Country::kDEU, cut));
+  // A British house's or venue's name of several words before the number
+  // of a street line; not a unit, not a name of one word, not without the
+  // street's type.
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"The Red Lion 10 High Street"), Country::kGBR, cut));
+  EXPECT_EQ(cut, 13u);
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"Rose Cottage 10 Church Lane"), Country::kGBR, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Flat A 10 High Street"), Country::kGBR, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Rose 10 Church Lane"), Country::kGBR, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"The Red Lion 10 Highgate"), Country::kGBR, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"The Red Lion 10 High Street"), Country::kUSA, cut));
 }
 
 TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
