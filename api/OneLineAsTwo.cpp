@@ -2,6 +2,8 @@
 
 #include "api/OneLineAsTwo.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "text/UniString.h"
@@ -41,21 +43,117 @@ UniString Part(ZBRL::Allocator* allocator, const UniString& text, std::uint32_t 
   return part;
 }
 
+// The piece before the last line of `pieces` ends with the locality ("45
+// Oak St Burlington" above "VT 05401"), or the last line starts with a
+// unit ("Suite 300 Boise ID 83702"): the locality joins its codes, the unit
+// becomes a piece of its own. True when `pieces` changed.
+bool MoveLocalityOrUnit(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
+                        std::int32_t country) {
+  std::uint32_t cut = 0;
+  UniString& before = pieces[pieces.size() - 2];
+  if (FindLocalityInDeliveryPiece(allocator, before, pieces.back(), country, cut)) {
+    UniString last = Part(allocator, before, cut, before.GetUnitLength());
+    last.AppendAscii(" ");
+    last.Append(pieces.back());
+    before = Part(allocator, before, 0, cut);
+    pieces.back() = std::move(last);
+    return true;
+  }
+  if (FindUnitBeforeLastLine(allocator, pieces.back(), country, cut)) {
+    UniString last = Part(allocator, pieces.back(), cut, pieces.back().GetUnitLength());
+    pieces.back() = Part(allocator, pieces.back(), 0, cut);
+    pieces.push_back(std::move(last));
+    return true;
+  }
+  return false;
+}
+
+// An organisation's name before the street of the first piece ("Acme Corp
+// 250 Main St") becomes a piece of its own. True when `pieces` changed.
+bool SplitLeadingName(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
+                      std::int32_t country) {
+  std::uint32_t name = 0;
+  if (!FindNameBeforeStreet(pieces[0], country, name)) return false;
+  UniString street = Part(allocator, pieces[0], name, pieces[0].GetUnitLength());
+  pieces[0] = Part(allocator, pieces[0], 0, name);
+  pieces.insert(pieces.begin() + 1, std::move(street));
+  return true;
+}
+
+bool WritesLocalityBeforeItsCodes(std::int32_t country) {
+  return country == Country::kUSA || country == Country::kCAN || country == Country::kAUS ||
+         country == Country::kNZL || country == Country::kGBR;
+}
+
+// A unit alone after the last line ("..., Boise ID 83702, Suite 300") is
+// taken from `pieces` into `unit`, to go back before the last line: the
+// parsers read a unit there. True when it was taken.
+bool SetUnitAside(std::vector<UniString>& pieces, std::int32_t country, UniString& unit) {
+  std::uint32_t cut = 0;
+  if (pieces.size() < 3 || !FindUnitAtEnd(pieces.back(), country, cut) || cut != 0) return false;
+  unit = std::move(pieces.back());
+  pieces.pop_back();
+  return true;
+}
+
+// The most lines of a host's address that are read again as one address
+// written over lines of its own.
+constexpr std::uint64_t kMostLinesMended = 6;
+
 }  // namespace
 
 OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
     : m_record(record), m_saved(allocator), m_savedSecond(allocator) {
-  if (record.GetFormattedAddressLineCount() == 2) {
+  const std::uint64_t count = record.GetFormattedAddressLineCount();
+  if (count >= 2) {
+    // Only the English forms write a locality before its codes.
+    if (count > kMostLinesMended || !WritesLocalityBeforeItsCodes(country)) return;
+    std::vector<UniString> pieces;
+    pieces.reserve(count + 2);
+    for (std::uint64_t i = 0; i < count; ++i) {
+      UniString text = record.GetFormattedAddressLineElementList(i, 0).JoinText();
+      text.TrimFull();
+      pieces.push_back(std::move(text));
+    }
     // A locality alone above its province and postal code ("TOMBSTONE" /
-    // "AZ 85638") is one last line, read as the country writes it on one.
-    UniString first = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-    UniString second = record.GetFormattedAddressLineElementList(1, 0).JoinText();
-    first.TrimFull();
-    second.TrimFull();
-    if (!IsLocalityAboveItsCodes(allocator, first, second, country)) return;
-    first.AppendAscii(" ");
-    first.Append(second);
-    Replace({first}, allocator);
+    // "AZ 85638", "CHICAGO" / "IL" / "60613") is one last line, read as the
+    // country writes it on one.
+    if (count <= 3) {
+      UniString codes(allocator, pieces[1]);
+      if (count == 3) {
+        codes.AppendAscii(" ");
+        codes.Append(pieces[2]);
+      }
+      if (IsLocalityAboveItsCodes(allocator, pieces[0], codes, country)) {
+        UniString joined(allocator, pieces[0]);
+        joined.AppendAscii(" ");
+        joined.Append(codes);
+        Replace({joined}, allocator);
+        return;
+      }
+    }
+    // The lines a host cut at the commas of "45 Oak St Burlington, VT
+    // 05401", "200 Main St, Suite 300 Boise ID 83702" or "Acme Corp 250
+    // Main St, Boise, ID 83702": read as the one line with its commas is.
+    for (const UniString& piece : pieces) {
+      if (piece.IsEmpty()) return;
+      for (char16_t d : {u',', u';', u'\t', u'\n', u'\r', u'|'})
+        if (piece.FindChar(d, 0) >= 0) return;
+    }
+    UniString unit(allocator);
+    const bool unitAside = SetUnitAside(pieces, country, unit);
+    if (unitAside && !EndsInLastLineOf(allocator, pieces.back(), country)) return;
+    // Either move finds the codes that end the last line itself; a name
+    // before the street is split when the last line is a last line.
+    std::uint32_t name = 0;
+    if (!MoveLocalityOrUnit(allocator, pieces, country) && !unitAside &&
+        !(FindNameBeforeStreet(pieces[0], country, name) &&
+          EndsInLastLineOf(allocator, pieces.back(), country))) {
+      return;
+    }
+    SplitLeadingName(allocator, pieces, country);
+    if (unitAside) pieces.insert(pieces.end() - 1, std::move(unit));
+    if (pieces.size() <= kMostLinesMended) Replace(pieces, allocator);
     return;
   }
   if (record.GetFormattedAddressLineCount() != 1) return;
@@ -89,52 +187,51 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       Replace({joined}, allocator);
       return;
     }
+    UniString unit(allocator);
+    const bool unitAside = SetUnitAside(pieces, country, unit);
     if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
-    if (country == Country::kUSA && IsUsLastLineAlone(allocator, line, pieces)) return;
-    std::uint32_t cut = 0;
-    UniString& before = pieces[pieces.size() - 2];
-    if (FindLocalityInDeliveryPiece(allocator, before, pieces.back(), country, cut)) {
-      // "45 Oak St Burlington, VT 05401": the locality joins its codes.
-      UniString last = Part(allocator, before, cut, before.GetUnitLength());
-      last.AppendAscii(" ");
-      last.Append(pieces.back());
-      before = Part(allocator, before, 0, cut);
-      pieces.back() = std::move(last);
-    } else if (FindUnitBeforeLastLine(allocator, pieces.back(), country, cut)) {
-      // "200 Main St, Suite 300 Boise ID 83702": the unit is a line of its own.
-      UniString last = Part(allocator, pieces.back(), cut, pieces.back().GetUnitLength());
-      pieces.back() = Part(allocator, pieces.back(), 0, cut);
-      pieces.push_back(std::move(last));
-    }
+    if (country == Country::kUSA && !unitAside && IsUsLastLineAlone(allocator, line, pieces))
+      return;
+    MoveLocalityOrUnit(allocator, pieces, country);
+    if (unitAside) pieces.insert(pieces.end() - 1, std::move(unit));
   } else {
     std::uint32_t cut = 0;
-    if (!FindOneLineAddressCut(allocator, line, country, cut)) return;
-    pieces.push_back(UniString::ConstructFromUnitsCountedWithAllocator(allocator, units, cut));
-    pieces.back().TrimFull();
-    pieces.push_back(
-        UniString::ConstructFromUnitsCountedWithAllocator(allocator, units + cut, n - cut));
+    if (FindOneLineAddressCut(allocator, line, country, cut)) {
+      pieces.push_back(Part(allocator, line, 0, cut));
+      pieces.push_back(Part(allocator, line, cut, n));
+    } else {
+      // A unit after the last line ("200 Main St Boise ID 83702 3rd
+      // Floor") goes before it.
+      std::uint32_t unit = 0;
+      if (!FindUnitAtEnd(line, country, unit) || unit == 0) return;
+      const UniString head = Part(allocator, line, 0, unit);
+      if (!FindOneLineAddressCut(allocator, head, country, cut)) return;
+      pieces.push_back(Part(allocator, head, 0, cut));
+      pieces.push_back(Part(allocator, line, unit, n));
+      pieces.push_back(Part(allocator, head, cut, head.GetUnitLength()));
+    }
   }
-  // An organisation's name before the street ("Acme Corp 250 Main St") is
-  // a line of its own.
-  std::uint32_t name = 0;
-  if (FindNameBeforeStreet(pieces[0], country, name)) {
-    UniString street = Part(allocator, pieces[0], name, pieces[0].GetUnitLength());
-    pieces[0] = Part(allocator, pieces[0], 0, name);
-    pieces.insert(pieces.begin() + 1, std::move(street));
-  }
+  SplitLeadingName(allocator, pieces, country);
   Replace(pieces, allocator);
 }
 
 void OneLineAsTwo::Replace(const std::vector<UniString>& lines, ZBRL::Allocator* allocator) {
   AddressRecord& record = m_record;
-  m_savedLines = record.GetFormattedAddressLineCount() == 2 ? 2 : 1;
+  const std::uint64_t count = record.GetFormattedAddressLineCount();
+  m_savedLines = count >= 2 ? static_cast<int>(count) : 1;
   m_saved.Assign(record.GetFormattedAddressLineElementList(0, 0));
   m_flags = record.GetFormattedAddressLineLevelFlags(0);
   m_attr1 = record.GetFormattedAddressLineAttr1(0);
-  if (m_savedLines == 2) {
+  if (m_savedLines >= 2) {
     m_savedSecond.Assign(record.GetFormattedAddressLineElementList(1, 0));
     m_flagsSecond = record.GetFormattedAddressLineLevelFlags(1);
     m_attr1Second = record.GetFormattedAddressLineAttr1(1);
+  }
+  for (std::uint64_t i = 2; i < count; ++i) {
+    m_savedMore.push_back(std::make_unique<ElementItemList>(
+        allocator, record.GetFormattedAddressLineElementList(i, 0)));
+    m_moreWords.push_back({record.GetFormattedAddressLineLevelFlags(i),
+                           record.GetFormattedAddressLineAttr1(i)});
   }
   const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
   record.ClearFormattedAddressLines();
@@ -151,9 +248,14 @@ OneLineAsTwo::~OneLineAsTwo() {
   m_record.ClearFormattedAddressLines();
   const std::uint64_t k = m_record.AddFormattedAddressLineEntry(m_flags, m_attr1);
   m_record.GetFormattedAddressLineElementList(k, 0).Assign(m_saved);
-  if (m_savedLines == 2) {
+  if (m_savedLines >= 2) {
     const std::uint64_t j = m_record.AddFormattedAddressLineEntry(m_flagsSecond, m_attr1Second);
     m_record.GetFormattedAddressLineElementList(j, 0).Assign(m_savedSecond);
+  }
+  for (std::size_t i = 0; i < m_savedMore.size(); ++i) {
+    const std::uint64_t j =
+        m_record.AddFormattedAddressLineEntry(m_moreWords[i].first, m_moreWords[i].second);
+    m_record.GetFormattedAddressLineElementList(j, 0).Assign(*m_savedMore[i]);
   }
 }
 

@@ -8,7 +8,8 @@
 //
 // Two lines that are one last line cut at its comma, a locality alone above
 // its province and postal code ("TOMBSTONE" / "AZ 85638"), are given as that
-// one line for as long.
+// one line for as long; lines that a host cut at the commas of such a line
+// ("45 Oak St Burlington" / "VT 05401") are given as its comma form is read.
 //
 // The parse step reads its input through it, and so does the US hand-over,
 // so both see the same cut.
@@ -20,6 +21,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/AddressRecord.h"
@@ -52,6 +55,9 @@ class OneLineAsTwo {
   std::uint32_t m_attr1 = 0;
   std::uint32_t m_flagsSecond = 0;
   std::uint32_t m_attr1Second = 0;
+  // The third line on, when a host's lines were read again.
+  std::vector<std::unique_ptr<ElementItemList>> m_savedMore;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> m_moreWords;  // level flags, attr1
   int m_savedLines = 0;
   bool m_split = false;
 };

@@ -59,7 +59,7 @@ constexpr std::u16string_view kWrittenDirectionals =
 // Unit designators that take a value ("APT 4"); "#12" carries its own.
 constexpr std::u16string_view kUnitWords =
     u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT MAILBOX "
-    u"CONDO PMB OFC OFFICE ";
+    u"CONDO PMB OFC OFFICE MAILSTOP MAILDROP MSC ";
 
 // True for a floor written as its ordinal ("3RD" before "FLOOR").
 bool IsOrdinal(std::u16string_view w) {
@@ -92,14 +92,15 @@ bool IsPostalFirstCountry(std::int32_t country) {
   return false;
 }
 
+// True when `word` stands in `list` between two blanks.
 bool InList(std::u16string_view list, std::u16string_view word) {
   if (word.empty() || word.find(u' ') != std::u16string_view::npos) return false;
-  std::u16string key;
-  key.reserve(word.size() + 2);
-  key += u' ';
-  key += word;
-  key += u' ';
-  return list.find(key) != std::u16string_view::npos;
+  for (std::size_t at = list.find(word); at != std::u16string_view::npos;
+       at = list.find(word, at + 1)) {
+    const std::size_t after = at + word.size();
+    if (at > 0 && list[at - 1] == u' ' && after < list.size() && list[after] == u' ') return true;
+  }
+  return false;
 }
 
 bool HasDigit(std::u16string_view w) {
@@ -153,6 +154,12 @@ LineWords Split(const UniString& line) {
   LineWords w;
   const char16_t* p = line.GetUnits();
   const std::uint32_t n = line.GetUnitLength();
+  std::size_t count = 0;
+  for (std::uint32_t k = 0; k < n; ++k)
+    count += (p[k] != u' ' && p[k] != u'\t') && (k == 0 || p[k - 1] == u' ' || p[k - 1] == u'\t');
+  w.upper.reserve(count);
+  w.views.reserve(count);
+  w.starts.reserve(count);
   std::uint32_t i = 0;
   while (i < n) {
     while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
@@ -200,6 +207,8 @@ std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t e
   }
   if (d < end && w[d].size() > 1 && w[d][0] == u'#') {
     ++d;
+  } else if (d + 2 < end && w[d] == u"MAIL" && (w[d + 1] == u"STOP" || w[d + 1] == u"DROP")) {
+    d += 3;
   } else if (d + 1 < end && InList(kUnitWords, w[d])) {
     d += 2;
   } else if (d + 1 < end && IsOrdinal(w[d]) && (w[d + 1] == u"FLOOR" || w[d + 1] == u"FL")) {
@@ -244,6 +253,10 @@ bool IsKnownPlace(ZBRL::Allocator* allocator, const UniString& line, const LineW
   return LookupKeywordTable(key, 4, true) != 0 || LookupKeywordTable(bare, 4, true) != 0;
 }
 
+// Words that open locality names ("New Duncan", "North Bay").
+constexpr std::u16string_view kPlaceOpeners =
+    u" NEW NORTH SOUTH EAST WEST LAKE PORT FORT MOUNT ";
+
 // The most words a locality of a one-line address is looked up with.
 constexpr std::size_t kMostPlaceWords = 4;
 
@@ -262,7 +275,14 @@ std::size_t KnownPlaceStart(ZBRL::Allocator* allocator, const UniString& line,
     bool digits = false;
     for (std::size_t i = d; i < end; ++i) digits = digits || HasDigit(w[i]);
     if (digits) continue;
-    if (IsKnownPlace(allocator, line, words, d, end, country)) return d;
+    if (!IsKnownPlace(allocator, line, words, d, end, country)) continue;
+    // A known place after a word that opens locality names, itself after a
+    // street type ("Corwin Fall New Duncan"): the locality starts with it.
+    if (d >= least + 2 && InList(kPlaceOpeners, w[d - 1]) &&
+        (InList(kStreetTypes, w[d - 2]) || InList(kOtherStreetTypes, w[d - 2]))) {
+      return d - 1;
+    }
+    return d;
   }
   return 0;
 }
@@ -411,8 +431,12 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
   const std::size_t province = ProvinceWordsAtEnd(allocator, w, end, country);
   end -= province;
   if (postal == 0 && province == 0) return false;
+  // A directional alone is no locality ("100 King St W, M5V 2T6").
+  const auto loneDirectional = [&w](std::size_t d, std::size_t end) {
+    return d + 1 == end && (InList(kDirectionals, w[d]) || InList(kWrittenDirectionals, w[d]));
+  };
   std::size_t d = DeliveryEnd(w, end, country);
-  if (d != 0 && d >= end && postal != 0 && province != 0) {
+  if (d != 0 && (d >= end || loneDirectional(d, end)) && postal != 0 && province != 0) {
     // The province was the locality itself ("Auckland 1010", "Manchester
     // M2 4LQ": cities that name their region).
     end += province;
@@ -424,6 +448,12 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
       IsKnownPlace(allocator, line, words, d - 1, end, country)) {
     --d;
   }
+  // A type that ends the words before the codes may belong to the locality
+  // ("59 Marvin Meadows New Quay B79 5GA"): the other lists may end the
+  // street before it, though never leave that type alone as the locality
+  // ("100 High Street, EH1 1SR").
+  const bool typeAtEnd = d >= end;
+  if (typeAtEnd) d = 0;
   if (d == 0 && postal != 0) d = KnownPlaceStart(allocator, line, words, end, country);
   if (d == 0 && postal != 0) {
     if (province != 0 &&
@@ -433,7 +463,17 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
       d = DeliveryEnd(w, end, country, kBritishStreetTypes, kLocalityOpeners);
     }
   }
-  if (d == 0 || d >= end) return false;
+  if (typeAtEnd && d + 1 >= end) return false;
+  // A written directional after a Canadian street type ("Queen Street East
+  // Toronto") starts the locality ("North Bay", "East Wilmastead") unless
+  // only the words after it name a known place.
+  if (country == Country::kCAN && d >= 3 && d < end && InList(kWrittenDirectionals, w[d - 1]) &&
+      (InList(kStreetTypes, w[d - 2]) || InList(kOtherStreetTypes, w[d - 2])) &&
+      (IsKnownPlace(allocator, line, words, d - 1, end, country) ||
+       !IsKnownPlace(allocator, line, words, d, end, country))) {
+    --d;
+  }
+  if (d == 0 || d >= end || loneDirectional(d, end)) return false;
   for (std::size_t i = d; i < end; ++i)
     if (HasDigit(w[i])) return false;
   cut = words.starts[d];
@@ -534,6 +574,32 @@ bool IsLocalityWordsAlone(const std::vector<std::u16string_view>& w, std::size_t
 
 bool WritesLocalityFirst(std::int32_t country) { return PlaceKeyCountry(country) != nullptr; }
 
+// The first word of `piece` in ASCII capitals, a full stop at its end
+// dropped, at most 16 units of it; true when it holds a digit.
+bool FirstWord(const UniString& piece, std::u16string& word) {
+  const char16_t* p = piece.GetUnits();
+  const std::uint32_t n = piece.GetUnitLength();
+  std::uint32_t i = 0;
+  while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
+  bool digit = false;
+  word.clear();
+  for (; i < n && p[i] != u' ' && p[i] != u'\t'; ++i) {
+    digit = digit || (p[i] >= u'0' && p[i] <= u'9');
+    if (word.size() < 16)
+      word += p[i] >= u'a' && p[i] <= u'z' ? static_cast<char16_t>(p[i] - u'a' + u'A') : p[i];
+  }
+  if (word.size() > 1 && word.back() == u'.') word.pop_back();
+  return digit;
+}
+
+// True when `piece` opens as a delivery part of the one-line cut: its first
+// word holds a digit or is PO, P.O. or GENERAL.
+bool OpensDeliveryPart(const UniString& piece) {
+  std::u16string word;
+  if (FirstWord(piece, word)) return true;
+  return word == u"PO" || word == u"P.O" || word == u"GENERAL";
+}
+
 // Legal forms that end an organisation's name ("Acme Corp", "Smith & Sons Ltd").
 constexpr std::u16string_view kLegalForms =
     u" INC LLC L.L.C CORP CORPORATION CO COMPANY LTD LLP PLC LP PTY ";
@@ -546,6 +612,44 @@ std::size_t LeadingNameWords(const std::vector<std::u16string_view>& w, std::siz
   while (k < end && !HasDigit(w[k])) ++k;
   if (k < 2 || k >= end || !IsAllDigits(w[k]) || !InList(kLegalForms, w[k - 1])) return 0;
   return k;
+}
+
+// The number of words of a unit that opens `w` before a house number: a
+// unit word and its value ("SUITE 300") or a value after "#" ("#12"); 0 when
+// the words do not start so.
+std::size_t LeadingUnitWords(const std::vector<std::u16string_view>& w) {
+  std::size_t k = 0;
+  if (!w.empty() && w[0].size() > 1 && w[0][0] == u'#' && HasDigit(w[0])) {
+    k = 1;
+  } else if (w.size() >= 3 && HasDigit(w[1]) && IsAllDigits(w[2]) && InList(kUnitWords, w[0])) {
+    k = 2;
+  }
+  return k > 0 && k < w.size() && IsAllDigits(w[k]) ? k : 0;
+}
+
+// The number of words of a British house's, shop's or venue's name before
+// the house number of `w` ("The Red Lion 10 High Street ..."): two to five
+// words without digits, none a unit word nor a post box, then the number;
+// 0 when the words do not run so. A name of one word may be a street's own
+// ("Acme 250 Main St" is not cut).
+std::size_t LeadingBritishNameWords(const std::vector<std::u16string_view>& w) {
+  std::size_t k = 0;
+  while (k < w.size() && !HasDigit(w[k])) {
+    if (InList(kUnitWords, w[k])) return 0;
+    ++k;
+  }
+  if (k < 2 || k > 5 || k + 2 >= w.size() || !IsAllDigits(w[k])) return 0;
+  return w[0] == u"PO" || w[0] == u"P.O" || w[0] == u"GENERAL" ? 0 : k;
+}
+
+// As above, for a street line alone: the street's name after the number
+// ends in a street type and holds no digit.
+std::size_t BritishNameBeforeStreetLine(const std::vector<std::u16string_view>& w) {
+  const std::size_t k = LeadingBritishNameWords(w);
+  if (k == 0) return 0;
+  for (std::size_t i = k + 1; i < w.size(); ++i)
+    if (HasDigit(w[i])) return 0;
+  return InList(kStreetTypes, w.back()) || InList(kBritishStreetTypes, w.back()) ? k : 0;
 }
 
 // The words of `words` from `first` on, their offsets in the line kept.
@@ -930,16 +1034,25 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   }
   // An organisation's name before the street ("Acme Corp 250 Main St Boise
   // ID 83702") stays with the delivery part.
-  const std::size_t name = LeadingNameWords(words.views, words.views.size());
+  std::size_t name = LeadingNameWords(words.views, words.views.size());
+  if (name == 0 && country == Country::kGBR) name = LeadingBritishNameWords(words.views);
   if (name > 0 && CutBeforeLastLine(line, Tail(words, name), country, allocator, cut)) return true;
+  // So does a unit before the house number ("Suite 300 200 Main St Boise ID
+  // 83702").
+  const std::size_t unit = LeadingUnitWords(words.views);
+  if (unit > 0 && CutBeforeLastLine(line, Tail(words, unit), country, allocator, cut)) return true;
   return CutBeforeLastLine(line, words, country, allocator, cut);
 }
 
 bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
   if (!WritesLocalityFirst(country)) return false;
+  // A name opens the piece, not a number.
+  std::u16string first;
+  if (FirstWord(piece, first)) return false;
   const LineWords words = Split(piece);
   const std::vector<std::u16string_view>& w = words.views;
-  const std::size_t name = LeadingNameWords(w, w.size());
+  std::size_t name = LeadingNameWords(w, w.size());
+  if (name == 0 && country == Country::kGBR) name = BritishNameBeforeStreetLine(w);
   // The rest is a street line: the number and the street's name.
   if (name == 0 || name + 1 >= w.size() || HasDigit(w[name + 1])) return false;
   cut = words.starts[name];
@@ -950,6 +1063,9 @@ bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& pi
                                  const UniString& last, std::int32_t country,
                                  std::uint32_t& cut) {
   if (!WritesLocalityFirst(country)) return false;
+  // The piece is a delivery part: it starts with its house number or a post
+  // box, or names a general delivery (the one-line cut needs either).
+  if (!OpensDeliveryPart(piece)) return false;
   const LineWords below = Split(last);
   std::size_t end = below.views.size();
   if (end == 0) return false;
@@ -968,9 +1084,31 @@ bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& pi
   return true;
 }
 
+bool FindUnitAtEnd(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
+  if (!WritesLocalityFirst(country)) return false;
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  std::size_t unit = 0;
+  if (n >= 1 && w[n - 1].size() > 1 && w[n - 1][0] == u'#' && HasDigit(w[n - 1])) {
+    unit = 1;
+  } else if (n >= 2 && HasDigit(w[n - 1]) && w[n - 1].size() <= 6 && InList(kUnitWords, w[n - 2])) {
+    unit = 2;
+  } else if (n >= 2 && IsOrdinal(w[n - 2]) && (w[n - 1] == u"FLOOR" || w[n - 1] == u"FL")) {
+    unit = 2;
+  }
+  if (unit == 0) return false;
+  cut = words.starts[n - unit];
+  return true;
+}
+
 bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
                             std::int32_t country, std::uint32_t& cut) {
   if (!WritesLocalityFirst(country)) return false;
+  // The piece opens with a unit.
+  std::u16string first;
+  FirstWord(piece, first);
+  if (first.empty() || (first[0] != u'#' && !InList(kUnitWords, first))) return false;
   const LineWords words = Split(piece);
   const std::vector<std::u16string_view>& w = words.views;
   std::size_t unit = 0;

@@ -92,6 +92,12 @@ bool FindLocalityInDeliveryPiece(ZBRL::Allocator* allocator, const UniString& pi
                                  const UniString& last, std::int32_t country,
                                  std::uint32_t& cut);
 
+// True with `cut` the unit offset of a unit that ends `piece` ("Boise ID
+// 83702 3rd Floor", "Suite 300"): a unit word and its value, a floor's
+// ordinal and FLOOR, or a value after "#"; `cut` is 0 when the unit is the
+// whole piece. Same countries.
+bool FindUnitAtEnd(const UniString& piece, std::int32_t country, std::uint32_t& cut);
+
 // True with `cut` the unit offset after a unit that opens the last comma
 // piece ("Suite 300 Boise ID 83702"), the rest being locality words and the
 // province or postal code; same countries.

@@ -65,6 +65,10 @@ TEST_F(OneLineParseTest, OneLineAsItsCommaForm) {
       // locality.
       {"KOR", "152 Teheran-ro, Gangnam-gu, Seoul-si 06236", "TEHERAN-RO", "152", "06236",
        "GANGNAM-GU", "SEOUL-SI", ""},
+      {"GBR", "The Red Lion 10 High Street, London SW1A 2AA", "HIGH STREET", "10", "SW1A 2AA",
+       "LONDON", "", ""},
+      {"GBR", "The Red Lion 10 High Street London SW1A 2AA", "HIGH STREET", "10", "SW1A 2AA",
+       "LONDON", "", ""},
       {"NZL", "310 Riccarton Road", "RICCARTON ROAD", "310", "", "", "", ""},
       {"PRT", "Rua Augusta 100", "RUA AUGUSTA", "100", "", "", "", ""},
   };
@@ -128,32 +132,81 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
        "MO", "63101"},
       {"CAN", "259 Bayer Glens Dickensworth, NS B3H 1A1", "", "BAYER GLENS", "259", "",
        "DICKENSWORTH", "NS", "B3H 1A1"},
+      {"CAN", "100 Queen Street East Toronto, ON M5C 1S1", "", "QUEEN STREET EAST", "100", "",
+       "TORONTO", "ON", "M5C 1S1"},
+      {"CAN", "40 Jordane Extension North Anikamouth NB A0P 6X7", "", "JORDANE EXTENSION", "40",
+       "", "NORTH ANIKAMOUTH", "NB", "A0P 6X7"},
+      {"CAN", "100 Queen St, Suite 300 Toronto ON M5H 2N2", "", "QUEEN ST", "100", "SUITE 300",
+       "TORONTO", "ON", "M5H 2N2"},
+      {"AUS", "10 George St Sydney, NSW 2000", "", "GEORGE ST", "10", "", "SYDNEY", "NSW", "2000"},
+      {"GBR", "Acme Ltd 10 High Street, London SW1A 2AA", "ACME LTD", "HIGH STREET", "10", "",
+       "LONDON", "", "SW1A 2AA"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.country) + " " + c.line);
-    ParseLine(c.country, c.line);
-    EXPECT_EQ(Upper(Element("Organization")), c.org);
-    EXPECT_EQ(Upper(Element("Street")), c.street);
-    EXPECT_EQ(Item("Number", 1), c.number);
-    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
-    EXPECT_EQ(Upper(Element("Locality")), c.locality);
-    EXPECT_EQ(Upper(Element("Province")), c.province);
-    EXPECT_EQ(Element("PostalCode"), c.postal);
+    // As one line, then as the lines a host cuts at its commas.
+    std::vector<std::string> pieces;
+    for (std::string rest = c.line;;) {
+      const std::size_t comma = rest.find(',');
+      const std::string piece = rest.substr(0, comma);
+      pieces.push_back(piece.substr(piece.find_first_not_of(' ')));
+      if (comma == std::string::npos) break;
+      rest = rest.substr(comma + 1);
+    }
+    std::vector<const char*> lines;
+    for (const std::string& piece : pieces) lines.push_back(piece.c_str());
+    for (const bool cut : {false, true}) {
+      SCOPED_TRACE(std::string(c.country) + " " + c.line + (cut ? " (lines)" : ""));
+      if (cut) {
+        ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", lines);
+      } else {
+        ParseLine(c.country, c.line);
+      }
+      EXPECT_EQ(Upper(Element("Organization")), c.org);
+      EXPECT_EQ(Upper(Element("Street")), c.street);
+      EXPECT_EQ(Item("Number", 1), c.number);
+      EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+      EXPECT_EQ(Upper(Element("Locality")), c.locality);
+      EXPECT_EQ(Upper(Element("Province")), c.province);
+      EXPECT_EQ(Element("PostalCode"), c.postal);
+    }
   }
 }
 
 // A floor, a room, a mailbox after the street ends the delivery part: the
-// locality, state and ZIP code are found (what the US line parser makes of a
-// floor written out is its own).
+// locality, state and ZIP code are found, and the unit leaves the street
+// name, wherever it is written (after the street, before it, after the ZIP
+// code, on a line of its own).
 TEST_F(OneLineParseTest, FloorsAndRoomsEndTheDeliveryPart) {
-  for (const char* line : {"200 Main St 3rd Floor Boise ID 83702", "200 Main St Room 12 Boise ID 83702",
-                           "200 Main St Mailbox 12 Boise ID 83702",
-                           "200 Main St Condo 5 Boise ID 83702"}) {
-    SCOPED_TRACE(line);
-    ParseLine("USA", line);
-    EXPECT_EQ(Element("Locality"), "BOISE");
-    EXPECT_EQ(Element("Province"), "ID");
-    EXPECT_EQ(Element("PostalCode"), "83702");
+  const struct {
+    std::vector<const char*> lines;
+    const char* sub;
+    const char* postal;
+  } cases[] = {
+      {{"200 Main St 3rd Floor Boise ID 83702"}, "3RD FLOOR", "83702"},
+      {{"200 Main St 15th Floor Boise ID 83702"}, "15TH FLOOR", "83702"},
+      {{"200 Main St Floor 15 Boise ID 83702"}, "FLOOR 15", "83702"},
+      {{"200 Main St Flr 3, Boise ID 83702"}, "FLR 3", "83702"},
+      {{"200 Main St Room 12 Boise ID 83702"}, "ROOM 12", "83702"},
+      {{"200 Main St Mailbox 12 Boise ID 83702"}, "MAILBOX 12", "83702"},
+      {{"200 Main St Condo 5 Boise ID 83702"}, "CONDO 5", "83702"},
+      {{"200 Main St Mail Stop 5 Boise ID 83702"}, "MAIL STOP 5", "83702"},
+      {{"Suite 300 200 Main St Boise ID 83702"}, "SUITE 300", "83702"},
+      {{"200 Main St Boise ID 83702 3rd Floor"}, "3RD FLOOR", "83702"},
+      {{"200 main st boise id 83702-1234 ste 5"}, "STE 5", "83702-1234"},
+      {{"200 Main St Boise, ID 83702, Suite 300"}, "SUITE 300", "83702"},
+      {{"200 Main St", "Boise ID 83702", "Suite 300"}, "SUITE 300", "83702"},
+      {{"200 main st 3rd floor boise id 83702-1234"}, "3RD FLOOR", "83702-1234"},
+      {{"200 Main St 15th Floor", "Boise ID 83702"}, "15TH FLOOR", "83702"},
+      {{"15th Floor", "200 Main St", "Boise ID 83702"}, "15TH FLOOR", "83702"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    ParseInput("DefaultCountryISO3=\"USA\"", c.lines);
+    EXPECT_EQ(Upper(Element("Street")), "MAIN ST");
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Upper(Element("Locality")), "BOISE");
+    EXPECT_EQ(Upper(Element("Province")), "ID");
+    EXPECT_EQ(Element("PostalCode"), c.postal);
     EXPECT_EQ(Item("Number", 1), "200");
   }
 }
@@ -168,6 +221,8 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
   } cases[] = {
       {"USA", {"TOMBSTONE", "AZ 85638"}, "TOMBSTONE", "AZ", "85638"},
       {"USA", {"TOMBSTONE, AZ 85638"}, "TOMBSTONE", "AZ", "85638"},
+      {"USA", {"CHICAGO", "IL", "60613"}, "CHICAGO", "IL", "60613"},
+      {"CAN", {"Smallville", "ON", "M5V 2T6"}, "SMALLVILLE", "ON", "M5V 2T6"},
       {"USA", {"smallville", "az 85638-1234"}, "SMALLVILLE", "AZ", "85638-1234"},
       {"AUS", {"MOOROOLBARK VIC"}, "MOOROOLBARK", "VIC", ""},
       {"AUS", {"MOOROOLBARK", "VIC"}, "MOOROOLBARK", "VIC", ""},

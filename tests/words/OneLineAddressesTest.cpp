@@ -29,6 +29,9 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"200 Main St Floor 3 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
       {u"200 Main St Mailbox 12 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
       {u"200 Main St Condo 5 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"200 Main St Mail Stop 5 Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"Suite 300 200 Main St Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"#12 200 Main St Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
       {u"456 Fulton St # 1200 Peoria IL 61602", Country::kUSA, u"Peoria IL 61602"},
       {u"75 Washington Blvd NW Detroit MI 48226", Country::kUSA, u"Detroit MI 48226"},
       {u"10 Lake Shore Dr Chicago IL", Country::kUSA, u"Chicago IL"},
@@ -39,8 +42,21 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"12 George St Sydney NSW 2000", Country::kAUS, u"Sydney NSW 2000"},
       {u"100 Queen St W Toronto ON M5H 2N2", Country::kCAN, u"Toronto ON M5H 2N2"},
       {u"14 King Street Manchester M2 4LQ", Country::kGBR, u"Manchester M2 4LQ"},
+      {u"59 Marvin Meadows New Quay B79 5GA", Country::kGBR, u"New Quay B79 5GA"},
+      {u"The Red Lion 10 High Street London SW1A 2AA", Country::kGBR, u"London SW1A 2AA"},
       {u"205 Queen Street Auckland 1010", Country::kNZL, u"Auckland 1010"},
       {u"96 Devon Street West New Plymouth 4310", Country::kNZL, u"New Plymouth 4310"},
+      {u"10 Customs Street East Auckland 1010", Country::kNZL, u"Auckland 1010"},
+      // A written directional after a Canadian street type opens the
+      // locality, unless only the words after it name a known place.
+      {u"100 Queen Street East Toronto ON M5C 1S1", Country::kCAN, u"Toronto ON M5C 1S1"},
+      {u"40 Jordane Extension North Anikamouth NB A0P 6X7", Country::kCAN,
+       u"North Anikamouth NB A0P 6X7"},
+      {u"25 Douglas Points South Geovanyberg MB J6E 8X4", Country::kCAN,
+       u"South Geovanyberg MB J6E 8X4"},
+      {u"300 Main Street West North Bay ON P1B 2T6", Country::kCAN, u"North Bay ON P1B 2T6"},
+      // A known place after a word that opens locality names.
+      {u"1331 Corwin Fall New Duncan AB C7K 8A2", Country::kCAN, u"New Duncan AB C7K 8A2"},
       {u"Calle Mayor 5 28013 Madrid", Country::kESP, u"28013 Madrid"},
       {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},
       {u"Via del Corso 12 00186 Roma RM", Country::kITA, u"00186 Roma RM"},
@@ -102,6 +118,9 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"Hauptstraße 5 69117", Country::kDEU, u""},
       {u"Hauptstraße 5 69117 Heidelberg", Country::kBEL, u""},
       {u"310 Riccarton Road", Country::kNZL, u""},
+      {u"100 High Street EH1 1SR", Country::kGBR, u""},
+      // A directional alone is no locality.
+      {u"100 King St W M5V 2T6", Country::kCAN, u""},
       {u"FOO 10115 BAR BERLIN BAZ DEUTSCHLAND", Country::kDEU, u""},
       // A country's name alone is no last line, nor is another country's.
       {u"10 Downing Street United Kingdom", Country::kGBR, u""},
@@ -372,6 +391,14 @@ TEST_F(OneLineAddressesTest, PiecesOfAMisplacedComma) {
   EXPECT_FALSE(FindLocalityInDeliveryPiece(region_.get(), make(u"Hohe Straße 10 Köln"),
                                            make(u"50667"), Country::kDEU, cut));
 
+  EXPECT_TRUE(FindUnitAtEnd(make(u"Boise ID 83702 3rd Floor"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 15u);
+  EXPECT_TRUE(FindUnitAtEnd(make(u"Suite 300"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 0u);
+  EXPECT_TRUE(FindUnitAtEnd(make(u"Boise ID 83702 #12"), Country::kUSA, cut));
+  EXPECT_EQ(cut, 15u);
+  EXPECT_FALSE(FindUnitAtEnd(make(u"Boise ID 83702"), Country::kUSA, cut));
+  EXPECT_FALSE(FindUnitAtEnd(make(u"Hauptstraße 5 Etage 3"), Country::kDEU, cut));
   EXPECT_TRUE(FindUnitBeforeLastLine(region_.get(), make(u"Suite 300 Boise ID 83702"),
                                      Country::kUSA, cut));
   EXPECT_EQ(cut, 10u);
@@ -388,6 +415,16 @@ TEST_F(OneLineAddressesTest, PiecesOfAMisplacedComma) {
   EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme 250 Main St"), Country::kUSA, cut));
   EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme Corp 250"), Country::kUSA, cut));
   EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme GmbH 5 Hauptstraße"), Country::kDEU, cut));
+  // A British house's or venue's name of several words before the number
+  // of a street line; not a unit, not a name of one word, not without the
+  // street's type.
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"The Red Lion 10 High Street"), Country::kGBR, cut));
+  EXPECT_EQ(cut, 13u);
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"Rose Cottage 10 Church Lane"), Country::kGBR, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Flat A 10 High Street"), Country::kGBR, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Rose 10 Church Lane"), Country::kGBR, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"The Red Lion 10 Highgate"), Country::kGBR, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"The Red Lion 10 High Street"), Country::kUSA, cut));
 }
 
 TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
