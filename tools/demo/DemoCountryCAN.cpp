@@ -386,11 +386,13 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
         }
         const auto type = kStreetTypes.find(before.empty() ? after : before);
         if (type == kStreetTypes.end()) RefuseDemoRow(streetPath, row.line, "unknown street type");
-        // The street carries its municipality as a locality item, so that a
-        // result written from the street has the municipality's spelling.
+        // The street carries its municipality as a locality item and the
+        // municipality's province after it, so that a result written from
+        // the street has the municipality's spelling and its province.
         item = w.AddLookupString(0, before + "_" + f[6] + "_" + f[7] + "_" + f[8] + "_" + after +
-                                        "|_" + municipality + "__\xA4S1" + TwoDigits(type->second) +
-                                        "|L11111");
+                                        "|_" + municipality + "__|_" + province->upper + "__" +
+                                        province->code + "|_" + province->shortForm +
+                                        "__\xA4S1" + TwoDigits(type->second) + "|L11111|P11111|A14111");
         key = Key(f[7]);
         if (completion) {
           std::string written;

@@ -130,6 +130,13 @@ TEST(ProvinceKeywordRulesTest, KeywordTables) {
       {4, Country::kCAN, u"ON", true},
       {4, Country::kCAN, u"QC", true},
       {4, Country::kDEU, u"ON", false},
+      // The traditional Canadian abbreviations, as older addresses write
+      // them after the municipality ("TORONTO ONT").
+      {4, Country::kCAN, u"ONT", true},
+      {4, Country::kCAN, u"ALTA", true},
+      {4, Country::kCAN, u"NWT", true},
+      {4, Country::kCAN, u"YUT", true},
+      {4, Country::kUSA, u"ONT", false},
       {4, Country::kBRA, u"SP", true},
       {4, Country::kITA, u"RM", true},  // a province (second level) of its region
       {4, Country::kFRA, u"RM", false},
