@@ -196,6 +196,15 @@ void CountryProcessor::MarkCompleteResultNote() {
     const MatchState& s = m_matchStates[i];
     if (s.m_emPostalCode.m_i32Quality <= 9) continue;
     if (m_eCountry == Country::kARG && s.m_aResults[0].m_i32Kind == 3) continue;
+    // A postal code of another place than the locality given: the state
+    // reached through the code names a locality that shares nothing with
+    // the input's, so it does not close the search before the locality
+    // itself is looked for.
+    const ElementMatch* locality = s.MatchAt(0, kTermLocality);
+    if (m_inputTermRows[kTermLocality].Count() != 0 && locality != nullptr &&
+        locality->m_i32Kind == 3 && locality->m_i32Score == 0) {
+      continue;
+    }
     if (IsStateAcceptedAt(s, 750000, m_savedAttributes[i], false)) {
       SetResultNote(10);
       return;

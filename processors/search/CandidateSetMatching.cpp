@@ -158,6 +158,10 @@ void CountryProcessor::CompleteLocalityPostalCodes() {
     m_matchState.Assign(state);
     MatchElementAgainstReference(code);
     m_matchStates[k].m_emPostalCode.Assign(m_matchState.m_emPostalCode);
+    // The code given was another place's: the locality's own code
+    // replaces it, a correction rather than an addition.
+    ElementMatch& completed = m_matchStates[k].m_emPostalCode;
+    if (areaDecides && completed.m_i32Quality == 8) completed.m_i32Quality = 7;
     m_matchState.Assign(working);
   }
 }
