@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "lexicon/CountryNameTables.h"
 #include "lexicon/CountryRecognitionDictionary.h"
 
 #include "text/CharClass.h"
@@ -346,14 +347,12 @@ std::int32_t CountryRecognitionResult::ResolveNetherlandsAntilles(const AddressR
   return c != 0 ? c : country;
 }
 
-bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& record,
-                                                          std::int32_t defaultCountry) {
+bool CountryRecognitionResult::LastPieceOfLines(const AddressRecord& record, UniString& piece) {
   for (std::uint64_t i = record.GetFormattedAddressLineCount(); i > 0; --i) {
     UniString text = record.GetFormattedAddressLineElementList(i - 1, 0).JoinText();
     text.RemoveCodePoint(u'\r');
     text.RemoveCodePoint(u'\n');
-    // The last piece with more than blanks; CR LF and no delimiter keep the
-    // line whole.
+    // CR LF and no delimiter keep the line whole.
     const bool onePiece = m_delimiter.IsEmpty() || m_delimiter.EqualsAscii("\r\n");
     const char16_t split = onePiece ? 0 : m_delimiter.GetUnits()[0];
     const char16_t* units = text.GetUnits();
@@ -365,13 +364,47 @@ bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& r
       } else {
         while (start > 0 && units[start - 1] != split) --start;
       }
-      UniString piece = UniString::ConstructFromUnitsCountedWithAllocator(
-          m_allocator, units + start, end - start);
-      if (!OnlyBlanks(piece)) return IsDefaultCountryLastLine(m_allocator, piece, defaultCountry);
+      piece = UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, units + start,
+                                                                end - start);
+      if (!OnlyBlanks(piece)) return true;
       end = start > 0 ? start - 1 : 0;
     }
   }
   return false;
+}
+
+bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& record,
+                                                          std::int32_t defaultCountry) {
+  UniString piece(m_allocator);
+  return LastPieceOfLines(record, piece) &&
+         IsDefaultCountryLastLine(m_allocator, piece, defaultCountry);
+}
+
+bool CountryRecognitionResult::IsLocalitySpeltUnlikeCountry(const AddressRecord& record,
+                                                            std::int32_t country) {
+  UniString piece(m_allocator);
+  if (!LastPieceOfLines(record, piece)) return false;
+  piece.TrimFull();
+  piece.ToUpper();
+  // The last word, and the word before it: a number (a postal code or the
+  // end of one) puts the last word in a locality's place.
+  const char16_t* units = piece.GetUnits();
+  std::uint32_t end = piece.GetUnitLength();
+  std::uint32_t start = end;
+  while (start > 0 && units[start - 1] != u' ' && units[start - 1] != u',') --start;
+  if (start == 0 || start == end) return false;
+  std::uint32_t before = start;
+  while (before > 0 && (units[before - 1] == u' ' || units[before - 1] == u',')) --before;
+  if (before == 0 || units[before - 1] < u'0' || units[before - 1] > u'9') return false;
+  UniString word = UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, units + start,
+                                                                     end - start);
+  if ((word.GetClassFlags() & CC_LATIN_DIACRITIC) == 0) return false;
+  for (CountryNameLanguage language = 0; language < kCountryNameLanguageCount; ++language) {
+    UniString name = GetCountryName(m_allocator, country, language);
+    name.ToUpper();
+    if (name.HasSameUnits(word)) return false;
+  }
+  return true;
 }
 
 bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord& record,
