@@ -91,6 +91,15 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     }
     if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
     if (country == Country::kUSA && IsUsLastLineAlone(allocator, line, pieces)) return;
+    // "Avenida Adriana, 1457": the number after its comma stays on the
+    // street's line, as it is written in the two-line form.
+    for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
+      if (!IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country)) continue;
+      pieces[i - 1].AppendAscii(", ");
+      pieces[i - 1].Append(pieces[i]);
+      pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
     std::uint32_t cut = 0;
     UniString& before = pieces[pieces.size() - 2];
     if (FindLocalityInDeliveryPiece(allocator, before, pieces.back(), country, cut)) {

@@ -690,6 +690,17 @@ bool IsPlainHouseNumber(std::u16string_view w) {
 
 }  // namespace
 
+bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
+                           std::int32_t country) {
+  if (country != Country::kESP && country != Country::kITA) return false;
+  const LineWords s = Split(street);
+  const LineWords n = Split(number);
+  if (s.views.empty() || n.views.size() != 1 || !IsPlainHouseNumber(n.views[0])) return false;
+  for (std::u16string_view w : s.views)
+    if (HasDigit(w)) return false;
+  return true;
+}
+
 bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   for (const StreetWordRule& r : kStreetWordRules) {
     if (r.country != country) continue;

@@ -68,6 +68,14 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 // Brazil and Czechia have these tests; every other country gives false.
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 
+// True when the comma piece `number` is a house number alone ("64", "12b")
+// and `street`, the piece before it, a street's name without digits: the
+// Spanish and Italian way of writing the number after a comma ("Calle Mayor,
+// 5", "Via Roma, 10"), the two one street line. Every other country gives
+// false.
+bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
+                           std::int32_t country);
+
 // True when `first` is a locality alone and `second` its province, postal
 // code or both alone, two lines of an address of `country` (USA, CAN, AUS,
 // NZL): "TOMBSTONE" above "AZ 85638", the one last line a comma cut in

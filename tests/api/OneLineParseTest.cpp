@@ -128,6 +128,11 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
        "MO", "63101"},
       {"CAN", "259 Bayer Glens Dickensworth, NS B3H 1A1", "", "BAYER GLENS", "259", "",
        "DICKENSWORTH", "NS", "B3H 1A1"},
+      // The Spanish number after its own comma, a company's name before.
+      {"ESP", "Carrión Paredes S.L., Avenida Adriana, 1457, 10229 Alcorcón",
+       "CARRIÓN PAREDES S.L.", "AVENIDA ADRIANA", "1457", "", "ALCORCÓN", "", "10229"},
+      {"ESP", "Avenida Adriana, 1457, 10229 Alcorcón", "", "AVENIDA ADRIANA", "1457", "",
+       "ALCORCÓN", "", "10229"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);
