@@ -298,6 +298,10 @@ TEST_F(OneLineParseTest, PostalCodeFirstLines) {
       {"AUT", "Stephansplatz 1, 1010 Wien", "Stephansplatz", "1", "1010", "Wien"},
       {"DNK", "Vestergade 9 8000 Aarhus C", "Vestergade", "9", "8000", "Aarhus C"},
       {"DEU", "Hohe Straße 10, 50667 Köln", "Hohe Straße", "10", "50667", "Köln"},
+      // A known place that is only the first part of the locality's name.
+      {"CHE", "Rämistrasse 1339, 2234 Brig-Glis", "Rämistrasse", "1339", "2234", "Brig-Glis"},
+      {"CHE", "Hauptstrasse 5 2234 Kirchdorf am Inn", "Hauptstrasse", "5", "2234",
+       "Kirchdorf am Inn"},
       // No postal code, a known locality after the number.
       {"ESP", "Calle Alcalá 50 Madrid", "CALLE ALCALÁ", "50", "", "MADRID"},
   };
