@@ -646,7 +646,10 @@ constexpr StreetWordRule kStreetWordRules[] = {
     {Country::kDNK, u"", u" GADE VEJ ALLE ALLÉ STRÆDE PLADS TORV VÆNGET PARKEN "},
     {Country::kSWE, u"", u" GATAN VÄGEN GRÄND GRÄNDEN TORGET PLAN VÄG GATA ALLÉN STIGEN "},
     {Country::kFIN, u"", u" KATU TIE KUJA POLKU VÄYLÄ KAARI RINNE TORI "},
-    {Country::kPOL, u" UL UL. AL AL. PL PL. OS OS. BULW. DROGA RYNEK SKWER WYBRZEŻE ", u""},
+    {Country::kPOL,
+     u" UL UL. AL AL. PL PL. OS OS. BULW BULW. WYB WYB. DROGA RYNEK SKWER WYBRZEŻE WYSPA PARK "
+     u"RONDO SZOSA OGRÓD ",
+     u""},
     {Country::kITA,
      u" VIA VIALE PIAZZA PIAZZALE CORSO LARGO VICOLO STRADA CONTRADA BORGO ROTONDA INCROCIO "
      u"LUNGOMARE SALITA ",
@@ -701,7 +704,61 @@ bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
   return true;
 }
 
+namespace {
+
+// The countries whose streets often carry no type word at all ("Vorstadt",
+// "Høylunden", "Spiritka"): there a lone line of a name and a house number
+// after it is a street line too, the last line being "postal code
+// locality", unless the name is a place of the built-in lists ("Praha 5").
+bool IsUntypedStreetCountry(std::int32_t country) {
+  switch (country) {
+    case Country::kCHE: case Country::kAUT: case Country::kNOR: case Country::kDNK:
+    case Country::kPOL: case Country::kCZE: case Country::kSVK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const char* PlaceListIso3(std::int32_t country) {
+  switch (country) {
+    case Country::kNOR: return "NOR";
+    case Country::kDNK: return "DNK";
+    case Country::kSVK: return "SVK";
+    default: return PostalFirstIso3(country);
+  }
+}
+
+// The untyped form above for words w (in capitals) of `line`: one to three
+// name words without digits, then a house number not written with a
+// leading zero (a postal code is: "Oslo 0150").
+bool IsUntypedStreetLine(const UniString& line, const std::vector<std::u16string_view>& w,
+                         std::int32_t country) {
+  const std::size_t n = w.size();
+  if (!IsUntypedStreetCountry(country) || n < 2 || n > 4) return false;
+  const std::u16string_view number = w[n - 1];
+  if (number[0] == u'0' || !(IsPlainHouseNumber(number) || IsCzechHouseNumber(number)))
+    return false;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (HasDigit(w[i])) return false;
+  UniString key(line.GetAllocator());
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (i > 0) key.AppendAscii(" ");
+    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
+  }
+  key.AppendAscii(PlaceListIso3(country));
+  UniString second(key);
+  return LookupKeywordTable(key, 4, true) == 0 && LookupKeywordTable(second, 5, true) == 0;
+}
+
+}  // namespace
+
 bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
+  if (IsUntypedStreetCountry(country)) {
+    UniString upper(line);
+    upper.ToUpper();
+    if (IsUntypedStreetLine(upper, Split(upper).views, country)) return true;
+  }
   for (const StreetWordRule& r : kStreetWordRules) {
     if (r.country != country) continue;
     UniString upper(line);

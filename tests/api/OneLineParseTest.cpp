@@ -345,6 +345,10 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
   ParseLine("SVK", "Bratislava 4");
   EXPECT_EQ(Element("Street"), "");
   EXPECT_EQ(Upper(Element("Locality")), "BRATISLAVA");
+  // A number with a leading zero is a postal code, not a house's.
+  ParseLine("NOR", "Oslo 0150");
+  EXPECT_EQ(Element("Street"), "");
+  EXPECT_EQ(Element("Number"), "");
   // A number of four digits is the house's, not a postal code.
   const struct {
     const char *country, *line, *street, *number;
@@ -360,6 +364,14 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
       {"SVK", "Čapkova 1003", "ČAPKOVA", "1003"},
       {"SVK", "Mikovíniho 2083", "MIKOVíNIHO", "2083"},
       {"SVK", "Ivánska cesta 965", "IVáNSKA CESTA", "965"},
+      // Streets without a type word where most have none, and the Polish
+      // types beyond "ul.".
+      {"NOR", "Østre Bjørkeskrenten 1250", "ØSTRE BJøRKESKRENTEN", "1250"},
+      {"DNK", "Udsigtsbakken 1208", "UDSIGTSBAKKEN", "1208"},
+      {"CHE", "Hirschengraben 80", "HIRSCHENGRABEN", "80"},
+      {"CZE", "Staropramenná 2425", "STAROPRAMENNá", "2425"},
+      {"POL", "wyspa Sobczak 566", "WYSPA SOBCZAK", "566"},
+      {"POL", "bulw. Lipski 2419", "BULW. LIPSKI", "2419"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);
