@@ -729,6 +729,20 @@ const char* PlaceListIso3(std::int32_t country) {
   }
 }
 
+// True when the words w[0, end) of `line` (in capitals) name a place of the
+// built-in locality lists (levels 1 and 2) of the country `iso3`.
+bool IsListedPlace(const UniString& line, const std::vector<std::u16string_view>& w,
+                   std::size_t end, const char* iso3) {
+  UniString key(line.GetAllocator());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (i > 0) key.AppendAscii(" ");
+    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
+  }
+  key.AppendAscii(iso3);
+  UniString second(key);
+  return LookupKeywordTable(key, 4, true) != 0 || LookupKeywordTable(second, 5, true) != 0;
+}
+
 // The untyped form above for words w (in capitals) of `line`: one to three
 // name words without digits, then a house number not written with a
 // leading zero (a postal code is: "Oslo 0150").
@@ -741,14 +755,7 @@ bool IsUntypedStreetLine(const UniString& line, const std::vector<std::u16string
     return false;
   for (std::size_t i = 0; i + 1 < n; ++i)
     if (HasDigit(w[i])) return false;
-  UniString key(line.GetAllocator());
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    if (i > 0) key.AppendAscii(" ");
-    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
-  }
-  key.AppendAscii(PlaceListIso3(country));
-  UniString second(key);
-  return LookupKeywordTable(key, 4, true) == 0 && LookupKeywordTable(second, 5, true) == 0;
+  return !IsListedPlace(line, w, n - 1, PlaceListIso3(country));
 }
 
 }  // namespace
@@ -796,7 +803,7 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   // Street types that lead the name.
   static constexpr std::u16string_view kLeadingTypes =
       u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA PRAÇA ESTRADA ALAMEDA AL RODOVIA LADEIRA "
-      u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL ";
+      u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL QUINTA BAIRRO PRACETA ";
   switch (country) {
     case Country::kNZL:
     case Country::kAUS:
@@ -821,7 +828,9 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
       return n >= 3 && HasDigit(w[0]) && InList(kStreetTypes, w[n - 1]);
     case Country::kPRT:
     case Country::kBRA:
-      return n >= 3 && HasDigit(w[n - 1]) && InList(kLeadingTypes, w[0]);
+      if (n < 3 || !HasDigit(w[n - 1]) || !InList(kLeadingTypes, w[0])) return false;
+      // "Quinta" and "Bairro" also open names of places ("Quinta do Conde 2").
+      return country != Country::kPRT || !IsListedPlace(upper, w, n - 1, "PRT");
     default:
       return false;
   }

@@ -225,6 +225,9 @@ TEST_F(OneLineParseTest, PortugueseCodeBeforeAnUnknownLocality) {
       {"ladeira julieta jesus 10", "1075-005 gouveia"},
       {"Ladeira Julieta Jesus 10, 1075-005 Gouveia"},
       {"Ladeira Julieta Jesus 10 1075-005 Gouveia"},
+      // A company's line above the street's.
+      {"Freitas Lda", "Ladeira Julieta Jesus 10", "1075-005 Gouveia"},
+      {"Freitas Lda, Ladeira Julieta Jesus 10, 1075-005 Gouveia"},
   };
   for (const auto& lines : inputs) {
     SCOPED_TRACE(std::string(lines.front()) + " / " + lines.back());
@@ -372,6 +375,8 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
       {"CZE", "Staropramenná 2425", "STAROPRAMENNá", "2425"},
       {"POL", "wyspa Sobczak 566", "WYSPA SOBCZAK", "566"},
       {"POL", "bulw. Lipski 2419", "BULW. LIPSKI", "2419"},
+      {"PRT", "Quinta Ariana Gaspar 881", "QUINTA ARIANA GASPAR", "881"},
+      {"PRT", "Bairro Duarte Lacerda 1733", "BAIRRO DUARTE LACERDA", "1733"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);

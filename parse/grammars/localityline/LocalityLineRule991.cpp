@@ -127,6 +127,15 @@ std::uint64_t NameContinuation(const TokenRange& rest, std::uint64_t end) {
   return n - end;
 }
 
+// True when token `at` of `rest` is all digits and joined by a dash to the
+// token before it: the second half of a code written NNNN-NNN.
+bool IsDashedDigits(const TokenRange& rest, std::uint64_t at) {
+  if (at == 0 || !rest.GetToken(at).digitsOnly) return false;
+  UniString separator(rest.GetToken(at - 1).trailingSeparators);
+  separator.TrimSimple();
+  return separator.EqualsAscii("-");
+}
+
 bool BuildLine991(TextSegment& line, ParseToken& value, GrammarBuildContext*,
                   GrammarResultSet* results, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
   auto& v = static_cast<LocalityLineValue&>(value);
@@ -152,9 +161,13 @@ bool BuildLine991(TextSegment& line, ParseToken& value, GrammarBuildContext*,
   } else if (localities.IsEmpty()) {
     const SubGrammarMatchSet::Entry& best = codes.At(0);
     codes.RangeOf(0, code);
+    // The digits after a dash finish the code ("6848-682 GOUVEIA").
+    const std::uint64_t end = best.offset + best.count;
+    const std::uint64_t dashed = end < n && IsDashedDigits(rest, end) ? 1 : 0;
+    code.ExtendBack(dashed);
     const TokenRange before = TokenRange::ConstructSub(rest, 0, best.offset);
     const TokenRange after =
-        TokenRange::ConstructSub(rest, best.offset + best.count, n - best.offset - best.count);
+        TokenRange::ConstructSub(rest, end + dashed, n - end - dashed);
     if (!before.IsEmpty()) {
       if (IsAllDecimalDigits(before.CopyMatchText())) {
         code.ExtendFront(before.GetCount());
