@@ -52,6 +52,16 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     UniString second = record.GetFormattedAddressLineElementList(1, 0).JoinText();
     first.TrimFull();
     second.TrimFull();
+    // A company's name before the street on the first line ("Müller GmbH
+    // Hauptstraße 5" / "10115 Berlin") is a line of its own.
+    std::uint32_t name = 0;
+    if (IsPostalFirstCountry(country) && EndsInLastLineOf(allocator, second, country) &&
+        FindNameBeforeStreet(first, country, name)) {
+      Replace({Part(allocator, first, 0, name), Part(allocator, first, name, first.GetUnitLength()),
+               second},
+              allocator);
+      return;
+    }
     if (!IsLocalityAboveItsCodes(allocator, first, second, country)) return;
     first.AppendAscii(" ");
     first.Append(second);
@@ -89,7 +99,7 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       Replace({joined}, allocator);
       return;
     }
-    if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
+      if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
     if (country == Country::kUSA && IsUsLastLineAlone(allocator, line, pieces)) return;
     // "Avenida Adriana, 1457": the number after its comma stays on the
     // street's line, as it is written in the two-line form.

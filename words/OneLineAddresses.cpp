@@ -86,11 +86,6 @@ constexpr PostalFirstRule kPostalFirst[] = {
     {Country::kSWE, u"99999"},    {Country::kFIN, u"99999"},   {Country::kROU, u"999999"},
 };
 
-bool IsPostalFirstCountry(std::int32_t country) {
-  for (const PostalFirstRule& r : kPostalFirst)
-    if (r.country == country) return true;
-  return false;
-}
 
 bool InList(std::u16string_view list, std::u16string_view word) {
   if (word.empty() || word.find(u' ') != std::u16string_view::npos) return false;
@@ -548,6 +543,13 @@ std::size_t LeadingNameWords(const std::vector<std::u16string_view>& w, std::siz
   return k;
 }
 
+// Legal forms that end a company's name where the last line is "postal code
+// locality" ("Müller GmbH", "Griego Casillas S.L.", "Sklenář s.r.o."); the
+// word split drops a final dot.
+constexpr std::u16string_view kPostalFirstLegalForms =
+    u" GMBH AG KG OHG UG E.V SE S.L S.A S.L.U SL SA SLU S.R.L SRL S.P.A SPA LDA B.V BV N.V NV "
+    u"A/S APS ASA AB OY OYJ S.R.O SRO A.S SARL SAS ";
+
 // The words of `words` from `first` on, their offsets in the line kept.
 LineWords Tail(const LineWords& words, std::size_t first) {
   LineWords t;
@@ -692,6 +694,12 @@ bool IsPlainHouseNumber(std::u16string_view w) {
 }
 
 }  // namespace
+
+bool IsPostalFirstCountry(std::int32_t country) {
+  for (const PostalFirstRule& r : kPostalFirst)
+    if (r.country == country) return true;
+  return false;
+}
 
 bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
                            std::int32_t country) {
@@ -1012,7 +1020,37 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   return CutBeforeLastLine(line, words, country, allocator, cut);
 }
 
+namespace {
+
+// FindNameBeforeStreet in the countries whose last line is "postal code
+// locality": a company's name ending in its legal form, then a street line
+// of name words and a house number ("Müller GmbH Hauptstraße 5"), in France
+// a house number and name words ("Baron SARL 1 Passage de Vaugirard").
+bool FindNameBeforePostalFirstStreet(const UniString& piece, std::int32_t country,
+                                     std::uint32_t& cut) {
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  std::size_t k = 0;
+  while (k < n && !HasDigit(w[k]) && !InList(kPostalFirstLegalForms, w[k])) ++k;
+  // At least one word of the name before its legal form, two words of the
+  // street after it.
+  if (k == 0 || k + 3 > n || !InList(kPostalFirstLegalForms, w[k])) return false;
+  const std::size_t first = k + 1;
+  std::size_t digits = 0;
+  for (std::size_t i = first; i < n; ++i) digits += HasDigit(w[i]) ? 1 : 0;
+  const bool numberLast = IsPlainHouseNumber(w[n - 1]) && !HasDigit(w[first]);
+  const bool numberFirst =
+      country == Country::kFRA && IsPlainHouseNumber(w[first]) && !HasDigit(w[n - 1]);
+  if (digits != 1 || !(numberLast || numberFirst)) return false;
+  cut = words.starts[first];
+  return true;
+}
+
+}  // namespace
+
 bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
+  if (IsPostalFirstCountry(country)) return FindNameBeforePostalFirstStreet(piece, country, cut);
   if (!WritesLocalityFirst(country)) return false;
   const LineWords words = Split(piece);
   const std::vector<std::u16string_view>& w = words.views;

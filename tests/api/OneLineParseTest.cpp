@@ -133,6 +133,14 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
        "CARRIÓN PAREDES S.L.", "AVENIDA ADRIANA", "1457", "", "ALCORCÓN", "", "10229"},
       {"ESP", "Avenida Adriana, 1457, 10229 Alcorcón", "", "AVENIDA ADRIANA", "1457", "",
        "ALCORCÓN", "", "10229"},
+      // A company's name ending in its legal form before a German or
+      // Spanish street line.
+      {"DEU", "Müller GmbH Hauptstraße 5, 10115 Berlin", "MüLLER GMBH", "HAUPTSTRAßE", "5", "",
+       "BERLIN", "", "10115"},
+      {"DEU", "Müller GmbH Hauptstraße 5 10115 Berlin", "MüLLER GMBH", "HAUPTSTRAßE", "5", "",
+       "BERLIN", "", "10115"},
+      {"ESP", "Griego Casillas S.L. Calle Mayor 5 28013 Madrid", "GRIEGO CASILLAS S.L.",
+       "CALLE MAYOR", "5", "", "MADRID", "", "28013"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);
@@ -145,6 +153,12 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
     EXPECT_EQ(Upper(Element("Province")), c.province);
     EXPECT_EQ(Element("PostalCode"), c.postal);
   }
+  // The same name on the street's line of two.
+  ParseInput("DefaultCountryISO3=\"DEU\"", {"Müller GmbH Hauptstraße 5", "10115 Berlin"});
+  EXPECT_EQ(Element("Organization"), "Müller GmbH");
+  EXPECT_EQ(Element("Street"), "Hauptstraße");
+  EXPECT_EQ(Item("Number", 1), "5");
+  EXPECT_EQ(Element("Locality"), "Berlin");
 }
 
 // A floor, a room, a mailbox after the street ends the delivery part: the
