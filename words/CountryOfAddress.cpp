@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "lexicon/CountryNameTables.h"
 #include "lexicon/CountryRecognitionDictionary.h"
@@ -405,6 +406,53 @@ bool CountryRecognitionResult::IsLocalitySpeltUnlikeCountry(const AddressRecord&
     if (name.HasSameUnits(word)) return false;
   }
   return true;
+}
+
+bool CountryRecognitionResult::IsCountryWordInsideLocality(const AddressRecord& record,
+                                                            std::int32_t country,
+                                                            std::int32_t defaultCountry) {
+  UniString piece(m_allocator);
+  if (!IsPostalFirstCountry(defaultCountry) || !LastPieceOfLines(record, piece)) return false;
+  piece.TrimFull();
+  // A whole address on the line: its last line.
+  std::uint32_t cut = 0;
+  if (!EndsInLastLineOf(m_allocator, piece, defaultCountry) &&
+      FindOneLineAddressCut(m_allocator, piece, defaultCountry, cut)) {
+    piece = UniString::ConstructFromUnitsCountedWithAllocator(
+        m_allocator, piece.GetUnits() + cut, piece.GetUnitLength() - cut);
+  }
+  if (!EndsInLastLineOf(m_allocator, piece, defaultCountry)) return false;
+  piece.ToUpper();
+  // The locality's words: those after the postal code.
+  std::vector<UniString> words;
+  const char16_t* units = piece.GetUnits();
+  const std::uint32_t n = piece.GetUnitLength();
+  for (std::uint32_t i = 0; i < n;) {
+    while (i < n && (units[i] == u' ' || units[i] == u',')) ++i;
+    const std::uint32_t start = i;
+    while (i < n && units[i] != u' ' && units[i] != u',') ++i;
+    if (i > start) {
+      words.push_back(
+          UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, units + start, i - start));
+    }
+  }
+  std::size_t first = 0;
+  while (first < words.size() && words[first].ContainsAsciiDigit()) ++first;
+  if (words.size() < first + 2) return false;
+  // A locality that is or ends in a country's name keeps that country.
+  for (std::size_t from = first; from < words.size(); ++from) {
+    UniString rest(m_allocator);
+    for (std::size_t k = from; k < words.size(); ++k) {
+      if (k > from) rest.AppendAscii(" ");
+      rest.Append(words[k]);
+    }
+    if (LookupCountryNameSimple(rest) != 0) return false;
+  }
+  for (std::size_t k = first; k + 1 < words.size(); ++k) {
+    UniString word(m_allocator, words[k]);
+    if (LookupCountryNameSimple(word) == country) return true;
+  }
+  return false;
 }
 
 bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord& record,

@@ -172,6 +172,13 @@ class CountryRecognitionResult {
   // "Liban"): the accents say the word only looked like the country's name
   // once they were taken off.
   bool IsLocalitySpeltUnlikeCountry(const AddressRecord& record, std::int32_t country);
+  // True when the last piece of the record's last formatted line is a last
+  // line of `defaultCountry`, one whose postal code leads it, and a name of
+  // `country` is one word of its locality with more after it ("623223
+  // Moldova Nouă"), the locality neither being nor ending in a country's
+  // name ("75001 Paris France" names France).
+  bool IsCountryWordInsideLocality(const AddressRecord& record, std::int32_t country,
+                                   std::int32_t defaultCountry);
   // True when formatted line `line` (from 1), or one of its pieces at the
   // line delimiter, is a street line of `defaultCountry` alone (a house
   // number and street words with a street type, words/OneLineAddresses.h):

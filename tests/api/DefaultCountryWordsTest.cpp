@@ -4,7 +4,8 @@
 // the default when the line is written the way the default country writes
 // it; so does a country word inside a street line of the default ("50 Cuba
 // Street"), and so does a locality that only looks like a country's name
-// once its accents are dropped ("Libáň"); a country named in its own right
+// once its accents are dropped ("Libáň") or holds the name as one of its
+// words ("Moldova Nouă"); a country named in its own right
 // still wins.
 
 #include <gtest/gtest.h>
@@ -59,6 +60,11 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"CZE", {"Rackova Zahrada 1765, 379 52 libáň"}, "CZE", nullptr},
       {"CZE", {"Rackova Zahrada 1765", "379 52 Liban"}, "LBN", nullptr},
       {"CZE", {"Karlova 5", "1010 Österreich"}, "AUT", nullptr},
+      // A country's name as one word of a locality after its postal code;
+      // a locality that ends in a country's name keeps that country.
+      {"ROU", {"Intrarea Sergent Turturica 20", "623223 Moldova Nouă"}, "ROU", nullptr},
+      {"ROU", {"Intrarea Sergent Turturica 20 623223 Moldova Nouă"}, "ROU", nullptr},
+      {"ROU", {"Strada Mare 5", "2001 Chisinau Moldova"}, "MDA", nullptr},
       // A country word inside a street line of the default country is part
       // of the street's name; the country named on a line of its own wins.
       {"NZL", {"50 Cuba Street", "Wellington 6011"}, "NZL", nullptr},
