@@ -455,6 +455,41 @@ bool CountryRecognitionResult::IsCountryWordInsideLocality(const AddressRecord& 
   return false;
 }
 
+bool CountryRecognitionResult::StartsWithStreetLineOfDefaultCountry(const UniString& text,
+                                                                     std::int32_t defaultCountry) {
+  if (!IsPostalFirstCountry(defaultCountry)) return false;
+  UniString line(m_allocator, text);
+  line.TrimFull();
+  // The delivery part: up to the last comma, else up to the one-line cut.
+  std::int32_t end = -1;
+  for (std::int32_t at = line.FindChar(u',', 0); at >= 0; at = line.FindChar(u',', at + 1))
+    end = at;
+  std::uint32_t cut = 0;
+  if (end < 0 && FindOneLineAddressCut(m_allocator, line, defaultCountry, cut))
+    end = static_cast<std::int32_t>(cut);
+  if (end <= 0) return false;
+  const auto n = static_cast<std::uint32_t>(end);
+  UniString rest = UniString::ConstructFromUnitsCountedWithAllocator(
+      m_allocator, line.GetUnits() + n, line.GetUnitLength() - n);
+  rest.RemoveCodePoint(u',');
+  rest.TrimFull();
+  if (!EndsInLastLineOf(m_allocator, rest, defaultCountry)) return false;
+  // The country word must lie in the delivery part: the last line names none.
+  if ((rest.GetClassFlags() & CC_LATIN_DIACRITIC) != 0) rest.ApplyConversionPass(0, 0);
+  rest.ApplyFilterPass(0);
+  rest.ToUpper();
+  std::uint8_t score = 0;
+  bool code = false;
+  CountrySearchWindow where;
+  if (!OnlyBlanks(rest) && RecognizeCountryInText(rest, score, where, code) != 0) return false;
+  // The street line is the delivery part's last comma piece, or all of it.
+  std::uint32_t start = n;
+  while (start > 0 && line.GetUnits()[start - 1] != u',') --start;
+  const UniString street =
+      UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, line.GetUnits() + start, n - start);
+  return IsLoneStreetLine(street, defaultCountry);
+}
+
 bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord& record,
                                                             std::int32_t line,
                                                             std::int32_t defaultCountry) {
@@ -467,7 +502,7 @@ bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord&
   text.RemoveCodePoint(u'\n');
   if (IsLoneStreetLine(text, defaultCountry)) return true;
   const bool onePiece = m_delimiter.IsEmpty() || m_delimiter.EqualsAscii("\r\n");
-  if (onePiece) return false;
+  if (onePiece) return StartsWithStreetLineOfDefaultCountry(text, defaultCountry);
   const char16_t split = m_delimiter.GetUnits()[0];
   const char16_t* units = text.GetUnits();
   const std::uint32_t n = text.GetUnitLength();

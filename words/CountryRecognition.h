@@ -209,6 +209,12 @@ class CountryRecognitionResult {
   // LookupCountryName without the thread's memo (words/CountryNameMemo.h).
   int LookupCountryNameOnce(const UniString& text, const UniString* second,
                             CountryNameMatch& match, bool shorten);
+  // True when `text`, a line of a whole address of `defaultCountry` (one
+  // whose postal code leads the last line), ends in such a last line that
+  // names no country and has a lone street line of the country right before
+  // it ("Strada Alcina 98, 11603 San Costanzo"): a country word found in the
+  // line is part of the street's name.
+  bool StartsWithStreetLineOfDefaultCountry(const UniString& text, std::int32_t defaultCountry);
   // The last piece of the last formatted line that holds more than blanks
   // (split at the line delimiter) into `piece`; false when there is none.
   bool LastPieceOfLines(const AddressRecord& record, UniString& piece);

@@ -70,6 +70,9 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"NZL", {"50 Cuba Street", "Wellington 6011"}, "NZL", nullptr},
       {"NZL", {"50 Cuba Street"}, "NZL", nullptr},
       {"AUS", {"12 Canada Street"}, "AUS", nullptr},
+      {"ITA", {"Strada Alcina 98, 11603 San Costanzo"}, "ITA", nullptr},
+      {"ITA", {"Strada Alcina 98 11603 San Costanzo"}, "ITA", nullptr},
+      {"ITA", {"Strada Alcina 98, 11603 San Costanzo, Cina"}, "CHN", nullptr},
       {"NZL", {"50 Cuba Street", "Cuba"}, "CUB", nullptr},
       {"NZL", {"Cuba"}, "CUB", nullptr},
   };
