@@ -389,6 +389,8 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
       {"CZE", "Staropramenná 2425", "STAROPRAMENNá", "2425"},
       {"POL", "wyspa Sobczak 566", "WYSPA SOBCZAK", "566"},
       {"POL", "bulw. Lipski 2419", "BULW. LIPSKI", "2419"},
+      {"SWE", "Ringgärdet 467", "RINGGÄRDET", "467"},
+      {"FIN", "Anneliraitti 2580", "ANNELIRAITTI", "2580"},
       {"PRT", "Quinta Ariana Gaspar 881", "QUINTA ARIANA GASPAR", "881"},
       {"PRT", "Bairro Duarte Lacerda 1733", "BAIRRO DUARTE LACERDA", "1733"},
   };
