@@ -53,10 +53,13 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     first.TrimFull();
     second.TrimFull();
     // A company's name before the street on the first line ("Müller GmbH
-    // Hauptstraße 5" / "10115 Berlin") is a line of its own.
+    // Hauptstraße 5" / "10115 Berlin") is a line of its own; the second
+    // line starts with its postal code.
     std::uint32_t name = 0;
-    if (IsPostalFirstCountry(country) && EndsInLastLineOf(allocator, second, country) &&
-        FindNameBeforeStreet(first, country, name)) {
+    const char16_t* code = second.GetUnits();
+    if (!second.IsEmpty() && code[0] >= u'0' && code[0] <= u'9' &&
+        IsPostalFirstCountry(country) && FindNameBeforeStreet(first, country, name) &&
+        EndsInLastLineOf(allocator, second, country)) {
       Replace({Part(allocator, first, 0, name), Part(allocator, first, name, first.GetUnitLength()),
                second},
               allocator);

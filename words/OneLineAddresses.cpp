@@ -148,6 +148,13 @@ LineWords Split(const UniString& line) {
   LineWords w;
   const char16_t* p = line.GetUnits();
   const std::uint32_t n = line.GetUnitLength();
+  // The words counted first: the vectors are filled without growing.
+  std::size_t count = 0;
+  for (std::uint32_t k = 0; k < n; ++k)
+    count += (p[k] != u' ' && p[k] != u'\t' && (k == 0 || p[k - 1] == u' ' || p[k - 1] == u'\t'));
+  w.upper.reserve(count);
+  w.starts.reserve(count);
+  w.views.reserve(count);
   std::uint32_t i = 0;
   while (i < n) {
     while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
@@ -588,6 +595,20 @@ const WestSlavicStreetWords* WestSlavicStreetWordsOf(std::int32_t country) {
   return nullptr;
 }
 
+// True when the words w[0, end) of `line` (in capitals) name a place of the
+// built-in locality lists (levels 1 and 2) of the country `iso3`.
+bool IsListedPlace(const UniString& line, const std::vector<std::u16string_view>& w,
+                   std::size_t end, const char* iso3) {
+  UniString key(line.GetAllocator());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (i > 0) key.AppendAscii(" ");
+    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
+  }
+  key.AppendAscii(iso3);
+  UniString second(key);
+  return LookupKeywordTable(key, 4, true) != 0 || LookupKeywordTable(second, 5, true) != 0;
+}
+
 // True when the name words[0, n) (in capitals) reads as a street's by the
 // words of `r` (the last word's ending longer than the ending by three
 // letters at least), and the built-in locality lists do not know it as
@@ -606,13 +627,7 @@ bool IsWestSlavicStreetName(const WestSlavicStreetWords& r,
     i = j + 1;
   }
   if (!street) return false;
-  UniString key(line.GetAllocator());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0) key.AppendAscii(" ");
-    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
-  }
-  key.AppendAscii(r.country == Country::kCZE ? "CZE" : "SVK");
-  return LookupKeywordTable(key, 4, true) == 0 && LookupKeywordTable(key, 5, true) == 0;
+  return !IsListedPlace(line, w, n, r.country == Country::kCZE ? "CZE" : "SVK");
 }
 
 // A house number as the Czech write it: digits, a letter after them, or the
@@ -706,6 +721,10 @@ bool IsPostalFirstCountry(std::int32_t country) {
 bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
                            std::int32_t country) {
   if (country != Country::kESP && country != Country::kITA) return false;
+  // A house number is a short piece that starts with a digit.
+  const std::uint32_t length = number.GetUnitLength();
+  if (length == 0 || length > 11 || number.GetUnits()[0] < u'0' || number.GetUnits()[0] > u'9')
+    return false;
   const LineWords s = Split(street);
   const LineWords n = Split(number);
   if (s.views.empty() || n.views.size() != 1 || !IsPlainHouseNumber(n.views[0])) return false;
@@ -737,20 +756,6 @@ const char* PlaceListIso3(std::int32_t country) {
     case Country::kSVK: return "SVK";
     default: return PostalFirstIso3(country);
   }
-}
-
-// True when the words w[0, end) of `line` (in capitals) name a place of the
-// built-in locality lists (levels 1 and 2) of the country `iso3`.
-bool IsListedPlace(const UniString& line, const std::vector<std::u16string_view>& w,
-                   std::size_t end, const char* iso3) {
-  UniString key(line.GetAllocator());
-  for (std::size_t i = 0; i < end; ++i) {
-    if (i > 0) key.AppendAscii(" ");
-    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
-  }
-  key.AppendAscii(iso3);
-  UniString second(key);
-  return LookupKeywordTable(key, 4, true) != 0 || LookupKeywordTable(second, 5, true) != 0;
 }
 
 // The untyped form above for words w (in capitals) of `line`: one to three
@@ -1028,8 +1033,55 @@ namespace {
 // locality": a company's name ending in its legal form, then a street line
 // of name words and a house number ("Müller GmbH Hauptstraße 5"), in France
 // a house number and name words ("Baron SARL 1 Passage de Vaugirard").
+// True when a word of `piece` is one of kPostalFirstLegalForms; read in
+// place, as most pieces hold none.
+bool HoldsPostalFirstLegalForm(const UniString& piece) {
+  const char16_t* p = piece.GetUnits();
+  const std::uint32_t n = piece.GetUnitLength();
+  // A name, its legal form and a street line take four words at least.
+  std::uint32_t blanks = 0;
+  for (std::uint32_t i = 0; i < n && blanks < 3; ++i) blanks += p[i] == u' ' ? 1 : 0;
+  if (blanks < 3) return false;
+  constexpr std::uint32_t kLongest = 5;
+  char16_t word[kLongest];
+  for (std::uint32_t i = 0; i < n;) {
+    while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
+    const std::uint32_t start = i;
+    while (i < n && p[i] != u' ' && p[i] != u'\t') ++i;
+    std::uint32_t length = i - start;
+    if (length > 1 && p[i - 1] == u'.') --length;
+    if (length < 2 || length > kLongest) continue;
+    // The first letters of the forms.
+    const char16_t c0 = p[start] >= u'a' && p[start] <= u'z'
+                            ? static_cast<char16_t>(p[start] - u'a' + u'A')
+                            : p[start];
+    if (std::u16string_view(u"GAKOUESLBNP").find(c0) == std::u16string_view::npos) continue;
+    for (std::uint32_t k = 0; k < length; ++k) {
+      const char16_t c = p[start + k];
+      word[k] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    }
+    const std::u16string_view w(word, length);
+    const std::u16string_view list = kPostalFirstLegalForms;
+    for (std::size_t at = list.find(w); at != std::u16string_view::npos;
+         at = list.find(w, at + 1)) {
+      if (list[at - 1] == u' ' && at + length < list.size() && list[at + length] == u' ')
+        return true;
+    }
+  }
+  return false;
+}
+
 bool FindNameBeforePostalFirstStreet(const UniString& piece, std::int32_t country,
                                      std::uint32_t& cut) {
+  // Outside France the piece ends in the house number: a digit, or a letter
+  // after one.
+  const std::uint32_t units = piece.GetUnitLength();
+  const char16_t* p = piece.GetUnits();
+  auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  if (country != Country::kFRA &&
+      (units < 2 || !(digit(p[units - 1]) || digit(p[units - 2]) || p[units - 2] == u'/')))
+    return false;
+  if (!HoldsPostalFirstLegalForm(piece)) return false;
   const LineWords words = Split(piece);
   const std::vector<std::u16string_view>& w = words.views;
   const std::size_t n = w.size();
