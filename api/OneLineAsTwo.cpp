@@ -73,18 +73,25 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
   }
   if (record.GetFormattedAddressLineCount() != 1) return;
   UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-  for (char16_t d : {u';', u'\t', u'\n', u'\r'})
-    if (line.FindChar(d, 0) >= 0) return;
+  // One pass over the units: a line with another delimiter is left as it
+  // is; whether it has commas or vertical bars is noted.
+  bool comma = false, bar = false;
+  for (std::uint32_t i = 0; i < line.GetUnitLength(); ++i) {
+    const char16_t u = line.GetUnits()[i];
+    if (u == u';' || u == u'\t' || u == u'\n' || u == u'\r') return;
+    comma = comma || u == u',';
+    bar = bar || u == u'|';
+  }
   // A vertical bar parts words as a blank does, as the parser reads it: the
   // line is cut as the words it holds ("Hauptstr. 5|10115 Berlin").
-  line.ReplaceCodePoint(u'|', u' ');
+  if (bar) line.ReplaceCodePoint(u'|', u' ');
   // The pieces of the line: at its commas when the last piece is a last
   // line ("12 Elm St, Boston MA 02108"), else at the cut of a line without
   // commas.
   std::vector<UniString> pieces;
   const char16_t* units = line.GetUnits();
   const std::uint32_t n = line.GetUnitLength();
-  if (line.FindChar(u',', 0) >= 0) {
+  if (comma) {
     std::uint32_t start = 0;
     for (std::uint32_t i = 0; i <= n; ++i) {
       if (i < n && units[i] != u',') continue;
