@@ -88,11 +88,16 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
     if (m_countryLineIndex == kVehicleCodeLine) m_countryLineIndex = lineBefore;
     // A country word of the lines ("IL" of "CHICAGO IL 60613", "SALVADOR" of
     // "SALVADOR - BA") yields to the default country when the last line is
-    // written the way the default country writes it, or when the word stands
-    // in a street line of the default country ("50 Cuba Street").
+    // written the way the default country writes it, when its locality is
+    // only spelt like the country's name once its accents are dropped
+    // ("379 52 Libáň") or holds the name as one of its words ("623223
+    // Moldova Nouă"), or when the word stands in a street line of the
+    // default country ("50 Cuba Street").
     if (named != 0 && byDefault != 0 && fromLines &&
         GetMainCountry(m_allocator, named) != GetMainCountry(m_allocator, byDefault) &&
         (recognition.IsLastLineOfDefaultCountry(m_inputRecord, byDefault) ||
+         recognition.IsLocalitySpeltUnlikeCountry(m_inputRecord, named) ||
+         recognition.IsCountryWordInsideLocality(m_inputRecord, named, byDefault) ||
          recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault))) {
       named = 0;
       codeMatch = false;

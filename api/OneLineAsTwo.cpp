@@ -106,8 +106,28 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     : m_record(record), m_saved(allocator), m_savedSecond(allocator) {
   const std::uint64_t count = record.GetFormattedAddressLineCount();
   if (count >= 2) {
+    if (count > kMostLinesMended) return;
+    if (!WritesLocalityBeforeItsCodes(country)) {
+      // A company's name before the street on the first line ("Müller GmbH
+      // Hauptstraße 5" / "10115 Berlin") is a line of its own; the second
+      // line starts with its postal code.
+      if (count != 2 || !IsPostalFirstCountry(country)) return;
+      UniString first = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+      UniString second = record.GetFormattedAddressLineElementList(1, 0).JoinText();
+      first.TrimFull();
+      second.TrimFull();
+      std::uint32_t name = 0;
+      const char16_t* code = second.GetUnits();
+      if (!second.IsEmpty() && code[0] >= u'0' && code[0] <= u'9' &&
+          FindNameBeforeStreet(first, country, name) &&
+          EndsInLastLineOf(allocator, second, country)) {
+        Replace({Part(allocator, first, 0, name), Part(allocator, first, name, first.GetUnitLength()),
+                 second},
+                allocator);
+      }
+      return;
+    }
     // Only the English forms write a locality before its codes.
-    if (count > kMostLinesMended || !WritesLocalityBeforeItsCodes(country)) return;
     std::vector<UniString> pieces;
     pieces.reserve(count + 2);
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -158,18 +178,25 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
   }
   if (record.GetFormattedAddressLineCount() != 1) return;
   UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-  for (char16_t d : {u';', u'\t', u'\n', u'\r'})
-    if (line.FindChar(d, 0) >= 0) return;
+  // One pass over the units: a line with another delimiter is left as it
+  // is; whether it has commas or vertical bars is noted.
+  bool comma = false, bar = false;
+  for (std::uint32_t i = 0; i < line.GetUnitLength(); ++i) {
+    const char16_t u = line.GetUnits()[i];
+    if (u == u';' || u == u'\t' || u == u'\n' || u == u'\r') return;
+    comma = comma || u == u',';
+    bar = bar || u == u'|';
+  }
   // A vertical bar parts words as a blank does, as the parser reads it: the
   // line is cut as the words it holds ("Hauptstr. 5|10115 Berlin").
-  line.ReplaceCodePoint(u'|', u' ');
+  if (bar) line.ReplaceCodePoint(u'|', u' ');
   // The pieces of the line: at its commas when the last piece is a last
   // line ("12 Elm St, Boston MA 02108"), else at the cut of a line without
   // commas.
   std::vector<UniString> pieces;
   const char16_t* units = line.GetUnits();
   const std::uint32_t n = line.GetUnitLength();
-  if (line.FindChar(u',', 0) >= 0) {
+  if (comma) {
     std::uint32_t start = 0;
     for (std::uint32_t i = 0; i <= n; ++i) {
       if (i < n && units[i] != u',') continue;
@@ -192,6 +219,15 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
     if (country == Country::kUSA && !unitAside && IsUsLastLineAlone(allocator, line, pieces))
       return;
+    // "Avenida Adriana, 1457": the number after its comma stays on the
+    // street's line, as it is written in the two-line form.
+    for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
+      if (!IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country)) continue;
+      pieces[i - 1].AppendAscii(", ");
+      pieces[i - 1].Append(pieces[i]);
+      pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
     MoveLocalityOrUnit(allocator, pieces, country);
     if (unitAside) pieces.insert(pieces.end() - 1, std::move(unit));
   } else {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "lexicon/CountryNameTables.h"
 #include "lexicon/CountryRecognitionDictionary.h"
 
 #include "text/CharClass.h"
@@ -346,14 +348,12 @@ std::int32_t CountryRecognitionResult::ResolveNetherlandsAntilles(const AddressR
   return c != 0 ? c : country;
 }
 
-bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& record,
-                                                          std::int32_t defaultCountry) {
+bool CountryRecognitionResult::LastPieceOfLines(const AddressRecord& record, UniString& piece) {
   for (std::uint64_t i = record.GetFormattedAddressLineCount(); i > 0; --i) {
     UniString text = record.GetFormattedAddressLineElementList(i - 1, 0).JoinText();
     text.RemoveCodePoint(u'\r');
     text.RemoveCodePoint(u'\n');
-    // The last piece with more than blanks; CR LF and no delimiter keep the
-    // line whole.
+    // CR LF and no delimiter keep the line whole.
     const bool onePiece = m_delimiter.IsEmpty() || m_delimiter.EqualsAscii("\r\n");
     const char16_t split = onePiece ? 0 : m_delimiter.GetUnits()[0];
     const char16_t* units = text.GetUnits();
@@ -365,13 +365,129 @@ bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& r
       } else {
         while (start > 0 && units[start - 1] != split) --start;
       }
-      UniString piece = UniString::ConstructFromUnitsCountedWithAllocator(
-          m_allocator, units + start, end - start);
-      if (!OnlyBlanks(piece)) return IsDefaultCountryLastLine(m_allocator, piece, defaultCountry);
+      piece = UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, units + start,
+                                                                end - start);
+      if (!OnlyBlanks(piece)) return true;
       end = start > 0 ? start - 1 : 0;
     }
   }
   return false;
+}
+
+bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& record,
+                                                          std::int32_t defaultCountry) {
+  UniString piece(m_allocator);
+  return LastPieceOfLines(record, piece) &&
+         IsDefaultCountryLastLine(m_allocator, piece, defaultCountry);
+}
+
+bool CountryRecognitionResult::IsLocalitySpeltUnlikeCountry(const AddressRecord& record,
+                                                            std::int32_t country) {
+  UniString piece(m_allocator);
+  if (!LastPieceOfLines(record, piece)) return false;
+  piece.TrimFull();
+  piece.ToUpper();
+  // The last word, and the word before it: a number (a postal code or the
+  // end of one) puts the last word in a locality's place.
+  const char16_t* units = piece.GetUnits();
+  std::uint32_t end = piece.GetUnitLength();
+  std::uint32_t start = end;
+  while (start > 0 && units[start - 1] != u' ' && units[start - 1] != u',') --start;
+  if (start == 0 || start == end) return false;
+  std::uint32_t before = start;
+  while (before > 0 && (units[before - 1] == u' ' || units[before - 1] == u',')) --before;
+  if (before == 0 || units[before - 1] < u'0' || units[before - 1] > u'9') return false;
+  UniString word = UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, units + start,
+                                                                     end - start);
+  if ((word.GetClassFlags() & CC_LATIN_DIACRITIC) == 0) return false;
+  for (CountryNameLanguage language = 0; language < kCountryNameLanguageCount; ++language) {
+    UniString name = GetCountryName(m_allocator, country, language);
+    name.ToUpper();
+    if (name.HasSameUnits(word)) return false;
+  }
+  return true;
+}
+
+bool CountryRecognitionResult::IsCountryWordInsideLocality(const AddressRecord& record,
+                                                            std::int32_t country,
+                                                            std::int32_t defaultCountry) {
+  UniString piece(m_allocator);
+  if (!IsPostalFirstCountry(defaultCountry) || !LastPieceOfLines(record, piece)) return false;
+  piece.TrimFull();
+  // A whole address on the line: its last line.
+  std::uint32_t cut = 0;
+  if (!EndsInLastLineOf(m_allocator, piece, defaultCountry) &&
+      FindOneLineAddressCut(m_allocator, piece, defaultCountry, cut)) {
+    piece = UniString::ConstructFromUnitsCountedWithAllocator(
+        m_allocator, piece.GetUnits() + cut, piece.GetUnitLength() - cut);
+  }
+  if (!EndsInLastLineOf(m_allocator, piece, defaultCountry)) return false;
+  piece.ToUpper();
+  // The locality's words: those after the postal code.
+  std::vector<UniString> words;
+  const char16_t* units = piece.GetUnits();
+  const std::uint32_t n = piece.GetUnitLength();
+  for (std::uint32_t i = 0; i < n;) {
+    while (i < n && (units[i] == u' ' || units[i] == u',')) ++i;
+    const std::uint32_t start = i;
+    while (i < n && units[i] != u' ' && units[i] != u',') ++i;
+    if (i > start) {
+      words.push_back(
+          UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, units + start, i - start));
+    }
+  }
+  std::size_t first = 0;
+  while (first < words.size() && words[first].ContainsAsciiDigit()) ++first;
+  if (words.size() < first + 2) return false;
+  // A locality that is or ends in a country's name keeps that country.
+  for (std::size_t from = first; from < words.size(); ++from) {
+    UniString rest(m_allocator);
+    for (std::size_t k = from; k < words.size(); ++k) {
+      if (k > from) rest.AppendAscii(" ");
+      rest.Append(words[k]);
+    }
+    if (LookupCountryNameSimple(rest) != 0) return false;
+  }
+  for (std::size_t k = first; k + 1 < words.size(); ++k) {
+    UniString word(m_allocator, words[k]);
+    if (LookupCountryNameSimple(word) == country) return true;
+  }
+  return false;
+}
+
+bool CountryRecognitionResult::StartsWithStreetLineOfDefaultCountry(const UniString& text,
+                                                                     std::int32_t defaultCountry) {
+  if (!IsPostalFirstCountry(defaultCountry)) return false;
+  UniString line(m_allocator, text);
+  line.TrimFull();
+  // The delivery part: up to the last comma, else up to the one-line cut.
+  std::int32_t end = -1;
+  for (std::int32_t at = line.FindChar(u',', 0); at >= 0; at = line.FindChar(u',', at + 1))
+    end = at;
+  std::uint32_t cut = 0;
+  if (end < 0 && FindOneLineAddressCut(m_allocator, line, defaultCountry, cut))
+    end = static_cast<std::int32_t>(cut);
+  if (end <= 0) return false;
+  const auto n = static_cast<std::uint32_t>(end);
+  UniString rest = UniString::ConstructFromUnitsCountedWithAllocator(
+      m_allocator, line.GetUnits() + n, line.GetUnitLength() - n);
+  rest.RemoveCodePoint(u',');
+  rest.TrimFull();
+  if (!EndsInLastLineOf(m_allocator, rest, defaultCountry)) return false;
+  // The country word must lie in the delivery part: the last line names none.
+  if ((rest.GetClassFlags() & CC_LATIN_DIACRITIC) != 0) rest.ApplyConversionPass(0, 0);
+  rest.ApplyFilterPass(0);
+  rest.ToUpper();
+  std::uint8_t score = 0;
+  bool code = false;
+  CountrySearchWindow where;
+  if (!OnlyBlanks(rest) && RecognizeCountryInText(rest, score, where, code) != 0) return false;
+  // The street line is the delivery part's last comma piece, or all of it.
+  std::uint32_t start = n;
+  while (start > 0 && line.GetUnits()[start - 1] != u',') --start;
+  const UniString street =
+      UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, line.GetUnits() + start, n - start);
+  return IsLoneStreetLine(street, defaultCountry);
 }
 
 bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord& record,
@@ -386,7 +502,7 @@ bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord&
   text.RemoveCodePoint(u'\n');
   if (IsLoneStreetLine(text, defaultCountry)) return true;
   const bool onePiece = m_delimiter.IsEmpty() || m_delimiter.EqualsAscii("\r\n");
-  if (onePiece) return false;
+  if (onePiece) return StartsWithStreetLineOfDefaultCountry(text, defaultCountry);
   const char16_t split = m_delimiter.GetUnits()[0];
   const char16_t* units = text.GetUnits();
   const std::uint32_t n = text.GetUnitLength();

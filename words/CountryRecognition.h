@@ -166,6 +166,19 @@ class CountryRecognitionResult {
   // (words/DefaultCountryLines.h): a country the lines name then yields to
   // the default. False without formatted lines.
   bool IsLastLineOfDefaultCountry(const AddressRecord& record, std::int32_t defaultCountry);
+  // True when the last piece of the record's last formatted line ends in a
+  // number and a word with accented Latin letters that no language writes as
+  // a name of `country` ("379 52 Libáň" is a Czech locality, not Lebanon's
+  // "Liban"): the accents say the word only looked like the country's name
+  // once they were taken off.
+  bool IsLocalitySpeltUnlikeCountry(const AddressRecord& record, std::int32_t country);
+  // True when the last piece of the record's last formatted line is a last
+  // line of `defaultCountry`, one whose postal code leads it, and a name of
+  // `country` is one word of its locality with more after it ("623223
+  // Moldova Nouă"), the locality neither being nor ending in a country's
+  // name ("75001 Paris France" names France).
+  bool IsCountryWordInsideLocality(const AddressRecord& record, std::int32_t country,
+                                   std::int32_t defaultCountry);
   // True when formatted line `line` (from 1), or one of its pieces at the
   // line delimiter, is a street line of `defaultCountry` alone (a house
   // number and street words with a street type, words/OneLineAddresses.h):
@@ -196,6 +209,15 @@ class CountryRecognitionResult {
   // LookupCountryName without the thread's memo (words/CountryNameMemo.h).
   int LookupCountryNameOnce(const UniString& text, const UniString* second,
                             CountryNameMatch& match, bool shorten);
+  // True when `text`, a line of a whole address of `defaultCountry` (one
+  // whose postal code leads the last line), ends in such a last line that
+  // names no country and has a lone street line of the country right before
+  // it ("Strada Alcina 98, 11603 San Costanzo"): a country word found in the
+  // line is part of the street's name.
+  bool StartsWithStreetLineOfDefaultCountry(const UniString& text, std::int32_t defaultCountry);
+  // The last piece of the last formatted line that holds more than blanks
+  // (split at the line delimiter) into `piece`; false when there is none.
+  bool LastPieceOfLines(const AddressRecord& record, UniString& piece);
   // The first word of a line without digits that LookupCountryNameSimple
   // knows and that no name particle follows; 0 when none.
   std::int32_t LookupWordsOfLine(const UniString& text);

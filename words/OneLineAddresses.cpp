@@ -86,11 +86,6 @@ constexpr PostalFirstRule kPostalFirst[] = {
     {Country::kSWE, u"99999"},    {Country::kFIN, u"99999"},   {Country::kROU, u"999999"},
 };
 
-bool IsPostalFirstCountry(std::int32_t country) {
-  for (const PostalFirstRule& r : kPostalFirst)
-    if (r.country == country) return true;
-  return false;
-}
 
 // True when `word` stands in `list` between two blanks.
 bool InList(std::u16string_view list, std::u16string_view word) {
@@ -154,12 +149,13 @@ LineWords Split(const UniString& line) {
   LineWords w;
   const char16_t* p = line.GetUnits();
   const std::uint32_t n = line.GetUnitLength();
+  // The words counted first: the vectors are filled without growing.
   std::size_t count = 0;
   for (std::uint32_t k = 0; k < n; ++k)
-    count += (p[k] != u' ' && p[k] != u'\t') && (k == 0 || p[k - 1] == u' ' || p[k - 1] == u'\t');
+    count += (p[k] != u' ' && p[k] != u'\t' && (k == 0 || p[k - 1] == u' ' || p[k - 1] == u'\t'));
   w.upper.reserve(count);
-  w.views.reserve(count);
   w.starts.reserve(count);
+  w.views.reserve(count);
   std::uint32_t i = 0;
   while (i < n) {
     while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
@@ -652,6 +648,13 @@ std::size_t BritishNameBeforeStreetLine(const std::vector<std::u16string_view>& 
   return InList(kStreetTypes, w.back()) || InList(kBritishStreetTypes, w.back()) ? k : 0;
 }
 
+// Legal forms that end a company's name where the last line is "postal code
+// locality" ("Müller GmbH", "Griego Casillas S.L.", "Sklenář s.r.o."); the
+// word split drops a final dot.
+constexpr std::u16string_view kPostalFirstLegalForms =
+    u" GMBH AG KG OHG UG E.V SE S.L S.A S.L.U SL SA SLU S.R.L SRL S.P.A SPA LDA B.V BV N.V NV "
+    u"A/S APS ASA AB OY OYJ S.R.O SRO A.S SARL SAS ";
+
 // The words of `words` from `first` on, their offsets in the line kept.
 LineWords Tail(const LineWords& words, std::size_t first) {
   LineWords t;
@@ -690,6 +693,20 @@ const WestSlavicStreetWords* WestSlavicStreetWordsOf(std::int32_t country) {
   return nullptr;
 }
 
+// True when the words w[0, end) of `line` (in capitals) name a place of the
+// built-in locality lists (levels 1 and 2) of the country `iso3`.
+bool IsListedPlace(const UniString& line, const std::vector<std::u16string_view>& w,
+                   std::size_t end, const char* iso3) {
+  UniString key(line.GetAllocator());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (i > 0) key.AppendAscii(" ");
+    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
+  }
+  key.AppendAscii(iso3);
+  UniString second(key);
+  return LookupKeywordTable(key, 4, true) != 0 || LookupKeywordTable(second, 5, true) != 0;
+}
+
 // True when the name words[0, n) (in capitals) reads as a street's by the
 // words of `r` (the last word's ending longer than the ending by three
 // letters at least), and the built-in locality lists do not know it as
@@ -708,13 +725,7 @@ bool IsWestSlavicStreetName(const WestSlavicStreetWords& r,
     i = j + 1;
   }
   if (!street) return false;
-  UniString key(line.GetAllocator());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0) key.AppendAscii(" ");
-    key.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
-  }
-  key.AppendAscii(r.country == Country::kCZE ? "CZE" : "SVK");
-  return LookupKeywordTable(key, 4, true) == 0 && LookupKeywordTable(key, 5, true) == 0;
+  return !IsListedPlace(line, w, n, r.country == Country::kCZE ? "CZE" : "SVK");
 }
 
 // A house number as the Czech write it: digits, a letter after them, or the
@@ -748,9 +759,14 @@ constexpr StreetWordRule kStreetWordRules[] = {
     {Country::kNLD, u"", u" STRAAT WEG LAAN DIJK GRACHT PLEIN KADE SINGEL PARK HOF STEEG "},
     {Country::kNOR, u"", u" GATA GATE VEIEN VEGEN VEI VEG STIEN PLASS TORG ALLÉ "},
     {Country::kDNK, u"", u" GADE VEJ ALLE ALLÉ STRÆDE PLADS TORV VÆNGET PARKEN "},
-    {Country::kSWE, u"", u" GATAN VÄGEN GRÄND GRÄNDEN TORGET PLAN VÄG GATA ALLÉN STIGEN "},
-    {Country::kFIN, u"", u" KATU TIE KUJA POLKU VÄYLÄ KAARI RINNE TORI "},
-    {Country::kPOL, u" UL UL. AL AL. PL PL. OS OS. BULW. DROGA RYNEK SKWER WYBRZEŻE ", u""},
+    {Country::kSWE, u"",
+     u" GATAN VÄGEN GRÄND GRÄNDEN TORGET PLAN VÄG GATA ALLÉN STIGEN GÄRDET BACKEN "},
+    {Country::kFIN, u"",
+     u" KATU TIE KUJA POLKU VÄYLÄ KAARI RINNE TORI RAITTI RANTA LINJA PENGER AUKIO "},
+    {Country::kPOL,
+     u" UL UL. AL AL. PL PL. OS OS. BULW BULW. WYB WYB. DROGA RYNEK SKWER WYBRZEŻE WYSPA PARK "
+     u"RONDO SZOSA OGRÓD ",
+     u""},
     {Country::kITA,
      u" VIA VIALE PIAZZA PIAZZALE CORSO LARGO VICOLO STRADA CONTRADA BORGO ROTONDA INCROCIO "
      u"LUNGOMARE SALITA ",
@@ -794,7 +810,75 @@ bool IsPlainHouseNumber(std::u16string_view w) {
 
 }  // namespace
 
+bool IsPostalFirstCountry(std::int32_t country) {
+  for (const PostalFirstRule& r : kPostalFirst)
+    if (r.country == country) return true;
+  return false;
+}
+
+bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
+                           std::int32_t country) {
+  if (country != Country::kESP && country != Country::kITA) return false;
+  // A house number is a short piece that starts with a digit.
+  const std::uint32_t length = number.GetUnitLength();
+  if (length == 0 || length > 11 || number.GetUnits()[0] < u'0' || number.GetUnits()[0] > u'9')
+    return false;
+  const LineWords s = Split(street);
+  const LineWords n = Split(number);
+  if (s.views.empty() || n.views.size() != 1 || !IsPlainHouseNumber(n.views[0])) return false;
+  for (std::u16string_view w : s.views)
+    if (HasDigit(w)) return false;
+  return true;
+}
+
+namespace {
+
+// The countries whose streets often carry no type word at all ("Vorstadt",
+// "Høylunden", "Spiritka"): there a lone line of a name and a house number
+// after it is a street line too, the last line being "postal code
+// locality", unless the name is a place of the built-in lists ("Praha 5").
+bool IsUntypedStreetCountry(std::int32_t country) {
+  switch (country) {
+    case Country::kCHE: case Country::kAUT: case Country::kNOR: case Country::kDNK:
+    case Country::kPOL: case Country::kCZE: case Country::kSVK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const char* PlaceListIso3(std::int32_t country) {
+  switch (country) {
+    case Country::kNOR: return "NOR";
+    case Country::kDNK: return "DNK";
+    case Country::kSVK: return "SVK";
+    default: return PostalFirstIso3(country);
+  }
+}
+
+// The untyped form above for words w (in capitals) of `line`: one to three
+// name words without digits, then a house number not written with a
+// leading zero (a postal code is: "Oslo 0150").
+bool IsUntypedStreetLine(const UniString& line, const std::vector<std::u16string_view>& w,
+                         std::int32_t country) {
+  const std::size_t n = w.size();
+  if (!IsUntypedStreetCountry(country) || n < 2 || n > 4) return false;
+  const std::u16string_view number = w[n - 1];
+  if (number[0] == u'0' || !(IsPlainHouseNumber(number) || IsCzechHouseNumber(number)))
+    return false;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (HasDigit(w[i])) return false;
+  return !IsListedPlace(line, w, n - 1, PlaceListIso3(country));
+}
+
+}  // namespace
+
 bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
+  if (IsUntypedStreetCountry(country)) {
+    UniString upper(line);
+    upper.ToUpper();
+    if (IsUntypedStreetLine(upper, Split(upper).views, country)) return true;
+  }
   for (const StreetWordRule& r : kStreetWordRules) {
     if (r.country != country) continue;
     UniString upper(line);
@@ -832,7 +916,7 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   // Street types that lead the name.
   static constexpr std::u16string_view kLeadingTypes =
       u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA PRAÇA ESTRADA ALAMEDA AL RODOVIA LADEIRA "
-      u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL ";
+      u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL QUINTA BAIRRO PRACETA ";
   switch (country) {
     case Country::kNZL:
     case Country::kAUS:
@@ -857,7 +941,9 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
       return n >= 3 && HasDigit(w[0]) && InList(kStreetTypes, w[n - 1]);
     case Country::kPRT:
     case Country::kBRA:
-      return n >= 3 && HasDigit(w[n - 1]) && InList(kLeadingTypes, w[0]);
+      if (n < 3 || !HasDigit(w[n - 1]) || !InList(kLeadingTypes, w[0])) return false;
+      // "Quinta" and "Bairro" also open names of places ("Quinta do Conde 2").
+      return country != Country::kPRT || !IsListedPlace(upper, w, n - 1, "PRT");
     default:
       return false;
   }
@@ -1044,7 +1130,84 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   return CutBeforeLastLine(line, words, country, allocator, cut);
 }
 
+namespace {
+
+// FindNameBeforeStreet in the countries whose last line is "postal code
+// locality": a company's name ending in its legal form, then a street line
+// of name words and a house number ("Müller GmbH Hauptstraße 5"), in France
+// a house number and name words ("Baron SARL 1 Passage de Vaugirard").
+// True when a word of `piece` is one of kPostalFirstLegalForms; read in
+// place, as most pieces hold none.
+bool HoldsPostalFirstLegalForm(const UniString& piece) {
+  const char16_t* p = piece.GetUnits();
+  const std::uint32_t n = piece.GetUnitLength();
+  // A name, its legal form and a street line take four words at least.
+  std::uint32_t blanks = 0;
+  for (std::uint32_t i = 0; i < n && blanks < 3; ++i) blanks += p[i] == u' ' ? 1 : 0;
+  if (blanks < 3) return false;
+  constexpr std::uint32_t kLongest = 5;
+  char16_t word[kLongest];
+  for (std::uint32_t i = 0; i < n;) {
+    while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
+    const std::uint32_t start = i;
+    while (i < n && p[i] != u' ' && p[i] != u'\t') ++i;
+    std::uint32_t length = i - start;
+    if (length > 1 && p[i - 1] == u'.') --length;
+    if (length < 2 || length > kLongest) continue;
+    // The first letters of the forms.
+    const char16_t c0 = p[start] >= u'a' && p[start] <= u'z'
+                            ? static_cast<char16_t>(p[start] - u'a' + u'A')
+                            : p[start];
+    if (std::u16string_view(u"GAKOUESLBNP").find(c0) == std::u16string_view::npos) continue;
+    for (std::uint32_t k = 0; k < length; ++k) {
+      const char16_t c = p[start + k];
+      word[k] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    }
+    const std::u16string_view w(word, length);
+    const std::u16string_view list = kPostalFirstLegalForms;
+    for (std::size_t at = list.find(w); at != std::u16string_view::npos;
+         at = list.find(w, at + 1)) {
+      if (list[at - 1] == u' ' && at + length < list.size() && list[at + length] == u' ')
+        return true;
+    }
+  }
+  return false;
+}
+
+bool FindNameBeforePostalFirstStreet(const UniString& piece, std::int32_t country,
+                                     std::uint32_t& cut) {
+  // Outside France the piece ends in the house number: a digit, or a letter
+  // after one.
+  const std::uint32_t units = piece.GetUnitLength();
+  const char16_t* p = piece.GetUnits();
+  auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  if (country != Country::kFRA &&
+      (units < 2 || !(digit(p[units - 1]) || digit(p[units - 2]) || p[units - 2] == u'/')))
+    return false;
+  if (!HoldsPostalFirstLegalForm(piece)) return false;
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  std::size_t k = 0;
+  while (k < n && !HasDigit(w[k]) && !InList(kPostalFirstLegalForms, w[k])) ++k;
+  // At least one word of the name before its legal form, two words of the
+  // street after it.
+  if (k == 0 || k + 3 > n || !InList(kPostalFirstLegalForms, w[k])) return false;
+  const std::size_t first = k + 1;
+  std::size_t digits = 0;
+  for (std::size_t i = first; i < n; ++i) digits += HasDigit(w[i]) ? 1 : 0;
+  const bool numberLast = IsPlainHouseNumber(w[n - 1]) && !HasDigit(w[first]);
+  const bool numberFirst =
+      country == Country::kFRA && IsPlainHouseNumber(w[first]) && !HasDigit(w[n - 1]);
+  if (digits != 1 || !(numberLast || numberFirst)) return false;
+  cut = words.starts[first];
+  return true;
+}
+
+}  // namespace
+
 bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
+  if (IsPostalFirstCountry(country)) return FindNameBeforePostalFirstStreet(piece, country, cut);
   if (!WritesLocalityFirst(country)) return false;
   // A name opens the piece, not a number.
   std::u16string first;

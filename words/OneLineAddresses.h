@@ -68,6 +68,19 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 // Brazil and Czechia have these tests; every other country gives false.
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 
+// True for the countries whose last line is "postal code locality" and that
+// the one-line cut knows (DEU, ESP, FRA, ITA, NLD, PRT, AUT, CHE, BEL, DNK,
+// NOR, POL, CZE, SVK, SWE, FIN, ROU).
+bool IsPostalFirstCountry(std::int32_t country);
+
+// True when the comma piece `number` is a house number alone ("64", "12b")
+// and `street`, the piece before it, a street's name without digits: the
+// Spanish and Italian way of writing the number after a comma ("Calle Mayor,
+// 5", "Via Roma, 10"), the two one street line. Every other country gives
+// false.
+bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
+                           std::int32_t country);
+
 // True when `first` is a locality alone and `second` its province, postal
 // code or both alone, two lines of an address of `country` (USA, CAN, AUS,
 // NZL): "TOMBSTONE" above "AZ 85638", the one last line a comma cut in
@@ -78,10 +91,12 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
                              const UniString& second, std::int32_t country);
 
-// True with `cut` the unit offset of the house number when `piece` starts
+// True with `cut` the unit offset of the street line when `piece` starts
 // with an organisation's name ending in its legal form ("Acme Corp 250 Main
 // St"), followed by a street line with a street type, in the countries
-// whose last line is "locality [province] postal code".
+// whose last line is "locality [province] postal code"; in those whose last
+// line is "postal code locality", followed by a street's name and its house
+// number ("Müller GmbH Hauptstraße 5"; in France the number first).
 bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut);
 
 // True with `cut` the unit offset in `piece` where a locality written after

@@ -3,7 +3,10 @@
 // country ("Rhode Island"), a locality named like one ("Salvador") yields to
 // the default when the line is written the way the default country writes
 // it; so does a country word inside a street line of the default ("50 Cuba
-// Street"); a country named in its own right still wins.
+// Street"), and so does a locality that only looks like a country's name
+// once its accents are dropped ("Libáň") or holds the name as one of its
+// words ("Moldova Nouă"); a country named in its own right
+// still wins.
 
 #include <gtest/gtest.h>
 
@@ -50,11 +53,26 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"AUS", {"12 Smith St", "Darwin", "NT"}, "AUS", "NT"},
       {"ITA", {"Via dei Calzaiuoli 30", "50122 Firenze FI"}, "ITA", "FI"},
       {"ITA", {"Corso Italia 5", "22100 Como CO"}, "ITA", "CO"},
+      // A locality after its postal code whose accents no name of the
+      // country carries ("Libáň" is not "Liban"); one written as a name of
+      // the country is that country.
+      {"CZE", {"Rackova Zahrada 1765", "379 52 Libáň"}, "CZE", nullptr},
+      {"CZE", {"Rackova Zahrada 1765, 379 52 libáň"}, "CZE", nullptr},
+      {"CZE", {"Rackova Zahrada 1765", "379 52 Liban"}, "LBN", nullptr},
+      {"CZE", {"Karlova 5", "1010 Österreich"}, "AUT", nullptr},
+      // A country's name as one word of a locality after its postal code;
+      // a locality that ends in a country's name keeps that country.
+      {"ROU", {"Intrarea Sergent Turturica 20", "623223 Moldova Nouă"}, "ROU", nullptr},
+      {"ROU", {"Intrarea Sergent Turturica 20 623223 Moldova Nouă"}, "ROU", nullptr},
+      {"ROU", {"Strada Mare 5", "2001 Chisinau Moldova"}, "MDA", nullptr},
       // A country word inside a street line of the default country is part
       // of the street's name; the country named on a line of its own wins.
       {"NZL", {"50 Cuba Street", "Wellington 6011"}, "NZL", nullptr},
       {"NZL", {"50 Cuba Street"}, "NZL", nullptr},
       {"AUS", {"12 Canada Street"}, "AUS", nullptr},
+      {"ITA", {"Strada Alcina 98, 11603 San Costanzo"}, "ITA", nullptr},
+      {"ITA", {"Strada Alcina 98 11603 San Costanzo"}, "ITA", nullptr},
+      {"ITA", {"Strada Alcina 98, 11603 San Costanzo, Cina"}, "CHN", nullptr},
       {"NZL", {"50 Cuba Street", "Cuba"}, "CUB", nullptr},
       {"NZL", {"Cuba"}, "CUB", nullptr},
   };

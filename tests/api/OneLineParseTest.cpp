@@ -141,6 +141,19 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
       {"AUS", "10 George St Sydney, NSW 2000", "", "GEORGE ST", "10", "", "SYDNEY", "NSW", "2000"},
       {"GBR", "Acme Ltd 10 High Street, London SW1A 2AA", "ACME LTD", "HIGH STREET", "10", "",
        "LONDON", "", "SW1A 2AA"},
+      // The Spanish number after its own comma, a company's name before.
+      {"ESP", "Carrión Paredes S.L., Avenida Adriana, 1457, 10229 Alcorcón",
+       "CARRIÓN PAREDES S.L.", "AVENIDA ADRIANA", "1457", "", "ALCORCÓN", "", "10229"},
+      {"ESP", "Avenida Adriana, 1457, 10229 Alcorcón", "", "AVENIDA ADRIANA", "1457", "",
+       "ALCORCÓN", "", "10229"},
+      // A company's name ending in its legal form before a German or
+      // Spanish street line.
+      {"DEU", "Müller GmbH Hauptstraße 5, 10115 Berlin", "MüLLER GMBH", "HAUPTSTRAßE", "5", "",
+       "BERLIN", "", "10115"},
+      {"DEU", "Müller GmbH Hauptstraße 5 10115 Berlin", "MüLLER GMBH", "HAUPTSTRAßE", "5", "",
+       "BERLIN", "", "10115"},
+      {"ESP", "Griego Casillas S.L. Calle Mayor 5 28013 Madrid", "GRIEGO CASILLAS S.L.",
+       "CALLE MAYOR", "5", "", "MADRID", "", "28013"},
   };
   for (const auto& c : cases) {
     // As one line, then as the lines a host cuts at its commas.
@@ -170,6 +183,12 @@ TEST_F(OneLineParseTest, CommaAfterTheLocalityAndNameBeforeTheStreet) {
       EXPECT_EQ(Element("PostalCode"), c.postal);
     }
   }
+  // The same name on the street's line of two.
+  ParseInput("DefaultCountryISO3=\"DEU\"", {"Müller GmbH Hauptstraße 5", "10115 Berlin"});
+  EXPECT_EQ(Element("Organization"), "Müller GmbH");
+  EXPECT_EQ(Element("Street"), "Hauptstraße");
+  EXPECT_EQ(Item("Number", 1), "5");
+  EXPECT_EQ(Element("Locality"), "Berlin");
 }
 
 // A floor, a room, a mailbox after the street ends the delivery part: the
@@ -275,6 +294,9 @@ TEST_F(OneLineParseTest, PortugueseCodeBeforeAnUnknownLocality) {
       {"ladeira julieta jesus 10", "1075-005 gouveia"},
       {"Ladeira Julieta Jesus 10, 1075-005 Gouveia"},
       {"Ladeira Julieta Jesus 10 1075-005 Gouveia"},
+      // A company's line above the street's.
+      {"Freitas Lda", "Ladeira Julieta Jesus 10", "1075-005 Gouveia"},
+      {"Freitas Lda, Ladeira Julieta Jesus 10, 1075-005 Gouveia"},
   };
   for (const auto& lines : inputs) {
     SCOPED_TRACE(std::string(lines.front()) + " / " + lines.back());
@@ -348,6 +370,10 @@ TEST_F(OneLineParseTest, PostalCodeFirstLines) {
       {"AUT", "Stephansplatz 1, 1010 Wien", "Stephansplatz", "1", "1010", "Wien"},
       {"DNK", "Vestergade 9 8000 Aarhus C", "Vestergade", "9", "8000", "Aarhus C"},
       {"DEU", "Hohe Straße 10, 50667 Köln", "Hohe Straße", "10", "50667", "Köln"},
+      // A known place that is only the first part of the locality's name.
+      {"CHE", "Rämistrasse 1339, 2234 Brig-Glis", "Rämistrasse", "1339", "2234", "Brig-Glis"},
+      {"CHE", "Hauptstrasse 5 2234 Kirchdorf am Inn", "Hauptstrasse", "5", "2234",
+       "Kirchdorf am Inn"},
       // No postal code, a known locality after the number.
       {"ESP", "Calle Alcalá 50 Madrid", "CALLE ALCALÁ", "50", "", "MADRID"},
   };
@@ -391,6 +417,10 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
   ParseLine("SVK", "Bratislava 4");
   EXPECT_EQ(Element("Street"), "");
   EXPECT_EQ(Upper(Element("Locality")), "BRATISLAVA");
+  // A number with a leading zero is a postal code, not a house's.
+  ParseLine("NOR", "Oslo 0150");
+  EXPECT_EQ(Element("Street"), "");
+  EXPECT_EQ(Element("Number"), "");
   // A number of four digits is the house's, not a postal code.
   const struct {
     const char *country, *line, *street, *number;
@@ -406,6 +436,18 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
       {"SVK", "Čapkova 1003", "ČAPKOVA", "1003"},
       {"SVK", "Mikovíniho 2083", "MIKOVíNIHO", "2083"},
       {"SVK", "Ivánska cesta 965", "IVáNSKA CESTA", "965"},
+      // Streets without a type word where most have none, and the Polish
+      // types beyond "ul.".
+      {"NOR", "Østre Bjørkeskrenten 1250", "ØSTRE BJøRKESKRENTEN", "1250"},
+      {"DNK", "Udsigtsbakken 1208", "UDSIGTSBAKKEN", "1208"},
+      {"CHE", "Hirschengraben 80", "HIRSCHENGRABEN", "80"},
+      {"CZE", "Staropramenná 2425", "STAROPRAMENNá", "2425"},
+      {"POL", "wyspa Sobczak 566", "WYSPA SOBCZAK", "566"},
+      {"POL", "bulw. Lipski 2419", "BULW. LIPSKI", "2419"},
+      {"SWE", "Ringgärdet 467", "RINGGÄRDET", "467"},
+      {"FIN", "Anneliraitti 2580", "ANNELIRAITTI", "2580"},
+      {"PRT", "Quinta Ariana Gaspar 881", "QUINTA ARIANA GASPAR", "881"},
+      {"PRT", "Bairro Duarte Lacerda 1733", "BAIRRO DUARTE LACERDA", "1733"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.line);

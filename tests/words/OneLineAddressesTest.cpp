@@ -425,6 +425,14 @@ TEST_F(OneLineAddressesTest, PiecesOfAMisplacedComma) {
   EXPECT_FALSE(FindNameBeforeStreet(make(u"Rose 10 Church Lane"), Country::kGBR, cut));
   EXPECT_FALSE(FindNameBeforeStreet(make(u"The Red Lion 10 Highgate"), Country::kGBR, cut));
   EXPECT_FALSE(FindNameBeforeStreet(make(u"The Red Lion 10 High Street"), Country::kUSA, cut));
+  // Where the postal code leads the last line: the street's name, then its
+  // number (in France the number first).
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"Acme GmbH Hauptstraße 5"), Country::kDEU, cut));
+  EXPECT_EQ(cut, 10u);
+  EXPECT_TRUE(FindNameBeforeStreet(make(u"Baron SARL 1 Passage de Vaugirard"), Country::kFRA, cut));
+  EXPECT_EQ(cut, 11u);
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme Hauptstraße 5"), Country::kDEU, cut));
+  EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme GmbH 5"), Country::kDEU, cut));
 }
 
 TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {

@@ -12,6 +12,7 @@
 #include "parse/grammars/WordHelpers.h"
 #include "parse/grammars/localityline/LineRuleSupport.h"
 #include "text/constants/CountryIndex.h"
+#include "words/CountryRecognition.h"
 
 namespace QV {
 namespace {
@@ -102,6 +103,39 @@ void AppendLocalityBetween(GrammarResultSet* results, const TokenRange& rest, st
                      0);
 }
 
+// Words that join a place's name to the words after it ("KIRCHDORF AM INN",
+// "ROMANSHORN BEI ARBON"); with the name particles of every language.
+bool IsJoiningParticle(const TokenEntry& token) {
+  const UniString& w = token.matchText;
+  return IsNameParticle(w) || w.EqualsAscii("AN") || w.EqualsAscii("IM") ||
+         w.EqualsAscii("BEI") || w.EqualsAscii("OB") || w.EqualsAscii("SUR");
+}
+
+// The number of tokens of `rest` from `end` on that continue the name of the
+// locality ending there: all of them when none holds a digit and the name
+// is joined to them by a hyphen ("BRIG-GLIS") or a particle ("KIRCHDORF AM
+// INN"), a known place being only the first part of such a name; else 0.
+std::uint64_t NameContinuation(const TokenRange& rest, std::uint64_t end) {
+  const std::uint64_t n = rest.GetCount();
+  if (end == 0 || end >= n) return 0;
+  for (std::uint64_t i = end; i < n; ++i)
+    if (rest.GetToken(i).hasDigits) return 0;
+  UniString separator(rest.GetToken(end - 1).trailingSeparators);
+  separator.TrimSimple();
+  const bool hyphen = separator.EqualsAscii("-");
+  if (!hyphen && !(end + 1 < n && IsJoiningParticle(rest.GetToken(end)))) return 0;
+  return n - end;
+}
+
+// True when token `at` of `rest` is all digits and joined by a dash to the
+// token before it: the second half of a code written NNNN-NNN.
+bool IsDashedDigits(const TokenRange& rest, std::uint64_t at) {
+  if (at == 0 || !rest.GetToken(at).digitsOnly) return false;
+  UniString separator(rest.GetToken(at - 1).trailingSeparators);
+  separator.TrimSimple();
+  return separator.EqualsAscii("-");
+}
+
 bool BuildLine991(TextSegment& line, ParseToken& value, GrammarBuildContext*,
                   GrammarResultSet* results, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
   auto& v = static_cast<LocalityLineValue&>(value);
@@ -119,15 +153,21 @@ bool BuildLine991(TextSegment& line, ParseToken& value, GrammarBuildContext*,
   } else if (codes.IsEmpty()) {
     const SubGrammarMatchSet::Entry& best = localities.At(0);
     localities.RangeOf(0, locality);
+    const std::uint64_t more = NameContinuation(rest, best.offset + best.count);
+    locality.ExtendBack(more);
     SetLineSlot(v, kLineLocality1, locality);
     AppendLocalityBetween(results, rest, 0, best.offset);
-    AppendLocalityBetween(results, rest, best.offset + best.count, n);
+    AppendLocalityBetween(results, rest, best.offset + best.count + more, n);
   } else if (localities.IsEmpty()) {
     const SubGrammarMatchSet::Entry& best = codes.At(0);
     codes.RangeOf(0, code);
+    // The digits after a dash finish the code ("6848-682 GOUVEIA").
+    const std::uint64_t end = best.offset + best.count;
+    const std::uint64_t dashed = end < n && IsDashedDigits(rest, end) ? 1 : 0;
+    code.ExtendBack(dashed);
     const TokenRange before = TokenRange::ConstructSub(rest, 0, best.offset);
     const TokenRange after =
-        TokenRange::ConstructSub(rest, best.offset + best.count, n - best.offset - best.count);
+        TokenRange::ConstructSub(rest, end + dashed, n - end - dashed);
     if (!before.IsEmpty()) {
       if (IsAllDecimalDigits(before.CopyMatchText())) {
         code.ExtendFront(before.GetCount());
@@ -150,15 +190,18 @@ bool BuildLine991(TextSegment& line, ParseToken& value, GrammarBuildContext*,
     if (FindPair(codes, localities, c, l)) {
       codes.RangeOf(c, code);
       localities.RangeOf(l, locality);
+      const bool codeFirst = codes.At(c).offset < localities.At(l).offset;
+      // After the code, the locality takes the rest of its name.
+      const std::uint64_t more =
+          codeFirst ? NameContinuation(rest, localities.At(l).offset + localities.At(l).count) : 0;
+      locality.ExtendBack(more);
       SetLineSlot(v, kLinePostalCode, code);
       SetLineSlot(v, kLineLocality1, locality);
-      const SubGrammarMatchSet::Entry& a =
-          codes.At(c).offset < localities.At(l).offset ? codes.At(c) : localities.At(l);
-      const SubGrammarMatchSet::Entry& b =
-          codes.At(c).offset < localities.At(l).offset ? localities.At(l) : codes.At(c);
+      const SubGrammarMatchSet::Entry& a = codeFirst ? codes.At(c) : localities.At(l);
+      const SubGrammarMatchSet::Entry& b = codeFirst ? localities.At(l) : codes.At(c);
       AppendLocalityBetween(results, rest, 0, a.offset);
       AppendLocalityBetween(results, rest, a.offset + a.count, b.offset);
-      AppendLocalityBetween(results, rest, b.offset + b.count, n);
+      AppendLocalityBetween(results, rest, b.offset + b.count + more, n);
     } else {
       const SubGrammarMatchSet::Entry& best = codes.At(0);
       codes.RangeOf(0, code);
