@@ -1140,10 +1140,6 @@ class UniString {
   // goes back to that allocator. The character length moves by the change in
   // units; the class flags are left to the pass dispatch.
   void InstallPassBuffer(char16_t* buffer, std::uint32_t capacity, std::uint32_t unitLength);
-  // The same for a result built outside the string's allocator: its
-  // `unitLength` units are copied into this string's buffer, which grows
-  // only when they do not fit.
-  void InstallPassUnits(const char16_t* units, std::uint32_t unitLength);
   // ---- end of whole-string pass buffers ----
 
   // ---- Word shape (UniStringWordShape.cpp) ----

@@ -3,7 +3,6 @@
 #include "text/passes/LatinTransliteration.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "text/passes/LatinBaseLetterData.h"
 #include "text/passes/RomanizationOutput.h"
@@ -223,17 +222,6 @@ void UniString::InstallPassBuffer(char16_t* buffer, std::uint32_t capacity,
   const std::int64_t charLength = static_cast<std::int64_t>(m_charLength) +
                                   static_cast<std::int64_t>(unitLength) -
                                   static_cast<std::int64_t>(m_unitLength);
-  m_charLength = static_cast<std::uint32_t>(charLength < 0 ? 0 : charLength);
-  m_unitLength = unitLength;
-}
-
-void UniString::InstallPassUnits(const char16_t* units, std::uint32_t unitLength) {
-  const std::int64_t charLength = static_cast<std::int64_t>(m_charLength) +
-                                  static_cast<std::int64_t>(unitLength) -
-                                  static_cast<std::int64_t>(m_unitLength);
-  GrowForUnits(unitLength);
-  std::memcpy(m_buffer, units, 2 * std::size_t{unitLength});
-  m_buffer[unitLength] = 0;
   m_charLength = static_cast<std::uint32_t>(charLength < 0 ? 0 : charLength);
   m_unitLength = unitLength;
 }

@@ -1,15 +1,13 @@
 // RomanizationOutput: the result buffer of a script conversion pass.
 //
 // A romanisation pass reads the string's units and writes its result into a
-// buffer sized once for the longest result the pass can give (`limit` units
-// and the terminator): on the stack up to kStackUnits, else a new block
-// taken from the string's own allocator. Every write is checked against that
-// limit: a write past it is dropped, so no rule of a pass can overrun the
-// buffer. Install() terminates the result and makes it the string's text:
-// the stack result is copied into the string's buffer (grown only when it
-// does not fit), a block is put in place of that buffer (the old heap block
-// goes back to the allocator); the character length moves by the change in
-// units. A block that was never installed is given back by the destructor.
+// new block taken from the string's own allocator, sized once for the
+// longest result the pass can give (`limit` units and the terminator). Every
+// write is checked against that limit: a write past it is dropped, so no
+// rule of a pass can overrun the block. Install() terminates the result and
+// puts the block in place of the string's buffer (the old heap block goes
+// back to the allocator, the character length moves by the change in units);
+// a block that was never installed is given back by the destructor.
 //
 //     RomanizationOutput out(text, 4ull * text.GetUnitLength());
 //     out.PutAscii("TH");
@@ -39,15 +37,11 @@ class RomanizationOutput {
     if (limit > UniString::kMaxUnitLength) {
       throw ZBRL::Exception::OutOfMemoryException(m_allocator->GetName(), bytes);
     }
-    if (limit <= kStackUnits) {
-      m_units = m_stack;
-      return;
-    }
     m_capacity = static_cast<std::uint32_t>(bytes);
     m_units = static_cast<char16_t*>(ZBRL::Allocate(m_allocator, bytes));
   }
   ~RomanizationOutput() {
-    if (m_units != nullptr && m_units != m_stack) m_allocator->Free(m_units, m_capacity);
+    if (m_units != nullptr) m_allocator->Free(m_units, m_capacity);
   }
   RomanizationOutput(const RomanizationOutput&) = delete;
   RomanizationOutput& operator=(const RomanizationOutput&) = delete;
@@ -94,11 +88,7 @@ class RomanizationOutput {
     m_units[size] = 0;
     char16_t* units = m_units;
     m_units = nullptr;
-    if (units == m_stack) {
-      m_text.InstallPassUnits(units, size);
-    } else {
-      m_text.InstallPassBuffer(units, m_capacity, size);
-    }
+    m_text.InstallPassBuffer(units, m_capacity, size);
     return size != before ? 155 : 0;
   }
   // Install(), then the closing step of the passes whose result is upper
@@ -106,16 +96,12 @@ class RomanizationOutput {
   int InstallUpperCase();
 
  private:
-  // Results up to this many units are built on the stack.
-  static constexpr std::uint64_t kStackUnits = 512;
-
   UniString& m_text;
   ZBRL::Allocator* m_allocator;
   std::uint64_t m_limit;
   std::uint64_t m_size = 0;
   std::uint32_t m_capacity = 0;
   char16_t* m_units = nullptr;
-  char16_t m_stack[kStackUnits + 1];
 };
 
 // A unit counts as lower-case when its class word has CC_LOWER; the 0 unit
