@@ -5,7 +5,6 @@
 #include "words/CountryRecognition.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,6 +26,8 @@ constexpr std::int32_t kMaxShortened = 29;
 // The distinct windows of one text whose outcome the window search keeps;
 // windows past them are worked out each time.
 constexpr std::uint32_t kMostWindowRuns = 4096;
+// Lines of fewer words rarely repeat a window: each is worked out.
+constexpr std::int32_t kFewestWordsForRuns = 8;
 // Beyond this the attempt limit no longer binds: the shortening stops
 // after at most 25 steps anyway.
 constexpr std::uint32_t kLimitCap = 64;
@@ -703,51 +704,40 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
   }
   const std::int32_t count = static_cast<std::int32_t>(words.Count());
   where.wordCount = count;
-  // The words joined by single blanks: a window is a run of this text.
-  ZBRL::GrowableBuffer<char16_t> joined(m_allocator, 1);
-  ZBRL::GrowableBuffer<std::uint32_t> joinedStart(m_allocator, 1);
-  {
-    const char16_t blank = u' ';
-    for (std::int32_t k = 0; k < count; ++k) {
-      if (k > 0) joined.Append(&blank);
-      const std::uint32_t at = static_cast<std::uint32_t>(joined.Count());
-      joinedStart.Append(&at);
-      joined.Reserve(joined.Count() + words[k].units);
-      std::memcpy(joined.Items() + joined.Count(), p + words[k].unit,
-                  2 * std::size_t{words[k].units});
-      joined.SetCount(joined.Count() + words[k].units);
-    }
-  }
   // What a window's text decides, which is the same for every window of the
-  // same words: windows of equal words are worked out once.
+  // same words: on a line of many words, windows of equal words are worked
+  // out once.
   struct Outcome {
     bool skipped;   // too short or a word never looked up alone
     bool trimmed;   // looked up without its wide blanks at the ends
     bool named;
     bool settled;   // its key and attempt limit are settled
-    bool blank;     // the looked-up text holds a blank
     std::uint32_t length;
     CountryNameMatch match;  // as the look-up gave it
   };
   ZBRL::GrowableBuffer<Outcome> outcomes(m_allocator, 1);
-  {
+  WordSequenceTrie runs(m_allocator, kMostWindowRuns);
+  const bool repeats = count >= kFewestWordsForRuns;
+  if (repeats) {
+    runs.SetWords(p, words.Items(), static_cast<std::uint32_t>(count));
     const Outcome root{};
     outcomes.Append(&root);
   }
-  WordSequenceTrie runs(m_allocator, kMostWindowRuns);
-  runs.SetWords(p, words.Items(), static_cast<std::uint32_t>(count));
   UniString window(m_allocator);
   UniString trimmed(m_allocator);
+  std::u16string piece;  // the words added to the window, appended at once
   for (std::int32_t i = 1; i <= count; ++i) {
     window.Truncate(0);
     std::int32_t built = i - 1;  // the window holds words i to built
     // The window of words i to j, and the text looked up for it.
     auto windowTo = [&](std::int32_t j, bool trim) -> const UniString& {
       if (built < j) {
-        const std::uint32_t from = built < i ? joinedStart[i - 1]
-                                             : joinedStart[built - 1] + words[built - 1].units;
-        const std::uint32_t to = joinedStart[j - 1] + words[j - 1].units;
-        window.AppendUtf16N(joined.Items() + from, static_cast<std::int32_t>(to - from));
+        piece.clear();
+        for (std::int32_t k = built + 1; k <= j; ++k) {
+          if (k > i) piece.push_back(u' ');
+          piece.append(p + words[k - 1].unit, words[k - 1].units);
+        }
+        window.AppendUtf16N(piece.data(), static_cast<std::int32_t>(piece.size()));
         built = j;
       }
       if (!trim) return window;
@@ -757,7 +747,7 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
     };
     bool settled = false;  // an earlier window from word i had its key settled
     std::int32_t keyCharacters = 0;  // of the window's words
-    std::uint32_t node = WordSequenceTrie::kRoot;
+    std::uint32_t node = repeats ? WordSequenceTrie::kRoot : WordSequenceTrie::kNoNode;
     for (std::int32_t j = i; j <= count; ++j) {
       keyCharacters += words[j - 1].keyCharacters;
       bool fresh = false;
@@ -782,7 +772,6 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
           // A trimmed window may have lost key characters at its ends.
           o.settled = KeySettled(o.length,
                                  trim ? KeyCharacters(tried, kMaxShortened + 1) : keyCharacters);
-          o.blank = HasUnit(tried, u' ');
         }
         if (fresh) outcomes.Append(&o);
       } else {
@@ -802,7 +791,8 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
         settled = o.settled;
         if (!o.named && settled) break;
       } else if (!o.named ||
-                 (m.usWordsAfter != 0 && o.blank && RefusedAtAnyLength(m, o.length))) {
+                 (m.usWordsAfter != 0 && HasUnit(windowTo(j, o.trimmed), u' ') &&
+                  RefusedAtAnyLength(m, o.length))) {
         break;
       }
     }
