@@ -162,7 +162,7 @@ const WordInfo& Tokenizer::GetWordInfo(std::uint64_t start, std::uint64_t extra)
       rec.info.entryNumber = WordInfo::kKeyTooLong;
       return rec.info;
     }
-    key += UnitsOf(piece);
+    key.append(piece.GetUnits(), piece.GetUnitLength());
   }
   std::uint32_t entry = 0, flags = 0;
   bool fallback = false;
@@ -247,11 +247,14 @@ bool Tokenizer::ComputeKeywordAttribute(std::uint32_t bit, std::uint64_t start,
     if (info.entryNumber > 0 && (info.classBits & kCanonicalFormClass)) {
       DictionaryEntry e(m_allocator);
       if (ReadDictionaryEntry(e, info.entryNumber, kCanonicalFormClass) == 0) {
-        canonical += UnitsOf(e.m_usLongForm);
+        canonical.append(e.m_usLongForm.GetUnits(), e.m_usLongForm.GetUnitLength());
         replaced = true;
       }
     }
-    if (!replaced) canonical += UnitsOf(m_tokens[k].lookupText);
+    if (!replaced) {
+      const UniString& lookup = m_tokens[k].lookupText;
+      canonical.append(lookup.GetUnits(), lookup.GetUnitLength());
+    }
   }
   if (canonical.empty()) return false;
   UniString upper = UniString::ConstructFromUnitsCountedWithAllocator(

@@ -77,10 +77,20 @@ void Tokenizer::FoldSeparators(UniString& text) {
   text.CollapseRepeatedCharsAll();
   if (text.IsEmpty()) return;
   // Every unit mapped on its own: the mapped characters are all below
-  // U+FFFF, so the units of a surrogate pair pass through unchanged.
-  std::vector<char16_t> folded(text.GetUnits(), text.GetUnits() + text.GetUnitLength());
-  for (char16_t& u : folded) u = FoldSeparatorUnit(u);
-  text.AssignUnits(folded.data(), static_cast<std::uint32_t>(folded.size()));
+  // U+FFFF, so the units of a surrogate pair pass through unchanged. A
+  // token's text is folded on the stack, a longer one in a vector.
+  constexpr std::uint32_t kOnStack = 256;
+  const std::uint32_t n = text.GetUnitLength();
+  char16_t onStack[kOnStack];
+  std::vector<char16_t> onHeap;
+  char16_t* folded = onStack;
+  if (n > kOnStack) {
+    onHeap.resize(n);
+    folded = onHeap.data();
+  }
+  const char16_t* units = text.GetUnits();
+  for (std::uint32_t i = 0; i < n; ++i) folded[i] = FoldSeparatorUnit(units[i]);
+  text.AssignUnits(folded, n);
 }
 
 // Runs a rewriting keyword test on a copy, so the caller's text stays as it is.

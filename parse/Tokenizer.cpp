@@ -349,7 +349,7 @@ UniString Tokenizer::BuildAssembledText(std::uint64_t start, std::uint64_t count
   if (start > 0 && m_tokens[start - 1].originReference == first.originReference) {
     prefix = UnitsOf(m_tokens[start - 1].trailingSeparators);
   }
-  prefix += UnitsOf(first.leadingSeparators);
+  prefix.append(first.leadingSeparators.GetUnits(), first.leadingSeparators.GetUnitLength());
   if (!prefix.empty()) {
     std::size_t at = prefix.find(u'(');
     if (at == Units::npos) at = prefix.find(u' ');
@@ -379,7 +379,8 @@ UniString Tokenizer::BuildAssembledText(std::uint64_t start, std::uint64_t count
   Units suffix = UnitsOf(m_tokens[end - 1].trailingSeparators);
   if (!suffix.empty()) {
     if (end < m_tokenCount && m_tokens[end].originReference == first.originReference) {
-      suffix += UnitsOf(m_tokens[end].leadingSeparators);
+      const UniString& next = m_tokens[end].leadingSeparators;
+      suffix.append(next.GetUnits(), next.GetUnitLength());
     }
     std::size_t at;
     if (textClass == kOrganisation && (at = suffix.find(u'&')) != Units::npos) {

@@ -16,12 +16,18 @@
 #include "text/constants/CountryVehicleCodes.h"
 #include "words/CjkScriptClassifier.h"
 #include "words/CountryNameMemo.h"
+#include "words/WordSequenceTrie.h"
 
 namespace QV {
 namespace {
 
 constexpr std::int32_t kMaxKey = 28;
 constexpr std::int32_t kMaxShortened = 29;
+// The distinct windows of one text whose outcome the window search keeps;
+// windows past them are worked out each time.
+constexpr std::uint32_t kMostWindowRuns = 4096;
+// Lines of fewer words rarely repeat a window: each is worked out.
+constexpr std::int32_t kFewestWordsForRuns = 8;
 // Beyond this the attempt limit no longer binds: the shortening stops
 // after at most 25 steps anyway.
 constexpr std::uint32_t kLimitCap = 64;
@@ -698,55 +704,95 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
   }
   const std::int32_t count = static_cast<std::int32_t>(words.Count());
   where.wordCount = count;
+  // What a window's text decides, which is the same for every window of the
+  // same words: on a line of many words, windows of equal words are worked
+  // out once.
+  struct Outcome {
+    bool skipped;   // too short or a word never looked up alone
+    bool trimmed;   // looked up without its wide blanks at the ends
+    bool named;
+    bool settled;   // its key and attempt limit are settled
+    std::uint32_t length;
+    CountryNameMatch match;  // as the look-up gave it
+  };
+  ZBRL::GrowableBuffer<Outcome> outcomes(m_allocator, 1);
+  WordSequenceTrie runs(m_allocator, kMostWindowRuns);
+  const bool repeats = count >= kFewestWordsForRuns;
+  if (repeats) {
+    runs.SetWords(p, words.Items(), static_cast<std::uint32_t>(count));
+    const Outcome root{};
+    outcomes.Append(&root);
+  }
   UniString window(m_allocator);
-  std::u16string piece;  // a blank and the next word, appended at once
+  UniString trimmed(m_allocator);
+  std::u16string piece;  // the words added to the window, appended at once
   for (std::int32_t i = 1; i <= count; ++i) {
     window.Truncate(0);
+    std::int32_t built = i - 1;  // the window holds words i to built
+    // The window of words i to j, and the text looked up for it.
+    auto windowTo = [&](std::int32_t j, bool trim) -> const UniString& {
+      if (built < j) {
+        piece.clear();
+        for (std::int32_t k = built + 1; k <= j; ++k) {
+          if (k > i) piece.push_back(u' ');
+          piece.append(p + words[k - 1].unit, words[k - 1].units);
+        }
+        window.AppendUtf16N(piece.data(), static_cast<std::int32_t>(piece.size()));
+        built = j;
+      }
+      if (!trim) return window;
+      trimmed.Assign(window);
+      trimmed.TrimFull();
+      return trimmed;
+    };
     bool settled = false;  // an earlier window from word i had its key settled
     std::int32_t keyCharacters = 0;  // of the window's words
+    std::uint32_t node = repeats ? WordSequenceTrie::kRoot : WordSequenceTrie::kNoNode;
     for (std::int32_t j = i; j <= count; ++j) {
       keyCharacters += words[j - 1].keyCharacters;
-      piece.clear();
-      if (j > i) piece.push_back(u' ');
-      piece.append(p + words[j - 1].unit, words[j - 1].units);
-      window.AppendUtf16N(piece.data(), static_cast<std::int32_t>(piece.size()));
-      const UniString* tried = &window;
-      UniString trimmed(m_allocator);
-      if ((window.GetClassFlags() & CC_WIDE_SPACE) != 0) {
-        trimmed.Assign(window);
-        trimmed.TrimFull();
-        tried = &trimmed;
+      bool fresh = false;
+      node = runs.Extend(node, static_cast<std::uint32_t>(j - 1), fresh);
+      Outcome o{};
+      if (fresh || node == WordSequenceTrie::kNoNode) {
+        const bool trim = (windowTo(j, false).GetClassFlags() & CC_WIDE_SPACE) != 0;
+        const UniString& tried = windowTo(j, trim);
+        o.trimmed = trim;
+        o.length = tried.GetCharLength();
+        o.skipped = o.length <= 2 || (o.length <= 5 && HasUnit(tried, u'/')) ||
+                    (o.length == 3 && HasUnit(tried, u' ')) ||
+                    (o.length <= 7 &&
+                     EqualsAny(UpperCopy(m_allocator, tried),
+                               {u"ISLES", u"ISLANDS", u"ISLAND", u"INSEL", u"INSELN", u"VIRGIN",
+                                u"BRITISH"}));
+        if (!o.skipped) {
+          // The window's words are joined by single blanks.
+          m_knownBlanks = trim ? -1 : j - i;
+          o.named = LookupCountryName(tried, nullptr, o.match, true) == kRecognitionFound;
+          m_knownBlanks = -1;
+          // A trimmed window may have lost key characters at its ends.
+          o.settled = KeySettled(o.length,
+                                 trim ? KeyCharacters(tried, kMaxShortened + 1) : keyCharacters);
+        }
+        if (fresh) outcomes.Append(&o);
+      } else {
+        o = outcomes[node];
       }
-      const std::uint32_t length = tried->GetCharLength();
-      if (length <= 2) continue;
-      if (length <= 5 && HasUnit(*tried, u'/')) continue;
-      if (length == 3 && HasUnit(*tried, u' ')) continue;
-      if (length <= 7 && EqualsAny(UpperCopy(m_allocator, *tried),
-                                   {u"ISLES", u"ISLANDS", u"ISLAND", u"INSEL", u"INSELN",
-                                    u"VIRGIN", u"BRITISH"})) {
-        continue;
-      }
+      if (o.skipped) continue;
       where.firstWord = i;
       where.lastWord = j;
-      CountryNameMatch m{};
-      // The window's words are joined by single blanks.
-      m_knownBlanks = tried == &window ? j - i : -1;
-      const bool named = LookupCountryName(*tried, nullptr, m, true) == kRecognitionFound;
-      if (named) AddWindowMatch(*tried, m_candidates, m, where);
-      m_knownBlanks = -1;
+      CountryNameMatch m = o.match;
+      if (o.named) AddWindowMatch(windowTo(j, o.trimmed), m_candidates, m, where);
       // Every longer window from word i begins with this one. Once the key
       // and the attempt limit are settled each asks the key search the same
       // question: one that names no country adds no candidate. A window past
       // the first settled one has blanks after any part of its key, as every
       // longer one has, so its match stands for all of theirs.
       if (!settled) {
-        // A trimmed window may have lost key characters at its ends.
-        settled = KeySettled(length, tried == &window
-                                         ? keyCharacters
-                                         : KeyCharacters(*tried, kMaxShortened + 1));
-        if (!named && settled) break;
-      } else if (!named || (m.usWordsAfter != 0 && HasUnit(*tried, u' ') &&
-                            RefusedAtAnyLength(m, length))) {
+        settled = o.settled;
+        if (!o.named && settled) break;
+      } else if (!o.named ||
+                 (m.usWordsAfter != 0 && HasUnit(windowTo(j, o.trimmed), u' ') &&
+                  RefusedAtAnyLength(m, o.length))) {
         break;
       }
     }
