@@ -154,10 +154,11 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
       BuildMainSets(0);
       if (MainSetCount() == 1) ReadMainSetEntries(0, false);
     }
-    // Completing a place: when its one postal code leads to no entry (a
-    // completion file links no pair group to its postal-code keys), the
-    // place itself is the candidate.
-    if (m_eProcessMode == kProcessFastCompletion && m_stSavedStatesInUse == before) {
+    // When the place's one entry leads to no entry of its own (a
+    // completion file links no pair group to its postal-code keys; a place
+    // the file lists without a postcode has none), the place itself is the
+    // candidate, so that a place named alone is found at the locality level.
+    if (m_stSavedStatesInUse == before) {
       BuildCandidatesFromEntries(total, a, totals, entries);
     }
     return;

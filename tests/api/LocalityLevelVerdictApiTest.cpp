@@ -185,6 +185,35 @@ TEST_F(LocalityLevelVerdictApiTest, TownOfNoPostcodeUnderAnUnknownStreet) {
   Check("GBR", {{"5 UNKNOWN STREET", "KENDALL"}, "C2", "KENDAL", ""});
 }
 
+// A British town named alone is found at the locality level, whether the
+// file lists it with postcodes of its streets or without any postcode.
+TEST_F(LocalityLevelVerdictApiTest, TownAloneWithOrWithoutPostcodes) {
+  Testing::BritishReferenceWriter w(6, 7);
+  const std::size_t manchester = w.AddLocality("MANCHESTER", 1, "GREATER MANCHESTER", SIZE_MAX);
+  w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1~60");
+  w.AddLocality("KENDAL", 1, "", SIZE_MAX);
+  StartWithFile("GBR", w.Build());
+  const struct {
+    const char* line;
+    const char* status;
+    const char* locality;
+    const char* postalCode;
+  } cases[] = {
+      {"KENDAL", "V2", "KENDAL", ""},
+      {"MANCHESTER", "V2", "MANCHESTER", "M1 1AE"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("GBR", {c.line});
+    EXPECT_EQ(status, 0) << c.line << " " << Extended(ao);
+    ASSERT_EQ(count, 1u) << c.line << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), c.status) << c.line << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << c.line << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), c.postalCode) << c.line << " " << summary;
+    EXPECT_EQ(Element("Street"), "") << c.line << " " << summary;
+  }
+}
+
 // Two places of one name in two states: the state the input names picks
 // its place, and the namesake of the other state is no candidate.
 TEST_F(LocalityLevelVerdictApiTest, NamesakeOfAnotherStateIsNoCandidate) {

@@ -295,16 +295,15 @@ class BritishReferenceWriter {
     // The number keys of the postal-code index: a locality's postcodes
     // (ascending lookup ids), each linked to an id record of its streets and
     // PO boxes there (the locality's id, the record, the street's lookup id).
-    // The completion reads a place it completes through its number key. A
-    // locality of no street and no PO box has no postcode to list there: its
-    // key lists one entry of no postcode and no id record (0, 0), so that
-    // the place completes. The locality's own lookup id would not do: the
-    // completion takes the ids of a number key for postcodes, and one the
-    // postcode table does not hold ends in a failed assertion (-10001).
-    if (m_completionKeys) {
-      for (std::size_t i = 0; i < m_localities.size(); ++i) {
-        if (numberSets.count(i) == 0) data.AddKey(1, std::to_string(m_localities[i].lookupId) + "#", {0}, {0});
-      }
+    // A place named alone, and a place it completes, are read through
+    // their number key. A locality of no street and no PO box has no
+    // postcode to list there: its key lists one entry of no postcode and no
+    // id record (0, 0), so that the place is found ("Keswick" alone) and
+    // completes. The locality's own lookup id would not do: the search takes
+    // the ids of a number key for postcodes, and one the postcode table does
+    // not hold ends in a failed assertion (-10001).
+    for (std::size_t i = 0; i < m_localities.size(); ++i) {
+      if (numberSets.count(i) == 0) data.AddKey(1, std::to_string(m_localities[i].lookupId) + "#", {0}, {0});
     }
     for (const auto& [locality, codes] : numberSets) {
       const std::uint32_t id = m_localities.at(locality).lookupId;
