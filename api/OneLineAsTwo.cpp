@@ -111,7 +111,27 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       // A company's name before the street on the first line ("Müller GmbH
       // Hauptstraße 5" / "10115 Berlin") is a line of its own; the second
       // line starts with its postal code.
-      if (count != 2 || !IsPostalFirstCountry(country)) return;
+      if (count != 2) {
+        // "Avenida Adriana" / "1457" / "10229 Alcorcón", as a host cuts a
+        // line at its commas: the number joins its street's line, as on one.
+        std::vector<UniString> pieces;
+        pieces.reserve(count);
+        for (std::uint64_t i = 0; i < count; ++i) {
+          UniString text = record.GetFormattedAddressLineElementList(i, 0).JoinText();
+          text.TrimFull();
+          pieces.push_back(std::move(text));
+        }
+        for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
+          if (!IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country)) continue;
+          pieces[i - 1].AppendAscii(", ");
+          pieces[i - 1].Append(pieces[i]);
+          pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+          Replace(pieces, allocator);
+          return;
+        }
+        return;
+      }
+      if (!IsPostalFirstCountry(country)) return;
       UniString first = record.GetFormattedAddressLineElementList(0, 0).JoinText();
       UniString second = record.GetFormattedAddressLineElementList(1, 0).JoinText();
       first.TrimFull();
