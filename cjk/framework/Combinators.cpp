@@ -181,7 +181,15 @@ bool NotMatch::Parse(MatchContext& context) const {
     // character stays in the matched text.
     const UniString& text = *context.GetText();
     if ((text.GetClassFlags() & CC_SURROGATE) != 0) {
-      context.AppendMatchedText(UniString::ConstructSubstring(text, p, 1));
+      // Its units: from its first one up to the next that is no low
+      // surrogate, or the end.
+      const char16_t* units = text.GetUnits();
+      const std::uint32_t from = context.UnitOffsetOf(p);
+      std::uint32_t to = from + 1;
+      while (to < text.GetUnitLength() && IsLowSurrogate(units[to])) ++to;
+      UniString character(text.GetAllocator());
+      character.AssignUnits(units + from, to - from);
+      context.AppendMatchedText(character);
     } else {
       UniString character;
       character.AppendCodePoint(text.CodePointAt(p));
