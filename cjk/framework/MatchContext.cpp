@@ -132,8 +132,10 @@ std::uint32_t MatchContext::UnitOffsetOf(std::int32_t p) const {
   const UniString& text = *m_text;
   const std::uint32_t n = text.GetUnitLength();
   if ((text.GetClassFlags() & CC_SURROGATE) == 0 || p <= 0) return text.UnitOffsetOf(p);
-  if (m_knownChar <= 0 || p < m_knownChar || m_knownUnit >= n ||
-      IsLowSurrogate(text.GetUnits()[m_knownUnit])) {
+  const char16_t* units = text.GetUnits();
+  // A character nearer the start than the one known is found from the start.
+  if (m_knownChar <= 0 || p < m_knownChar - p || m_knownUnit >= n ||
+      IsLowSurrogate(units[m_knownUnit])) {
     const std::uint32_t at = text.UnitOffsetOf(p);
     if (at < n) {
       m_knownChar = p;
@@ -141,10 +143,17 @@ std::uint32_t MatchContext::UnitOffsetOf(std::int32_t p) const {
     }
     return at;
   }
-  // Character m_knownChar begins at m_knownUnit; every unit but a low
-  // surrogate begins the next one.
-  const char16_t* units = text.GetUnits();
+  // Character m_knownChar begins at m_knownUnit, and every unit but a low
+  // surrogate begins a character: count back or on from there.
   std::uint32_t at = m_knownUnit;
+  if (p < m_knownChar) {
+    for (std::int32_t c = m_knownChar; c > p && at > 0;) {
+      if (!IsLowSurrogate(units[--at])) --c;
+    }
+    m_knownChar = p;
+    m_knownUnit = at;
+    return at;
+  }
   for (std::int32_t remaining = p - m_knownChar; at < n; ++at) {
     if (IsLowSurrogate(units[at])) continue;
     if (remaining == 0) break;
