@@ -130,8 +130,10 @@ class MatchContext {
   // The unit offset and the code point of character `p` of the text, as
   // UniString::UnitOffsetOf and UniString::CodePointAt answer them. In a text
   // with surrogates those walk the units from the start; the context keeps
-  // the last character it found and counts on from there, as the rules of a
-  // scan ask for its characters in rising order.
+  // the last character it found and counts on or back from there, as the
+  // rules of a scan ask for characters near the last. Const but not free of
+  // state: like every use of a context, one thread at a time; Reset forgets
+  // the kept character.
   std::uint32_t UnitOffsetOf(std::int32_t p) const;
   std::uint32_t CodePointAt(std::int32_t p) const;
   RuleMemo* GetMemo() const { return m_memo; }
