@@ -42,7 +42,7 @@ bool IsZeroLike(std::uint32_t cp) {
 // The character at the position, or 0 outside the text.
 std::uint32_t CharAtPosition(const MatchContext& context) {
   const std::int32_t p = context.GetPosition();
-  return p >= 0 && p < InputLength(context) ? context.GetText()->CodePointAt(p) : 0u;
+  return p >= 0 && p < InputLength(context) ? context.CodePointAt(p) : 0u;
 }
 
 bool FailOneFurther(MatchContext& context) { return FailAt(context, context.GetPosition() + 1); }
@@ -220,9 +220,9 @@ bool ExtractFloorDescr::Parse(MatchContext& context) const {
   const UniString& text = *context.GetText();
   const std::int32_t p = context.GetPosition();
   const std::int32_t length = InputLength(context);
-  if (p >= 0 && p < length && IsLatinLetter(text.CodePointAt(p)) &&
-      (p == 0 || !IsLatinLetter(text.CodePointAt(p - 1))) &&
-      (p + 1 >= length || !IsLatinLetter(text.CodePointAt(p + 1)))) {
+  if (p >= 0 && p < length && IsLatinLetter(context.CodePointAt(p)) &&
+      (p == 0 || !IsLatinLetter(context.CodePointAt(p - 1))) &&
+      (p + 1 >= length || !IsLatinLetter(context.CodePointAt(p + 1)))) {
     return Take(context, true);
   }
   return FailOneFurther(context);

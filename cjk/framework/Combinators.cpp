@@ -164,16 +164,23 @@ bool DiffMatch::Parse(MatchContext& context) const {
   return false;
 }
 
+// NotMatch, OptMatch and LookaheadMatch: an operand that fails by its start
+// leaves the context as it was but for the failure, so no snapshot is taken
+// and given back for it.
+
 bool NotMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
-  const Snapshot s(context);
-  if (!StartProbe(context).SkipsAsFailure(*m_operand.node, context) &&
-      m_operand.node->ParseUnderCallerSnapshot(context)) {
+  if (StartProbe(context).SkipsAsFailure(*m_operand.node, context)) {
+    context.ClearFailed();
+  } else {
+    const Snapshot s(context);
+    const bool matched = m_operand.node->ParseUnderCallerSnapshot(context);
     s.RestoreInto(context);
-    context.SetFailed(true);
-    return false;
+    if (matched) {
+      context.SetFailed(true);
+      return false;
+    }
   }
-  s.RestoreInto(context);
   const std::int32_t p = context.GetPosition();
   if (p >= 0 && p < InputLength(context)) {
     // The character as the text counts it, copied unit for unit where the
@@ -181,7 +188,15 @@ bool NotMatch::Parse(MatchContext& context) const {
     // character stays in the matched text.
     const UniString& text = *context.GetText();
     if ((text.GetClassFlags() & CC_SURROGATE) != 0) {
-      context.AppendMatchedText(UniString::ConstructSubstring(text, p, 1));
+      // Its units: from its first one up to the next that is no low
+      // surrogate, or the end.
+      const char16_t* units = text.GetUnits();
+      const std::uint32_t from = context.UnitOffsetOf(p);
+      std::uint32_t to = from + 1;
+      while (to < text.GetUnitLength() && IsLowSurrogate(units[to])) ++to;
+      UniString character(text.GetAllocator());
+      character.AssignUnits(units + from, to - from);
+      context.AppendMatchedText(character);
     } else {
       UniString character;
       character.AppendCodePoint(text.CodePointAt(p));
@@ -195,9 +210,12 @@ bool NotMatch::Parse(MatchContext& context) const {
 
 bool OptMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
+  if (StartProbe(context).SkipsAsFailure(*m_operand.node, context)) {
+    context.ClearFailed();
+    return true;
+  }
   const Snapshot s(context);
-  if (StartProbe(context).SkipsAsFailure(*m_operand.node, context) ||
-      !m_operand.node->ParseUnderCallerSnapshot(context)) {
+  if (!m_operand.node->ParseUnderCallerSnapshot(context)) {
     context.ClearFailed();
     s.RestoreInto(context);
   }
@@ -206,10 +224,14 @@ bool OptMatch::Parse(MatchContext& context) const {
 
 bool LookaheadMatch::Parse(MatchContext& context) const {
   if (context.HasFailed()) return false;
-  const Snapshot s(context);
-  const bool matched = !StartProbe(context).SkipsAsFailure(*m_operand.node, context) &&
-                       m_operand.node->ParseUnderCallerSnapshot(context);
-  s.RestoreInto(context);
+  bool matched = false;
+  if (StartProbe(context).SkipsAsFailure(*m_operand.node, context)) {
+    context.ClearFailed();
+  } else {
+    const Snapshot s(context);
+    matched = m_operand.node->ParseUnderCallerSnapshot(context);
+    s.RestoreInto(context);
+  }
   if (!matched) {
     context.SetPosition(context.GetPosition() + 1);
     context.SetFailed(true);

@@ -150,7 +150,7 @@ bool ExtractWordFromList::ParseCharacterSet(MatchContext& context) const {
     const UniString& set = m_psWordList[0];
     // The set holds units of the Basic Multilingual Plane only: a character
     // above U+FFFF is never in it (its low 16 bits may equal a member).
-    const std::uint32_t cp = text.CodePointAt(p);
+    const std::uint32_t cp = context.CodePointAt(p);
     const auto unit = static_cast<std::uint16_t>(cp);
     const auto* units = reinterpret_cast<const std::uint16_t*>(set.GetUnits());
     if (cp <= 0xFFFF && units != nullptr &&
@@ -216,7 +216,7 @@ bool ExtractMaxNumber::Parse(MatchContext& context) const {
     const std::int32_t d = s + k;
     std::int32_t i = d;
     for (; i < length; ++i) {
-      const std::uint32_t c = text.CodePointAt(i);
+      const std::uint32_t c = context.CodePointAt(i);
       if (IsNumeralDigit(c)) {
         digits.AppendCodePoint(c);
       } else if (!(m_bIgnoreSpace && IsWhiteSpaceCodePoint(c))) {
@@ -430,7 +430,7 @@ bool ExtractNumber::Parse(MatchContext& context) const {
   UniString digits;
   std::int32_t i = d;
   for (; i < length && CharLength(digits) < m_i32Len; ++i) {
-    const std::uint32_t c = text.CodePointAt(i);
+    const std::uint32_t c = context.CodePointAt(i);
     if (IsNumeralDigit(c)) {
       digits.AppendCodePoint(c);
     } else if (!(m_bIgnoreSpace && IsWhiteSpaceCodePoint(c))) {
@@ -519,7 +519,7 @@ bool ExtractAlphaLetter::Parse(MatchContext& context) const {
   if (m_bSkipSpaces) SkipSpaces().Parse(context);
   const UniString& text = *context.GetText();
   const std::int32_t p = context.GetPosition();
-  if (p >= 0 && p < CharLength(text) && IsLatinLetter(text.CodePointAt(p))) {
+  if (p >= 0 && p < CharLength(text) && IsLatinLetter(context.CodePointAt(p))) {
     return TakeMatch(context, p, 1, 1, p, 1, p + 1);
   }
   return FailAt(context, p + 1);
@@ -556,8 +556,8 @@ bool EolMatch::Parse(MatchContext& context) const {
   const std::int32_t n = CharLength(text);
   if (p >= n) return true;
   if (p >= 0) {
-    const std::uint32_t c = text.CodePointAt(p);
-    if (c == '\n' || (c == '\r' && p + 1 < n && text.CodePointAt(p + 1) == '\n')) return true;
+    const std::uint32_t c = context.CodePointAt(p);
+    if (c == '\n' || (c == '\r' && p + 1 < n && context.CodePointAt(p + 1) == '\n')) return true;
   }
   return FailAt(context, p + 1);
 }
@@ -576,7 +576,7 @@ bool BolMatch::Parse(MatchContext& context) const {
   const std::int32_t n = CharLength(text);
   if (n > 0 && p == 0) return true;
   // After "\r\n" the character before p is "\n" as well.
-  if (p >= 1 && p - 1 < n && text.CodePointAt(p - 1) == '\n') return true;
+  if (p >= 1 && p - 1 < n && context.CodePointAt(p - 1) == '\n') return true;
   return FailAt(context, p + 1);
 }
 
@@ -607,7 +607,7 @@ bool IsLatin::Parse(MatchContext& context) const {
   if (m_i32CheckLen < 0 || p < 0 || p >= n) return FailAt(context, p + 1);
   const std::int64_t end = std::min<std::int64_t>(std::int64_t{p} + m_i32CheckLen, n);
   for (std::int32_t i = p; i < end; ++i) {
-    if (!IsLatinLetter(text.CodePointAt(i))) return FailAt(context, p + 1);
+    if (!IsLatinLetter(context.CodePointAt(i))) return FailAt(context, p + 1);
   }
   return true;
 }

@@ -128,7 +128,60 @@ void MatchContext::Saved::RestoreInto() const {
   c.KeepTokens(m_tokens);
 }
 
+std::uint32_t MatchContext::UnitOffsetOf(std::int32_t p) const {
+  const UniString& text = *m_text;
+  const std::uint32_t n = text.GetUnitLength();
+  if ((text.GetClassFlags() & CC_SURROGATE) == 0 || p <= 0) return text.UnitOffsetOf(p);
+  const char16_t* units = text.GetUnits();
+  // A character nearer the start than the one known is found from the start.
+  if (m_knownChar <= 0 || p < m_knownChar - p || m_knownUnit >= n ||
+      IsLowSurrogate(units[m_knownUnit])) {
+    const std::uint32_t at = text.UnitOffsetOf(p);
+    if (at < n) {
+      m_knownChar = p;
+      m_knownUnit = at;
+    }
+    return at;
+  }
+  // Character m_knownChar begins at m_knownUnit, and every unit but a low
+  // surrogate begins a character: count back or on from there.
+  std::uint32_t at = m_knownUnit;
+  if (p < m_knownChar) {
+    for (std::int32_t c = m_knownChar; c > p && at > 0;) {
+      if (!IsLowSurrogate(units[--at])) --c;
+    }
+    m_knownChar = p;
+    m_knownUnit = at;
+    return at;
+  }
+  for (std::int32_t remaining = p - m_knownChar; at < n; ++at) {
+    if (IsLowSurrogate(units[at])) continue;
+    if (remaining == 0) break;
+    --remaining;
+  }
+  if (at < n) {
+    m_knownChar = p;
+    m_knownUnit = at;
+  }
+  return at;
+}
+
+std::uint32_t MatchContext::CodePointAt(std::int32_t p) const {
+  const UniString& text = *m_text;
+  if ((text.GetClassFlags() & CC_SURROGATE) == 0 || p < 0) return text.CodePointAt(p);
+  const std::uint32_t at = UnitOffsetOf(p);
+  if (at >= text.GetUnitLength()) return 0;
+  // The terminator follows the text, so the unit after `at` can be read.
+  const char16_t* units = text.GetUnits();
+  if (IsHighSurrogate(units[at]) && IsLowSurrogate(units[at + 1])) {
+    return CombineSurrogates(units[at], units[at + 1]);
+  }
+  return units[at];
+}
+
 void MatchContext::Reset(std::int32_t position) {
+  m_knownChar = 0;
+  m_knownUnit = 0;
   ClearMatchedText();
   m_state.position = position;
   m_state.tokenClass = 0;

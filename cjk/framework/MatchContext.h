@@ -127,6 +127,15 @@ class MatchContext {
 
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
   const UniString* GetText() const { return m_text; }
+  // The unit offset and the code point of character `p` of the text, as
+  // UniString::UnitOffsetOf and UniString::CodePointAt answer them. In a text
+  // with surrogates those walk the units from the start; the context keeps
+  // the last character it found and counts on or back from there, as the
+  // rules of a scan ask for characters near the last. Const but not free of
+  // state: like every use of a context, one thread at a time; Reset forgets
+  // the kept character.
+  std::uint32_t UnitOffsetOf(std::int32_t p) const;
+  std::uint32_t CodePointAt(std::int32_t p) const;
   RuleMemo* GetMemo() const { return m_memo; }
   void* GetSavedContexts() const { return m_state.savedContexts; }
   void SetSavedContexts(void* list) { m_state.savedContexts = list; }
@@ -212,6 +221,10 @@ class MatchContext {
   SharedWordArrayHandle m_sharedArray;
   // The innermost live Saved of this context (none for a new context).
   Saved* m_innermostSaved = nullptr;
+  // The last character above 0 that UnitOffsetOf found in a text with
+  // surrogates and its unit offset (0 and 0: none yet).
+  mutable std::int32_t m_knownChar = 0;
+  mutable std::uint32_t m_knownUnit = 0;
 };
 
 }  // namespace QV

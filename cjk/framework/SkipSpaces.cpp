@@ -20,7 +20,7 @@ bool SkipSpaces::Parse(MatchContext& context) const {
   const UniString& text = *context.GetText();
   const auto length = static_cast<std::int32_t>(text.GetCharLength());
   std::int32_t p = context.GetPosition();
-  while (p >= 0 && p < length && IsWhiteSpaceCodePoint(text.CodePointAt(p))) ++p;
+  while (p >= 0 && p < length && IsWhiteSpaceCodePoint(context.CodePointAt(p))) ++p;
   context.SetPosition(p);
   return true;
 }

@@ -156,7 +156,7 @@ StartProbe::StartProbe(const MatchContext& context) {
   if (p < 0 || static_cast<std::uint32_t>(p) >= text.GetCharLength()) return;
   m_valid = true;
   m_latinText = IsLatin::WholeTextIsLatin(text);
-  m_unit = text.GetUnits()[text.UnitOffsetOf(p)];
+  m_unit = text.GetUnits()[context.UnitOffsetOf(p)];
 }
 
 bool StartProbe::SkipsAsFailure(const Rule& rule, MatchContext& context) const {

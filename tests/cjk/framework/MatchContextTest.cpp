@@ -5,6 +5,7 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 #include "cjk/framework/MatchContext.h"
 #include "cjk/framework/OutputRules.h"
@@ -254,6 +255,36 @@ TEST_F(MatchContextTest, ResetKeepsMarkAndSharedArray) {
   SharedWordArrayHandle held = context.GetSharedArray();
   EXPECT_EQ(held.GetCount(), 2);
   held.Release();
+}
+
+// The context counts on from the last character it found; every answer, in
+// any order of asking, is the text's own walk from the start.
+TEST_F(MatchContextTest, CharacterLookupsAnswerAsTheTextsWalk) {
+  const std::u16string texts[] = {
+      u"ABC",
+      u"A\xD840\xDC0B\x4E2D\xD840\xDC0BZ",  // pairs between plain units
+      u"\xDC00\xDC01" u"AB",                 // leading lone low surrogates
+      u"A\xDC00\xDC01" u"B\xD800",            // lone lows inside, a lone high last
+      u"\xD800\xD800\xDC00\xDC00x",          // a lone high, a pair, a lone low
+  };
+  for (const std::u16string& units : texts) {
+    const UniString text = Text(units);
+    MatchContext context(&heap, &text, &memo);
+    const auto n = static_cast<std::int32_t>(text.GetCharLength());
+    std::vector<std::int32_t> order;
+    for (std::int32_t p = -1; p <= n + 1; ++p) order.push_back(p);
+    for (std::int32_t p = n + 1; p >= -1; --p) order.push_back(p);
+    for (std::int32_t p = 0; p <= n; ++p) {
+      order.push_back(p);
+      order.push_back(n - p);
+    }
+    for (std::int32_t p : order) {
+      SCOPED_TRACE(std::to_string(p) + " of " + std::to_string(units.size()) + " units");
+      EXPECT_EQ(context.UnitOffsetOf(p), text.UnitOffsetOf(p));
+      EXPECT_EQ(context.CodePointAt(p), text.CodePointAt(p));
+      if (p == n / 2) context.Reset(0);
+    }
+  }
 }
 
 }  // namespace
