@@ -119,11 +119,32 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
                                  {kTermDeliveryService, 0x4000u}}) {
     if (!holdsOwnTerm(row, 2)) expected &= ~bit;
   }
-  // And a locality of the second or third level: a reading of a complete
-  // text that takes the state ("Salvador - BA") for a district must not
-  // lower the reading that takes it for the state.
-  for (const auto& [level, bit] : {std::pair<std::int64_t, std::uint32_t>{2, 0x200u}, {3, 0x400u}}) {
-    if (!holdsOwnTerm(kTermLocality, level)) expected &= ~bit;
+  // Nor do the locality, province and delivery service of another reading
+  // weigh in the score: of a complete text ("Kurfürstendamm 30, 10719
+  // Berlin", "Rua Chile 10, Salvador - BA") other readings take Berlin for
+  // the state or the state for a district, and the reading without them
+  // must score as the same address given in lines does.
+  static constexpr struct {
+    int row;
+    std::int64_t level;
+    std::uint32_t bit;
+  } kAreaTerms[] = {{kTermLocality, 1, 0x40u},       {kTermLocality, 2, 0x200u},
+                    {kTermLocality, 3, 0x400u},      {kTermProvince, 1, 0x80u},
+                    {kTermProvince, 2, 0x1000u},     {kTermProvince, 3, 0x8000u},
+                    {kTermDeliveryService, 1, 0x10u}};
+  const auto holdsOthersTerm = [&](int row, std::int64_t level) {
+    const InputTermRow& terms = m_inputTermRows[row];
+    for (std::uint64_t t = 0; t < terms.Count(); ++t) {
+      if (terms[t].m_i64Level == level && terms[t].m_bsCandidates.Any()) return true;
+    }
+    return false;
+  };
+  for (const auto& t : kAreaTerms) {
+    if ((present & t.bit) != 0 && holdsOthersTerm(t.row, t.level) &&
+        !holdsOwnTerm(t.row, t.level)) {
+      present &= ~t.bit;
+      expected &= ~t.bit;
+    }
   }
   // An element the file's option word leaves unchecked (a file without
   // premises checks no building or sub-building) is not expected either:
