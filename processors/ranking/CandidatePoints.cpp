@@ -93,13 +93,13 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
   }
   std::uint32_t expected = present;
   // Whether this state's own candidate's input holds a term of `row` (of
-  // level 2 only, when asked): the term rows also hold the terms of the
+  // `level` only, unless it is 0): the term rows also hold the terms of the
   // other candidates (the rule copies among them), which this state does
   // not stand for.
-  const auto holdsOwnTerm = [&](int row, bool secondLevel) {
+  const auto holdsOwnTerm = [&](int row, std::int64_t level) {
     const InputTermRow& terms = m_inputTermRows[row];
     for (std::uint64_t t = 0; t < terms.Count(); ++t) {
-      if ((!secondLevel || terms[t].m_i64Level == 2) &&
+      if ((level == 0 || terms[t].m_i64Level == level) &&
           TestBit(terms[t].m_bsCandidates, state.m_stCurrentCandidate)) {
         return true;
       }
@@ -110,14 +110,41 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
   // when its own candidate's input holds one.
   for (const auto& [row, bit] : {std::pair<int, std::uint32_t>{kTermBuilding, 0x2u},
                                  {kTermSubBuilding, 0x100u}, {kTermOrganization, 0x1u}}) {
-    if (!holdsOwnTerm(row, false)) expected &= ~bit;
+    if (!holdsOwnTerm(row, 0)) expected &= ~bit;
   }
   // So is a second-level street or delivery service: a British rule copy
   // that reads the dependent locality ("DIDSBURY") as a dependent
   // thoroughfare must not lower the input's own reading, which has none.
   for (const auto& [row, bit] : {std::pair<int, std::uint32_t>{kTermStreet, 0x2000u},
                                  {kTermDeliveryService, 0x4000u}}) {
-    if (!holdsOwnTerm(row, true)) expected &= ~bit;
+    if (!holdsOwnTerm(row, 2)) expected &= ~bit;
+  }
+  // Nor do the locality, province and delivery service of another reading
+  // weigh in the score: of a complete text ("Kurfürstendamm 30, 10719
+  // Berlin", "Rua Chile 10, Salvador - BA") other readings take Berlin for
+  // the state or the state for a district, and the reading without them
+  // must score as the same address given in lines does.
+  static constexpr struct {
+    int row;
+    std::int64_t level;
+    std::uint32_t bit;
+  } kAreaTerms[] = {{kTermLocality, 1, 0x40u},       {kTermLocality, 2, 0x200u},
+                    {kTermLocality, 3, 0x400u},      {kTermProvince, 1, 0x80u},
+                    {kTermProvince, 2, 0x1000u},     {kTermProvince, 3, 0x8000u},
+                    {kTermDeliveryService, 1, 0x10u}};
+  const auto holdsOthersTerm = [&](int row, std::int64_t level) {
+    const InputTermRow& terms = m_inputTermRows[row];
+    for (std::uint64_t t = 0; t < terms.Count(); ++t) {
+      if (terms[t].m_i64Level == level && terms[t].m_bsCandidates.Any()) return true;
+    }
+    return false;
+  };
+  for (const auto& t : kAreaTerms) {
+    if ((present & t.bit) != 0 && holdsOthersTerm(t.row, t.level) &&
+        !holdsOwnTerm(t.row, t.level)) {
+      present &= ~t.bit;
+      expected &= ~t.bit;
+    }
   }
   // An element the file's option word leaves unchecked (a file without
   // premises checks no building or sub-building) is not expected either:

@@ -30,6 +30,7 @@
 
 #include "tests/support/refdb/BrazilianReferenceWriter.h"
 #include "tests/support/refdb/CompletionReferenceWriter.h"
+#include "tests/support/refdb/HintWordTables.h"
 #include "tools/demo/DemoCountry.h"
 #include "tools/demo/DemoInput.h"
 
@@ -161,6 +162,9 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
   completion.data.settings.longestPostalCode = 8;
   completion.data.largeIndexKeys = 256;
   completion.StreetsNameTheirLocality(true);
+  // The fast-completion file is the one the hint parser reads a complete
+  // text with: its locality words confirm the text's municipality.
+  Testing::HintWordTables hintWords(completion.data, Country::kBRA);
 
   struct Locality {
     std::size_t batch = 0, completion = 0;
@@ -185,6 +189,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     }
     byName[{name, f[1]}] = localities.size();
     localities.push_back({batch.AddCity(name, f[1]), completion.AddLocality(name), f[1], false});
+    hintWords.AddLocality(name, "_" + name + "__\xA4L11111");
   }
 
   std::set<std::string> streetCeps;
@@ -249,6 +254,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     completion.AddLocalityPostalCode(l.completion, cep);
   }
 
+  hintWords.Finish();
   std::printf("BRA: %zu localities, %zu place rows left out\n", localities.size(), leftOut);
   return {{"BRA5BI.MD", batch.Build()}, {"BRA5FC.MD", completion.Build()}};
 }

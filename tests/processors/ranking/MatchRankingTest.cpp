@@ -172,6 +172,44 @@ TEST_F(RankingStateTest, CandidateScoreChecksTheMatchingOptionWord) {
   }
 }
 
+// A complete text gives several readings, and the term rows hold the terms
+// of them all. A delivery service that only another reading holds (a number
+// of the text read as a box) does not weigh in the score of a state whose
+// own reading has none: its exact street, locality and postal code score
+// 1,000,000, as the same address in lines does. The state's own delivery
+// service, left unmatched, still lowers it.
+TEST_F(RankingStateTest, CandidateScoreLeavesOutTheElementsOfAnotherReading) {
+  for (const std::uint32_t readings : {0x2u, 0x1u, 0x3u}) {
+    const bool own = (readings & 0x1) != 0;
+    MatchState& state = work.m_matchState;
+    state.Reset();
+    state.m_stCurrentCandidate = 0;
+    for (ElementMatch* m : {&state.m_emPostalCode, &state.m_rows[0].m_aMatches[kTermLocality],
+                            &state.m_rows[0].m_aMatches[kTermStreet]}) {
+      m->m_i32Kind = 6;
+      m->m_i32Quality = 13;
+      m->m_i32Score = 1000000;
+      m->m_mfMatch.m_i32Weight = 1;
+    }
+    if (own) {
+      ElementMatch& service = state.m_rows[0].m_aMatches[kTermDeliveryService];
+      service.m_i32Quality = 8;
+      service.m_mfMatch.m_i32Weight = 1;
+    }
+    work.m_inputTermRows[kTermDeliveryService].Clear();
+    work.AddTerm(kTermDeliveryService, 1, readings, "PF");
+    work.m_ui32TermSummary = 0x4 | 0x10 | 0x20 | 0x40;
+    work.matchingOptionWord = 0x0757;
+    work.m_ui16ElementOptions = 0x000F;
+    const std::int32_t score = work.ComputeCandidateScore(state, false, 0);
+    if (own) {
+      EXPECT_LT(score, 1000000) << readings;
+    } else {
+      EXPECT_EQ(score, 1000000) << readings;
+    }
+  }
+}
+
 TEST_F(RankingStateTest, CountValuesAndWeakStates) {
   MatchState& state = work.m_matchState;
   state.Reset();
