@@ -68,6 +68,14 @@ void ParseString::Trim() {
   ClearCache();
 }
 
+std::int32_t ParseString::TrimmedLength() const {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(m_text);
+  std::int32_t first = 0, end = m_length;
+  while (first < end && !kSignificant.value[bytes[first]]) ++first;
+  while (end > first && !kSignificant.value[bytes[end - 1]]) --end;
+  return end - first;
+}
+
 bool ParseString::ToUpper() {
   bool changed = false;
   for (std::int32_t i = 0; i < m_length; ++i) {

@@ -10,6 +10,28 @@ namespace QV {
 
 namespace {
 
+// The length of a word's plain form (upper case, trimmed unless it is "C."
+// "C/" or "C\"), read without building it: case does not change what Trim
+// keeps.
+std::int32_t PlainLength(const ParseString& word) {
+  if (word.GetLength() == 2 && (word.CharAt(0) == 'C' || word.CharAt(0) == 'c') &&
+      (word.CharAt(1) == '.' || word.CharAt(1) == '/' || word.CharAt(1) == '\\')) {
+    return 2;
+  }
+  return word.TrimmedLength();
+}
+
+// Whether the set holds a word of the plain form's length: most words are
+// refused here, before the prepared forms are built.
+bool LengthPossible(std::int32_t length, const UsKeywordSet& set, bool testMinimum) {
+  if (static_cast<std::uint32_t>(length) > set.maxLength) return false;
+  if (testMinimum && static_cast<std::uint32_t>(length) < set.minLength) return false;
+  const std::int32_t* stored = set.lengths;
+  // The walk stops at the terminating 0, which no real word length equals.
+  while (*stored != 0 && *stored < length) ++stored;
+  return *stored != 0 && *stored == length;
+}
+
 // The two prepared forms of a word.
 struct PreparedWord {
   ParseString plain;
@@ -40,13 +62,7 @@ bool LetterSetHolds(const char* letters, unsigned char a, unsigned char b) {
 
 // The screening of a prepared word against the set's stored data.
 bool PassesScreening(const PreparedWord& w, const UsKeywordSet& set, bool testMinimum) {
-  const std::int32_t length = w.plain.GetLength();
-  if (static_cast<std::uint32_t>(length) > set.maxLength) return false;
-  if (testMinimum && static_cast<std::uint32_t>(length) < set.minLength) return false;
-  const std::int32_t* stored = set.lengths;
-  // The walk stops at the terminating 0, which no real word length equals.
-  while (*stored != 0 && *stored < length) ++stored;
-  if (*stored == 0 || *stored != length) return false;
+  if (!LengthPossible(w.plain.GetLength(), set, testMinimum)) return false;
   const auto firstOf = [](const ParseString& s) {
     return static_cast<unsigned char>(s.CharAt(0));
   };
@@ -68,6 +84,7 @@ bool KeyMatches(const ParseString& key, const PreparedWord& w) {
 
 std::int32_t FindKeyword(const ParseString& word, const UsKeywordSet& set) {
   if (word.GetLength() == 0) return -1;
+  if (!LengthPossible(PlainLength(word), set, false)) return -1;
   const PreparedWord prepared(word);
   if (!PassesScreening(prepared, set, false)) return -1;
   const UsKeywordTable& table = GlobalConstants::UsKeywords();
@@ -79,6 +96,7 @@ std::int32_t FindKeyword(const ParseString& word, const UsKeywordSet& set) {
 
 std::int32_t ParseString::FindKeywordPair(const UsKeywordSet& set) const {
   if (m_length == 0) return -1;
+  if (!LengthPossible(PlainLength(*this), set, true)) return -1;
   const PreparedWord prepared(*this);
   if (!PassesScreening(prepared, set, true)) return -1;
   const UsKeywordTable& table = GlobalConstants::UsKeywords();
