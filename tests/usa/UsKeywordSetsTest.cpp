@@ -181,8 +181,9 @@ TEST(UsKeywordSetsTest, LongWordsTheScreeningRefusesAllocateNothing) {
   // the trimmed, upper-case form: a padded "apt." is still found.
   TestAllocator allocator;
   const ParseString tooLong(&allocator, std::string(80, 'A').c_str());
-  const ParseString padded(&allocator, (std::string(60, ' ') + "ZZZ" + std::string(20, '.')).c_str());
-  const ParseString unit(&allocator, (std::string(60, ' ') + "apt.").c_str());
+  const std::string pad(60, ' ');
+  const ParseString padded(&allocator, (pad + "ZZZ" + std::string(20, '.')).c_str());
+  const ParseString unit(&allocator, (pad + "apt.").c_str());
   const auto built = allocator.Allocations();
   EXPECT_EQ(FindKeyword(tooLong, UsKeywordSets[56]), -1);
   EXPECT_EQ(tooLong.FindKeywordPair(UsKeywordSets[20]), -1);
