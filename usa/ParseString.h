@@ -142,6 +142,9 @@ class ParseString {
   // Removes insignificant characters at both ends (significant: # $ % 0-9
   // A-Z _ a-z and 0xA7).
   void Trim();
+  // The length that Trim would leave, without editing the text; *first
+  // (when given) receives the index of the first character kept.
+  std::int32_t TrimmedLength(std::int32_t* first = nullptr) const;
   // a-z to A-Z; true when a character changed. The cache stays valid.
   bool ToUpper();
   // A-Z to a-z; true for any non-empty text. The cache stays valid.

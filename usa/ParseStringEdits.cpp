@@ -68,6 +68,15 @@ void ParseString::Trim() {
   ClearCache();
 }
 
+std::int32_t ParseString::TrimmedLength(std::int32_t* first) const {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(m_text);
+  std::int32_t start = 0, end = m_length;
+  while (start < end && !kSignificant.value[bytes[start]]) ++start;
+  while (end > start && !kSignificant.value[bytes[end - 1]]) --end;
+  if (first != nullptr) *first = start;
+  return end - start;
+}
+
 bool ParseString::ToUpper() {
   bool changed = false;
   for (std::int32_t i = 0; i < m_length; ++i) {

@@ -38,15 +38,38 @@ bool LetterSetHolds(const char* letters, unsigned char a, unsigned char b) {
   return false;
 }
 
-// The screening of a prepared word against the set's stored data.
-bool PassesScreening(const PreparedWord& w, const UsKeywordSet& set, bool testMinimum) {
-  const std::int32_t length = w.plain.GetLength();
+// Whether the set holds a word of the length.
+bool LengthPossible(std::int32_t length, const UsKeywordSet& set, bool testMinimum) {
   if (static_cast<std::uint32_t>(length) > set.maxLength) return false;
   if (testMinimum && static_cast<std::uint32_t>(length) < set.minLength) return false;
   const std::int32_t* stored = set.lengths;
   // The walk stops at the terminating 0, which no real word length equals.
   while (*stored != 0 && *stored < length) ++stored;
-  if (*stored == 0 || *stored != length) return false;
+  return *stored != 0 && *stored == length;
+}
+
+// Whether the set can hold the word, read from the length and first letter
+// of its plain form (upper case, trimmed unless it is "C." "C/" or "C\")
+// without building its prepared forms: case does not change what Trim keeps,
+// and the dotless form starts with the same letter. Most words are refused
+// here.
+bool MayHold(const ParseString& word, const UsKeywordSet& set, bool testMinimum) {
+  std::int32_t first = 0, length = 0;
+  if (word.GetLength() == 2 && (word.CharAt(0) == 'C' || word.CharAt(0) == 'c') &&
+      (word.CharAt(1) == '.' || word.CharAt(1) == '/' || word.CharAt(1) == '\\')) {
+    length = 2;
+  } else {
+    length = word.TrimmedLength(&first);
+  }
+  if (!LengthPossible(length, set, testMinimum)) return false;
+  auto letter = static_cast<unsigned char>(word.CharAt(first));
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<unsigned char>(letter - 'a' + 'A');
+  return LetterSetHolds(set.firstLetters, letter, letter);
+}
+
+// The screening of a prepared word against the set's stored data.
+bool PassesScreening(const PreparedWord& w, const UsKeywordSet& set, bool testMinimum) {
+  if (!LengthPossible(w.plain.GetLength(), set, testMinimum)) return false;
   const auto firstOf = [](const ParseString& s) {
     return static_cast<unsigned char>(s.CharAt(0));
   };
@@ -68,6 +91,7 @@ bool KeyMatches(const ParseString& key, const PreparedWord& w) {
 
 std::int32_t FindKeyword(const ParseString& word, const UsKeywordSet& set) {
   if (word.GetLength() == 0) return -1;
+  if (!MayHold(word, set, false)) return -1;
   const PreparedWord prepared(word);
   if (!PassesScreening(prepared, set, false)) return -1;
   const UsKeywordTable& table = GlobalConstants::UsKeywords();
@@ -79,6 +103,7 @@ std::int32_t FindKeyword(const ParseString& word, const UsKeywordSet& set) {
 
 std::int32_t ParseString::FindKeywordPair(const UsKeywordSet& set) const {
   if (m_length == 0) return -1;
+  if (!MayHold(*this, set, true)) return -1;
   const PreparedWord prepared(*this);
   if (!PassesScreening(prepared, set, true)) return -1;
   const UsKeywordTable& table = GlobalConstants::UsKeywords();

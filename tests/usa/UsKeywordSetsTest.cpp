@@ -175,5 +175,22 @@ TEST(UsKeywordSetsTest, LookupsOfShortWordsAllocateNothing) {
   EXPECT_EQ(allocator.Allocations(), 0);
 }
 
+TEST(UsKeywordSetsTest, LongWordsTheScreeningRefusesAllocateNothing) {
+  // Words longer than the inline buffer: their prepared forms would take
+  // heap, so a refusal must come before they are built. The screening reads
+  // the trimmed, upper-case form: a padded "apt." is still found.
+  TestAllocator allocator;
+  const ParseString tooLong(&allocator, std::string(80, 'A').c_str());
+  const std::string pad(60, ' ');
+  const ParseString padded(&allocator, (pad + "ZZZ" + std::string(20, '.')).c_str());
+  const ParseString unit(&allocator, (pad + "apt.").c_str());
+  const auto built = allocator.Allocations();
+  EXPECT_EQ(FindKeyword(tooLong, UsKeywordSets[56]), -1);
+  EXPECT_EQ(tooLong.FindKeywordPair(UsKeywordSets[20]), -1);
+  EXPECT_EQ(FindKeyword(padded, UsKeywordSets[56]), -1);
+  EXPECT_EQ(allocator.Allocations(), built);
+  EXPECT_EQ(FindKeyword(unit, UsKeywordSets[56]), 3);
+}
+
 }  // namespace
 }  // namespace QV
