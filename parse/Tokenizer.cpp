@@ -126,6 +126,7 @@ void Tokenizer::SwapStorage(Storage& storage) {
   m_lexiconFlagWords.swap(storage.lexiconFlagWords);
   m_assembledTextCache.swap(storage.assembledTextCache);
   m_joinedEntryCache.swap(storage.joinedEntryCache);
+  m_spareJoinedEntries.swap(storage.spareJoinedEntries);
   m_unitToToken.swap(storage.unitToToken);
   m_tokenToUnit.swap(storage.tokenToUnit);
   m_spans.swap(storage.spans);
@@ -161,7 +162,7 @@ void Tokenizer::Reset() {
   m_spans.ClearRows();
   m_tokenToUnit.clear();
   m_unitToToken.clear();
-  m_joinedEntryCache.ClearRows();
+  ClearJoinedEntries();
   m_assembledTextCache.ClearRows();
   m_lexiconFlagWords.clear();
   m_textStarts.clear();
@@ -191,7 +192,7 @@ Tokenizer::~Tokenizer() {
     m_spans.ClearRows();
     ClearFromLast(m_tokenToUnit);
     ClearFromLast(m_unitToToken);
-    m_joinedEntryCache.ClearRows();
+    ClearJoinedEntries();
     m_assembledTextCache.ClearRows();
     ClearFromLast(m_lexiconFlagWords);
     ClearFromLast(m_textStarts);
@@ -213,6 +214,7 @@ Tokenizer::~Tokenizer() {
   ReleaseFromLast(m_tokenToUnit);
   ReleaseFromLast(m_unitToToken);
   m_joinedEntryCache.Release();
+  ReleaseFromLast(m_spareJoinedEntries);
   m_assembledTextCache.Release();  // each entry's texts from the fourth
   ReleaseFromLast(m_lexiconFlagWords);
   ReleaseFromLast(m_textStarts);
