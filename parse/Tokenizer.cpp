@@ -127,6 +127,7 @@ void Tokenizer::SwapStorage(Storage& storage) {
   m_assembledTextCache.swap(storage.assembledTextCache);
   m_joinedEntryCache.swap(storage.joinedEntryCache);
   m_spareJoinedEntries.swap(storage.spareJoinedEntries);
+  m_spareCutUnitMaps.swap(storage.spareCutUnitMaps);
   m_unitToToken.swap(storage.unitToToken);
   m_tokenToUnit.swap(storage.tokenToUnit);
   m_spans.swap(storage.spans);
@@ -155,7 +156,7 @@ void ClearFromLast(std::vector<T>& list) {
 
 void Tokenizer::Reset() {
   m_segmentTests.Clear();
-  m_cutUnitMaps.clear();
+  ClearCutUnitMaps();
   m_memoRecords.clear();
   m_memo.ClearRows();
   m_unitAttributes.clear();
@@ -186,6 +187,7 @@ Tokenizer::~Tokenizer() {
     // The same order as below, the lists' room kept for the parser's next
     // short-lived store.
     m_segmentTests.Clear();
+    ClearCutUnitMaps();
     m_memo.ClearRows();
     ClearFromLast(m_memoRecords);
     ClearFromLast(m_unitAttributes);

@@ -370,6 +370,8 @@ class Tokenizer {
   // Empties the joined-entry cache as ClearRows does, the entries themselves
   // kept emptied (every text given back) for the next load.
   void ClearJoinedEntries();
+  // Forgets the built cut unit maps, keeping those no holder keeps for reuse.
+  void ClearCutUnitMaps();
   // Rebuilds the joins already built over token i from its current texts.
   void RefreshJoinedEntriesOver(std::uint64_t i);
 
@@ -415,9 +417,11 @@ class Tokenizer {
   struct CutMapsEntry {
     bool cutStartSet, cutEndSet;
     std::uint64_t cutStart, cutEnd, tokenCount;
-    std::shared_ptr<const CutUnitMaps> maps;
+    std::shared_ptr<CutUnitMaps> maps;
   };
   std::vector<CutMapsEntry> m_cutUnitMaps;
+  // Maps of earlier loads that no holder keeps any more, emptied on reuse.
+  std::vector<std::shared_ptr<CutUnitMaps>> m_spareCutUnitMaps;
   const TokenizerLexicon* m_lexicon;
 };
 
@@ -429,6 +433,7 @@ struct Tokenizer::Storage {
   ReusableRows<TextCacheEntry> assembledTextCache;
   ReusableRows<std::unique_ptr<JoinedTokenEntry>> joinedEntryCache;
   std::vector<std::unique_ptr<JoinedTokenEntry>> spareJoinedEntries;
+  std::vector<std::shared_ptr<CutUnitMaps>> spareCutUnitMaps;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> unitToToken;
   std::vector<std::uint64_t> tokenToUnit;
   ReusableRows<SpanRecord> spans;

@@ -163,6 +163,20 @@ void Tokenizer::ClearJoinedEntries() {
   m_joinedEntryCache.ClearRows();
 }
 
+void Tokenizer::ClearCutUnitMaps() {
+  constexpr std::size_t kSpareLimit = 32;
+  for (std::size_t c = m_cutUnitMaps.size(); c-- > 0;) {
+    std::shared_ptr<CutUnitMaps>& maps = m_cutUnitMaps[c].maps;
+    if (maps.use_count() != 1 || m_spareCutUnitMaps.size() >= kSpareLimit) continue;
+    try {
+      m_spareCutUnitMaps.push_back(std::move(maps));
+    } catch (...) {
+      // Out of memory: the maps are freed with the list below.
+    }
+  }
+  m_cutUnitMaps.clear();
+}
+
 std::shared_ptr<const CutUnitMaps> Tokenizer::GetCutUnitMaps(bool cutStartSet,
                                                              std::uint64_t cutStart,
                                                              bool cutEndSet, std::uint64_t cutEnd) {
@@ -173,7 +187,15 @@ std::shared_ptr<const CutUnitMaps> Tokenizer::GetCutUnitMaps(bool cutStartSet,
       return c.maps;
     }
   }
-  auto maps = std::make_shared<CutUnitMaps>();
+  std::shared_ptr<CutUnitMaps> maps;
+  if (!m_spareCutUnitMaps.empty()) {
+    maps = std::move(m_spareCutUnitMaps.back());
+    m_spareCutUnitMaps.pop_back();
+    maps->unitToToken.clear();
+    maps->tokenToUnit.clear();
+  } else {
+    maps = std::make_shared<CutUnitMaps>();
+  }
   const std::uint64_t n = std::min<std::uint64_t>(m_tokenCount, m_tokenToUnit.size());
   maps->tokenToUnit.reserve(n);
   std::uint64_t shift = 0;
