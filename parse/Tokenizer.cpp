@@ -126,6 +126,8 @@ void Tokenizer::SwapStorage(Storage& storage) {
   m_lexiconFlagWords.swap(storage.lexiconFlagWords);
   m_assembledTextCache.swap(storage.assembledTextCache);
   m_joinedEntryCache.swap(storage.joinedEntryCache);
+  m_spareJoinedEntries.swap(storage.spareJoinedEntries);
+  m_spareCutUnitMaps.swap(storage.spareCutUnitMaps);
   m_unitToToken.swap(storage.unitToToken);
   m_tokenToUnit.swap(storage.tokenToUnit);
   m_spans.swap(storage.spans);
@@ -154,14 +156,14 @@ void ClearFromLast(std::vector<T>& list) {
 
 void Tokenizer::Reset() {
   m_segmentTests.Clear();
-  m_cutUnitMaps.clear();
+  ClearCutUnitMaps();
   m_memoRecords.clear();
   m_memo.ClearRows();
   m_unitAttributes.clear();
   m_spans.ClearRows();
   m_tokenToUnit.clear();
   m_unitToToken.clear();
-  m_joinedEntryCache.ClearRows();
+  ClearJoinedEntries();
   m_assembledTextCache.ClearRows();
   m_lexiconFlagWords.clear();
   m_textStarts.clear();
@@ -185,13 +187,14 @@ Tokenizer::~Tokenizer() {
     // The same order as below, the lists' room kept for the parser's next
     // short-lived store.
     m_segmentTests.Clear();
+    ClearCutUnitMaps();
     m_memo.ClearRows();
     ClearFromLast(m_memoRecords);
     ClearFromLast(m_unitAttributes);
     m_spans.ClearRows();
     ClearFromLast(m_tokenToUnit);
     ClearFromLast(m_unitToToken);
-    m_joinedEntryCache.ClearRows();
+    ClearJoinedEntries();
     m_assembledTextCache.ClearRows();
     ClearFromLast(m_lexiconFlagWords);
     ClearFromLast(m_textStarts);
@@ -213,6 +216,7 @@ Tokenizer::~Tokenizer() {
   ReleaseFromLast(m_tokenToUnit);
   ReleaseFromLast(m_unitToToken);
   m_joinedEntryCache.Release();
+  ReleaseFromLast(m_spareJoinedEntries);
   m_assembledTextCache.Release();  // each entry's texts from the fourth
   ReleaseFromLast(m_lexiconFlagWords);
   ReleaseFromLast(m_textStarts);

@@ -367,6 +367,11 @@ class Tokenizer {
   // Sets every field of `joined` from tokens start .. start + extra.
   void FillJoinedEntry(JoinedTokenEntry& joined, std::uint64_t start, std::uint64_t extra) const;
   const TokenEntry& BuildJoinedEntry(std::uint64_t start, std::uint64_t extra);
+  // Empties the joined-entry cache as ClearRows does, the entries themselves
+  // kept emptied (every text given back) for the next load.
+  void ClearJoinedEntries();
+  // Forgets the built cut unit maps, keeping those no holder keeps for reuse.
+  void ClearCutUnitMaps();
   // Rebuilds the joins already built over token i from its current texts.
   void RefreshJoinedEntriesOver(std::uint64_t i);
 
@@ -395,6 +400,9 @@ class Tokenizer {
   mutable std::u16string m_assemblyBody;
   mutable std::u16string m_assemblyWhole;
   ReusableRows<std::unique_ptr<JoinedTokenEntry>> m_joinedEntryCache;
+  // Emptied joined entries of earlier loads, taken again before a new one is
+  // allocated.
+  std::vector<std::unique_ptr<JoinedTokenEntry>> m_spareJoinedEntries;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> m_unitToToken;
   std::vector<std::uint64_t> m_tokenToUnit;
   std::uint64_t m_wordUnitCount = 0;
@@ -409,9 +417,11 @@ class Tokenizer {
   struct CutMapsEntry {
     bool cutStartSet, cutEndSet;
     std::uint64_t cutStart, cutEnd, tokenCount;
-    std::shared_ptr<const CutUnitMaps> maps;
+    std::shared_ptr<CutUnitMaps> maps;
   };
   std::vector<CutMapsEntry> m_cutUnitMaps;
+  // Maps of earlier loads that no holder keeps any more, emptied on reuse.
+  std::vector<std::shared_ptr<CutUnitMaps>> m_spareCutUnitMaps;
   const TokenizerLexicon* m_lexicon;
 };
 
@@ -422,6 +432,8 @@ struct Tokenizer::Storage {
   std::vector<std::uint32_t> lexiconFlagWords;
   ReusableRows<TextCacheEntry> assembledTextCache;
   ReusableRows<std::unique_ptr<JoinedTokenEntry>> joinedEntryCache;
+  std::vector<std::unique_ptr<JoinedTokenEntry>> spareJoinedEntries;
+  std::vector<std::shared_ptr<CutUnitMaps>> spareCutUnitMaps;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> unitToToken;
   std::vector<std::uint64_t> tokenToUnit;
   ReusableRows<SpanRecord> spans;

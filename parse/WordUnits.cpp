@@ -1,5 +1,6 @@
 // Word units and joined token entries of the token store.
 #include <algorithm>
+#include <new>
 #include <string_view>
 
 #include "parse/Tokenizer.h"
@@ -126,11 +127,54 @@ const TokenEntry& Tokenizer::BuildJoinedEntry(std::uint64_t start, std::uint64_t
   auto& list = m_joinedEntryCache[start];
   if (extra < list.size() && list[extra] != nullptr) return *list[extra];
 
-  auto joined = std::make_unique<JoinedTokenEntry>(m_allocator);
+  std::unique_ptr<JoinedTokenEntry> joined;
+  if (!m_spareJoinedEntries.empty()) {
+    joined = std::move(m_spareJoinedEntries.back());
+    m_spareJoinedEntries.pop_back();
+  } else {
+    joined = std::make_unique<JoinedTokenEntry>(m_allocator);
+  }
   FillJoinedEntry(*joined, start, extra);
   if (list.size() <= extra) list.resize(extra + 1);
   list[extra] = std::move(joined);
   return *list[extra];
+}
+
+void Tokenizer::ClearJoinedEntries() {
+  // The same order as ClearRows: rows from the last, each from its last
+  // entry. An entry's texts are given back as its destruction would; the
+  // emptied entry stays for a later build (up to a bound, the rest freed).
+  constexpr std::size_t kSpareLimit = 256;
+  for (std::uint64_t r = m_joinedEntryCache.size(); r-- > 0;) {
+    std::vector<std::unique_ptr<JoinedTokenEntry>>& row = m_joinedEntryCache[r];
+    for (std::size_t e = row.size(); e-- > 0;) {
+      std::unique_ptr<JoinedTokenEntry>& entry = row[e];
+      if (entry == nullptr || m_spareJoinedEntries.size() >= kSpareLimit) continue;
+      JoinedTokenEntry* kept = entry.get();
+      kept->~JoinedTokenEntry();
+      new (kept) JoinedTokenEntry(m_allocator);
+      try {
+        m_spareJoinedEntries.push_back(std::move(entry));
+      } catch (...) {
+        // Out of memory: the entry is freed with its row below.
+      }
+    }
+  }
+  m_joinedEntryCache.ClearRows();
+}
+
+void Tokenizer::ClearCutUnitMaps() {
+  constexpr std::size_t kSpareLimit = 32;
+  for (std::size_t c = m_cutUnitMaps.size(); c-- > 0;) {
+    std::shared_ptr<CutUnitMaps>& maps = m_cutUnitMaps[c].maps;
+    if (maps.use_count() != 1 || m_spareCutUnitMaps.size() >= kSpareLimit) continue;
+    try {
+      m_spareCutUnitMaps.push_back(std::move(maps));
+    } catch (...) {
+      // Out of memory: the maps are freed with the list below.
+    }
+  }
+  m_cutUnitMaps.clear();
 }
 
 std::shared_ptr<const CutUnitMaps> Tokenizer::GetCutUnitMaps(bool cutStartSet,
@@ -143,7 +187,15 @@ std::shared_ptr<const CutUnitMaps> Tokenizer::GetCutUnitMaps(bool cutStartSet,
       return c.maps;
     }
   }
-  auto maps = std::make_shared<CutUnitMaps>();
+  std::shared_ptr<CutUnitMaps> maps;
+  if (!m_spareCutUnitMaps.empty()) {
+    maps = std::move(m_spareCutUnitMaps.back());
+    m_spareCutUnitMaps.pop_back();
+    maps->unitToToken.clear();
+    maps->tokenToUnit.clear();
+  } else {
+    maps = std::make_shared<CutUnitMaps>();
+  }
   const std::uint64_t n = std::min<std::uint64_t>(m_tokenCount, m_tokenToUnit.size());
   maps->tokenToUnit.reserve(n);
   std::uint64_t shift = 0;
