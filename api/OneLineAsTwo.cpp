@@ -13,6 +13,14 @@
 #include "words/OneLineAddresses.h"
 
 namespace QV {
+UniString TrimmedPiece(ZBRL::Allocator* allocator, const UniString& text, std::uint32_t from,
+                       std::uint32_t to) {
+  UniString piece =
+      UniString::ConstructFromUnitsCountedWithAllocator(allocator, text.GetUnits() + from, to - from);
+  piece.TrimFull();
+  return piece;
+}
+
 namespace {
 
 // True for a US line that is city, state and ZIP code alone, commas and all
@@ -34,13 +42,18 @@ bool IsUsLastLineAlone(ZBRL::Allocator* allocator, const UniString& line,
   return !FindOneLineAddressCut(allocator, blanked, Country::kUSA, cut);
 }
 
-// Units [from, to) of `text`, trimmed.
-UniString Part(ZBRL::Allocator* allocator, const UniString& text, std::uint32_t from,
-               std::uint32_t to) {
-  UniString part =
-      UniString::ConstructFromUnitsCountedWithAllocator(allocator, text.GetUnits() + from, to - from);
-  part.TrimFull();
-  return part;
+// The first house number on a piece of its own after its street's piece
+// ("Avenida Adriana" / "1457") joins that piece, with its comma; not the
+// last piece. True when `pieces` changed.
+bool JoinNumberPieceOfStreet(std::vector<UniString>& pieces, std::int32_t country) {
+  for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
+    if (!IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country)) continue;
+    pieces[i - 1].AppendAscii(", ");
+    pieces[i - 1].Append(pieces[i]);
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+  }
+  return false;
 }
 
 // The piece before the last line of `pieces` ends with the locality ("45
@@ -52,16 +65,16 @@ bool MoveLocalityOrUnit(ZBRL::Allocator* allocator, std::vector<UniString>& piec
   std::uint32_t cut = 0;
   UniString& before = pieces[pieces.size() - 2];
   if (FindLocalityInDeliveryPiece(allocator, before, pieces.back(), country, cut)) {
-    UniString last = Part(allocator, before, cut, before.GetUnitLength());
+    UniString last = TrimmedPiece(allocator, before, cut, before.GetUnitLength());
     last.AppendAscii(" ");
     last.Append(pieces.back());
-    before = Part(allocator, before, 0, cut);
+    before = TrimmedPiece(allocator, before, 0, cut);
     pieces.back() = std::move(last);
     return true;
   }
   if (FindUnitBeforeLastLine(allocator, pieces.back(), country, cut)) {
-    UniString last = Part(allocator, pieces.back(), cut, pieces.back().GetUnitLength());
-    pieces.back() = Part(allocator, pieces.back(), 0, cut);
+    UniString last = TrimmedPiece(allocator, pieces.back(), cut, pieces.back().GetUnitLength());
+    pieces.back() = TrimmedPiece(allocator, pieces.back(), 0, cut);
     pieces.push_back(std::move(last));
     return true;
   }
@@ -74,8 +87,8 @@ bool SplitLeadingName(ZBRL::Allocator* allocator, std::vector<UniString>& pieces
                       std::int32_t country) {
   std::uint32_t name = 0;
   if (!FindNameBeforeStreet(pieces[0], country, name)) return false;
-  UniString street = Part(allocator, pieces[0], name, pieces[0].GetUnitLength());
-  pieces[0] = Part(allocator, pieces[0], 0, name);
+  UniString street = TrimmedPiece(allocator, pieces[0], name, pieces[0].GetUnitLength());
+  pieces[0] = TrimmedPiece(allocator, pieces[0], 0, name);
   pieces.insert(pieces.begin() + 1, std::move(street));
   return true;
 }
@@ -107,47 +120,6 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
   const std::uint64_t count = record.GetFormattedAddressLineCount();
   if (count >= 2) {
     if (count > kMostLinesMended) return;
-    if (!WritesLocalityBeforeItsCodes(country)) {
-      // A company's name before the street on the first line ("Müller GmbH
-      // Hauptstraße 5" / "10115 Berlin") is a line of its own; the second
-      // line starts with its postal code.
-      if (count != 2) {
-        // "Avenida Adriana" / "1457" / "10229 Alcorcón", as a host cuts a
-        // line at its commas: the number joins its street's line, as on one.
-        std::vector<UniString> pieces;
-        pieces.reserve(count);
-        for (std::uint64_t i = 0; i < count; ++i) {
-          UniString text = record.GetFormattedAddressLineElementList(i, 0).JoinText();
-          text.TrimFull();
-          pieces.push_back(std::move(text));
-        }
-        for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
-          if (!IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country)) continue;
-          pieces[i - 1].AppendAscii(", ");
-          pieces[i - 1].Append(pieces[i]);
-          pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
-          Replace(pieces, allocator);
-          return;
-        }
-        return;
-      }
-      if (!IsPostalFirstCountry(country)) return;
-      UniString first = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-      UniString second = record.GetFormattedAddressLineElementList(1, 0).JoinText();
-      first.TrimFull();
-      second.TrimFull();
-      std::uint32_t name = 0;
-      const char16_t* code = second.GetUnits();
-      if (!second.IsEmpty() && code[0] >= u'0' && code[0] <= u'9' &&
-          FindNameBeforeStreet(first, country, name) &&
-          EndsInLastLineOf(allocator, second, country)) {
-        Replace({Part(allocator, first, 0, name), Part(allocator, first, name, first.GetUnitLength()),
-                 second},
-                allocator);
-      }
-      return;
-    }
-    // Only the English forms write a locality before its codes.
     std::vector<UniString> pieces;
     pieces.reserve(count + 2);
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -155,6 +127,31 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       text.TrimFull();
       pieces.push_back(std::move(text));
     }
+    if (!WritesLocalityBeforeItsCodes(country)) {
+      if (count != 2) {
+        // "Avenida Adriana" / "1457" / "10229 Alcorcón", as a host cuts a
+        // line at its commas: the number joins its street's line, as on one.
+        if (JoinNumberPieceOfStreet(pieces, country)) Replace(pieces, allocator);
+        return;
+      }
+      // A company's name before the street on the first line ("Müller GmbH
+      // Hauptstraße 5" / "10115 Berlin") is a line of its own; the second
+      // line starts with its postal code.
+      if (!IsPostalFirstCountry(country)) return;
+      const UniString& first = pieces[0];
+      const UniString& second = pieces[1];
+      std::uint32_t name = 0;
+      const char16_t* code = second.GetUnits();
+      if (!second.IsEmpty() && code[0] >= u'0' && code[0] <= u'9' &&
+          FindNameBeforeStreet(first, country, name) &&
+          EndsInLastLineOf(allocator, second, country)) {
+        Replace({TrimmedPiece(allocator, first, 0, name),
+                 TrimmedPiece(allocator, first, name, first.GetUnitLength()), second},
+                allocator);
+      }
+      return;
+    }
+    // Only the English forms write a locality before its codes.
     // A locality alone above its province and postal code ("TOMBSTONE" /
     // "AZ 85638", "CHICAGO" / "IL" / "60613") is one last line, read as the
     // country writes it on one.
@@ -241,30 +238,24 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       return;
     // "Avenida Adriana, 1457": the number after its comma stays on the
     // street's line, as it is written in the two-line form.
-    for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
-      if (!IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country)) continue;
-      pieces[i - 1].AppendAscii(", ");
-      pieces[i - 1].Append(pieces[i]);
-      pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
-      break;
-    }
+    JoinNumberPieceOfStreet(pieces, country);
     MoveLocalityOrUnit(allocator, pieces, country);
     if (unitAside) pieces.insert(pieces.end() - 1, std::move(unit));
   } else {
     std::uint32_t cut = 0;
     if (FindOneLineAddressCut(allocator, line, country, cut)) {
-      pieces.push_back(Part(allocator, line, 0, cut));
-      pieces.push_back(Part(allocator, line, cut, n));
+      pieces.push_back(TrimmedPiece(allocator, line, 0, cut));
+      pieces.push_back(TrimmedPiece(allocator, line, cut, n));
     } else {
       // A unit after the last line ("200 Main St Boise ID 83702 3rd
       // Floor") goes before it.
       std::uint32_t unit = 0;
       if (!FindUnitAtEnd(line, country, unit) || unit == 0) return;
-      const UniString head = Part(allocator, line, 0, unit);
+      const UniString head = TrimmedPiece(allocator, line, 0, unit);
       if (!FindOneLineAddressCut(allocator, head, country, cut)) return;
-      pieces.push_back(Part(allocator, head, 0, cut));
-      pieces.push_back(Part(allocator, line, unit, n));
-      pieces.push_back(Part(allocator, head, cut, head.GetUnitLength()));
+      pieces.push_back(TrimmedPiece(allocator, head, 0, cut));
+      pieces.push_back(TrimmedPiece(allocator, line, unit, n));
+      pieces.push_back(TrimmedPiece(allocator, head, cut, head.GetUnitLength()));
     }
   }
   SplitLeadingName(allocator, pieces, country);

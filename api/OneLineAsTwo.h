@@ -35,6 +35,10 @@ class Allocator;
 
 namespace QV {
 
+// The units [from, to) of `text`, trimmed.
+UniString TrimmedPiece(ZBRL::Allocator* allocator, const UniString& text, std::uint32_t from,
+                       std::uint32_t to);
+
 class OneLineAsTwo {
  public:
   OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country);

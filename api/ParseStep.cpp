@@ -108,15 +108,6 @@ class StreetLineAsStreet : public RecordRestore {
   }
 };
 
-// The units [begin, end) of `line`, trimmed.
-UniString TrimmedPiece(ZBRL::Allocator* allocator, const UniString& line, std::uint32_t begin,
-                       std::uint32_t end) {
-  UniString piece =
-      UniString::ConstructFromUnitsCountedWithAllocator(allocator, line.GetUnits() + begin, end - begin);
-  piece.TrimFull();
-  return piece;
-}
-
 // Gives the record the last-line elements of one line at `level`: the
 // locality, and the province and postal code where they are not empty.
 void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,

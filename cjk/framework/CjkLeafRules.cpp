@@ -217,7 +217,6 @@ bool ExtractFloorDescr::Parse(MatchContext& context) const {
   const MatchContext s(context.GetAllocator(), context);
   if (m_words.node->Parse(context)) return true;
   if (context.HasFailed()) context.Assign(s);
-  const UniString& text = *context.GetText();
   const std::int32_t p = context.GetPosition();
   const std::int32_t length = InputLength(context);
   if (p >= 0 && p < length && IsLatinLetter(context.CodePointAt(p)) &&
