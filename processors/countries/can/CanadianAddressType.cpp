@@ -43,15 +43,20 @@ void CountryProcessorCAN::WriteAddressType(CandidateRecord& result, MatchState& 
     SetLetter(result, "F");
     return;
   }
-  if ((state.m_i32OutcomeFlags & 0x10) != 0) {
-    SetLetter(result, "L");
-    return;
-  }
   const UniString& items = reference.m_ausTexts[kReferenceValuesCodes];
   UniString type(m_pAllocator);
   GetDeliveryServiceTypeCode(type, items);
+  // A matched delivery service is a box, a route or general delivery. The
+  // state's delivery-service mark is set for every delivery-service number
+  // that scored, so it is tested after this step: tested first, it would
+  // make every matched box or route "L".
   const std::int32_t third = state.m_aResults[2].m_i32Quality;
-  if (third > 6 || (third == 0 && Quality(state, kTermDeliveryService) > 6)) {
+  const bool deliveryMatched = third > 6 || (third == 0 && Quality(state, kTermDeliveryService) > 6);
+  if (!deliveryMatched && (state.m_i32OutcomeFlags & MatchState::kDeliveryServiceInPlay) != 0) {
+    SetLetter(result, "L");
+    return;
+  }
+  if (deliveryMatched) {
     if (IsOneOf(type, {"RR", "SS"})) {
       SetLetter(result, "R");
     } else if (IsOneOf(type, {"GD", "PR"})) {

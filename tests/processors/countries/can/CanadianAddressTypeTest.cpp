@@ -84,6 +84,16 @@ TEST_F(CanadianAddressTypeTest, LetterByLevelMatchesAndReferenceItems) {
     Case k; k.name = "state flag"; k.stateFlags = 0x10; k.letter = "L"; add(k);
   }
   {
+    // The delivery-service mark of a box or route whose number scored: the
+    // matched delivery service decides.
+    Case k; k.name = "box, marked"; k.items = "X_PO BOX_1~D1"; k.deliveryResult = 13;
+    k.stateFlags = 0x10; k.letter = "P"; add(k);
+  }
+  {
+    Case k; k.name = "rural route, marked"; k.items = "X_RR_3~D1"; k.deliveryResult = 13;
+    k.stateFlags = 0xf0; k.letter = "R"; add(k);
+  }
+  {
     Case k; k.name = "suburban service"; k.items = "S1_SS_4~D1"; k.deliveryResult = 7;
     k.letter = "R"; add(k);
   }
