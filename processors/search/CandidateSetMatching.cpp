@@ -132,7 +132,8 @@ void CountryProcessor::CompleteLocalityPostalCodes() {
   bool areaDecides = false;
   if (m_inputTermRows[kLookupTermRow].Count() != 0 &&
       (m_candidateSets.PostalCodeHits().Count() != 0 || m_eProcessMode == kProcessCertified)) {
-    if (m_eProcessMode == kProcessCertified || m_inputTermRows[kTermProvince].Count() == 0) return;
+    if (m_inputTermRows[kTermProvince].Count() == 0) return;
+    if (m_eProcessMode == kProcessCertified && m_candidateSets.PostalCodeHits().Count() == 0) return;
     areaDecides = true;
   }
   const std::uint64_t kept = StatesInUse();
