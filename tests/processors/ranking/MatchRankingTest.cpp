@@ -210,6 +210,47 @@ TEST_F(RankingStateTest, CandidateScoreLeavesOutTheElementsOfAnotherReading) {
   }
 }
 
+// The same for a match the matching linked to the other reading's term: the
+// ward written alone ("東京都新宿区2-8-1") is also read as a town area, and
+// the file's town area of the postal code, scored weakly against that
+// reading's word, does not lower the state whose reading names no town area.
+// Linked to the state's own town-area term it still does.
+TEST_F(RankingStateTest, CandidateScoreLeavesOutAMatchLinkedToAnotherReadingsTerm) {
+  for (const std::uint32_t readings : {0x2u, 0x3u}) {
+    const bool own = (readings & 0x1) != 0;
+    MatchState& state = work.m_matchState;
+    state.Reset();
+    state.m_stCurrentCandidate = 0;
+    while (state.m_rows.Count() < 3) state.m_rows.AppendNew();
+    for (ElementMatch* m : {&state.m_emPostalCode, &state.m_rows[0].m_aMatches[kTermLocality],
+                            &state.m_rows[0].m_aMatches[kTermStreet]}) {
+      m->m_i32Kind = 6;
+      m->m_i32Quality = 13;
+      m->m_i32Score = 1000000;
+      m->m_mfMatch.m_i32Weight = 1;
+    }
+    work.m_inputTermRows[kTermLocality].Clear();
+    work.AddTerm(kTermLocality, 1, 0x3, "SHINJUKU");
+    work.AddTerm(kTermLocality, 3, readings, "SHINJUKU");
+    ElementMatch& town = state.m_rows[2].m_aMatches[kTermLocality];
+    town.m_i32Kind = 3;
+    town.m_i32Quality = 7;
+    town.m_i32Score = 350000;
+    town.m_mfMatch.m_i32Weight = 1;
+    town.m_i64InputTermRow = kTermLocality;
+    town.m_i64InputTermColumn = 1;
+    work.m_ui32TermSummary = 0x4 | 0x20 | 0x40 | 0x400;
+    work.matchingOptionWord = 0x0757;
+    work.m_ui16ElementOptions = 0x000F;
+    const std::int32_t score = work.ComputeCandidateScore(state, true, 0);
+    if (own) {
+      EXPECT_LT(score, 900000) << readings;
+    } else {
+      EXPECT_EQ(score, 1000000) << readings;
+    }
+  }
+}
+
 TEST_F(RankingStateTest, CountValuesAndWeakStates) {
   MatchState& state = work.m_matchState;
   state.Reset();
