@@ -139,11 +139,13 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
     }
     return false;
   };
+  std::uint32_t othersOnly = 0;
   for (const auto& t : kAreaTerms) {
     if ((present & t.bit) != 0 && holdsOthersTerm(t.row, t.level) &&
         !holdsOwnTerm(t.row, t.level)) {
       present &= ~t.bit;
       expected &= ~t.bit;
+      othersOnly |= t.bit;
     }
   }
   // An element the file's option word leaves unchecked (a file without
@@ -158,6 +160,27 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
     }
   }
   GiveUnweightedMatchesUnitWeight(state, expected);
+  // Nor does a match of such a level that the matching linked to the other
+  // reading's term: "〒160-0023 東京都新宿区2-8-1", whose ward another reading
+  // also takes for the town area, must not have the file's town area 西新宿
+  // (the code's, which the input never names) scored against the ward's
+  // word and counted against it.
+  if (othersOnly != 0) {
+    for (std::uint64_t r = 0; r < state.m_rows.Count(); ++r) {
+      for (int g : {kTermLocality, kTermProvince}) {
+        ElementMatch& m = state.m_rows[r].m_aMatches[g];
+        if ((othersOnly & PresentBit(g, r)) == 0 || !Linked(m)) continue;
+        const std::int64_t row = m.m_i64InputTermRow;
+        const std::int64_t column = m.m_i64InputTermColumn;
+        if (row < 0 || row >= kInputTermRowCount || column < 0 ||
+            static_cast<std::uint64_t>(column) >= m_inputTermRows[row].Count()) {
+          continue;
+        }
+        const InputTerm& term = m_inputTermRows[row][static_cast<std::uint64_t>(column)];
+        if (!TestBit(term.m_bsCandidates, state.m_stCurrentCandidate)) m.m_mfMatch.m_i32Weight = 0;
+      }
+    }
+  }
   ScoreWeights weights;
   // The matching settings' option word says which elements the score
   // checks, the element-option word which of them weigh more.

@@ -41,6 +41,29 @@ class RankingStateTest : public ::testing::Test {
     work.m_stSavedStatesInUse = work.m_matchStates.Count();
     return s;
   }
+  // The workspace's state, reset for the first candidate, with `rows`
+  // levels and an exact street, locality and postal code.
+  MatchState& ExactAddressState(std::uint64_t rows) {
+    MatchState& state = work.m_matchState;
+    state.Reset();
+    state.m_stCurrentCandidate = 0;
+    while (state.m_rows.Count() < rows) state.m_rows.AppendNew();
+    for (ElementMatch* m : {&state.m_emPostalCode, &state.m_rows[0].m_aMatches[kTermLocality],
+                            &state.m_rows[0].m_aMatches[kTermStreet]}) {
+      m->m_i32Kind = 6;
+      m->m_i32Quality = 13;
+      m->m_i32Score = 1000000;
+      m->m_mfMatch.m_i32Weight = 1;
+    }
+    return state;
+  }
+  // The candidate score of a file that checks and emphasises every element.
+  std::int32_t ScoreCheckingAll(MatchState& state, std::uint32_t summary, bool useRows) {
+    work.m_ui32TermSummary = summary;
+    work.matchingOptionWord = 0x0757;
+    work.m_ui16ElementOptions = 0x000F;
+    return work.ComputeCandidateScore(state, useRows, 0);
+  }
   TestAllocator allocator;
   TestWorkspace work{&allocator, Country::kDEU};
 };
@@ -181,16 +204,7 @@ TEST_F(RankingStateTest, CandidateScoreChecksTheMatchingOptionWord) {
 TEST_F(RankingStateTest, CandidateScoreLeavesOutTheElementsOfAnotherReading) {
   for (const std::uint32_t readings : {0x2u, 0x1u, 0x3u}) {
     const bool own = (readings & 0x1) != 0;
-    MatchState& state = work.m_matchState;
-    state.Reset();
-    state.m_stCurrentCandidate = 0;
-    for (ElementMatch* m : {&state.m_emPostalCode, &state.m_rows[0].m_aMatches[kTermLocality],
-                            &state.m_rows[0].m_aMatches[kTermStreet]}) {
-      m->m_i32Kind = 6;
-      m->m_i32Quality = 13;
-      m->m_i32Score = 1000000;
-      m->m_mfMatch.m_i32Weight = 1;
-    }
+    MatchState& state = ExactAddressState(1);
     if (own) {
       ElementMatch& service = state.m_rows[0].m_aMatches[kTermDeliveryService];
       service.m_i32Quality = 8;
@@ -198,12 +212,37 @@ TEST_F(RankingStateTest, CandidateScoreLeavesOutTheElementsOfAnotherReading) {
     }
     work.m_inputTermRows[kTermDeliveryService].Clear();
     work.AddTerm(kTermDeliveryService, 1, readings, "PF");
-    work.m_ui32TermSummary = 0x4 | 0x10 | 0x20 | 0x40;
-    work.matchingOptionWord = 0x0757;
-    work.m_ui16ElementOptions = 0x000F;
-    const std::int32_t score = work.ComputeCandidateScore(state, false, 0);
+    const std::int32_t score = ScoreCheckingAll(state, 0x4 | 0x10 | 0x20 | 0x40, false);
     if (own) {
       EXPECT_LT(score, 1000000) << readings;
+    } else {
+      EXPECT_EQ(score, 1000000) << readings;
+    }
+  }
+}
+
+// The same for a match the matching linked to the other reading's term: the
+// ward written alone ("東京都新宿区2-8-1") is also read as a town area, and
+// the file's town area of the postal code, scored weakly against that
+// reading's word, does not lower the state whose reading names no town area.
+// Linked to the state's own town-area term it still does.
+TEST_F(RankingStateTest, CandidateScoreLeavesOutAMatchLinkedToAnotherReadingsTerm) {
+  for (const std::uint32_t readings : {0x2u, 0x3u}) {
+    const bool own = (readings & 0x1) != 0;
+    MatchState& state = ExactAddressState(3);
+    work.m_inputTermRows[kTermLocality].Clear();
+    work.AddTerm(kTermLocality, 1, 0x3, "SHINJUKU");
+    work.AddTerm(kTermLocality, 3, readings, "SHINJUKU");
+    ElementMatch& town = state.m_rows[2].m_aMatches[kTermLocality];
+    town.m_i32Kind = 3;
+    town.m_i32Quality = 7;
+    town.m_i32Score = 350000;
+    town.m_mfMatch.m_i32Weight = 1;
+    town.m_i64InputTermRow = kTermLocality;
+    town.m_i64InputTermColumn = 1;
+    const std::int32_t score = ScoreCheckingAll(state, 0x4 | 0x20 | 0x40 | 0x400, true);
+    if (own) {
+      EXPECT_LT(score, 900000) << readings;
     } else {
       EXPECT_EQ(score, 1000000) << readings;
     }
