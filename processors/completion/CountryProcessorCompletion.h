@@ -10,9 +10,6 @@
   // ranked states that become results (with the result level 5, 7 or 8)
   // and the run's closing steps.
   void RunCompletionLookups();
-  // A line typed alone that the street reading completed to nothing,
-  // searched again as the first letters of a locality.
-  void SearchLonePlaceLine();
   void SelectResultMatchStates();
   void KeepCloseRivals(ZBRL::BitSet& selected, std::uint64_t& count, std::uint64_t best);
   // A strong first state whose postal code matched only weakly narrows the

@@ -8,11 +8,9 @@
 #include <algorithm>
 
 #include "processors/base/CountryProcessor.h"
-#include "processors/base/EntryErasers.h"
 #include "processors/matching/MatchStateReads.h"
 #include "processors/candidates/PlaceOnlyCandidates.h"
 #include "processors/results/ResultSettingCodes.h"
-#include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -34,25 +32,6 @@ void Select(ZBRL::BitSet& set, std::uint64_t bit, std::uint64_t& count) {
   if (TestBit(set, bit)) return;
   SetBit(set, bit);
   ++count;
-}
-
-// A line typed alone that the parse read as a street because it names no
-// place the parse knows, as the first letters of a place do ("DARWI"): one
-// street of name words only (no house number, no street type or
-// directional, no digit) and nothing else.
-bool IsLonePlaceLine(const CandidateRecord& c) {
-  if (c.GetStreetCount() != 1 || c.GetStreetPartCount(0) != 0) return false;
-  if (c.GetLocalityCount() != 0 || c.GetPostalCodeCount() != 0 || c.GetProvinceCount() != 0 ||
-      c.GetDeliveryServiceCount() != 0 || c.GetBuildingCount() != 0 ||
-      c.GetSubBuildingCount() != 0 || c.GetOrganizationCount() != 0) {
-    return false;
-  }
-  for (const int list : {3, 4, 5, 6, 7}) {
-    if (!c.GetStreetElementList(0, list).JoinText().IsEmpty()) return false;
-  }
-  UniString text(c.GetAllocator());
-  c.AddressRecord::GetStreetText(0, text, false, false);
-  return !text.IsEmpty() && (text.GetClassFlags() & CC_DIGIT) == 0;
 }
 
 }  // namespace
@@ -119,44 +98,10 @@ void CountryProcessor::RunFastCompletion() {
   ComposeSelectedSearchKeys();
   if (HasReferenceTables()) {
     SearchReferenceData();
-    RunCompletionLookups();
-    if (StatesInUse() == 0) SearchLonePlaceLine();
+      RunCompletionLookups();
   }
   SelectResultMatchStates();
   CloseFastCompletionRun();
-}
-
-// A line typed alone is read by the parse as a street when it names no
-// place the parse knows, as the first letters of a place do ("DARWI"), and
-// a street term is completed only as a street. When that reading finds
-// nothing, the line is searched once more as the first letters of a
-// locality: a copy of the candidate holds it as its level-1 locality, and
-// the search runs over that copy alone.
-void CountryProcessor::SearchLonePlaceLine() {
-  // One candidate and no rule-added ones: the copy takes the next index.
-  if (m_bSingleLineInput == 0 || m_candidates.Count() != 1 || m_addedCandidates.Count() != 0) return;
-  CandidateRecord& line = m_candidates[0];
-  if (!line.IsActive() || !IsLonePlaceLine(line)) return;
-  UniString place(m_pAllocator);
-  line.AddressRecord::GetStreetText(0, place, false, false);
-  CandidateRecord& copy = m_candidates.AppendCopy(line);
-  const std::uint64_t c = m_candidates.Count() - 1;
-  EraseStreetEntry(copy, 0);
-  copy.AddLocality(place, 0);
-  copy.m_stListIndex = c;
-  copy.m_stResultIndex = c;
-  CompleteCandidateElements(copy);
-  MarkCandidateElements(copy);
-  ZBRL::BitSet& selected = SelectedCandidates();
-  for (std::uint64_t w = 0; w < selected.WordCount(); ++w) selected.Words()[w] = 0;
-  SetBit(selected, c);
-  m_bStopSearch = 0;
-  // The summary of the search terms is that of the copy's terms alone.
-  m_ui32TermSummary = 0;
-  m_ui32TermDescriptorSummary = 0;
-  ComposeSelectedSearchKeys();
-  SearchReferenceData();
-  RunCompletionLookups();
 }
 
 void CountryProcessor::RunCompletionLookups() {

@@ -136,23 +136,5 @@ TEST_F(CanadianFastCompletionApiTest, TypedProvincePutsItsMunicipalityFirst) {
   }
 }
 
-// A line typed alone that names no municipality the parse knows, as the
-// first letters of one do, is read as a street; with no street of the file
-// beginning so, it is completed as the first letters of a municipality.
-// Letters that no municipality begins with still complete to nothing.
-TEST_F(CanadianFastCompletionApiTest, LoneLineCompletesAsAMunicipality) {
-  for (const char* line : {"RICHM", "Richmo"}) {
-    Process({}, line);
-    EXPECT_EQ(Result("ProcessStatus"), "Q3") << line;
-    const std::vector<std::string> places = Places();
-    for (const char* province : {"BC", "ON", "QC"}) {
-      const std::string place = std::string("RICHMOND|") + province;
-      EXPECT_NE(std::find(places.begin(), places.end(), place), places.end()) << line << " " << place;
-    }
-  }
-  Process({}, "XYZQ");
-  EXPECT_EQ(Result("ProcessStatus"), "Q0");
-}
-
 }  // namespace
 }  // namespace QV
