@@ -115,10 +115,12 @@ bool CountryProcessor::IsMatchAcceptable() {
   return false;
 }
 
-// Input terms of one row with the same level and the same texts stand for
-// the same input words in different candidates: each takes the others'
-// candidates, and every element match linked to one of them takes its
-// term's set again.
+// Input terms of one row with the same level, the same texts and the same
+// number stand for the same input words in different candidates: each
+// takes the others' candidates, and every element match linked to one of
+// them takes its term's set again. A street read with its house number and
+// the same street read without it ("100 BRIGGATE" as street and number, or
+// 100 as a building) are different readings.
 void CountryProcessor::MergeEquivalentInputTermSets() {
   for (InputTermRow& terms : m_inputTermRows) {
     for (std::uint64_t i = 0; i < terms.Count(); ++i) {
@@ -126,7 +128,8 @@ void CountryProcessor::MergeEquivalentInputTermSets() {
         InputTerm& a = terms[i];
         InputTerm& b = terms[j];
         if (a.m_i64Level != b.m_i64Level || !SameUnits(TermText(a), TermText(b)) ||
-            !SameUnits(FullText(a), FullText(b)) || a.m_bsCandidates.Equals(b.m_bsCandidates)) {
+            !SameUnits(FullText(a), FullText(b)) || !SameUnits(a.m_usNumberText, b.m_usNumberText) ||
+            a.m_bsCandidates.Equals(b.m_bsCandidates)) {
           continue;
         }
         a.m_bsCandidates.Unite(b.m_bsCandidates);

@@ -149,6 +149,9 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
   // A street is found by its name without its type word too: "Av.",
   // "Trav." or a highway's number alone search the name.
   batch.national.KeyNamesWithoutLeadingTypes({"AVENIDA", "RUA", "TRAVESSA", "RODOVIA"});
+  // A highway's type is written "ROD" or "Rod." as often as in full
+  // ("ROD BR-116 KM 23" searches RODBR116).
+  batch.national.KeyNameWordsAlsoAs({{"RODOVIA", "ROD"}});
   // The day of a date-name street is written in digits as often as in
   // words ("Rua 7 de Setembro" for RUA SETE DE SETEMBRO).
   batch.national.KeyNameWordsAlsoAs(PortugueseNumberDigits());
@@ -225,9 +228,12 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
       batch.AddStreet(l.batch, street, cep, f[5]);
     }
     // A street in one bairro lies in the bairro's area; one that runs
-    // through two lies in its city's.
+    // through two lies in its city's, and so does a highway, which runs
+    // through the municipality: its record holds no house numbers, and a
+    // record without them is found under its city's scope only by the
+    // city's own area ("Rodovia BR-116 KM 445, Registro - SP").
     const auto bairroOf = streetBairros.emplace(std::make_pair(l.batch, street), bairro).first;
-    if (bairroOf->second != bairro) bairroOf->second.clear();
+    if (bairroOf->second != bairro || highway) bairroOf->second.clear();
     completion.AddStreetIn(l.completion, street, cep, highway ? "" : f[5]);
     if (districts.insert({l.batch, bairro}).second) batch.national.AddDistrictName(l.batch, bairro);
   }

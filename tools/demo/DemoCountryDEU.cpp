@@ -42,6 +42,8 @@ std::vector<DemoFile> BuildGermanDemoFiles(const std::vector<std::string>& input
   // The demonstration file is small: it carries the edge keys that find a
   // name misspelt in a consonant.
   files.WriteEdgeKeys(true);
+  // A complete text is read with the completion file's locality words.
+  files.WriteHintLocalityWords();
   std::map<std::string, std::size_t> localities;  // Latin-1 name -> index
   for (const DemoRow& row : localityRows) {
     const std::vector<std::string>& f = row.fields;

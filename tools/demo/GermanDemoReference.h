@@ -22,12 +22,15 @@
 #ifndef QV_TOOLS_DEMO_GERMANDEMOREFERENCE_H
 #define QV_TOOLS_DEMO_GERMANDEMOREFERENCE_H
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/support/refdb/CompletionReferenceWriter.h"
 #include "tests/support/refdb/GermanReferenceWriter.h"
+#include "tests/support/refdb/HintWordTables.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV::Demo {
 
@@ -43,6 +46,7 @@ class GermanDemoReference {
     // The completion file holds Berlin from the start, as its locality 0.
     const std::size_t completion = name == "Berlin" ? 0 : m_completion.AddLocality(name);
     m_localities.push_back({batch, completion});
+    if (m_hintWords) m_hintWords->AddLocality(name, "_" + name + "__|_" + state + "__\xA4L11111|P11111");
     return m_localities.size() - 1;
   }
 
@@ -68,13 +72,28 @@ class GermanDemoReference {
   // for them on every address whose postal code matched).
   void WriteEdgeKeys(bool on) { m_batch.WriteEdgeKeys(on); }
 
+  // Whether the completion file carries the locality words that the hint
+  // parser confirms the town of a complete text with: without them a town
+  // of several words ("Zeil 50, 60313 Frankfurt am Main") is never tagged
+  // and the text finds nothing. Call before the first AddLocality.
+  void WriteHintLocalityWords() {
+    m_hintWords = std::make_unique<Testing::HintWordTables>(m_completion.data, Country::kDEU);
+  }
+
   // The files' bytes (laid out on the first call).
   Testing::ByteVector& BuildBatch() { return m_batch.Build(); }
-  Testing::ByteVector& BuildCompletion() { return m_completion.Build(); }
+  Testing::ByteVector& BuildCompletion() {
+    if (m_hintWords) {
+      m_hintWords->Finish();
+      m_hintWords.reset();
+    }
+    return m_completion.Build();
+  }
 
  private:
   Testing::GermanReferenceWriter m_batch;
   Testing::CompletionReferenceWriter m_completion;
+  std::unique_ptr<Testing::HintWordTables> m_hintWords;  // while the locality words are written
   std::vector<std::pair<std::size_t, std::size_t>> m_localities;  // (batch, completion) index
 };
 

@@ -286,14 +286,21 @@ TEST_F(TermMatchHelpersTest, IndianWeightCountsRowsWithoutLocalityEntries) {
 }
 
 // Equal input terms of one level share their candidates, and a match
-// linked to one of them takes the shared set; other levels or texts stay
-// apart.
+// linked to one of them takes the shared set; other levels, texts or
+// numbers stay apart (a street read with its house number and the same
+// street read without it are two readings: "100 BRIGGATE" as one
+// complete text).
 TEST_F(TermMatchHelpersTest, EqualInputTermsShareTheirCandidates) {
   HelperProbe p(Arguments(Country::kDEU, kProcessBatch));
   InputTerm& a = p.AddInput(kTermStreet, "HAUPTSTR", 1, {0});
+  a.m_usNumberText = Text("10");
   InputTerm& b = p.AddInput(kTermStreet, "HAUPTSTR", 1, {2});
+  b.m_usNumberText = Text("10");
   InputTerm& otherLevel = p.AddInput(kTermStreet, "HAUPTSTR", 2, {3});
   InputTerm& otherText = p.AddInput(kTermStreet, "BAHNHOFSTR", 1, {4});
+  InputTerm& withoutNumber = p.AddInput(kTermStreet, "HAUPTSTR", 1, {5});
+  InputTerm& otherNumber = p.AddInput(kTermStreet, "HAUPTSTR", 1, {6});
+  otherNumber.m_usNumberText = Text("12");
   ElementMatch& street = p.Match(kTermStreet, 0);
   street.m_pInputTerm = &a;
   SetBit(street.m_bsCandidates, 0);
@@ -307,6 +314,12 @@ TEST_F(TermMatchHelpersTest, EqualInputTermsShareTheirCandidates) {
   EXPECT_TRUE(TestBit(street.m_bsCandidates, 2));
   EXPECT_FALSE(TestBit(otherLevel.m_bsCandidates, 0));
   EXPECT_FALSE(TestBit(otherText.m_bsCandidates, 0));
+  for (const std::uint64_t apart : {5, 6}) {
+    EXPECT_FALSE(TestBit(a.m_bsCandidates, apart)) << apart;
+    EXPECT_FALSE(TestBit(street.m_bsCandidates, apart)) << apart;
+  }
+  EXPECT_FALSE(TestBit(withoutNumber.m_bsCandidates, 0));
+  EXPECT_FALSE(TestBit(otherNumber.m_bsCandidates, 0));
 }
 
 TEST_F(TermMatchHelpersTest, ComparableVariantsWithoutTheSharedWords) {
