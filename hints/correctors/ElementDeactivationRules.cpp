@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::int32_t kNearlyCertain = 999989;  // a reference postal code above this is certain
 constexpr std::uint32_t kOrientationClass = 0x200000;
+// Word class of a street type (ST, AVE, RD).
+constexpr std::uint32_t kStreetTypeClass = 0x800;
 
 const char* const kGeneralDeliveryWords[] = {
     "GENERALDELIVERY", "GENERALDLVRY", "GENERALDEL", "GENERALD", "GENLDELIVERY",
@@ -228,7 +230,18 @@ void HintCorrector::correctHints_Deactivate_NR_plus_Letter_wenn_Orientation(std:
     // rule ends there.
     if (m_range.GetToken(t).matchText.GetCharLength() == 1 && Country() != Country::kUSA) return;
     const TokenRange last = Window(t, 1);
-    if ((last.GetWordInfoAt(0, 1).classBits & kOrientationClass) != 0) DeactivateHint(h, kRule);
+    if ((last.GetWordInfoAt(0, 1).classBits & kOrientationClass) != 0) {
+      DeactivateHint(h, kRule);
+      continue;
+    }
+    // A single letter followed by a street type is the street's name, not a
+    // house-number addition: 566 K ST NW, 12 I ST.
+    if (h.GetCount() >= 2 && t + 1 < TokenCount() &&
+        m_range.GetToken(t).matchText.GetCharLength() == 1 &&
+        m_range.GetToken(t).lettersOnly != 0 &&
+        (Window(t + 1, 1).GetWordInfoAt(0, 1).classBits & kStreetTypeClass) != 0) {
+      DeactivateHint(h, kRule);
+    }
   }
 }
 

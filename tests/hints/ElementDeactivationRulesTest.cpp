@@ -140,6 +140,30 @@ TEST_F(ElementDeactivationRulesTest, OneLetterEndingOutsideTheUsaEndsTheOrientat
   EXPECT_TRUE(Active(HS_GRAMMAR, D_NR, 0, 2));
 }
 
+// In the USA a number read with a one-letter ending loses that reading when
+// the letter is a compass word or is followed by a street type (the letter
+// then names the street: 566 K ST NW); other endings stay house-number
+// additions.
+TEST_F(ElementDeactivationRulesTest, UsaNumberWithALetterBeforeAStreetTypeIsNoNumber) {
+  const struct {
+    const char* text;
+    std::int32_t count;
+    std::int32_t country;
+    bool kept;
+  } cases[] = {
+      {"566 K ST NW", 2, Country::kUSA, false},  {"12 I ST", 2, Country::kUSA, false},
+      {"12 N MAIN ST", 2, Country::kUSA, false}, {"12 B MAIN ST", 2, Country::kUSA, true},
+      {"12 KA ST", 2, Country::kUSA, true},      {"566 K ST NW", 1, Country::kUSA, true},
+      {"12 A STR", 2, Country::kDEU, true},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    Set(HS_GRAMMAR, D_NR, 0, c.count);
+    corrector->correctHints_Deactivate_NR_plus_Letter_wenn_Orientation(0);
+    EXPECT_EQ(Active(HS_GRAMMAR, D_NR, 0, c.count), c.kept) << c.text << " " << c.count;
+  }
+}
+
 TEST_F(ElementDeactivationRulesTest, DeliveryServiceHintsMustBeGeneralDeliveryOrNumbered) {
   const struct {
     const char* text;
