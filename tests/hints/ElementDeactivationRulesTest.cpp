@@ -9,6 +9,15 @@ namespace {
 
 using ElementDeactivationRulesTest = CorrectionRuleTest;
 
+// A text, the count of the hint set at position 0, the country and whether
+// the rule keeps the hint.
+struct KeptCase {
+  const char* text;
+  std::int32_t count;
+  std::int32_t country;
+  bool kept;
+};
+
 TEST_F(ElementDeactivationRulesTest, ProvinceCodeBeatsProvinceNames) {
   Prepare("BY BAYERN");
   Set(HS_REFERENCE, C_PV1, 0, 1);
@@ -145,12 +154,7 @@ TEST_F(ElementDeactivationRulesTest, OneLetterEndingOutsideTheUsaEndsTheOrientat
 // then names the street: 566 K ST NW); other endings stay house-number
 // additions.
 TEST_F(ElementDeactivationRulesTest, UsaNumberWithALetterBeforeAStreetTypeIsNoNumber) {
-  const struct {
-    const char* text;
-    std::int32_t count;
-    std::int32_t country;
-    bool kept;
-  } cases[] = {
+  const KeptCase cases[] = {
       {"566 K ST NW", 2, Country::kUSA, false},  {"12 I ST", 2, Country::kUSA, false},
       {"12 N MAIN ST", 2, Country::kUSA, false}, {"12 B MAIN ST", 2, Country::kUSA, true},
       {"12 KA ST", 2, Country::kUSA, true},      {"566 K ST NW", 1, Country::kUSA, true},
@@ -165,12 +169,7 @@ TEST_F(ElementDeactivationRulesTest, UsaNumberWithALetterBeforeAStreetTypeIsNoNu
 }
 
 TEST_F(ElementDeactivationRulesTest, DeliveryServiceHintsMustBeGeneralDeliveryOrNumbered) {
-  const struct {
-    const char* text;
-    std::int32_t count;
-    std::int32_t country;
-    bool kept;
-  } cases[] = {
+  const KeptCase cases[] = {
       {"GENDEL", 1, Country::kUSA, true},   {"GEN DEL", 2, Country::kUSA, true},
       {"BOX 12", 2, Country::kUSA, true},   {"BOX", 1, Country::kUSA, false},
       {"BOX A", 2, Country::kUSA, false},   {"BOX", 1, Country::kLUX, true},
