@@ -131,7 +131,13 @@ WordHit* CandidateSetStore::AddWordHit(WordHitList& list, std::uint32_t record,
 WordHit* CandidateSetStore::FindOrAddWordHit(WordHitList& list, std::uint32_t record,
                                              const UniString& key, const ProcessorToken& token) {
   for (std::uint64_t i = 0; i < list.Count(); ++i) {
-    if (list[i].info.recordNumber == record) return &list[i];
+    if (list[i].info.recordNumber == record) {
+      // The word stands in the readings of this token too (TORONTO found
+      // as a word of ST TORONTO, then as the whole name): the hit holds
+      // them all, or a search under its scope sees one reading's words only.
+      list[i].info.candidates.Unite(token.m_bsCandidates);
+      return &list[i];
+    }
   }
   return AddWordHit(list, record, 1, key, token);
 }

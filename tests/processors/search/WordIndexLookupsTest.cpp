@@ -190,6 +190,25 @@ TEST_F(WordIndexLookupsTest, WordKeysTrySlotKeysFirst) {
   }
 }
 
+// A word found again by a token of other readings (TORONTO as a word of
+// ST TORONTO, then as the whole name) gives no second hit, and the hit
+// holds the readings of both tokens: a scope search over the hit's readings
+// must see the words of every reading that names the place.
+TEST_F(WordIndexLookupsTest, AWordFoundAgainAddsTheReadingsOfItsToken) {
+  CandidateSetStore& s = Store({"TORONTO"});
+  ProcessorToken& part = Token(tokens, "TORONTO");
+  part.m_bsCandidates.Words()[0] = 0x2;
+  ProcessorToken& whole = Token(tokens, "TORONTO");
+  whole.m_bsCandidates.Words()[0] = 0x5;
+  bool partFound = false, wholeFound = false;
+  s.LookupWordKeys(Text("TORONTO"), part, s.FirstWordHits(), partFound);
+  s.LookupWordKeys(Text("TORONTO"), whole, s.FirstWordHits(), wholeFound);
+  EXPECT_TRUE(wholeFound);
+  ASSERT_EQ(s.FirstWordHits().Count(), 1u);
+  EXPECT_EQ(s.FirstWordHits()[0].info.candidates.Words()[0], 0x7u);
+  EXPECT_EQ(part.m_bsCandidates.Words()[0], 0x2u);
+}
+
 TEST_F(WordIndexLookupsTest, NumberKeysCollectUpToTheLimit) {
   const std::uint32_t a = writer.AddLookupString(0, "HAUPT_1\xA4P05");
   const std::uint32_t b = writer.AddLookupString(0, "HAUPT_2\xA4P32");
