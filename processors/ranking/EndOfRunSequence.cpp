@@ -540,10 +540,11 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
     }
   }
   // A postal code and a locality that the reference does not pair are
-  // two places, not one verified area.
+  // two places, not one verified area (a locality read with the area
+  // record of a district is paired through the district's city).
   if (localityGiven && postalGiven && !postalUnknown && !codeOfArea &&
-      !IsAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
-                          static_cast<std::uint32_t>(locality.m_i32Index))) {
+      !LiesInAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
+                              static_cast<std::uint32_t>(locality.m_i32Index))) {
     return false;
   }
   if (localityGiven) return localityGood;

@@ -294,6 +294,12 @@ bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
 
 void CountryProcessor::DropReferenceStreet(MatchState& state, CandidateReference& reference) const {
   if (state.m_rows.Count() != 0) state.m_rows[0].m_aMatches[kTermStreet].Reset(false);
+  // A lower locality level (a district) the input does not name came from
+  // that street's record: it goes with the street.
+  for (std::uint64_t r = 1; r < state.m_rows.Count(); ++r) {
+    ElementMatch& lower = state.m_rows[r].m_aMatches[kTermLocality];
+    if (lower.m_i32Kind == 0 && lower.m_pInputTerm == nullptr) lower.Reset(false);
+  }
   // A house number compared in that street's range is still the input's,
   // now checked against nothing (match kind 1, as where no range exists).
   const bool numberGiven = state.m_aResults[0].m_i32Kind != 0;

@@ -214,6 +214,34 @@ TEST_F(LocalityLevelVerdictApiTest, TownAloneWithOrWithoutPostcodes) {
   }
 }
 
+// A Brazilian street that lies in a bairro is read with the bairro's area
+// record (the city at level 1, the bairro at level 2). An unknown street
+// with a number under that street's city and CEP reaches the street, which
+// is refused: the city and its CEP are still verified, and the bairro that
+// came with the refused street is not added.
+TEST_F(LocalityLevelVerdictApiTest, CityAndCepOfAStreetInABairro) {
+  Testing::BrazilianReferenceWriter w;
+  w.national.WriteEdgeKeys(true);
+  const std::size_t vitoria = w.AddCity("VIT\xD3RIA", "ES");
+  w.AddStreet(vitoria, "RUA SETE DE SETEMBRO", "29015000", "1-500");
+  w.national.AddDistrictName(vitoria, "CENTRO");
+  w.national.SetStreetDistrict(vitoria, "RUA SETE DE SETEMBRO", "CENTRO");
+  StartWithFile("BRA", w.Build());
+  const Case cases[] = {
+      {{"RUA DESCONHECIDA 100", "VIT\xC3\x93RIA - ES", "29015-000"}, "V2", "VIT\xC3\x93RIA", "29015-000"},
+      {{"RUA DESCONHECIDA", "VIT\xC3\x93RIA - ES", "29015-000"}, "V2", "VIT\xC3\x93RIA", "29015-000"},
+      {{"RUA DESCONHECIDA 100", "VIT\xC3\x93RIA - ES"}, "C2", "VIT\xC3\x93RIA", "29015-000"},
+  };
+  for (const Case& c : cases) {
+    Check("BRA", c);
+    char bairro[64] = {};
+    QV_GetResultAddressElement(ao, 1, "Locality", 2, nullptr, bairro, sizeof bairro);
+    EXPECT_STREQ(bairro, "") << c.lines[0] << ", " << c.lines[1] << " " << summary;
+    // The second locality level's digit: nothing added there.
+    EXPECT_EQ(Data("ElementResultStatus").substr(3, 1), "0") << c.lines[0] << " " << Data("ElementResultStatus");
+  }
+}
+
 // Two places of one name in two states: the state the input names picks
 // its place, and the namesake of the other state is no candidate.
 TEST_F(LocalityLevelVerdictApiTest, NamesakeOfAnotherStateIsNoCandidate) {
