@@ -185,6 +185,27 @@ TEST_F(LocalityLevelVerdictApiTest, TownOfNoPostcodeUnderAnUnknownStreet) {
   Check("GBR", {{"5 UNKNOWN STREET", "KENDALL"}, "C2", "KENDAL", ""});
 }
 
+// A British postcode with a street the file lacks and no town: the
+// postcode's area entry names its town, which is added.
+TEST_F(LocalityLevelVerdictApiTest, PostcodeUnderAnUnknownStreetAddsItsTown) {
+  Testing::BritishReferenceWriter w(6, 7);
+  const std::size_t manchester = w.AddLocality("MANCHESTER", 1, "GREATER MANCHESTER", SIZE_MAX);
+  w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1~60");
+  const std::size_t york = w.AddLocality("YORK", 1, "", SIZE_MAX);
+  w.AddStreet(york, "GOODRAMGATE", "YO1 7LJ", "1~120");
+  StartWithFile("GBR", w.Build());
+  Check("GBR", {{"5 UNKNOWN STREET", "YO1 7LJ"}, "C2", "YORK", "YO1 7LJ"});
+  Check("GBR", {{"5 UNKNOWN STREET", "M1 1AE"}, "C2", "MANCHESTER", "M1 1AE"});
+  // The same address in four lines takes the postcode-entry path first.
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("GBR", {"12 HIGH STREET", "MANCHESTER", "GREATER MANCHESTER", "M1 1AE"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  const std::string verdict = Result("ProcessStatus");
+  EXPECT_TRUE(verdict == "V4" || verdict == "C4") << summary;
+  EXPECT_EQ(Element("Street"), "HIGH STREET") << summary;
+  EXPECT_EQ(Element("Locality"), "MANCHESTER") << summary;
+}
+
 // A British town named alone is found at the locality level, whether the
 // file lists it with postcodes of its streets or without any postcode.
 TEST_F(LocalityLevelVerdictApiTest, TownAloneWithOrWithoutPostcodes) {
