@@ -81,7 +81,7 @@ bool CountryProcessor::ReadAreaPlace(std::uint32_t area, UniString& locality, Un
   province.AssignUnits(nullptr, 0);
   if (area == 0 || !HasReferenceTables()) return false;
   const auto slots = m_referenceFile->View<LookupSlot>(13);
-  if (area >= slots.GetNumberOfElements()) return false;
+  if (area > slots.GetNumberOfElements()) return false;
   const UniString text = ReadLookupString(m_pAllocator, m_referenceTables.cache, slots,
                                           m_referenceFile->View<std::uint8_t>(10), area,
                                           m_referenceFile->GetTextEncoding());
