@@ -292,6 +292,22 @@ bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
          street->m_i64InputTermRow == kTermStreet;
 }
 
+bool CountryProcessor::RestoreInputPostalCode(MatchState& state) const {
+  if (!HasCorrectedPostalCode(state) || m_inputTermRows[kLookupTermRow].Count() == 0) return false;
+  const WordHitList& hits = m_candidateSets.PostalCodeHits();
+  for (std::uint64_t h = 0; h < hits.Count(); ++h) {
+    for (std::uint64_t a = 0; a < hits[h].PairCount(); ++a) {
+      const std::int64_t at = FindCachedPostalCodeMatch(static_cast<std::int32_t>(hits[h].Id(a)));
+      if (at < 0) continue;
+      const ElementMatch& own = m_cachedPostalCodeMatches[static_cast<std::uint64_t>(at)].match;
+      if (own.m_i32Kind != 6 || own.m_i32Index == state.m_emPostalCode.m_i32Index) continue;
+      state.m_emPostalCode.Assign(own);
+      return true;
+    }
+  }
+  return false;
+}
+
 void CountryProcessor::DropReferenceStreet(MatchState& state, CandidateReference& reference) const {
   if (state.m_rows.Count() != 0) state.m_rows[0].m_aMatches[kTermStreet].Reset(false);
   // A lower locality level (a district) the input does not name came from

@@ -263,6 +263,23 @@ TEST_F(LocalityLevelVerdictApiTest, CityAndCepOfAStreetInABairro) {
   }
 }
 
+// A street of two CEPs, its house numbers split between them: an unknown
+// street under the town and one of those CEPs reaches it, and a number of
+// the other CEP's part would move the state there. The refused street
+// takes that move with it: the input's CEP stands.
+TEST_F(LocalityLevelVerdictApiTest, CepOfAStreetOfTwoCepsUnderAnUnknownStreet) {
+  Testing::BrazilianReferenceWriter w;
+  w.national.WriteEdgeKeys(true);
+  const std::size_t sp = w.AddCity("S\xC3O PAULO", "SP");
+  w.AddStreet(sp, "RUA AUGUSTA", "01305000", "1-1500");
+  w.AddStreet(sp, "RUA AUGUSTA", "01412000", "1501-3000");
+  StartWithFile("BRA", w.Build());
+  Check("BRA", {{"RUA DESCONHECIDA 100", "S\xC3\x83O PAULO - SP", "01412-000"}, "V2", "S\xC3\x83O PAULO",
+                "01412-000"});
+  Check("BRA", {{"RUA DESCONHECIDA 2000", "S\xC3\x83O PAULO - SP", "01412-000"}, "V2", "S\xC3\x83O PAULO",
+                "01412-000"});
+}
+
 // Two places of one name in two states: the state the input names picks
 // its place, and the namesake of the other state is no candidate.
 TEST_F(LocalityLevelVerdictApiTest, NamesakeOfAnotherStateIsNoCandidate) {
