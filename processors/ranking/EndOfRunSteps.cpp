@@ -294,16 +294,13 @@ bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
 
 bool CountryProcessor::RestoreInputPostalCode(MatchState& state) const {
   if (!HasCorrectedPostalCode(state) || m_inputTermRows[kLookupTermRow].Count() == 0) return false;
-  const WordHitList& hits = m_candidateSets.PostalCodeHits();
-  for (std::uint64_t h = 0; h < hits.Count(); ++h) {
-    for (std::uint64_t a = 0; a < hits[h].PairCount(); ++a) {
-      const std::int64_t at = FindCachedPostalCodeMatch(static_cast<std::int32_t>(hits[h].Id(a)));
-      if (at < 0) continue;
-      const ElementMatch& own = m_cachedPostalCodeMatches[static_cast<std::uint64_t>(at)].match;
-      if (own.m_i32Kind != 6 || own.m_i32Index == state.m_emPostalCode.m_i32Index) continue;
-      state.m_emPostalCode.Assign(own);
-      return true;
-    }
+  // The cache holds this run's matches of the input's code against the
+  // postal-code entries the search read: an exact one is the input's own.
+  for (std::uint64_t i = 0; i < m_cachedPostalCodeMatches.Count(); ++i) {
+    const ElementMatch& own = m_cachedPostalCodeMatches[i].match;
+    if (own.m_i32Kind != 6 || own.m_i32Index < 0 || own.m_i32Index == state.m_emPostalCode.m_i32Index) continue;
+    state.m_emPostalCode.Assign(own);
+    return true;
   }
   return false;
 }

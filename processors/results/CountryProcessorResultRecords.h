@@ -214,8 +214,8 @@
   void DropReferenceStreet(MatchState& state, CandidateReference& reference) const;
   // A postal code such a street's house-number range moved to another of
   // the street's codes was the street's: the state gets back the input's
-  // own code as the search matched it (an exact match of a postal-code
-  // entry of the input). False, and the state unchanged, when its code was
+  // own code as the search matched it (the run's cached exact match of a
+  // postal-code entry). False, and the state unchanged, when its code was
   // not corrected or no such match was kept.
   bool RestoreInputPostalCode(MatchState& state) const;
   // The end of a run (EndOfRunSequence.cpp): cleans up and ranks the saved

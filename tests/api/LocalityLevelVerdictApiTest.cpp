@@ -278,6 +278,8 @@ TEST_F(LocalityLevelVerdictApiTest, CepOfAStreetOfTwoCepsUnderAnUnknownStreet) {
                 "01412-000"});
   Check("BRA", {{"RUA DESCONHECIDA 2000", "S\xC3\x83O PAULO - SP", "01412-000"}, "V2", "S\xC3\x83O PAULO",
                 "01412-000"});
+  // Without the town line the CEP's town is added.
+  Check("BRA", {{"RUA DESCONHECIDA 100", "01412-000"}, "C2", "S\xC3\x83O PAULO", "01412-000"});
 }
 
 // Two places of one name in two states: the state the input names picks
