@@ -296,8 +296,15 @@ void CountryProcessor::FinishRun() {
                                   std::int64_t{kTermOrganization}}) {
     areaOnly = areaOnly && m_inputTermRows[kind].Count() == 0;
   }
+  // The street put in place of the input's takes with it the postal code
+  // its house-number range moved the state to: the state is judged with
+  // the input's own code.
+  MatchState restored(m_pAllocator);
+  const bool codeRestored = replacedStreet && mode != kProcessFastCompletion &&
+                            (restored.Assign(B), RestoreInputPostalCode(restored));
   if ((score < m_i32AcceptScore || replacedStreet || areaOnly) && mode != kProcessFastCompletion &&
-      IsLocalityLevelState(B)) {
+      IsLocalityLevelState(codeRestored ? restored : B)) {
+    if (codeRestored) B.Assign(restored);
     if (replacedStreet) DropReferenceStreet(B, m_savedReferences[b]);
     // INTERACTIVE: a locality name that several places of the file hold
     // leaves each of them a candidate at the locality level, and none is
@@ -540,10 +547,11 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
     }
   }
   // A postal code and a locality that the reference does not pair are
-  // two places, not one verified area.
+  // two places, not one verified area (a locality read with the area
+  // record of a district is paired through the district's city).
   if (localityGiven && postalGiven && !postalUnknown && !codeOfArea &&
-      !IsAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
-                          static_cast<std::uint32_t>(locality.m_i32Index))) {
+      !LiesInAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
+                              static_cast<std::uint32_t>(locality.m_i32Index))) {
     return false;
   }
   if (localityGiven) return localityGood;

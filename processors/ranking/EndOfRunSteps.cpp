@@ -292,8 +292,27 @@ bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
          street->m_i64InputTermRow == kTermStreet;
 }
 
+bool CountryProcessor::RestoreInputPostalCode(MatchState& state) const {
+  if (!HasCorrectedPostalCode(state) || m_inputTermRows[kLookupTermRow].Count() == 0) return false;
+  // The cache holds this run's matches of the input's code against the
+  // postal-code entries the search read: an exact one is the input's own.
+  for (std::uint64_t i = 0; i < m_cachedPostalCodeMatches.Count(); ++i) {
+    const ElementMatch& own = m_cachedPostalCodeMatches[i].match;
+    if (own.m_i32Kind != 6 || own.m_i32Index < 0 || own.m_i32Index == state.m_emPostalCode.m_i32Index) continue;
+    state.m_emPostalCode.Assign(own);
+    return true;
+  }
+  return false;
+}
+
 void CountryProcessor::DropReferenceStreet(MatchState& state, CandidateReference& reference) const {
   if (state.m_rows.Count() != 0) state.m_rows[0].m_aMatches[kTermStreet].Reset(false);
+  // A lower locality level (a district) the input does not name came from
+  // that street's record: it goes with the street.
+  for (std::uint64_t r = 1; r < state.m_rows.Count(); ++r) {
+    ElementMatch& lower = state.m_rows[r].m_aMatches[kTermLocality];
+    if (lower.m_i32Kind == 0 && lower.m_pInputTerm == nullptr) lower.Reset(false);
+  }
   // A house number compared in that street's range is still the input's,
   // now checked against nothing (match kind 1, as where no range exists).
   const bool numberGiven = state.m_aResults[0].m_i32Kind != 0;

@@ -212,6 +212,12 @@
   // stay). The result is then built from the area values with the input's
   // street as written.
   void DropReferenceStreet(MatchState& state, CandidateReference& reference) const;
+  // A postal code such a street's house-number range moved to another of
+  // the street's codes was the street's: the state gets back the input's
+  // own code as the search matched it (the run's cached exact match of a
+  // postal-code entry). False, and the state unchanged, when its code was
+  // not corrected or no such match was kept.
+  bool RestoreInputPostalCode(MatchState& state) const;
   // The end of a run (EndOfRunSequence.cpp): cleans up and ranks the saved
   // states, decides the outcome level and builds the result records of the
   // accepted states (nothing without a saved state).

@@ -250,6 +250,13 @@
   // True when a postal-code hit of the search lists `locality` among the
   // areas that postal code `postalEntry` serves.
   bool IsAreaOfPostalCode(std::uint32_t postalEntry, std::uint32_t locality) const;
+  // True as well for an area record below such an area (a district whose
+  // record names the locality at level 1): its level-1 locality and its
+  // province are those of an area the postal code serves.
+  bool LiesInAreaOfPostalCode(std::uint32_t postalEntry, std::uint32_t record) const;
+  // The level-1 locality and province entries of area `area`'s lookup
+  // text; false (both empty) when it names no level-1 locality.
+  bool ReadAreaPlace(std::uint32_t area, UniString& locality, UniString& province) const;
   void CollectPostalEntries(const WordHit& set, std::uint32_t postalEntry,
                             ZBRL::GrowableBuffer<std::uint32_t>& out) const;
   // The areas of every postal-code entry of main set `set`, read directly

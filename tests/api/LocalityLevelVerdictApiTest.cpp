@@ -185,6 +185,27 @@ TEST_F(LocalityLevelVerdictApiTest, TownOfNoPostcodeUnderAnUnknownStreet) {
   Check("GBR", {{"5 UNKNOWN STREET", "KENDALL"}, "C2", "KENDAL", ""});
 }
 
+// A British postcode with a street the file lacks and no town: the
+// postcode's area entry names its town, which is added.
+TEST_F(LocalityLevelVerdictApiTest, PostcodeUnderAnUnknownStreetAddsItsTown) {
+  Testing::BritishReferenceWriter w(6, 7);
+  const std::size_t manchester = w.AddLocality("MANCHESTER", 1, "GREATER MANCHESTER", SIZE_MAX);
+  w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1~60");
+  const std::size_t york = w.AddLocality("YORK", 1, "", SIZE_MAX);
+  w.AddStreet(york, "GOODRAMGATE", "YO1 7LJ", "1~120");
+  StartWithFile("GBR", w.Build());
+  Check("GBR", {{"5 UNKNOWN STREET", "YO1 7LJ"}, "C2", "YORK", "YO1 7LJ"});
+  Check("GBR", {{"5 UNKNOWN STREET", "M1 1AE"}, "C2", "MANCHESTER", "M1 1AE"});
+  // The same address in four lines takes the postcode-entry path first.
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("GBR", {"12 HIGH STREET", "MANCHESTER", "GREATER MANCHESTER", "M1 1AE"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  const std::string verdict = Result("ProcessStatus");
+  EXPECT_TRUE(verdict == "V4" || verdict == "C4") << summary;
+  EXPECT_EQ(Element("Street"), "HIGH STREET") << summary;
+  EXPECT_EQ(Element("Locality"), "MANCHESTER") << summary;
+}
+
 // A British town named alone is found at the locality level, whether the
 // file lists it with postcodes of its streets or without any postcode.
 TEST_F(LocalityLevelVerdictApiTest, TownAloneWithOrWithoutPostcodes) {
@@ -212,6 +233,53 @@ TEST_F(LocalityLevelVerdictApiTest, TownAloneWithOrWithoutPostcodes) {
     EXPECT_EQ(Element("PostalCode"), c.postalCode) << c.line << " " << summary;
     EXPECT_EQ(Element("Street"), "") << c.line << " " << summary;
   }
+}
+
+// A Brazilian street that lies in a bairro is read with the bairro's area
+// record (the city at level 1, the bairro at level 2). An unknown street
+// with a number under that street's city and CEP reaches the street, which
+// is refused: the city and its CEP are still verified, and the bairro that
+// came with the refused street is not added.
+TEST_F(LocalityLevelVerdictApiTest, CityAndCepOfAStreetInABairro) {
+  Testing::BrazilianReferenceWriter w;
+  w.national.WriteEdgeKeys(true);
+  const std::size_t vitoria = w.AddCity("VIT\xD3RIA", "ES");
+  w.AddStreet(vitoria, "RUA SETE DE SETEMBRO", "29015000", "1-500");
+  w.national.AddDistrictName(vitoria, "CENTRO");
+  w.national.SetStreetDistrict(vitoria, "RUA SETE DE SETEMBRO", "CENTRO");
+  StartWithFile("BRA", w.Build());
+  const Case cases[] = {
+      {{"RUA DESCONHECIDA 100", "VIT\xC3\x93RIA - ES", "29015-000"}, "V2", "VIT\xC3\x93RIA", "29015-000"},
+      {{"RUA DESCONHECIDA", "VIT\xC3\x93RIA - ES", "29015-000"}, "V2", "VIT\xC3\x93RIA", "29015-000"},
+      {{"RUA DESCONHECIDA 100", "VIT\xC3\x93RIA - ES"}, "C2", "VIT\xC3\x93RIA", "29015-000"},
+  };
+  for (const Case& c : cases) {
+    Check("BRA", c);
+    char bairro[64] = {};
+    QV_GetResultAddressElement(ao, 1, "Locality", 2, nullptr, bairro, sizeof bairro);
+    EXPECT_STREQ(bairro, "") << c.lines[0] << ", " << c.lines[1] << " " << summary;
+    // The second locality level's digit: nothing added there.
+    EXPECT_EQ(Data("ElementResultStatus").substr(3, 1), "0") << c.lines[0] << " " << Data("ElementResultStatus");
+  }
+}
+
+// A street of two CEPs, its house numbers split between them: an unknown
+// street under the town and one of those CEPs reaches it, and a number of
+// the other CEP's part would move the state there. The refused street
+// takes that move with it: the input's CEP stands.
+TEST_F(LocalityLevelVerdictApiTest, CepOfAStreetOfTwoCepsUnderAnUnknownStreet) {
+  Testing::BrazilianReferenceWriter w;
+  w.national.WriteEdgeKeys(true);
+  const std::size_t sp = w.AddCity("S\xC3O PAULO", "SP");
+  w.AddStreet(sp, "RUA AUGUSTA", "01305000", "1-1500");
+  w.AddStreet(sp, "RUA AUGUSTA", "01412000", "1501-3000");
+  StartWithFile("BRA", w.Build());
+  Check("BRA", {{"RUA DESCONHECIDA 100", "S\xC3\x83O PAULO - SP", "01412-000"}, "V2", "S\xC3\x83O PAULO",
+                "01412-000"});
+  Check("BRA", {{"RUA DESCONHECIDA 2000", "S\xC3\x83O PAULO - SP", "01412-000"}, "V2", "S\xC3\x83O PAULO",
+                "01412-000"});
+  // Without the town line the CEP's town is added.
+  Check("BRA", {{"RUA DESCONHECIDA 100", "01412-000"}, "C2", "S\xC3\x83O PAULO", "01412-000"});
 }
 
 // Two places of one name in two states: the state the input names picks
