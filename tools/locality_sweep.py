@@ -245,6 +245,33 @@ def deu():
     return spread(towns)
 
 
+JPN_PREFECTURES = (
+    "北海道", "青森県", "岩手県", "宮城県", "秋田県", "山形県", "福島県", "茨城県", "栃木県",
+    "群馬県", "埼玉県", "千葉県", "東京都", "神奈川県", "新潟県", "富山県", "石川県", "福井県",
+    "山梨県", "長野県", "岐阜県", "静岡県", "愛知県", "三重県", "滋賀県", "京都府", "大阪府",
+    "兵庫県", "奈良県", "和歌山県", "鳥取県", "島根県", "岡山県", "広島県", "山口県", "徳島県",
+    "香川県", "愛媛県", "高知県", "福岡県", "佐賀県", "長崎県", "熊本県", "大分県", "宮崎県",
+    "鹿児島県", "沖縄県")
+
+
+def jpn():
+    """Town areas of one code, the code of no other area; (municipality and
+    town area, codes, prefecture)."""
+    blocks = {(r[1], r[2]) for r in rows("jpn_blocks.tsv") if len(r) > 2}
+    codes, owners = defaultdict(set), defaultdict(set)
+    for r in list(rows("jpn_postal_codes.tsv"))[1:]:
+        if len(r) < 4 or not r[3] or (len(r) > 4 and r[4]):
+            continue
+        key = (r[2], r[3], JPN_PREFECTURES[int(r[1]) - 1])
+        codes[key].add(r[0])
+        owners[r[0]].add(key)
+    towns = [((m, t), ("〒%s-%s" % (next(iter(c))[:3], next(iter(c))[3:]),), pref)
+             for (m, t, pref), c in codes.items()
+             if len(c) == 1 and len(owners[next(iter(c))]) == 1 and (m, t) not in blocks
+             and "（" not in t and "以下" not in t]
+    return spread(towns)
+
+
 STREET = {"USA": "5 UNKNOWN ST", "AUS": "5 UNKNOWN ST", "CAN": "5 UNKNOWN ST",
           "NZL": "5 Unknown Street", "GBR": "5 Unknown Street",
           "BRA": "Rua Desconhecida 5", "FRA": "5 RUE INCONNUE",
@@ -263,6 +290,14 @@ def last_line(country, name, state, code):
 
 def inputs(country, town, other_code):
     """(kind, input, code_given_is_the_towns, town_given) of one town."""
+    if country == "JPN":
+        (municipality, area), codes, prefecture = town
+        line = prefecture + municipality + area
+        return [("town+code", codes[0] + " " + line, True, True),
+                ("town", line, False, True),
+                ("code", codes[0], True, False),
+                ("code+1", off_by_one(codes[0]) + " " + line, False, True),
+                ("other code", other_code + " " + line, False, True)]
     name, codes, state = town
     code = codes[0] if codes else ""
     street = STREET[country]
@@ -283,7 +318,7 @@ def inputs(country, town, other_code):
 
 
 COUNTRIES = {"USA": usa, "AUS": aus, "CAN": can, "NZL": nzl, "BRA": bra, "FRA": fra,
-             "GBR": gbr, "DEU": deu}
+             "GBR": gbr, "DEU": deu, "JPN": jpn}
 
 
 def run(sample, database, country, mode, lines):
@@ -322,7 +357,7 @@ def main():
             other = towns[(i + 1) % len(towns)][1]
             for kind, text, code_known, town_known in inputs(country, town, other[0] if other else ""):
                 cases.append((town, kind, text, code_known, town_known))
-        print("%s: %s" % (country, ", ".join("%s %s %s" % (t[0], t[2], "/".join(t[1]))
+        print("%s: %s" % (country, ", ".join("%s %s %s" % ("".join(t[0]), t[2], "/".join(t[1]))
                                                for t in towns)))
         for mode in MODES:
             results = run(sample, database, country, mode, [c[2] for c in cases])
@@ -335,6 +370,10 @@ def main():
                     finding = "I1 for a locality the file holds"
                 elif status[:1] in ("V", "C"):
                     name, codes, state = town
+                    if country == "JPN":
+                        # The locality is the municipality (a designated
+                        # city's ward and a county's town are districts).
+                        name = name[0]
                     wrong = []
                     # A code the result writes but does not confirm (digit 0 of
                     # the element result status) contradicts nothing, unless
@@ -343,7 +382,9 @@ def main():
                     if codes and got[0] and got[0] not in codes and (
                             confirmed or kind == "other code"):
                         wrong.append("postal code")
-                    if fold(got[1]) != fold(name):
+                    if fold(got[1]) != fold(name) and not (
+                            country == "JPN" and got[1] and fold(name).startswith(fold(got[1]))
+                            or country == "JPN" and got[1] and fold(name).endswith(fold(got[1]))):
                         wrong.append("locality")
                     if state and country in ("USA", "AUS", "CAN", "BRA") and got[2] != state:
                         wrong.append("state")
