@@ -31,7 +31,7 @@ from collections import defaultdict
 
 DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo")
 MODES = ("BATCH", "INTERACTIVE", "CERTIFIED")
-PER_COUNTRY = 8
+PER_COUNTRY = 10
 
 
 def rows(name, skip_comments=True):
@@ -108,17 +108,18 @@ def usa():
 def aus():
     authored = {(r[1], r[2]) for r in rows("aus_streets.tsv")}
     codes, names, owners = defaultdict(set), defaultdict(set), defaultdict(set)
+    delivered = set()  # localities of a delivery area, not only of boxes
     for r in list(rows("aus_postcodes.tsv"))[1:]:
         if len(r) < 3:
             continue
         owners[r[0]].add(r[1].upper())
-        if len(r) < 4 or r[3] != "Delivery Area":
-            continue
         codes[(r[1].upper(), r[2])].add(r[0])
         names[r[1].upper()].add(r[2])
+        if len(r) >= 4 and r[3] == "Delivery Area":
+            delivered.add((r[1].upper(), r[2]))
     towns = [(n, tuple(sorted(c)), s) for (n, s), c in codes.items()
              if len(c) == 1 and len(names[n]) == 1 and (n, s) not in authored and " " not in n
-             and len(owners[next(iter(c))]) == 1]
+             and (n, s) in delivered and len(owners[next(iter(c))]) == 1]
     return spread(towns)
 
 
