@@ -318,6 +318,13 @@ def inputs(country, town, other_code):
     return out
 
 
+# Runs whose I1 for an unmatched street is their own processor's answer,
+# not counted as broken: the certified Australian processor gives I to
+# every address without a delivery point, its digit from its locality
+# check, which a locality line alone (not looked up) or a locality the
+# street row lookup does not confirm leaves at 1.
+DECIDED_I1 = {("AUS", "CERTIFIED"): "the certified Australian processor's answer"}
+
 COUNTRIES = {"USA": usa, "AUS": aus, "CAN": can, "NZL": nzl, "BRA": bra, "FRA": fra,
              "GBR": gbr, "DEU": deu, "JPN": jpn}
 
@@ -362,12 +369,15 @@ def main():
                                                for t in towns)))
         for mode in MODES:
             results = run(sample, database, country, mode, [c[2] for c in cases])
-            bad = 0
+            bad = decided = 0
             for (town, kind, text, code_known, town_known), r in zip(cases, results):
                 status = r.get("ProcessStatus", "?")
                 got = (r.get("PostalCode 1", ""), r.get("Locality 1", ""), r.get("Province 1", ""))
                 finding = None
                 if status.startswith("I1") and (code_known or town_known):
+                    if (country, mode) in DECIDED_I1:
+                        decided += 1
+                        continue
                     finding = "I1 for a locality the file holds"
                 elif status[:1] in ("V", "C"):
                     name, codes, state = town
@@ -395,7 +405,9 @@ def main():
                     bad += 1
                     print("  %s %-12s %-16s %-48s -> %s %s | %s" % (
                         mode, kind, finding[:16], text, status, "/".join(got), finding))
-            print("  %s %s: %d of %d break a rule" % (country, mode, bad, len(cases)))
+            print("  %s %s: %d of %d break a rule%s" % (
+                country, mode, bad, len(cases),
+                ", %d I1 as %s" % (decided, DECIDED_I1[(country, mode)]) if decided else ""))
             broken += bad
     return 1 if broken else 0
 
