@@ -576,12 +576,13 @@ bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
   const bool postalGiven = m_inputTermRows[kLookupTermRow].Count() != 0;
   const bool localityGiven = m_inputTermRows[kTermLocality].Count() != 0;
   // A lower locality level (a ward, a Japanese town area) whose reference
-  // name is another than the input's was changed too; a variant spelling
-  // that matched well was not.
+  // name is another than the input's was changed too, however close the
+  // two names (a match marked corrected: 十条西 read as 十一条西 under the
+  // latter's code); a variant spelling that matched well was not.
   for (std::uint64_t r = 1; r < state.m_rows.Count(); ++r) {
     const ElementMatch* lower = state.MatchAt(r, kTermLocality);
     if (lower != nullptr && lower->m_i32Kind != 0 && lower->m_i32Kind != 6 &&
-        lower->m_i32Score < 860000) {
+        (lower->m_i32Score < 860000 || lower->m_i32Quality == 7)) {
       return false;
     }
   }
