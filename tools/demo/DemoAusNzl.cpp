@@ -9,6 +9,7 @@
 
 #include "tests/support/refdb/AusCertifiedDemoWriter.h"
 #include "tests/support/refdb/AusNzlReferenceWriter.h"
+#include "tests/support/refdb/HintWordTables.h"
 #include "tests/support/refdb/NzlCertifiedDemoWriter.h"
 #include "tools/demo/DemoInput.h"
 
@@ -83,6 +84,10 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
   Testing::AusNzlReferenceWriter batch(newZealand), completion(newZealand, true);
   Testing::NzlCertifiedDemoWriter certified;
   Testing::AusCertifiedDemoWriter ausCertified;
+  // The fast-completion file is the one the hint parser reads a complete
+  // text with: its locality words confirm the text's place, a name of
+  // several words ("BONDI BEACH", "NORTH SYDNEY") as well as one of one.
+  Testing::HintWordTables hintWords(completion.data, newZealand ? Country::kNZL : Country::kAUS);
   const std::vector<DemoRow> localityRows = ReadDemoRows(localityPath);
   std::size_t first = 0;
   if (!newZealand) {
@@ -106,6 +111,8 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
     const std::string& postcode = newZealand ? f[1] : f[0];
     batch.AddLocality(name, state, postcode);
     completion.AddLocality(name, state, postcode);
+    hintWords.AddLocality(name, newZealand ? "_" + name + "__\xA4L11111"
+                                           : "_" + name + "__|_" + state + "__\xA4L11111|P11111");
     if (newZealand) {
       certified.AddPlace(name, postcode);
     } else {
@@ -194,6 +201,7 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
       certified.AddSuburb(suburb, town, f[0]);
     }
   }
+  hintWords.Finish();
   counts.localities = batch.LocalityCount();
   const std::string country = newZealand ? "NZL" : "AUS";
   std::vector<DemoFile> files = {{country + "5BI.MD", batch.Build()},
