@@ -18,8 +18,14 @@ whole street text under the DATABASE descriptor, not a disagreement: such
 forms are compared with one another, apart from the forms that write the
 file's spelling.
 
+With --rows, every BATCH input of the validation set written as comma lines
+(tests/quality/validation/) is also run as one complete text, and the
+addresses whose two forms disagree are counted per country (listed with
+--list); a measure, not a verdict: many rows are ill-formed on purpose.
+
 Usage: tools/street_form_sweep.py [--sample BUILD/qv_sample]
-                                  [--database BUILD/demo] [COUNTRY ...]
+                                  [--database BUILD/demo] [--rows [--list]]
+                                  [COUNTRY ...]
 """
 
 import argparse
@@ -256,12 +262,51 @@ def Sweep(sample, database, country, entry):
     return differs
 
 
+def RowSweep(sample, database, countries, listing):
+    """Lines against one complete text over the validation set's BATCH rows."""
+    import glob
+    import os
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "quality",
+                          "validation")
+    total = agreeing = 0
+    for path in sorted(glob.glob(os.path.join(folder, "validation_cases_*.tsv"))):
+        country = path[-7:-4]
+        if countries and country not in countries:
+            continue
+        inputs = []
+        with open(path, encoding="utf-8") as rows:
+            for row in rows:
+                f = row.rstrip("\n").split("\t")
+                if row.startswith("#") or len(f) < 7 or f[0] != "BATCH" or "=" in f[6]:
+                    continue
+                if f[6] not in inputs:
+                    inputs.append(f[6])
+        lines = Run(sample, database, country, inputs, False)
+        single = Run(sample, database, country, inputs, True)
+        same = 0
+        for text, a, b in zip(inputs, lines, single):
+            if Answer(a) == Answer(b):
+                same += 1
+            elif listing:
+                print(f"  {country} {text}: lines {Answer(a)} / complete text {Answer(b)}")
+        print(f"{country}: {same} of {len(inputs)} line inputs give the verdict of their lines "
+              "as one complete text")
+        total += len(inputs)
+        agreeing += same
+    print(f"all: {agreeing} of {total}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--sample", default="build/dev/qv_sample")
     parser.add_argument("--database", default="build/dev/demo")
+    parser.add_argument("--rows", action="store_true")
+    parser.add_argument("--list", action="store_true")
     parser.add_argument("countries", nargs="*")
     options = parser.parse_args()
+    if options.rows:
+        RowSweep(options.sample, options.database, options.countries, options.list)
+        return 0
     differs = 0
     for country in options.countries or SAMPLE:
         for entry in SAMPLE[country]:
