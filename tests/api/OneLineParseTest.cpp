@@ -264,6 +264,61 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
   }
 }
 
+// A locality name that ends in a province word ("New Victoria") with the
+// address's province after it, on its line, on the next line or as a
+// Province element: the whole name is the locality. Without a province
+// after it the province word is cut off the name ("Smithton Victoria").
+TEST_F(OneLineParseTest, ProvinceWordInsideALocalityName) {
+  const struct {
+    std::vector<const char*> lines;
+    const char *locality, *province, *postal;
+  } cases[] = {
+      {{"10 Smith St", "New Victoria QLD 0218"}, "NEW VICTORIA", "QLD", "0218"},
+      {{"10 Smith St, New Victoria QLD 0218"}, "NEW VICTORIA", "QLD", "0218"},
+      {{"10 Smith St, New Victoria, Queensland 0218"}, "NEW VICTORIA", "QUEENSLAND", "0218"},
+      {{"10 Smith St", "New Victoria", "QLD 0218"}, "NEW VICTORIA", "QLD", "0218"},
+      {{"Victoria Point QLD 4165"}, "VICTORIA POINT", "QLD", "4165"},
+      {{"Lake Tasmania NSW 2000"}, "LAKE TASMANIA", "NSW", "2000"},
+      {{"10 Smith St", "Smithton Victoria"}, "SMITHTON", "VICTORIA", ""},
+      {{"Smithton Victoria 7330"}, "SMITHTON", "VICTORIA", "7330"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lines.front()) + " / " + c.lines.back());
+    ParseInput("DefaultCountryISO3=\"AUS\"", c.lines);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
+    EXPECT_EQ(Items("Province"), 1u);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+    EXPECT_EQ(Element("Residue"), "");
+  }
+
+  const struct {
+    const char *province, *locality, *wantedProvince;
+  } elements[] = {
+      {"QLD", "NEW VICTORIA", "QLD"},
+      {"", "SMITHTON", "VICTORIA"},
+  };
+  for (const auto& e : elements) {
+    SCOPED_TRACE(std::string("Province=") + e.province);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ASSERT_EQ(QV_SetParametersXML(ao,
+                                  "<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" "
+                                  "DefaultCountryISO3=\"AUS\"/><Result Encoding=\"UTF-8\"/>"
+                                  "</Parameters>",
+                                  0, nullptr),
+              0);
+    const char* locality = *e.province != 0 ? "New Victoria" : "Smithton Victoria";
+    ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, locality), 0);
+    if (*e.province != 0) {
+      ASSERT_EQ(QV_SetInputAddressElement(ao, "Province", 1, nullptr, e.province), 0);
+    }
+    ASSERT_EQ(QV_Process(ao), 0);
+    EXPECT_EQ(Upper(Element("Locality")), e.locality);
+    EXPECT_EQ(Upper(Element("Province")), e.wantedProvince);
+    EXPECT_EQ(Items("Province"), 1u);
+  }
+}
+
 // A Brazilian locality line of a name the lists do not know and a state code
 // that is also a street type abbreviation ("MT" mount, "AL" alley, "CE"
 // cove) is the locality and its state, not a second street.
