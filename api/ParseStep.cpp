@@ -127,22 +127,27 @@ void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std:
 }
 
 // A lone formatted line that is a locality and its province without a postal
-// code ("MOOROOLBARK VIC"), or a US one with its ZIP code ("ELLIOTTTON MT
+// code ("MOOROOLBARK VIC"), a town's name alone ("Kendall"), or a US one with its ZIP code ("ELLIOTTTON MT
 // 59360"), goes to the parsers as the Locality, Province (and PostalCode)
 // elements it holds: as a formatted line alone it would be read as a street
 // line.
 class LocalityLineAsElements : public RecordRestore {
  public:
-  LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
+  // `typed`: the text is being typed (FASTCOMPLETION), where a lone word
+  // is the start of a street.
+  LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country,
+                         bool typed)
       : RecordRestore(record) {
     UniString line(allocator);
     if (!LoneFormattedLine(record, true, false, line)) return;
     line.TrimFull();
     std::uint32_t provinceStart = 0;
     std::uint32_t postalStart = line.GetUnitLength();
-    if (!IsLocalityProvinceLine(allocator, line, country, provinceStart) &&
-        !(country == Country::kUSA &&
-          IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
+    if (!typed && IsLoneLocalityWord(allocator, line, country)) {
+      provinceStart = postalStart;
+    } else if (!IsLocalityProvinceLine(allocator, line, country, provinceStart) &&
+               !(country == Country::kUSA &&
+                 IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
       return;
     }
     Save(allocator);
@@ -299,7 +304,10 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   std::optional<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<LocalityLineAsElements> localityLine;
-  if (m_countryLineIndex < 1) localityLine.emplace(m_inputRecord, m_allocator, m_country);
+  if (m_countryLineIndex < 1) {
+    localityLine.emplace(m_inputRecord, m_allocator, m_country,
+                         m_parameters.Process.Mode == kModeFastCompletion);
+  }
   std::optional<LocalityLineOfSeveralAsElements> localityOfSeveral;
   if ((m_country == Country::kBRA || m_country == Country::kPRT) && m_countryLineIndex < 1)
     localityOfSeveral.emplace(m_inputRecord, m_allocator, m_country);

@@ -978,6 +978,35 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
   return true;
 }
 
+bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
+                        std::int32_t country) {
+  // The endings of one-word street names ("Kingsway", "Parkgate").
+  static constexpr std::u16string_view kBritishEndings =
+      u" STREET ROAD LANE WAY AVENUE DRIVE CRESCENT TERRACE CLOSE GROVE GARDENS PARADE MEWS "
+      u"WALK GATE ROW PLACE SQUARE COURT HILL ";
+  std::u16string_view endings;
+  if (country == Country::kGBR) {
+    endings = kBritishEndings;
+  } else {
+    for (const StreetWordRule& r : kStreetWordRules)
+      if (r.country == country && country == Country::kDEU) endings = r.endings;
+    if (endings.empty()) return false;
+  }
+  // Split takes the ASCII letters to capitals and keeps "ß" of "STRAßE".
+  const LineWords words = Split(line);
+  if (words.views.size() != 1) return false;
+  const std::u16string_view w = words.views[0];
+  if (w.size() < 3 || !IsLocalityWordsAlone(words.views, 1) || EndsWithOneOf(w, endings))
+    return false;
+  for (char16_t c : w)
+    if (c == u'.' || c == u',' || c == u'/' || c == u'#' || c == u'&') return false;
+  ProvinceMatch province{};
+  UniString text(allocator);
+  text.AppendUtf16N(w.data(), static_cast<std::int32_t>(w.size()));
+  return LookupProvinceName(allocator, text, province, country) != 0 &&
+         !IsProvinceAbbreviation(allocator, text, country) && !NamesCountry(allocator, w, country);
+}
+
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
                                   std::uint32_t& stateStart) {
   static constexpr std::u16string_view kStates =

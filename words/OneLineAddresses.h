@@ -125,6 +125,14 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart);
 
+// True when `line` is one word of letters alone ("Kendall", "Hannovr") in
+// Britain or Germany, that no street word marks: neither a street type nor
+// a name ending in one ("Kingsway", "Hauptstraße"), nor a province or the
+// country's name. A lone line of a town's name is a locality line, known to
+// the lists or not (a misspelt town is corrected from the locality).
+bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
+                        std::int32_t country);
+
 // True when `line` is a Brazilian locality and its state code after a lone
 // dash ("Braga do Sul - MT"), with `dashStart` the unit offset of the dash
 // and `stateStart` that of the code. Several state codes are also street

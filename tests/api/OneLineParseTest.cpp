@@ -252,6 +252,10 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
       {"USA", {"Elliottton", "MT 59360"}, "ELLIOTTTON", "MT", "59360"},
       {"USA", {"Bahringerfield LA 70814"}, "BAHRINGERFIELD", "LA", "70814"},
       {"USA", {"Port Leanne", "NE 68037"}, "PORT LEANNE", "NE", "68037"},
+      // A town's name alone, known to the lists or not.
+      {"GBR", {"Kendall"}, "KENDALL", "", ""},
+      {"GBR", {"Kendal"}, "KENDAL", "", ""},
+      {"DEU", {"Hannovr"}, "HANNOVR", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
@@ -472,6 +476,13 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
   ParseLine("SVK", "Bratislava 4");
   EXPECT_EQ(Element("Street"), "");
   EXPECT_EQ(Upper(Element("Locality")), "BRATISLAVA");
+  // A street name of one word without a number.
+  ParseLine("GBR", "Kingsway");
+  EXPECT_EQ(Upper(Element("Street")), "KINGSWAY");
+  EXPECT_EQ(Element("Locality"), "");
+  ParseLine("DEU", "Hauptstraße");
+  EXPECT_EQ(Element("Street"), "Hauptstraße");
+  EXPECT_EQ(Element("Locality"), "");
   // A number with a leading zero is a postal code, not a house's.
   ParseLine("NOR", "Oslo 0150");
   EXPECT_EQ(Element("Street"), "");

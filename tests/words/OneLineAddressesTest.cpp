@@ -464,6 +464,39 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
   }
 }
 
+// A lone word is a town's name unless a street word marks it.
+TEST_F(OneLineAddressesTest, LoneLocalityWord) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool locality;
+  } cases[] = {
+      {u"Kendall", Country::kGBR, true},
+      {u" Ambelside ", Country::kGBR, true},
+      {u"Stratford-upon-Avon", Country::kGBR, true},
+      {u"Hannovr", Country::kDEU, true},
+      {u"Göttngen", Country::kDEU, true},
+      // Street names of one word, street types, numbers, provinces, the
+      // country's own name, two words, other countries.
+      {u"Kingsway", Country::kGBR, false},
+      {u"Street", Country::kGBR, false},
+      {u"Hauptstraße", Country::kDEU, false},
+      {u"Hauptstrasse", Country::kDEU, false},
+      {u"Lindenallee", Country::kDEU, false},
+      {u"Kendall5", Country::kGBR, false},
+      {u"Bayern", Country::kDEU, false},
+      {u"Deutschland", Country::kDEU, false},
+      {u"Kendall Cumbria", Country::kGBR, false},
+      {u"Smallville", Country::kFRA, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsLoneLocalityWord(region_.get(), Make(line, region_.get()), c.country),
+              c.locality);
+  }
+}
+
 TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
   const struct {
     const char16_t* line;
