@@ -306,4 +306,57 @@ OneLineAsTwo::~OneLineAsTwo() {
   }
 }
 
+bool LoneFormattedLine(const AddressRecord& record, bool province, bool comma, UniString& line) {
+  if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
+      record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0 ||
+      (province && record.GetProvinceCount() != 0)) {
+    return false;
+  }
+  line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+  for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+    if (!(comma && d == u',') && line.FindChar(d, 0) >= 0) return false;
+  return true;
+}
+
+void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,
+                         const UniString& locality, const UniString& province,
+                         const UniString& postal) {
+  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+  record.EnsureLocalityEntry(0, level);
+  record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
+  if (!province.IsEmpty()) {
+    record.EnsureProvinceEntry(0, level);
+    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
+  }
+  if (!postal.IsEmpty()) {
+    record.EnsurePostalCodeEntry(0, level);
+    record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, postal, 0, 0, empty));
+  }
+}
+
+LocalityLineAsElements::LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator,
+                                               std::int32_t country, bool typed)
+    : RecordRestore(record) {
+  UniString line(allocator);
+  if (!LoneFormattedLine(record, true, false, line)) return;
+  line.TrimFull();
+  std::uint32_t provinceStart = 0;
+  std::uint32_t postalStart = line.GetUnitLength();
+  if (!typed && IsLoneLocalityWord(allocator, line, country)) {
+    provinceStart = postalStart;
+  } else if (!IsLocalityProvinceLine(allocator, line, country, provinceStart) &&
+             !(country == Country::kUSA &&
+               IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
+    return;
+  }
+  Save(allocator);
+  const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+  const UniString locality = TrimmedPiece(allocator, line, 0, provinceStart);
+  const UniString province = TrimmedPiece(allocator, line, provinceStart, postalStart);
+  const UniString postal = TrimmedPiece(allocator, line, postalStart, line.GetUnitLength());
+  record.ClearFormattedAddressLines();
+  // Empty province and postal code pieces (a town's name alone) are left out.
+  SetLastLineElements(record, allocator, level, locality, province, postal);
+}
+
 }  // namespace QV

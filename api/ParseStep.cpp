@@ -46,43 +46,6 @@ class ModeRestore {
 
 constexpr std::int32_t kStatusTooManyLines = 401;
 
-// The input record given back whole however the step ends, once Save has
-// kept it before a change.
-class RecordRestore {
- public:
-  explicit RecordRestore(AddressRecord& record) : m_record(record) {}
-  ~RecordRestore() {
-    if (m_saved) m_record = *m_saved;
-  }
-  RecordRestore(const RecordRestore&) = delete;
-  RecordRestore& operator=(const RecordRestore&) = delete;
-
- protected:
-  void Save(ZBRL::Allocator* allocator) {
-    m_saved.emplace(allocator);
-    *m_saved = m_record;
-  }
-
- private:
-  AddressRecord& m_record;
-  std::optional<AddressRecord> m_saved;
-};
-
-// The one formatted line of a record that holds no other element of the
-// kinds named, and no delimiter (a comma allowed when `comma`); false when
-// there is none.
-bool LoneFormattedLine(const AddressRecord& record, bool province, bool comma, UniString& line) {
-  if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
-      record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0 ||
-      (province && record.GetProvinceCount() != 0)) {
-    return false;
-  }
-  line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-  for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
-    if (!(comma && d == u',') && line.FindChar(d, 0) >= 0) return false;
-  return true;
-}
-
 // A lone formatted line that is a street line ("310 Riccarton Road") goes to
 // the parsers as the Street element it is: as a formatted line alone it
 // would be read as a last line, its number as a postal code and its words
@@ -105,59 +68,6 @@ class StreetLineAsStreet : public RecordRestore {
     record.GetStreetElementList(0, 0).Assign(ElementItemList(
         allocator, line, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
     record.SetStreetLevelFlags(0, level);
-  }
-};
-
-// Gives the record the last-line elements of one line at `level`: the
-// locality, and the province and postal code where they are not empty.
-void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,
-                         const UniString& locality, const UniString& province,
-                         const UniString& postal) {
-  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
-  record.EnsureLocalityEntry(0, level);
-  record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
-  if (!province.IsEmpty()) {
-    record.EnsureProvinceEntry(0, level);
-    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
-  }
-  if (!postal.IsEmpty()) {
-    record.EnsurePostalCodeEntry(0, level);
-    record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, postal, 0, 0, empty));
-  }
-}
-
-// A lone formatted line that is a locality and its province without a postal
-// code ("MOOROOLBARK VIC"), a town's name alone ("Kendall"), or a US one with its ZIP code ("ELLIOTTTON MT
-// 59360"), goes to the parsers as the Locality, Province (and PostalCode)
-// elements it holds: as a formatted line alone it would be read as a street
-// line.
-class LocalityLineAsElements : public RecordRestore {
- public:
-  // `typed`: the text is being typed (FASTCOMPLETION), where a lone word
-  // is the start of a street.
-  LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country,
-                         bool typed)
-      : RecordRestore(record) {
-    UniString line(allocator);
-    if (!LoneFormattedLine(record, true, false, line)) return;
-    line.TrimFull();
-    std::uint32_t provinceStart = 0;
-    std::uint32_t postalStart = line.GetUnitLength();
-    if (!typed && IsLoneLocalityWord(allocator, line, country)) {
-      provinceStart = postalStart;
-    } else if (!IsLocalityProvinceLine(allocator, line, country, provinceStart) &&
-               !(country == Country::kUSA &&
-                 IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
-      return;
-    }
-    Save(allocator);
-    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
-    const UniString locality = TrimmedPiece(allocator, line, 0, provinceStart);
-    const UniString province = TrimmedPiece(allocator, line, provinceStart, postalStart);
-    const UniString postal = TrimmedPiece(allocator, line, postalStart, line.GetUnitLength());
-    record.ClearFormattedAddressLines();
-    // The province words are never empty here: both line tests require them.
-    SetLastLineElements(record, allocator, level, locality, province, postal);
   }
 };
 
