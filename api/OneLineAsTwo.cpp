@@ -109,6 +109,22 @@ bool SetUnitAside(std::vector<UniString>& pieces, std::int32_t country, UniStrin
   return true;
 }
 
+// A Canadian locality alone on the piece above its province and postal
+// code, under the delivery pieces ("100 Main St" / "Montreal" / "Quebec H2X
+// 1Y4"), is one last line with them: the province written out, Quebec, also
+// names a locality and would take the locality of a last line of its own.
+// True when the two pieces were joined.
+bool JoinLocalityAboveItsCodes(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
+                               std::int32_t country) {
+  const std::size_t n = pieces.size();
+  if (country != Country::kCAN || n < 3 || !IsLocalityAboveItsCodes(allocator, pieces[n - 2], pieces[n - 1], country))
+    return false;
+  pieces[n - 2].AppendAscii(" ");
+  pieces[n - 2].Append(pieces[n - 1]);
+  pieces.pop_back();
+  return true;
+}
+
 // The most lines of a host's address that are read again as one address
 // written over lines of its own.
 constexpr std::uint64_t kMostLinesMended = 6;
@@ -177,15 +193,23 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       for (char16_t d : {u',', u';', u'\t', u'\n', u'\r', u'|'})
         if (piece.FindChar(d, 0) >= 0) return;
     }
+    const bool joined = JoinLocalityAboveItsCodes(allocator, pieces, country);
+    const auto keepJoined = [&] {
+      if (joined) Replace(pieces, allocator);
+    };
     UniString unit(allocator);
     const bool unitAside = SetUnitAside(pieces, country, unit);
-    if (unitAside && !EndsInLastLineOf(allocator, pieces.back(), country)) return;
+    if (unitAside && !EndsInLastLineOf(allocator, pieces.back(), country)) {
+      keepJoined();
+      return;
+    }
     // Either move finds the codes that end the last line itself; a name
     // before the street is split when the last line is a last line.
     std::uint32_t name = 0;
     if (!MoveLocalityOrUnit(allocator, pieces, country) && !unitAside &&
         !(FindNameBeforeStreet(pieces[0], country, name) &&
           EndsInLastLineOf(allocator, pieces.back(), country))) {
+      keepJoined();
       return;
     }
     SplitLeadingName(allocator, pieces, country);
@@ -231,6 +255,7 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       Replace({joined}, allocator);
       return;
     }
+    JoinLocalityAboveItsCodes(allocator, pieces, country);
     UniString unit(allocator);
     const bool unitAside = SetUnitAside(pieces, country, unit);
     if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;

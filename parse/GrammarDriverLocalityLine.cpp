@@ -124,6 +124,27 @@ void KeepProvinceWordInName(LocalityLineValue& v, std::vector<TokenRange>& lefto
   leftovers.erase(leftovers.begin() + static_cast<std::ptrdiff_t>(next));
 }
 
+// A name that no locality rule knows right before a locality that is also
+// a province's name and ends the line's words, with no province on the
+// line ("Smallville Quebec V2Z 8J1"): the name is the locality, the
+// province word its province.
+void TakeProvinceAfterName(LocalityLineValue& v, std::vector<TokenRange>& leftovers) {
+  const TokenRange& locality = v.Components[kLocality1];
+  if (locality.IsEmpty() || !v.Components[kProvince1].IsEmpty()) return;
+  const std::uint64_t end = locality.GetStart() + locality.GetCount();
+  for (const TokenRange& rest : leftovers) {
+    if (rest.GetStart() >= end) return;
+  }
+  for (std::size_t i = 0; i < leftovers.size(); ++i) {
+    if (leftovers[i].GetStart() + leftovers[i].GetCount() != locality.GetStart()) continue;
+    if (!IsWholeProvince(locality)) return;
+    v.Components[kProvince1].Assign(locality);
+    v.Components[kLocality1].Assign(leftovers[i]);
+    leftovers.erase(leftovers.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+}
+
 }  // namespace
 
 bool RunSubGrammar3Build(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
@@ -200,6 +221,7 @@ bool RunSubGrammar3Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
   }
 
   KeepProvinceWordInName(v, leftovers, segment);
+  TakeProvinceAfterName(v, leftovers);
   if (!leftovers.empty() && v.Components[kLocality1].IsEmpty()) {
     std::size_t best = leftovers.size();
     std::uint32_t bestLength = 0;

@@ -323,6 +323,38 @@ TEST_F(OneLineParseTest, ProvinceWordInsideALocalityName) {
   }
 }
 
+// Canadian street types that are also unit words (Extension, Flat) before a
+// unit, and the province Quebec, also a city, after a locality.
+TEST_F(OneLineParseTest, CanadianStreetTypesBeforeAUnitAndQuebecAfterALocality) {
+  const struct {
+    std::vector<const char*> lines;
+    const char *street, *unit, *locality, *province;
+  } cases[] = {
+      {{"40 Jordane Extension Apt 314", "North Anikamouth NB A0P 6X7"}, "JORDANE EXTENSION",
+       "APT 314", "NORTH ANIKAMOUTH", "NB"},
+      {{"965 Stoltenberg Flat Apt 647", "South Gregghaven NL N9T 6K5"}, "STOLTENBERG FLAT",
+       "APT 647", "SOUTH GREGGHAVEN", "NL"},
+      {{"40 Jordane Street Apt 314", "Toronto ON M5V 2T6"}, "JORDANE STREET", "APT 314",
+       "TORONTO", "ON"},
+      {{"2302 Ruecker-Cummerata Wall, East Jordi, Quebec V2Z 8J1"}, "RUECKER-CUMMERATA WALL", "",
+       "EAST JORDI", "QUEBEC"},
+      {{"100 Main St", "Montreal", "Quebec H2X 1Y4"}, "MAIN ST", "", "MONTREAL", "QUEBEC"},
+      {{"100 Main St", "Smallville Quebec V2Z 8J1"}, "MAIN ST", "", "SMALLVILLE", "QUEBEC"},
+      {{"100 Main St", "Quebec QC G1R 5A1"}, "MAIN ST", "", "QUEBEC", "QC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lines.front()) + " / " + c.lines.back());
+    ParseInput("DefaultCountryISO3=\"CAN\"", c.lines);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.unit);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Items("Locality"), 1u);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
+    EXPECT_EQ(Element("Building"), "");
+    EXPECT_EQ(Element("Residue"), "");
+  }
+}
+
 // A Brazilian locality line of a name the lists do not know and a state code
 // that is also a street type abbreviation ("MT" mount, "AL" alley, "CE"
 // cove) is the locality and its state, not a second street.
