@@ -490,6 +490,31 @@ bool CountryRecognitionResult::StartsWithStreetLineOfDefaultCountry(const UniStr
   return IsLoneStreetLine(street, defaultCountry);
 }
 
+bool CountryRecognitionResult::IsCountryLineAbovePostalCode(const AddressRecord& record,
+                                                            std::int32_t line) {
+  const std::uint64_t n = record.GetFormattedAddressLineCount();
+  if (line < 1 || static_cast<std::uint64_t>(line) >= n) return false;
+  // A line that is a country's name alone names it wherever it stands.
+  UniString own = record.GetFormattedAddressLineElementList(static_cast<std::uint64_t>(line - 1), 0)
+                      .JoinText();
+  own.TrimFull();
+  if (LookupCountryNameSimple(own) != 0) return false;
+  for (std::uint64_t i = static_cast<std::uint64_t>(line); i < n; ++i) {
+    const UniString text = record.GetFormattedAddressLineElementList(i, 0).JoinText();
+    std::uint32_t digits = 0;
+    for (std::uint32_t k = 0; k < text.GetUnitLength(); ++k) {
+      const char16_t u = text.GetUnits()[k];
+      if (u >= u'0' && u <= u'9') {
+        ++digits;
+      } else if (u != u' ' && u != u'-' && u != u'\t') {
+        return false;
+      }
+    }
+    if (digits < 4) return false;
+  }
+  return true;
+}
+
 bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord& record,
                                                             std::int32_t line,
                                                             std::int32_t defaultCountry) {

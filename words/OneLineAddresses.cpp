@@ -749,6 +749,9 @@ struct StreetWordRule {
   std::u16string_view endings;  // blank-separated, in capitals
   bool numberFirst = false;
 };
+constexpr std::u16string_view kSpanishLeadingTypes =
+    u" CALLE AVENIDA AVDA. PLAZA PASEO CAMINO CARRETERA RONDA TRAVESÍA GLORIETA ALAMEDA "
+    u"RAMBLA PASAJE C/ ";
 constexpr StreetWordRule kStreetWordRules[] = {
     {Country::kDEU, u" AM AN AUF IM IN ZUM ZUR ",
      u" STRASSE STRAßE STR STR. GASSE WEG PLATZ ALLEE RING DAMM UFER CHAUSSEE PFAD STEIG "},
@@ -771,10 +774,8 @@ constexpr StreetWordRule kStreetWordRules[] = {
      u" VIA VIALE PIAZZA PIAZZALE CORSO LARGO VICOLO STRADA CONTRADA BORGO ROTONDA INCROCIO "
      u"LUNGOMARE SALITA ",
      u""},
-    {Country::kESP,
-     u" CALLE AVENIDA AVDA. PLAZA PASEO CAMINO CARRETERA RONDA TRAVESÍA GLORIETA ALAMEDA "
-     u"RAMBLA PASAJE C/ ",
-     u""},
+    {Country::kESP, kSpanishLeadingTypes, u""},
+    {Country::kCHL, kSpanishLeadingTypes, u""},
     {Country::kROU,
      u" STRADA STR. BULEVARDUL BD. CALEA INTRAREA ALEEA ȘOSEAUA SOSEAUA PIAȚA PIATA SPLAIUL ",
      u""},
