@@ -525,7 +525,8 @@ bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord&
           .JoinText();
   text.RemoveCodePoint(u'\r');
   text.RemoveCodePoint(u'\n');
-  if (IsLoneStreetLine(text, defaultCountry)) return true;
+  if (IsLoneStreetLine(text, defaultCountry) || IsEnglishStreetLine(text, defaultCountry))
+    return true;
   const bool onePiece = m_delimiter.IsEmpty() || m_delimiter.EqualsAscii("\r\n");
   if (onePiece) return StartsWithStreetLineOfDefaultCountry(text, defaultCountry);
   const char16_t split = m_delimiter.GetUnits()[0];
@@ -536,7 +537,8 @@ bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord&
     while (end < n && units[end] != split) ++end;
     const UniString piece =
         UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, units + start, end - start);
-    if (IsLoneStreetLine(piece, defaultCountry)) return true;
+    if (IsLoneStreetLine(piece, defaultCountry) || IsEnglishStreetLine(piece, defaultCountry))
+      return true;
     start = end + 1;
   }
   return false;

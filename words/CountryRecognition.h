@@ -188,7 +188,8 @@ class CountryRecognitionResult {
   bool IsCountryLineAbovePostalCode(const AddressRecord& record, std::int32_t line);
   // True when formatted line `line` (from 1), or one of its pieces at the
   // line delimiter, is a street line of `defaultCountry` alone (a house
-  // number and street words with a street type, words/OneLineAddresses.h):
+  // number and street words with a street type, an English one with a unit
+  // after it or not, words/OneLineAddresses.h):
   // a country word there is part of the street's name ("50 Cuba Street").
   // False for a line the record does not have.
   bool IsStreetLineOfDefaultCountry(const AddressRecord& record, std::int32_t line,

@@ -950,6 +950,25 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
 }
 
+bool IsEnglishStreetLine(const UniString& line, std::int32_t country) {
+  switch (country) {
+    case Country::kUSA: case Country::kCAN: case Country::kGBR: case Country::kIRL:
+    case Country::kAUS: case Country::kNZL:
+      break;
+    default:
+      return false;
+  }
+  const LineWords words = Split(line);
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t n = w.size();
+  if (n < 3 || n > 8 || !IsPlainHouseNumber(w[0])) return false;
+  // A unit after the street: its word and a value with a digit.
+  if (n >= 5 && InList(kUnitWords, w[n - 2]) && HasDigit(w[n - 1])) n -= 2;
+  for (std::size_t i = 1; i < n; ++i)
+    if (HasDigit(w[i])) return false;
+  return InList(kStreetTypes, w[n - 1]);
+}
+
 bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
                              const UniString& second, std::int32_t country) {
   // A British town above its postcode is a line of its own already.

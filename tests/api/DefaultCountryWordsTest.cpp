@@ -74,6 +74,11 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"ITA", {"Strada Alcina 98, 11603 San Costanzo"}, "ITA", nullptr},
       {"ITA", {"Strada Alcina 98 11603 San Costanzo"}, "ITA", nullptr},
       {"ITA", {"Strada Alcina 98, 11603 San Costanzo, Cina"}, "CHN", nullptr},
+      {"USA", {"50 Cuba Street"}, "USA", nullptr},
+      {"CAN", {"50 Cuba Street Apt 3"}, "CAN", nullptr},
+      {"GBR", {"50 Cuba Street", "Smallville"}, "GBR", nullptr},
+      {"CAN", {"40 Jordane Street Apt 314", "Smallville"}, "CAN", nullptr},
+      {"USA", {"10 Main St", "Havana", "Cuba"}, "CUB", nullptr},
       {"NZL", {"50 Cuba Street", "Cuba"}, "CUB", nullptr},
       {"NZL", {"Cuba"}, "CUB", nullptr},
       // A country word above a line of the postal code alone, a country's

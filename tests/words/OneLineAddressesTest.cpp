@@ -464,6 +464,30 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
   }
 }
 
+// An English street line: number, name, type, and a unit after it or not.
+TEST_F(OneLineAddressesTest, EnglishStreetLine) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool street;
+  } cases[] = {
+      {u"50 Cuba Street", Country::kUSA, true},
+      {u"40 Jordane Street Apt 314", Country::kCAN, true},
+      {u"12 high st flat 2", Country::kGBR, true},
+      {u"50 Cuba Street", Country::kFRA, false},
+      {u"Cuba Street", Country::kUSA, false},
+      {u"50 Cuba", Country::kUSA, false},
+      {u"50 Main Street Havana Cuba", Country::kUSA, false},
+      {u"50 Main Street Apt", Country::kUSA, false},
+      {u"50 Main Street 7 Boise", Country::kUSA, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsEnglishStreetLine(Make(line, region_.get()), c.country), c.street);
+  }
+}
+
 // A lone word is a town's name unless a street word marks it.
 TEST_F(OneLineAddressesTest, LoneLocalityWord) {
   const struct {
