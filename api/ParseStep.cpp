@@ -166,15 +166,17 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
 // A British company's line ending in PLC above the street line ("Rippin
 // PLC", "64 Birch Grove", ...) goes to the parsers as the Organization
 // element it is: PLC also abbreviates "Place", and the line was read as a
-// second street.
+// second street. So does a French one ending in its legal form ("Baron
+// SARL"), which the French recipient reading took for a person's name.
 class CompanyLineAsOrganisation : public RecordRestore {
  public:
-  CompanyLineAsOrganisation(AddressRecord& record, ZBRL::Allocator* allocator)
+  CompanyLineAsOrganisation(AddressRecord& record, ZBRL::Allocator* allocator,
+                            std::int32_t country)
       : RecordRestore(record) {
     const std::uint64_t n = record.GetFormattedAddressLineCount();
     if (n < 3 || record.GetOrganizationCount() != 0) return;
     const std::vector<UniString> texts = FormattedLineTexts(record);
-    if (!IsPublicLimitedCompanyLine(texts[0]) || !HasDigitUnit(texts[1])) return;
+    if (!IsCompanyLine(texts[0], country) || !HasDigitUnit(texts[1])) return;
     Save(allocator);
     const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
     std::uint32_t level = 0, attr1 = 0;
@@ -222,8 +224,8 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   if ((m_country == Country::kBRA || m_country == Country::kPRT) && m_countryLineIndex < 1)
     localityOfSeveral.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<CompanyLineAsOrganisation> companyLine;
-  if (m_country == Country::kGBR && m_countryLineIndex < 1)
-    companyLine.emplace(m_inputRecord, m_allocator);
+  if ((m_country == Country::kGBR || m_country == Country::kFRA) && m_countryLineIndex < 1)
+    companyLine.emplace(m_inputRecord, m_allocator, m_country);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
   std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;

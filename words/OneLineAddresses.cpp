@@ -1082,6 +1082,21 @@ bool IsPublicLimitedCompanyLine(const UniString& line) {
   return true;
 }
 
+bool IsCompanyLine(const UniString& line, std::int32_t country) {
+  if (country == Country::kGBR) return IsPublicLimitedCompanyLine(line);
+  if (country != Country::kFRA) return false;
+  static constexpr std::u16string_view kFrenchLegalForms =
+      u" SARL S.A.R.L SAS S.A.S SA S.A EURL SNC SASU SCI ";
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2 || n > 6 || !InList(kFrenchLegalForms, words.views[n - 1])) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (HasDigit(words.views[i])) return false;
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';') return false;
+  return true;
+}
+
 bool IsUsLocalityStateZipLine(ZBRL::Allocator* allocator, const UniString& line,
                               std::uint32_t& provinceStart, std::uint32_t& postalStart) {
   if (line.FindChar(u',', 0) >= 0) return false;

@@ -158,6 +158,12 @@ bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& locali
 // abbreviation of "Place" in the general street words.
 bool IsPublicLimitedCompanyLine(const UniString& line);
 
+// True when `line` is a company's name ending in its legal form as
+// `country` writes it: PLC in Britain (above), SARL, SAS, SA, EURL, SNC,
+// SASU or SCI in France ("Baron SARL"); two to six words without digits.
+// False for every other country.
+bool IsCompanyLine(const UniString& line, std::int32_t country);
+
 // True when `line` is a US locality, its state and ZIP code alone
 // ("SCHUMMSIDE MT 59360"), with the unit offsets of the state and the ZIP
 // code; several state codes are also street words ("MT", "LA", "NE").

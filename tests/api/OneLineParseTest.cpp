@@ -419,6 +419,29 @@ TEST_F(OneLineParseTest, BritishPlcLineIsTheOrganisation) {
   }
 }
 
+// A French company's line ending in its legal form is the organisation,
+// not a person's name; a person's name stays a contact.
+TEST_F(OneLineParseTest, FrenchLegalFormEndsAnOrganisationLine) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Baron SARL", "1 Passage de Vaugirard", "33705 Saint-Nazaire"},
+      {"Baron SARL, 1 Passage de Vaugirard, 33705 Saint-Nazaire"},
+      {"Dupont et Fils SAS", "1 Passage de Vaugirard", "33705 Saint-Nazaire"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(lines.front());
+    ParseInput("DefaultCountryISO3=\"FRA\"", lines);
+    EXPECT_NE(Element("Organization"), "");
+    EXPECT_EQ(Element("Contact"), "");
+    EXPECT_EQ(Upper(Element("Street")), "PASSAGE DE VAUGIRARD");
+    EXPECT_EQ(Item("Number", 1), "1");
+    EXPECT_EQ(Element("PostalCode"), "33705");
+  }
+  ParseInput("DefaultCountryISO3=\"FRA\"",
+             {"Jean Baron", "1 Passage de Vaugirard", "33705 Saint-Nazaire"});
+  EXPECT_EQ(Element("Organization"), "");
+  EXPECT_NE(Element("Contact"), "");
+}
+
 // A Spanish company's line ending in its legal form written with dots
 // ("S.L.") is an organisation, not a person's name with two initials; a
 // person's name with initials stays a contact.

@@ -596,6 +596,28 @@ TEST_F(OneLineAddressesTest, PublicLimitedCompanyLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, CompanyLineOfTheCountry) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool company;
+  } cases[] = {
+      {u"Baron SARL", Country::kFRA, true},
+      {u"Dupont et Fils S.A.S.", Country::kFRA, true},
+      {u"Rippin PLC", Country::kGBR, true},
+      {u"SARL", Country::kFRA, false},
+      {u"12 Baron SARL", Country::kFRA, false},
+      {u"Baron SARL, Paris", Country::kFRA, false},
+      {u"Rippin PLC", Country::kFRA, false},
+      {u"Baron SARL", Country::kDEU, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsCompanyLine(Make(line, region_.get()), c.country), c.company);
+  }
+}
+
 TEST_F(OneLineAddressesTest, UsLocalityStateAndZipLine) {
   const struct {
     const char16_t* line;
