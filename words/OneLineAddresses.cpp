@@ -59,7 +59,7 @@ constexpr std::u16string_view kWrittenDirectionals =
 // Unit designators that take a value ("APT 4"); "#12" carries its own.
 constexpr std::u16string_view kUnitWords =
     u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT MAILBOX "
-    u"CONDO PMB OFC OFFICE MAILSTOP MAILDROP MSC ";
+    u"CONDO PMB OFC OFFICE MAILSTOP MAILDROP MSC LEVEL LVL SHOP ";
 
 // True for a floor written as its ordinal ("3RD" before "FLOOR").
 bool IsOrdinal(std::u16string_view w) {

@@ -228,6 +228,24 @@ TEST_F(OneLineParseTest, FloorsAndRoomsEndTheDeliveryPart) {
     EXPECT_EQ(Element("PostalCode"), c.postal);
     EXPECT_EQ(Item("Number", 1), "200");
   }
+  // The Australian and New Zealand units Level and Shop, before the house
+  // number or after the street.
+  const struct {
+    const char *country, *line, *sub, *locality;
+  } levels[] = {
+      {"AUS", "Level 3 20 Bond Street Sydney NSW 2000", "LEVEL 3", "SYDNEY"},
+      {"AUS", "20 Bond Street Level 3 Sydney NSW 2000", "LEVEL 3", "SYDNEY"},
+      {"AUS", "Shop 5 20 Bond Street Sydney NSW 2000", "SHOP 5", "SYDNEY"},
+      {"NZL", "Level 2 20 Bond Street Auckland 1010", "LEVEL 2", "AUCKLAND"},
+  };
+  for (const auto& c : levels) {
+    SCOPED_TRACE(c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Street")), "BOND STREET");
+    EXPECT_EQ(Item("Number", 1), "20");
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+  }
 }
 
 // A locality alone above its state and ZIP code, and a locality with its
