@@ -109,6 +109,21 @@ bool SetUnitAside(std::vector<UniString>& pieces, std::int32_t country, UniStrin
   return true;
 }
 
+// The one last line of a locality and the piece of its codes after it,
+// with a blank between; a US city and its state alone keep their comma
+// ("CODY, WY"): without a ZIP code the US line parser reads "CODY WY" as a
+// street, Cody Way.
+UniString JoinedLastLine(ZBRL::Allocator* allocator, const UniString& locality,
+                         const UniString& codes, std::int32_t country) {
+  bool zip = false;
+  for (std::uint32_t i = 0; i < codes.GetUnitLength() && !zip; ++i)
+    zip = codes.GetUnits()[i] >= u'0' && codes.GetUnits()[i] <= u'9';
+  UniString joined(allocator, locality);
+  joined.AppendAscii(country == Country::kUSA && !zip ? ", " : " ");
+  joined.Append(codes);
+  return joined;
+}
+
 // A Canadian locality alone on the piece above its province and postal
 // code, under the delivery pieces ("100 Main St" / "Montreal" / "Quebec H2X
 // 1Y4"), is one last line with them: the province written out, Quebec, also
@@ -178,10 +193,7 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
         codes.Append(pieces[2]);
       }
       if (IsLocalityAboveItsCodes(allocator, pieces[0], codes, country)) {
-        UniString joined(allocator, pieces[0]);
-        joined.AppendAscii(" ");
-        joined.Append(codes);
-        Replace({joined}, allocator);
+        Replace({JoinedLastLine(allocator, pieces[0], codes, country)}, allocator);
         return;
       }
     }
@@ -249,10 +261,7 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     }
     if (pieces.size() == 2 && IsLocalityAboveItsCodes(allocator, pieces[0], pieces[1], country)) {
       // "MOOROOLBARK, VIC 3138": one last line, its comma a blank.
-      UniString joined(allocator, pieces[0]);
-      joined.AppendAscii(" ");
-      joined.Append(pieces[1]);
-      Replace({joined}, allocator);
+      Replace({JoinedLastLine(allocator, pieces[0], pieces[1], country)}, allocator);
       return;
     }
     JoinLocalityAboveItsCodes(allocator, pieces, country);

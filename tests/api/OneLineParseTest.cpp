@@ -270,6 +270,11 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
       {"USA", {"Elliottton", "MT 59360"}, "ELLIOTTTON", "MT", "59360"},
       {"USA", {"Bahringerfield LA 70814"}, "BAHRINGERFIELD", "LA", "70814"},
       {"USA", {"Port Leanne", "NE 68037"}, "PORT LEANNE", "NE", "68037"},
+      // A city and its state alone, the state code also a street type
+      // (WY, Way): the comma says which.
+      {"USA", {"CODY, WY"}, "CODY", "WY", ""},
+      {"USA", {"CODY", "WY"}, "CODY", "WY", ""},
+      {"USA", {"CODY, WY 82414"}, "CODY", "WY", "82414"},
       // A town's name alone, known to the lists or not.
       {"GBR", {"Kendall"}, "KENDALL", "", ""},
       {"GBR", {"Kendal"}, "KENDAL", "", ""},
