@@ -85,11 +85,20 @@ bool MoveLocalityOrUnit(ZBRL::Allocator* allocator, std::vector<UniString>& piec
 // 250 Main St") becomes a piece of its own. True when `pieces` changed.
 bool SplitLeadingName(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
                       std::int32_t country) {
-  std::uint32_t name = 0;
-  if (!FindNameBeforeStreet(pieces[0], country, name)) return false;
-  UniString street = TrimmedPiece(allocator, pieces[0], name, pieces[0].GetUnitLength());
-  pieces[0] = TrimmedPiece(allocator, pieces[0], 0, name);
-  pieces.insert(pieces.begin() + 1, std::move(street));
+  // A British unit before the name is a piece of its own first ("Flat 3" /
+  // "Rose House" / "12 High Street").
+  std::size_t first = 0;
+  std::uint32_t cut = 0;
+  if (FindUnitBeforeBritishName(pieces[0], country, cut)) {
+    UniString rest = TrimmedPiece(allocator, pieces[0], cut, pieces[0].GetUnitLength());
+    pieces[0] = TrimmedPiece(allocator, pieces[0], 0, cut);
+    pieces.insert(pieces.begin() + 1, std::move(rest));
+    first = 1;
+  }
+  if (!FindNameBeforeStreet(pieces[first], country, cut)) return first != 0;
+  UniString street = TrimmedPiece(allocator, pieces[first], cut, pieces[first].GetUnitLength());
+  pieces[first] = TrimmedPiece(allocator, pieces[first], 0, cut);
+  pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first) + 1, std::move(street));
   return true;
 }
 
@@ -216,10 +225,12 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       return;
     }
     // Either move finds the codes that end the last line itself; a name
-    // before the street is split when the last line is a last line.
+    // before the street, or a unit and a name, is split when the last line
+    // is a last line.
     std::uint32_t name = 0;
     if (!MoveLocalityOrUnit(allocator, pieces, country) && !unitAside &&
-        !(FindNameBeforeStreet(pieces[0], country, name) &&
+        !((FindNameBeforeStreet(pieces[0], country, name) ||
+           FindUnitBeforeBritishName(pieces[0], country, name)) &&
           EndsInLastLineOf(allocator, pieces.back(), country))) {
       keepJoined();
       return;

@@ -184,7 +184,13 @@ constexpr std::u16string_view kLocalityOpeners = u" FORT FT LAKE PORT MOUNT GLEN
 std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end,
                         std::int32_t country, std::u16string_view types = kStreetTypes,
                         std::u16string_view openers = {}) {
-  if (end >= 3 && (w[0] == u"PO" || w[0] == u"P.O") && w[1] == u"BOX" && HasDigit(w[2])) return 3;
+  if (end >= 3 && (w[0] == u"PO" || w[0] == u"P.O") && w[1] == u"BOX" && HasDigit(w[2])) {
+    // A Canadian post office's station after the box ("PO Box 123 Station
+    // A", "STN MAIN") is part of the delivery.
+    if (country == Country::kCAN && end >= 6 && (w[3] == u"STATION" || w[3] == u"STN"))
+      return 5;
+    return 3;
+  }
   if (country == Country::kUSA && end >= 3 && w[0] == u"GENERAL" && w[1] == u"DELIVERY") return 2;
   if (end == 0 || !HasDigit(w[0])) return 0;
   std::size_t i = 2;
@@ -662,6 +668,18 @@ LineWords Tail(const LineWords& words, std::size_t first) {
   t.starts.assign(words.starts.begin() + static_cast<std::ptrdiff_t>(first), words.starts.end());
   for (const std::u16string& x : t.upper) t.views.emplace_back(x);
   return t;
+}
+
+// The number of words of a British unit and the house's name after it
+// before the house number ("Flat 3 Rose House 12 High Street"): a unit word
+// and its value, then a name as LeadingBritishNameWords reads one; 0 when
+// the words do not start so, and in every other country.
+std::size_t BritishUnitAndNameWords(const LineWords& words, std::int32_t country) {
+  const std::vector<std::u16string_view>& w = words.views;
+  if (country != Country::kGBR || w.size() < 6 || !InList(kUnitWords, w[0]) || !HasDigit(w[1]))
+    return 0;
+  const std::size_t name = LeadingBritishNameWords(Tail(words, 2).views);
+  return name > 0 ? 2 + name : 0;
 }
 
 }  // namespace
@@ -1191,6 +1209,11 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   // 83702").
   const std::size_t unit = LeadingUnitWords(words.views);
   if (unit > 0 && CutBeforeLastLine(line, Tail(words, unit), country, allocator, cut)) return true;
+  // And a British unit with the house's name after it ("Flat 3 Rose House
+  // 12 High Street Oxford OX1 4AA").
+  const std::size_t house = BritishUnitAndNameWords(words, country);
+  if (house > 0 && CutBeforeLastLine(line, Tail(words, house), country, allocator, cut))
+    return true;
   return CutBeforeLastLine(line, words, country, allocator, cut);
 }
 
@@ -1269,6 +1292,13 @@ bool FindNameBeforePostalFirstStreet(const UniString& piece, std::int32_t countr
 }
 
 }  // namespace
+
+bool FindUnitBeforeBritishName(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
+  const LineWords words = Split(piece);
+  if (BritishUnitAndNameWords(words, country) == 0) return false;
+  cut = words.starts[2];
+  return true;
+}
 
 bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
   if (IsPostalFirstCountry(country)) return FindNameBeforePostalFirstStreet(piece, country, cut);

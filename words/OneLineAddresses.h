@@ -106,6 +106,11 @@ bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
 // number ("Müller GmbH Hauptstraße 5"; in France the number first).
 bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut);
 
+// True with `cut` the unit offset after a British unit that opens `piece`
+// before the house's name and the street line ("Flat 3 Rose House 12 High
+// Street": the offset of "Rose"); false in every other country.
+bool FindUnitBeforeBritishName(const UniString& piece, std::int32_t country, std::uint32_t& cut);
+
 // True with `cut` the unit offset in `piece` where a locality written after
 // the street starts ("45 Oak St Burlington"), when `last`, the comma piece
 // after it, holds only the province and postal code ("VT 05401") and the

@@ -442,6 +442,38 @@ TEST_F(OneLineParseTest, BritishPlcLineIsTheOrganisation) {
   }
 }
 
+// A British unit with the house's name after it before the street line, on
+// one line or cut at the comma, and a Canadian post office's station after
+// the box: each keeps to the delivery part.
+TEST_F(OneLineParseTest, UnitHouseNameAndStationStayInTheDeliveryPart) {
+  const struct {
+    const char* country;
+    std::vector<const char*> lines;
+    const char *sub, *building, *street, *number, *locality, *postal;
+  } cases[] = {
+      {"GBR", {"Flat 3 Rose House 12 High Street Oxford OX1 4AA"}, "FLAT 3", "ROSE HOUSE",
+       "HIGH STREET", "12", "OXFORD", "OX1 4AA"},
+      {"GBR", {"Flat 3 Rose House 12 High Street", "Oxford OX1 4AA"}, "FLAT 3", "ROSE HOUSE",
+       "HIGH STREET", "12", "OXFORD", "OX1 4AA"},
+      {"GBR", {"Flat 3 The Red Lion 10 High Street London SW1A 2AA"}, "FLAT 3", "THE RED LION",
+       "HIGH STREET", "10", "LONDON", "SW1A 2AA"},
+      {"GBR", {"Flat 3 12 High Street Oxford OX1 4AA"}, "FLAT 3", "", "HIGH STREET", "12",
+       "OXFORD", "OX1 4AA"},
+      {"CAN", {"PO Box 123 Station A Toronto ON M5W 1A2"}, "", "", "", "", "TORONTO",
+       "M5W 1A2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
+    ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", c.lines);
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Upper(Element("Building")), c.building);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Element("Number"), c.number);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
 // A French company's line ending in its legal form is the organisation,
 // not a person's name; a person's name stays a contact.
 TEST_F(OneLineParseTest, FrenchLegalFormEndsAnOrganisationLine) {
