@@ -457,7 +457,8 @@ bool CountryRecognitionResult::IsCountryWordInsideLocality(const AddressRecord& 
 
 bool CountryRecognitionResult::StartsWithStreetLineOfDefaultCountry(const UniString& text,
                                                                      std::int32_t defaultCountry) {
-  if (!IsPostalFirstCountry(defaultCountry)) return false;
+  if (!IsPostalFirstCountry(defaultCountry) && !WritesEnglishStreets(defaultCountry))
+    return false;
   UniString line(m_allocator, text);
   line.TrimFull();
   // The delivery part: up to the last comma, else up to the one-line cut.
@@ -487,7 +488,7 @@ bool CountryRecognitionResult::StartsWithStreetLineOfDefaultCountry(const UniStr
   while (start > 0 && line.GetUnits()[start - 1] != u',') --start;
   const UniString street =
       UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, line.GetUnits() + start, n - start);
-  return IsLoneStreetLine(street, defaultCountry);
+  return IsLoneStreetLine(street, defaultCountry) || IsEnglishStreetLine(street, defaultCountry);
 }
 
 bool CountryRecognitionResult::IsCountryLineAbovePostalCode(const AddressRecord& record,

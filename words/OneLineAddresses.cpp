@@ -968,21 +968,30 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
 }
 
-bool IsEnglishStreetLine(const UniString& line, std::int32_t country) {
+bool WritesEnglishStreets(std::int32_t country) {
   switch (country) {
     case Country::kUSA: case Country::kCAN: case Country::kGBR: case Country::kIRL:
     case Country::kAUS: case Country::kNZL:
-      break;
+      return true;
     default:
       return false;
   }
+}
+
+bool IsEnglishStreetLine(const UniString& line, std::int32_t country) {
+  if (!WritesEnglishStreets(country)) return false;
   const LineWords words = Split(line);
   const std::vector<std::u16string_view>& w = words.views;
-  std::size_t n = w.size();
-  if (n < 3 || n > 8 || !IsPlainHouseNumber(w[0])) return false;
-  // A unit after the street: its word and a value with a digit.
-  if (n >= 5 && InList(kUnitWords, w[n - 2]) && HasDigit(w[n - 1])) n -= 2;
-  for (std::size_t i = 1; i < n; ++i)
+  std::size_t first = 0, n = w.size();
+  // A unit before the number or after the street: its word and a value
+  // with a digit.
+  if (n >= 5 && InList(kUnitWords, w[0]) && HasDigit(w[1])) {
+    first = 2;
+  } else if (n >= 5 && InList(kUnitWords, w[n - 2]) && HasDigit(w[n - 1])) {
+    n -= 2;
+  }
+  if (n < first + 3 || n > first + 8 || !IsPlainHouseNumber(w[first])) return false;
+  for (std::size_t i = first + 1; i < n; ++i)
     if (HasDigit(w[i])) return false;
   return InList(kStreetTypes, w[n - 1]);
 }

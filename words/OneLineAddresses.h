@@ -70,10 +70,14 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 
 // True when `line` is an English street line alone, in the United States,
 // Canada, Britain, Ireland, Australia or New Zealand: a house number first,
-// street words ending in a street type, and a unit after them or not ("50
-// Cuba Street", "40 Jordane Street Apt 314"). A country word in such a line
-// is part of the street's name.
+// street words ending in a street type, and a unit after them, before the
+// number or neither ("50 Cuba Street", "40 Jordane Street Apt 314", "Flat 5
+// 1 Canada Square"). A country word in such a line is part of the street's
+// name.
 bool IsEnglishStreetLine(const UniString& line, std::int32_t country);
+
+// True for the countries of the English street lines above.
+bool WritesEnglishStreets(std::int32_t country);
 
 // True for the countries whose last line is "postal code locality" and that
 // the one-line cut knows (DEU, ESP, FRA, ITA, NLD, PRT, AUT, CHE, BEL, DNK,

@@ -79,6 +79,10 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"GBR", {"50 Cuba Street", "Smallville"}, "GBR", nullptr},
       {"CAN", {"40 Jordane Street Apt 314", "Smallville"}, "CAN", nullptr},
       {"USA", {"10 Main St", "Havana", "Cuba"}, "CUB", nullptr},
+      {"GBR", {"1 Canada Square London E14 5AB"}, "GBR", nullptr},
+      {"GBR", {"Flat 5 1 Canada Square London E14 5AB"}, "GBR", nullptr},
+      {"USA", {"50 Cuba Street Boise ID 83702"}, "USA", nullptr},
+      {"USA", {"10 Main St Havana Cuba"}, "CUB", nullptr},
       {"NZL", {"50 Cuba Street", "Cuba"}, "CUB", nullptr},
       {"NZL", {"Cuba"}, "CUB", nullptr},
       // A country word above a line of the postal code alone, a country's

@@ -474,6 +474,8 @@ TEST_F(OneLineAddressesTest, EnglishStreetLine) {
       {u"50 Cuba Street", Country::kUSA, true},
       {u"40 Jordane Street Apt 314", Country::kCAN, true},
       {u"12 high st flat 2", Country::kGBR, true},
+      {u"Flat 5 1 Canada Square", Country::kGBR, true},
+      {u"Flat 5 Canada Square", Country::kGBR, false},
       {u"50 Cuba Street", Country::kFRA, false},
       {u"Cuba Street", Country::kUSA, false},
       {u"50 Cuba", Country::kUSA, false},
