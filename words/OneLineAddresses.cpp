@@ -1303,6 +1303,7 @@ bool FindNameBeforePostalFirstStreet(const UniString& piece, std::int32_t countr
 }  // namespace
 
 bool FindUnitBeforeBritishName(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
+  if (country != Country::kGBR) return false;
   const LineWords words = Split(piece);
   if (BritishUnitAndNameWords(words, country) == 0) return false;
   cut = words.starts[2];
