@@ -837,7 +837,7 @@ bool IsPostalFirstCountry(std::int32_t country) {
 
 bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
                            std::int32_t country) {
-  if (country != Country::kESP && country != Country::kITA) return false;
+  if (country != Country::kESP && country != Country::kITA && country != Country::kBRA) return false;
   // A house number is a short piece that starts with a digit.
   const std::uint32_t length = number.GetUnitLength();
   if (length == 0 || length > 11 || number.GetUnits()[0] < u'0' || number.GetUnits()[0] > u'9')
@@ -1149,6 +1149,14 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);
   }
   if (country == Country::kKOR) return IsKoreanLastPiece(allocator, piece);
+  if (country == Country::kBRA) {
+    // The Brazilian CEP alone ends the address ("..., São Paulo - SP,
+    // 01310-100").
+    UniString code(allocator, piece);
+    code.TrimFull();
+    const std::u16string_view text(code.GetUnits(), code.GetUnitLength());
+    return FitsShape(text, u"99999-999") || FitsShape(text, u"99999999");
+  }
   if (IsPostalFirstCountry(country)) {
     const std::u16string_view text(piece.GetUnits(), piece.GetUnitLength());
     if (NamesCountry(allocator, text, country)) return true;

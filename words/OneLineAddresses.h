@@ -86,9 +86,9 @@ bool IsPostalFirstCountry(std::int32_t country);
 
 // True when the comma piece `number` is a house number alone ("64", "12b")
 // and `street`, the piece before it, a street's name without digits: the
-// Spanish and Italian way of writing the number after a comma ("Calle Mayor,
-// 5", "Via Roma, 10"), the two one street line. Every other country gives
-// false.
+// Spanish, Italian and Brazilian way of writing the number after a comma
+// ("Calle Mayor, 5", "Via Roma, 10", "Avenida Paulista, 1000"), the two one
+// street line. Every other country gives false.
 bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
                            std::int32_t country);
 

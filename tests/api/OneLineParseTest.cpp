@@ -398,6 +398,29 @@ TEST_F(OneLineParseTest, BrazilianLocalityAndStateLines) {
     EXPECT_EQ(Element("Province").size(), 2u);
     EXPECT_EQ(Element("PostalCode"), "57672-706");
   }
+  // The house number after its own comma and the units after it, as a host
+  // cuts the line at its commas, or as one line.
+  const std::vector<std::vector<const char*>> units = {
+      {"Avenida Paulista", "1000", "Bloco B", "Apto 101", "São Paulo - SP", "01310-100"},
+      {"Avenida Paulista, 1000, Bloco B, Apto 101, São Paulo - SP, 01310-100"},
+  };
+  for (const auto& lines : units) {
+    SCOPED_TRACE(std::string(lines.front()) + " / " + lines.back());
+    ParseInput("DefaultCountryISO3=\"BRA\"", lines);
+    EXPECT_EQ(Upper(Element("Street")), "AVENIDA PAULISTA");
+    EXPECT_EQ(Item("Number", 1), "1000");
+    EXPECT_EQ(Items("SubBuilding"), 2u);
+    EXPECT_EQ(Element("Locality"), "SÃO PAULO");
+    EXPECT_EQ(Element("Province"), "SP");
+    EXPECT_EQ(Element("PostalCode"), "01310-100");
+    EXPECT_EQ(Element("Residue"), "");
+  }
+  // The one line with its commas, the number on the street's piece.
+  ParseInput("DefaultCountryISO3=\"BRA\"", {"Avenida Paulista 1000, São Paulo - SP, 01310-100"});
+  EXPECT_EQ(Upper(Element("Street")), "AVENIDA PAULISTA");
+  EXPECT_EQ(Item("Number", 1), "1000");
+  EXPECT_EQ(Element("Locality"), "SÃO PAULO");
+  EXPECT_EQ(Element("PostalCode"), "01310-100");
 }
 
 // A Portuguese postal code before a locality the lists do not know is kept
