@@ -8,6 +8,7 @@
 // here (the caller's fallback result stands).
 
 #include "processors/base/CountryProcessor.h"
+#include "processors/base/ProcessorUtilities.h"
 
 #include <algorithm>
 #include <vector>
@@ -169,7 +170,7 @@ void CountryProcessor::FinishRun() {
   // 1-5: clean-up, country finishing, the level repair, the expansion.
   if (m_matchStates[0].m_rows.Count() != 0) SettleStreetStatusDigit(m_matchStates[0].m_rows[0].m_aMatches[kTermStreet]);
   if (country != Country::kFRA && country != Country::kCAN) DropOutscoredByLocality();
-  DropOtherProvinceNamesakes();
+  DropStatesOfOtherPlaces();
   DropDuplicateStreetStates();
   AdjustResultCount();
   OnResultsBuilt();
@@ -295,6 +296,19 @@ void CountryProcessor::FinishRun() {
                                   std::int64_t{kTermBuilding}, std::int64_t{kTermSubBuilding},
                                   std::int64_t{kTermOrganization}}) {
     areaOnly = areaOnly && m_inputTermRows[kind].Count() == 0;
+  }
+  // The locality named as written stands against another place's code,
+  // but with no code of its own chosen among several: not verified, and
+  // the result holds no code.
+  if (score < m_i32AcceptScore && mode != kProcessFastCompletion && IsNamedAreaOfSeveralCodes(B)) {
+    SetResultLevel(std::max(code, 2));
+    const std::uint64_t before = m_results.Count();
+    FinishWithState(b);
+    for (std::uint64_t r = before; r < m_results.Count(); ++r) {
+      CandidateRecord* result = m_results.At(r);
+      while (result != nullptr && result->postalCodeEntries.Count() != 0) ErasePostalCodeEntry(*result, 0);
+    }
+    return;
   }
   if ((score < m_i32AcceptScore || replacedStreet || areaOnly) && mode != kProcessFastCompletion &&
       IsLocalityLevelState(B)) {
@@ -484,12 +498,18 @@ void CountryProcessor::FinishRun() {
   }
 }
 
-bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
-  const ElementMatch none(m_pAllocator);
+bool CountryProcessor::MatchesStreetSide(const MatchState& state) const {
   for (const std::int64_t group : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
                                    std::int64_t{kTermBuilding}, std::int64_t{kTermOrganization}}) {
-    if (Row0(state, group, none).m_i32Kind > 2) return false;
+    const ElementMatch* m = state.MatchAt(0, group);
+    if (m != nullptr && m->m_i32Kind > 2) return true;
   }
+  return false;
+}
+
+bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
+  if (MatchesStreetSide(state)) return false;
+  const ElementMatch none(m_pAllocator);
   const ElementMatch& locality = Row0(state, kTermLocality, none);
   const ElementMatch& postal = state.m_emPostalCode;
   const bool localityGood = locality.m_i32Index >= 0 && locality.m_i32Quality >= 7 &&
@@ -560,6 +580,19 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
     }
   }
   return true;
+}
+
+bool CountryProcessor::IsNamedAreaOfSeveralCodes(const MatchState& state) const {
+  if (m_eProcessMode == kProcessCertified || m_inputTermRows[kLookupTermRow].Count() == 0 ||
+      m_candidateSets.PostalCodeHits().Count() == 0 || state.m_emPostalCode.m_i32Index >= 0 ||
+      !NamesAreaAsWritten(state)) {
+    return false;
+  }
+  if (MatchesStreetSide(state)) return false;
+  const ElementMatch none(m_pAllocator);
+  bool several = false;
+  SingleLocalityPostalCode(static_cast<std::uint32_t>(Row0(state, kTermLocality, none).m_i32Index), &several);
+  return several;
 }
 
 bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
