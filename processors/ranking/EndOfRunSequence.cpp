@@ -313,11 +313,12 @@ void CountryProcessor::FinishRun() {
   if ((score < m_i32AcceptScore || replacedStreet || areaOnly) && mode != kProcessFastCompletion &&
       IsLocalityLevelState(B)) {
     if (replacedStreet) DropReferenceStreet(B, m_savedReferences[b]);
-    // INTERACTIVE: a locality name that several places of the file hold
-    // leaves each of them a candidate at the locality level, and none is
-    // verified.
+    // A locality name that several places of the file hold, with nothing
+    // else of the input to tell them apart, verifies none of them: in
+    // INTERACTIVE each is a candidate at the locality level; elsewhere no
+    // place is picked, and the address stays as written.
     std::vector<std::uint64_t> namesakes;
-    if (mode == kProcessInteractive && !replacedStreet && m_ui64LiveStates > 1) {
+    if (!replacedStreet && m_ui64LiveStates > 1) {
       const std::int32_t place = Row0(B, kTermLocality, none).m_i32Index;
       for (std::uint64_t i = 0; i < states && i < 128; ++i) {
         if (i == b || !TestBit(live, i)) continue;
@@ -332,7 +333,21 @@ void CountryProcessor::FinishRun() {
         }
       }
     }
-    if (!namesakes.empty()) {
+    // Records of one place (a municipality and one of its own areas)
+    // write the same locality and province: they are no namesakes.
+    const auto samePlaceTexts = [&](const MatchState& other) {
+      return SameUnits(Row0(other, kTermLocality, none).m_usText, Row0(B, kTermLocality, none).m_usText) &&
+             SameUnits(Row0(other, kTermProvince, none).m_usText, Row0(B, kTermProvince, none).m_usText);
+    };
+    bool otherPlace = false;
+    for (const std::uint64_t i : namesakes) otherPlace = otherPlace || !samePlaceTexts(m_matchStates[i]);
+    if (otherPlace && mode != kProcessInteractive) {
+      ResetAllCandidateStates();
+      SetResultLevel(4);
+      SettleRejectedOutcome(B);
+      return;
+    }
+    if (!namesakes.empty() && mode == kProcessInteractive) {
       SetResultLevel(std::max(code, 2));
       FinishWithState(b);
       for (const std::uint64_t i : namesakes) FinishWithState(i);
