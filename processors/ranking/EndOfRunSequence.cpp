@@ -312,6 +312,15 @@ void CountryProcessor::FinishRun() {
   }
   if ((score < m_i32AcceptScore || replacedStreet || areaOnly) && mode != kProcessFastCompletion &&
       IsLocalityLevelState(B)) {
+    // A locality typed with more words than the place found names another
+    // place, of which the found one is a part only (SAINT-MARTIN-LYON and
+    // SAINT MARTIN): no place is verified.
+    if (HasWordsBeyondLocality(B)) {
+      ResetAllCandidateStates();
+      SetResultLevel(4);
+      SettleRejectedOutcome(B);
+      return;
+    }
     if (replacedStreet) DropReferenceStreet(B, m_savedReferences[b]);
     // A locality name that several places of the file hold, with nothing
     // else of the input to tell them apart, verifies none of them: in
@@ -595,6 +604,32 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
     }
   }
   return true;
+}
+
+bool CountryProcessor::HasWordsBeyondLocality(const MatchState& state) const {
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  if (locality == nullptr || locality->m_i32Quality == 13 || m_inputTermRows[kTermLocality].Count() == 0) {
+    return false;
+  }
+  // Words of four characters or more: particles and abbreviations
+  // ("an der", "a. M.", "ST") add no place to a name.
+  const auto words = [](const UniString& text) {
+    std::uint32_t count = 0;
+    std::uint32_t length = 0;
+    for (std::uint32_t i = 0; i <= text.GetUnitLength(); ++i) {
+      const char16_t u = i < text.GetUnitLength() ? text.GetUnits()[i] : u' ';
+      const bool separator = u == u' ' || u == u'-' || u == u'\'' || u == u'.' || u == u'/' ||
+                             u == u'(' || u == u')';
+      if (!separator) {
+        ++length;
+        continue;
+      }
+      if (length >= 4) ++count;
+      length = 0;
+    }
+    return count;
+  };
+  return words(TermText(m_inputTermRows[kTermLocality][0])) > words(locality->m_usText);
 }
 
 bool CountryProcessor::IsNamedAreaOfSeveralCodes(const MatchState& state) const {

@@ -234,6 +234,10 @@
   // another place, where the locality has several codes: the state holds
   // none of them, and the other place's code is no part of the address.
   bool IsNamedAreaOfSeveralCodes(const MatchState& state) const;
+  // Whether the input's first locality term holds more words (of four
+  // characters or more) than the state's row-0 locality, which it did not
+  // match exactly.
+  bool HasWordsBeyondLocality(const MatchState& state) const;
   void SettleStreetStatusDigit(const ElementMatch& street);
   void SettleRejectedOutcome(const MatchState& state);
   void WriteStatusDigits(const MatchState& state);

@@ -139,6 +139,27 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   EXPECT_EQ(Element("Locality"), "") << summary;
 }
 
+// A place name of which only a part is a commune of the file: the commune
+// found is not the place typed, and nothing is verified; the commune
+// itself, or with a particle more, is.
+TEST_F(LocalityLevelVerdictApiTest, CommuneThatIsAPartOfTheNameTyped) {
+  StartWithFile("FRA", Testing::FrenchReference(
+                           {{"SAINT MARTIN", "64640", "001", ""}, {"ANTONY", "92160", "002", ""}},
+                           {{"RUE", "DES LILAS", "92160", "ANTONY"}})
+                           .Build());
+  const std::vector<std::vector<const char*>> unverified = {{"SAINT-MARTIN-LYON"},
+                                                            {"10 RUE INCONNUE", "SAINT-MARTIN-LYON"}};
+  for (const std::vector<const char*>& lines : unverified) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("FRA", lines);
+    EXPECT_EQ(status, 0) << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << lines.back() << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), "") << lines.back() << " " << summary;
+  }
+  Check("FRA", {{"10 RUE INCONNUE", "SAINT MARTIN"}, "C2", "SAINT MARTIN", "64640"});
+  Check("FRA", {{"10 RUE INCONNUE", "ST MARTIN"}, "C2", "SAINT MARTIN", "64640"});
+}
+
 // A misspelt commune that is also the exact name of a commune elsewhere:
 // the postal code names the commune meant. The other commune, reached by its
 // name alone, holds none of the input's code and must not stand with it.
