@@ -63,6 +63,28 @@ TEST_F(LocalityLevelVerdictApiTest, GermanLocalityUnderAnUnknownStreet) {
   for (const Case& c : cases) Check("DEU", c);
 }
 
+// A town written right under the postal code of another town: the town
+// the input names is the address's place. A town of one code takes it in
+// place of the other's (a correction); a town of several codes is not
+// verified, and the other town's code is no part of the result.
+TEST_F(LocalityLevelVerdictApiTest, GermanTownUnderTheCodeOfAnotherTown) {
+  Testing::GermanReferenceWriter w;
+  const std::size_t berlin = w.AddLocality("Berlin", "Berlin");
+  w.AddStreet(berlin, "Torstra\xDF" "e", "10119", "1-230");
+  w.AddStreet(berlin, "Chausseestra\xDF" "e", "10115", "1-130");
+  const std::size_t hannover = w.AddLocality("Hannover", "Niedersachsen");
+  w.AddStreet(hannover, "Georgstra\xDF" "e", "30159", "1-80");
+  StartWithFile("DEU", w.Build());
+  Check("DEU", {{"Unbekanntestra\xC3\x9F" "e 5", "10119 Hannover"}, "C2", "Hannover", "30159"});
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("DEU", {"Unbekanntestra\xC3\x9F" "e 5", "30159 Berlin"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Element("Locality"), "Berlin") << summary;
+  EXPECT_EQ(Element("PostalCode"), "") << summary;
+}
+
 TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   StartWithFile("FRA", Testing::FrenchReference(
                            {{"ANTONY", "92160", "001", ""},
@@ -117,6 +139,27 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   EXPECT_EQ(Element("Locality"), "") << summary;
 }
 
+// A place name of which only a part is a commune of the file: the commune
+// found is not the place typed, and nothing is verified; the commune
+// itself, or with a particle more, is.
+TEST_F(LocalityLevelVerdictApiTest, CommuneThatIsAPartOfTheNameTyped) {
+  StartWithFile("FRA", Testing::FrenchReference(
+                           {{"SAINT MARTIN", "64640", "001", ""}, {"ANTONY", "92160", "002", ""}},
+                           {{"RUE", "DES LILAS", "92160", "ANTONY"}})
+                           .Build());
+  const std::vector<std::vector<const char*>> unverified = {{"SAINT-MARTIN-LYON"},
+                                                            {"10 RUE INCONNUE", "SAINT-MARTIN-LYON"}};
+  for (const std::vector<const char*>& lines : unverified) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("FRA", lines);
+    EXPECT_EQ(status, 0) << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << lines.back() << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), "") << lines.back() << " " << summary;
+  }
+  Check("FRA", {{"10 RUE INCONNUE", "SAINT MARTIN"}, "C2", "SAINT MARTIN", "64640"});
+  Check("FRA", {{"10 RUE INCONNUE", "ST MARTIN"}, "C2", "SAINT MARTIN", "64640"});
+}
+
 // A misspelt commune that is also the exact name of a commune elsewhere:
 // the postal code names the commune meant. The other commune, reached by its
 // name alone, holds none of the input's code and must not stand with it.
@@ -148,6 +191,9 @@ TEST_F(LocalityLevelVerdictApiTest, PlaceWithoutStreetsUnderAnUnknownStreet) {
   StartWithFile("NZL", w.Build());
   Check("NZL", {{"5 UNKNOWN STREET", "GORE 9710"}, "V2", "GORE", "9710"});
   Check("NZL", {{"5 UNKNOWN STREET", "GORE"}, "C2", "GORE", "9710"});
+  // Another place's postcode under the place: its one postcode replaces it.
+  Check("NZL", {{"5 UNKNOWN STREET", "GORE 6011"}, "C2", "GORE", "9710"});
+  Check("NZL", {{"5 UNKNOWN STREET", "TAUPO 9710"}, "C2", "TAUPO", "3330"});
   ASSERT_EQ(QV_ClearData(ao), 0);
   ProcessLines("NZL", {"5 UNKNOWN STREET", "3330"});
   EXPECT_EQ(status, 0) << Extended(ao);
