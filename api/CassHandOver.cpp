@@ -90,8 +90,15 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
   {
     // A one-line input without delimiters reaches the US line parser as the
     // two lines the parse step cuts it into, street line and last line.
+    // A lone last line ("CODY WY 82414") reaches it as the elements it
+    // holds, as it reaches the parse step.
     std::optional<OneLineAsTwo> oneLine;
     if (wholeInput && m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
+    std::optional<LocalityLineAsElements> localityLine;
+    if (wholeInput && m_countryLineIndex < 1) {
+      localityLine.emplace(m_inputRecord, m_allocator, m_country,
+                           m_parameters.Process.Mode == kModeFastCompletion);
+    }
     (*processor).LoadInput(*source);
   }
   if (!wholeInput) m_parseCandidates.Clear();

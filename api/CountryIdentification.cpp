@@ -92,13 +92,15 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
     // only spelt like the country's name once its accents are dropped
     // ("379 52 Libáň") or holds the name as one of its words ("623223
     // Moldova Nouă"), or when the word stands in a street line of the
-    // default country ("50 Cuba Street").
+    // default country ("50 Cuba Street") or above a line of the postal code
+    // alone ("Viña del Mar" / "2520000").
     if (named != 0 && byDefault != 0 && fromLines &&
         GetMainCountry(m_allocator, named) != GetMainCountry(m_allocator, byDefault) &&
         (recognition.IsLastLineOfDefaultCountry(m_inputRecord, byDefault) ||
          recognition.IsLocalitySpeltUnlikeCountry(m_inputRecord, named) ||
          recognition.IsCountryWordInsideLocality(m_inputRecord, named, byDefault) ||
-         recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault))) {
+         recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault) ||
+         recognition.IsCountryLineAbovePostalCode(m_inputRecord, m_countryLineIndex))) {
       named = 0;
       codeMatch = false;
       m_countryLineIndex = -1;

@@ -85,11 +85,20 @@ bool MoveLocalityOrUnit(ZBRL::Allocator* allocator, std::vector<UniString>& piec
 // 250 Main St") becomes a piece of its own. True when `pieces` changed.
 bool SplitLeadingName(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
                       std::int32_t country) {
-  std::uint32_t name = 0;
-  if (!FindNameBeforeStreet(pieces[0], country, name)) return false;
-  UniString street = TrimmedPiece(allocator, pieces[0], name, pieces[0].GetUnitLength());
-  pieces[0] = TrimmedPiece(allocator, pieces[0], 0, name);
-  pieces.insert(pieces.begin() + 1, std::move(street));
+  // A British unit before the name is a piece of its own first ("Flat 3" /
+  // "Rose House" / "12 High Street").
+  std::size_t first = 0;
+  std::uint32_t cut = 0;
+  if (FindUnitBeforeBritishName(pieces[0], country, cut)) {
+    UniString rest = TrimmedPiece(allocator, pieces[0], cut, pieces[0].GetUnitLength());
+    pieces[0] = TrimmedPiece(allocator, pieces[0], 0, cut);
+    pieces.insert(pieces.begin() + 1, std::move(rest));
+    first = 1;
+  }
+  if (!FindNameBeforeStreet(pieces[first], country, cut)) return first != 0;
+  UniString street = TrimmedPiece(allocator, pieces[first], cut, pieces[first].GetUnitLength());
+  pieces[first] = TrimmedPiece(allocator, pieces[first], 0, cut);
+  pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first) + 1, std::move(street));
   return true;
 }
 
@@ -105,6 +114,37 @@ bool SetUnitAside(std::vector<UniString>& pieces, std::int32_t country, UniStrin
   std::uint32_t cut = 0;
   if (pieces.size() < 3 || !FindUnitAtEnd(pieces.back(), country, cut) || cut != 0) return false;
   unit = std::move(pieces.back());
+  pieces.pop_back();
+  return true;
+}
+
+// The one last line of a locality and the piece of its codes after it,
+// with a blank between; a US city and its state alone keep their comma
+// ("CODY, WY"): without a ZIP code the US line parser reads "CODY WY" as a
+// street, Cody Way.
+UniString JoinedLastLine(ZBRL::Allocator* allocator, const UniString& locality,
+                         const UniString& codes, std::int32_t country) {
+  bool zip = false;
+  for (std::uint32_t i = 0; i < codes.GetUnitLength() && !zip; ++i)
+    zip = codes.GetUnits()[i] >= u'0' && codes.GetUnits()[i] <= u'9';
+  UniString joined(allocator, locality);
+  joined.AppendAscii(country == Country::kUSA && !zip ? ", " : " ");
+  joined.Append(codes);
+  return joined;
+}
+
+// A Canadian locality alone on the piece above its province and postal
+// code, under the delivery pieces ("100 Main St" / "Montreal" / "Quebec H2X
+// 1Y4"), is one last line with them: the province written out, Quebec, also
+// names a locality and would take the locality of a last line of its own.
+// True when the two pieces were joined.
+bool JoinLocalityAboveItsCodes(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
+                               std::int32_t country) {
+  const std::size_t n = pieces.size();
+  if (country != Country::kCAN || n < 3 || !IsLocalityAboveItsCodes(allocator, pieces[n - 2], pieces[n - 1], country))
+    return false;
+  pieces[n - 2].AppendAscii(" ");
+  pieces[n - 2].Append(pieces[n - 1]);
   pieces.pop_back();
   return true;
 }
@@ -162,10 +202,7 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
         codes.Append(pieces[2]);
       }
       if (IsLocalityAboveItsCodes(allocator, pieces[0], codes, country)) {
-        UniString joined(allocator, pieces[0]);
-        joined.AppendAscii(" ");
-        joined.Append(codes);
-        Replace({joined}, allocator);
+        Replace({JoinedLastLine(allocator, pieces[0], codes, country)}, allocator);
         return;
       }
     }
@@ -177,15 +214,25 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       for (char16_t d : {u',', u';', u'\t', u'\n', u'\r', u'|'})
         if (piece.FindChar(d, 0) >= 0) return;
     }
+    const bool joined = JoinLocalityAboveItsCodes(allocator, pieces, country);
+    const auto keepJoined = [&] {
+      if (joined) Replace(pieces, allocator);
+    };
     UniString unit(allocator);
     const bool unitAside = SetUnitAside(pieces, country, unit);
-    if (unitAside && !EndsInLastLineOf(allocator, pieces.back(), country)) return;
+    if (unitAside && !EndsInLastLineOf(allocator, pieces.back(), country)) {
+      keepJoined();
+      return;
+    }
     // Either move finds the codes that end the last line itself; a name
-    // before the street is split when the last line is a last line.
+    // before the street, or a unit and a name, is split when the last line
+    // is a last line.
     std::uint32_t name = 0;
     if (!MoveLocalityOrUnit(allocator, pieces, country) && !unitAside &&
-        !(FindNameBeforeStreet(pieces[0], country, name) &&
+        !((FindNameBeforeStreet(pieces[0], country, name) ||
+           FindUnitBeforeBritishName(pieces[0], country, name)) &&
           EndsInLastLineOf(allocator, pieces.back(), country))) {
+      keepJoined();
       return;
     }
     SplitLeadingName(allocator, pieces, country);
@@ -225,12 +272,10 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     }
     if (pieces.size() == 2 && IsLocalityAboveItsCodes(allocator, pieces[0], pieces[1], country)) {
       // "MOOROOLBARK, VIC 3138": one last line, its comma a blank.
-      UniString joined(allocator, pieces[0]);
-      joined.AppendAscii(" ");
-      joined.Append(pieces[1]);
-      Replace({joined}, allocator);
+      Replace({JoinedLastLine(allocator, pieces[0], pieces[1], country)}, allocator);
       return;
     }
+    JoinLocalityAboveItsCodes(allocator, pieces, country);
     UniString unit(allocator);
     const bool unitAside = SetUnitAside(pieces, country, unit);
     if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
@@ -304,6 +349,59 @@ OneLineAsTwo::~OneLineAsTwo() {
         m_record.AddFormattedAddressLineEntry(m_moreWords[i].first, m_moreWords[i].second);
     m_record.GetFormattedAddressLineElementList(j, 0).Assign(*m_savedMore[i]);
   }
+}
+
+bool LoneFormattedLine(const AddressRecord& record, bool province, bool comma, UniString& line) {
+  if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
+      record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0 ||
+      (province && record.GetProvinceCount() != 0)) {
+    return false;
+  }
+  line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+  for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+    if (!(comma && d == u',') && line.FindChar(d, 0) >= 0) return false;
+  return true;
+}
+
+void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,
+                         const UniString& locality, const UniString& province,
+                         const UniString& postal) {
+  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+  record.EnsureLocalityEntry(0, level);
+  record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
+  if (!province.IsEmpty()) {
+    record.EnsureProvinceEntry(0, level);
+    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
+  }
+  if (!postal.IsEmpty()) {
+    record.EnsurePostalCodeEntry(0, level);
+    record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, postal, 0, 0, empty));
+  }
+}
+
+LocalityLineAsElements::LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator,
+                                               std::int32_t country, bool typed)
+    : RecordRestore(record) {
+  UniString line(allocator);
+  if (!LoneFormattedLine(record, true, false, line)) return;
+  line.TrimFull();
+  std::uint32_t provinceStart = 0;
+  std::uint32_t postalStart = line.GetUnitLength();
+  if (!typed && IsLoneLocalityWord(allocator, line, country)) {
+    provinceStart = postalStart;
+  } else if (!IsLocalityProvinceLine(allocator, line, country, provinceStart) &&
+             !(country == Country::kUSA &&
+               IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
+    return;
+  }
+  Save(allocator);
+  const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+  const UniString locality = TrimmedPiece(allocator, line, 0, provinceStart);
+  const UniString province = TrimmedPiece(allocator, line, provinceStart, postalStart);
+  const UniString postal = TrimmedPiece(allocator, line, postalStart, line.GetUnitLength());
+  record.ClearFormattedAddressLines();
+  // Empty province and postal code pieces (a town's name alone) are left out.
+  SetLastLineElements(record, allocator, level, locality, province, postal);
 }
 
 }  // namespace QV

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,54 @@ class OneLineAsTwo {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> m_moreWords;  // level flags, attr1
   int m_savedLines = 0;
   bool m_split = false;
+};
+
+// The input record given back whole however the step ends, once Save has
+// kept it before a change.
+class RecordRestore {
+ public:
+  explicit RecordRestore(AddressRecord& record) : m_record(record) {}
+  ~RecordRestore() {
+    if (m_saved) m_record = *m_saved;
+  }
+  RecordRestore(const RecordRestore&) = delete;
+  RecordRestore& operator=(const RecordRestore&) = delete;
+
+ protected:
+  void Save(ZBRL::Allocator* allocator) {
+    m_saved.emplace(allocator);
+    *m_saved = m_record;
+  }
+
+ private:
+  AddressRecord& m_record;
+  std::optional<AddressRecord> m_saved;
+};
+
+// The one formatted line of a record that holds no other element of the
+// kinds named, and no delimiter (a comma allowed when `comma`); false when
+// there is none.
+bool LoneFormattedLine(const AddressRecord& record, bool province, bool comma, UniString& line);
+
+// Gives the record the last-line elements of one line at `level`: the
+// locality, and the province and postal code where they are not empty.
+void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,
+                         const UniString& locality, const UniString& province,
+                         const UniString& postal);
+
+// A lone formatted line that is a locality and its province without a postal
+// code ("MOOROOLBARK VIC"), a town's name alone ("Kendall"), or a US one
+// with its ZIP code ("ELLIOTTTON MT 59360", "CODY WY 82414"), goes to the
+// parsers as the Locality, Province (and PostalCode) elements it holds, for
+// as long as the object lives: as a formatted line alone it would be read
+// as a street line. The parse step and the US hand-over read their input
+// through it, after the one-line cut.
+class LocalityLineAsElements : public RecordRestore {
+ public:
+  // `typed`: the text is being typed (FASTCOMPLETION), where a lone word
+  // is the start of a street.
+  LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country,
+                         bool typed);
 };
 
 }  // namespace QV

@@ -46,43 +46,6 @@ class ModeRestore {
 
 constexpr std::int32_t kStatusTooManyLines = 401;
 
-// The input record given back whole however the step ends, once Save has
-// kept it before a change.
-class RecordRestore {
- public:
-  explicit RecordRestore(AddressRecord& record) : m_record(record) {}
-  ~RecordRestore() {
-    if (m_saved) m_record = *m_saved;
-  }
-  RecordRestore(const RecordRestore&) = delete;
-  RecordRestore& operator=(const RecordRestore&) = delete;
-
- protected:
-  void Save(ZBRL::Allocator* allocator) {
-    m_saved.emplace(allocator);
-    *m_saved = m_record;
-  }
-
- private:
-  AddressRecord& m_record;
-  std::optional<AddressRecord> m_saved;
-};
-
-// The one formatted line of a record that holds no other element of the
-// kinds named, and no delimiter (a comma allowed when `comma`); false when
-// there is none.
-bool LoneFormattedLine(const AddressRecord& record, bool province, bool comma, UniString& line) {
-  if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
-      record.GetLocalityCount() != 0 || record.GetPostalCodeCount() != 0 ||
-      (province && record.GetProvinceCount() != 0)) {
-    return false;
-  }
-  line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
-  for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
-    if (!(comma && d == u',') && line.FindChar(d, 0) >= 0) return false;
-  return true;
-}
-
 // A lone formatted line that is a street line ("310 Riccarton Road") goes to
 // the parsers as the Street element it is: as a formatted line alone it
 // would be read as a last line, its number as a postal code and its words
@@ -105,54 +68,6 @@ class StreetLineAsStreet : public RecordRestore {
     record.GetStreetElementList(0, 0).Assign(ElementItemList(
         allocator, line, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
     record.SetStreetLevelFlags(0, level);
-  }
-};
-
-// Gives the record the last-line elements of one line at `level`: the
-// locality, and the province and postal code where they are not empty.
-void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,
-                         const UniString& locality, const UniString& province,
-                         const UniString& postal) {
-  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
-  record.EnsureLocalityEntry(0, level);
-  record.GetLocalityElementList(0, 0).Assign(ElementItemList(allocator, locality, 0, 0, empty));
-  if (!province.IsEmpty()) {
-    record.EnsureProvinceEntry(0, level);
-    record.GetProvinceElementList(0, 0).Assign(ElementItemList(allocator, province, 0, 0, empty));
-  }
-  if (!postal.IsEmpty()) {
-    record.EnsurePostalCodeEntry(0, level);
-    record.GetPostalCodeElementList(0, 0).Assign(ElementItemList(allocator, postal, 0, 0, empty));
-  }
-}
-
-// A lone formatted line that is a locality and its province without a postal
-// code ("MOOROOLBARK VIC"), or a US one with its ZIP code ("ELLIOTTTON MT
-// 59360"), goes to the parsers as the Locality, Province (and PostalCode)
-// elements it holds: as a formatted line alone it would be read as a street
-// line.
-class LocalityLineAsElements : public RecordRestore {
- public:
-  LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
-      : RecordRestore(record) {
-    UniString line(allocator);
-    if (!LoneFormattedLine(record, true, false, line)) return;
-    line.TrimFull();
-    std::uint32_t provinceStart = 0;
-    std::uint32_t postalStart = line.GetUnitLength();
-    if (!IsLocalityProvinceLine(allocator, line, country, provinceStart) &&
-        !(country == Country::kUSA &&
-          IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
-      return;
-    }
-    Save(allocator);
-    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
-    const UniString locality = TrimmedPiece(allocator, line, 0, provinceStart);
-    const UniString province = TrimmedPiece(allocator, line, provinceStart, postalStart);
-    const UniString postal = TrimmedPiece(allocator, line, postalStart, line.GetUnitLength());
-    record.ClearFormattedAddressLines();
-    // The province words are never empty here: both line tests require them.
-    SetLastLineElements(record, allocator, level, locality, province, postal);
   }
 };
 
@@ -251,15 +166,17 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
 // A British company's line ending in PLC above the street line ("Rippin
 // PLC", "64 Birch Grove", ...) goes to the parsers as the Organization
 // element it is: PLC also abbreviates "Place", and the line was read as a
-// second street.
+// second street. So does a French one ending in its legal form ("Baron
+// SARL"), which the French recipient reading took for a person's name.
 class CompanyLineAsOrganisation : public RecordRestore {
  public:
-  CompanyLineAsOrganisation(AddressRecord& record, ZBRL::Allocator* allocator)
+  CompanyLineAsOrganisation(AddressRecord& record, ZBRL::Allocator* allocator,
+                            std::int32_t country)
       : RecordRestore(record) {
     const std::uint64_t n = record.GetFormattedAddressLineCount();
     if (n < 3 || record.GetOrganizationCount() != 0) return;
     const std::vector<UniString> texts = FormattedLineTexts(record);
-    if (!IsPublicLimitedCompanyLine(texts[0]) || !HasDigitUnit(texts[1])) return;
+    if (!IsCompanyLine(texts[0], country) || !HasDigitUnit(texts[1])) return;
     Save(allocator);
     const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
     std::uint32_t level = 0, attr1 = 0;
@@ -299,13 +216,16 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   std::optional<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<LocalityLineAsElements> localityLine;
-  if (m_countryLineIndex < 1) localityLine.emplace(m_inputRecord, m_allocator, m_country);
+  if (m_countryLineIndex < 1) {
+    localityLine.emplace(m_inputRecord, m_allocator, m_country,
+                         m_parameters.Process.Mode == kModeFastCompletion);
+  }
   std::optional<LocalityLineOfSeveralAsElements> localityOfSeveral;
   if ((m_country == Country::kBRA || m_country == Country::kPRT) && m_countryLineIndex < 1)
     localityOfSeveral.emplace(m_inputRecord, m_allocator, m_country);
   std::optional<CompanyLineAsOrganisation> companyLine;
-  if (m_country == Country::kGBR && m_countryLineIndex < 1)
-    companyLine.emplace(m_inputRecord, m_allocator);
+  if ((m_country == Country::kGBR || m_country == Country::kFRA) && m_countryLineIndex < 1)
+    companyLine.emplace(m_inputRecord, m_allocator, m_country);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
   std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;

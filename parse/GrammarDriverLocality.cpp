@@ -248,7 +248,7 @@ bool RunSubGrammar9Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
       const bool localityAlone = alone.MatchSubGrammar9(1, true);
       const bool particle =
           !restCopy.TakeLongestSuffixWhere(&IsNameParticle, workspace, parser, 0, 1).HasNoUnits();
-      if (!localityAlone && !particle) {
+      if (!localityAlone && !particle && !IsProvinceBeside(segment)) {
         AddPart(results, &GrammarResultSet::ProvinceList, province);
         locality.Text1() = rest.GetText(0);
         locality.Attribute |= 1;

@@ -59,6 +59,92 @@ void AddOrKeepPostalCode(LocalityLineValue& v, const TokenRange& part, GrammarRe
   }
 }
 
+// Whether the province grammar takes the whole of `range`.
+bool IsWholeProvince(const TokenRange& range) {
+  TextSegment segment = TextSegment::ConstructFromRange(range);
+  segment.PinBounds();
+  return segment.MatchSubGrammar(ProvinceGrammar, 3, true);
+}
+
+// A line whose first province stands beside a name that no locality rule
+// knows, with another province after it on the line or after the line
+// ("New Victoria QLD", "Victoria Point QLD", "Lake Tasmania NSW", "New
+// Victoria" before "QLD 0218"): the first province word is part of the
+// locality's name, joined to its neighbour among the leftovers, and the
+// province after it is the address's province.
+void KeepProvinceWordInName(LocalityLineValue& v, std::vector<TokenRange>& leftovers,
+                            const TokenRange& line) {
+  if (!v.Components[kLocality1].IsEmpty() || v.Components[kProvince1].IsEmpty()) return;
+  const TokenRange first(v.Components[kProvince1]);
+  const std::uint64_t firstEnd = first.GetStart() + first.GetCount();
+  std::size_t name = leftovers.size(), next = leftovers.size();
+  for (std::size_t i = 0; i < leftovers.size(); ++i) {
+    const TokenRange& rest = leftovers[i];
+    const bool beside = rest.GetStart() + rest.GetCount() == first.GetStart() ||
+                        rest.GetStart() == firstEnd;
+    if (beside && name == leftovers.size()) {
+      name = i;
+    } else if (rest.GetStart() >= firstEnd && next == leftovers.size() && IsWholeProvince(rest)) {
+      next = i;
+    }
+  }
+  if (name == leftovers.size()) return;
+  TokenRange& rest = leftovers[name];
+  // The name after the province word may end in the line's province.
+  TokenRange tail;
+  if (v.Components[kProvince2].IsEmpty() && next == leftovers.size() &&
+      rest.GetStart() == firstEnd) {
+    TokenRange copy(rest);
+    std::uint32_t pass = 3;
+    copy.TakeLongestSuffixOf(tail, ProvinceGrammar, pass, false, true);
+    if (copy.IsEmpty()) tail = TokenRange();
+    if (!tail.IsEmpty()) rest.Assign(copy);
+  }
+  const bool onLine = !v.Components[kProvince2].IsEmpty() || next < leftovers.size() ||
+                      !tail.IsEmpty();
+  if (!onLine && !IsProvinceBeside(line)) return;
+  if (rest.GetStart() == firstEnd) {
+    TokenRange joined(first);
+    joined.AppendAdjacent(rest);
+    rest.Assign(joined);
+  } else {
+    rest.AppendAdjacent(first);
+  }
+  if (!v.Components[kProvince2].IsEmpty() || !onLine) {
+    v.Components[kProvince1].Assign(v.Components[kProvince2]);
+    v.Components[kProvince2].Assign(v.Components[kProvince3]);
+    v.Components[kProvince3] = TokenRange::ConstructSub(v.Components[kProvince3], 0, 0);
+    return;
+  }
+  if (!tail.IsEmpty()) {
+    v.Components[kProvince1].Assign(tail);
+    return;
+  }
+  v.Components[kProvince1].Assign(leftovers[next]);
+  leftovers.erase(leftovers.begin() + static_cast<std::ptrdiff_t>(next));
+}
+
+// A name that no locality rule knows right before a locality that is also
+// a province's name and ends the line's words, with no province on the
+// line ("Smallville Quebec V2Z 8J1"): the name is the locality, the
+// province word its province.
+void TakeProvinceAfterName(LocalityLineValue& v, std::vector<TokenRange>& leftovers) {
+  const TokenRange& locality = v.Components[kLocality1];
+  if (locality.IsEmpty() || !v.Components[kProvince1].IsEmpty()) return;
+  const std::uint64_t end = locality.GetStart() + locality.GetCount();
+  for (const TokenRange& rest : leftovers) {
+    if (rest.GetStart() >= end) return;
+  }
+  for (std::size_t i = 0; i < leftovers.size(); ++i) {
+    if (leftovers[i].GetStart() + leftovers[i].GetCount() != locality.GetStart()) continue;
+    if (!IsWholeProvince(locality)) return;
+    v.Components[kProvince1].Assign(locality);
+    v.Components[kLocality1].Assign(leftovers[i]);
+    leftovers.erase(leftovers.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+}
+
 }  // namespace
 
 bool RunSubGrammar3Build(TextSegment& segment, ParseToken& value, GrammarBuildContext*,
@@ -134,6 +220,8 @@ bool RunSubGrammar3Build(TextSegment& segment, ParseToken& value, GrammarBuildCo
     }
   }
 
+  KeepProvinceWordInName(v, leftovers, segment);
+  TakeProvinceAfterName(v, leftovers);
   if (!leftovers.empty() && v.Components[kLocality1].IsEmpty()) {
     std::size_t best = leftovers.size();
     std::uint32_t bestLength = 0;

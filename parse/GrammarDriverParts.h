@@ -38,6 +38,13 @@ inline StreetToken* AddStreetPart(GrammarResultSet* results, const TokenRange& p
 // which the country was recognised (the workspace's country line).
 bool IsInCountryLine(const TextSegment& segment, ParseWorkspace* workspace);
 
+// Whether the address names a province beside `range`: a Province element
+// (a token of its own outside the range), or a province opening what
+// follows the range, the rest of its line or else the next line (a postal
+// code may come first). A locality's name that ends in a province word
+// keeps it then ("New Victoria" before "QLD 0218").
+bool IsProvinceBeside(const TokenRange& range);
+
 // A copy of the segment (extent, units and attributes).
 inline TextSegment CopyOf(const TextSegment& s) {
   TextSegment copy(s);

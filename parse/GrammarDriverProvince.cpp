@@ -1,6 +1,7 @@
 // The province grammar's start and default build.
 #include "parse/GrammarDriverParts.h"
 #include "parse/GrammarDrivers.h"
+#include "parse/InputLoader.h"
 #include "parse/ParseWorkspace.h"
 
 namespace QV {
@@ -13,6 +14,42 @@ bool IsInCountryLine(const TextSegment& segment, ParseWorkspace* workspace) {
       workspace->FormattedLines.Lines.At(static_cast<std::uint64_t>(workspace->CountryLinePosition));
   return line != nullptr && !line->IsEmpty() &&
          line->GetFirstToken().originReference == segment.GetFirstToken().originReference;
+}
+
+namespace {
+
+// The longest prefix of s accepted by grammar g, taken off s.
+bool TakePrefixOf(TextSegment& s, std::int32_t g) {
+  TextSegment part;
+  std::uint32_t pass = 1;
+  s.TakeLongestPrefixOf(part, g, pass, false, true);
+  return !part.HasNoUnits();
+}
+
+}  // namespace
+
+bool IsProvinceBeside(const TokenRange& range) {
+  Tokenizer* tokenizer = range.GetTokenizer();
+  if (tokenizer == nullptr || range.IsEmpty()) return false;
+  const std::uint64_t first = range.GetStart();
+  const std::uint64_t end = first + range.GetCount();
+  const std::uint64_t count = tokenizer->GetTokenCount();
+  for (std::uint64_t i = 0; i < count; ++i) {
+    if ((i < first || i >= end) && tokenizer->GetToken(i).originFlags == ORIGIN_PROVINCE) {
+      return true;
+    }
+  }
+  if (end >= count) return false;
+  // What follows: the rest of the range's line, else the line after it.
+  const TokenRange next = TokenRange::ConstructSpan(*tokenizer, end, 1).GetOriginRun();
+  const std::uint64_t nextEnd = next.GetStart() + next.GetCount();
+  if (next.IsEmpty() || nextEnd <= end) return false;
+  TextSegment after = TextSegment::ConstructFromRange(
+      TokenRange::ConstructSpan(*tokenizer, end, nextEnd - end));
+  after.PinBounds();
+  if (TakePrefixOf(after, ProvinceGrammar)) return true;
+  return TakePrefixOf(after, PostalCodeGrammar) && !after.HasNoUnits() &&
+         TakePrefixOf(after, ProvinceGrammar);
 }
 
 bool RunSubGrammar13Build(TextSegment& segment, ParseToken& value, GrammarBuildContext*,

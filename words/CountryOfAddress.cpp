@@ -457,7 +457,8 @@ bool CountryRecognitionResult::IsCountryWordInsideLocality(const AddressRecord& 
 
 bool CountryRecognitionResult::StartsWithStreetLineOfDefaultCountry(const UniString& text,
                                                                      std::int32_t defaultCountry) {
-  if (!IsPostalFirstCountry(defaultCountry)) return false;
+  if (!IsPostalFirstCountry(defaultCountry) && !WritesEnglishStreets(defaultCountry))
+    return false;
   UniString line(m_allocator, text);
   line.TrimFull();
   // The delivery part: up to the last comma, else up to the one-line cut.
@@ -487,7 +488,32 @@ bool CountryRecognitionResult::StartsWithStreetLineOfDefaultCountry(const UniStr
   while (start > 0 && line.GetUnits()[start - 1] != u',') --start;
   const UniString street =
       UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, line.GetUnits() + start, n - start);
-  return IsLoneStreetLine(street, defaultCountry);
+  return IsLoneStreetLine(street, defaultCountry) || IsEnglishStreetLine(street, defaultCountry);
+}
+
+bool CountryRecognitionResult::IsCountryLineAbovePostalCode(const AddressRecord& record,
+                                                            std::int32_t line) {
+  const std::uint64_t n = record.GetFormattedAddressLineCount();
+  if (line < 1 || static_cast<std::uint64_t>(line) >= n) return false;
+  // A line that is a country's name alone names it wherever it stands.
+  UniString own = record.GetFormattedAddressLineElementList(static_cast<std::uint64_t>(line - 1), 0)
+                      .JoinText();
+  own.TrimFull();
+  if (LookupCountryNameSimple(own) != 0) return false;
+  for (std::uint64_t i = static_cast<std::uint64_t>(line); i < n; ++i) {
+    const UniString text = record.GetFormattedAddressLineElementList(i, 0).JoinText();
+    std::uint32_t digits = 0;
+    for (std::uint32_t k = 0; k < text.GetUnitLength(); ++k) {
+      const char16_t u = text.GetUnits()[k];
+      if (u >= u'0' && u <= u'9') {
+        ++digits;
+      } else if (u != u' ' && u != u'-' && u != u'\t') {
+        return false;
+      }
+    }
+    if (digits < 4) return false;
+  }
+  return true;
 }
 
 bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord& record,
@@ -500,7 +526,8 @@ bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord&
           .JoinText();
   text.RemoveCodePoint(u'\r');
   text.RemoveCodePoint(u'\n');
-  if (IsLoneStreetLine(text, defaultCountry)) return true;
+  if (IsLoneStreetLine(text, defaultCountry) || IsEnglishStreetLine(text, defaultCountry))
+    return true;
   const bool onePiece = m_delimiter.IsEmpty() || m_delimiter.EqualsAscii("\r\n");
   if (onePiece) return StartsWithStreetLineOfDefaultCountry(text, defaultCountry);
   const char16_t split = m_delimiter.GetUnits()[0];
@@ -511,7 +538,8 @@ bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord&
     while (end < n && units[end] != split) ++end;
     const UniString piece =
         UniString::ConstructFromUnitsCountedWithAllocator(m_allocator, units + start, end - start);
-    if (IsLoneStreetLine(piece, defaultCountry)) return true;
+    if (IsLoneStreetLine(piece, defaultCountry) || IsEnglishStreetLine(piece, defaultCountry))
+      return true;
     start = end + 1;
   }
   return false;

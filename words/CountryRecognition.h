@@ -179,9 +179,17 @@ class CountryRecognitionResult {
   // name ("75001 Paris France" names France).
   bool IsCountryWordInsideLocality(const AddressRecord& record, std::int32_t country,
                                    std::int32_t defaultCountry);
+  // True when formatted line `line` (from 1) is not the record's last nor a
+  // country's name alone, and every line after it is a postal code alone (digits, blanks and dashes,
+  // four digits at least): a country is not written above the postal code,
+  // so a country word there is part of a street's or a locality's name
+  // ("Avenida Alemania 0671" / "Temuco" / "4780000", "Viña del Mar" /
+  // "2520000").
+  bool IsCountryLineAbovePostalCode(const AddressRecord& record, std::int32_t line);
   // True when formatted line `line` (from 1), or one of its pieces at the
   // line delimiter, is a street line of `defaultCountry` alone (a house
-  // number and street words with a street type, words/OneLineAddresses.h):
+  // number and street words with a street type, an English one with a unit
+  // after it or not, words/OneLineAddresses.h):
   // a country word there is part of the street's name ("50 Cuba Street").
   // False for a line the record does not have.
   bool IsStreetLineOfDefaultCountry(const AddressRecord& record, std::int32_t line,

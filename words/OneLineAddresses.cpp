@@ -59,7 +59,7 @@ constexpr std::u16string_view kWrittenDirectionals =
 // Unit designators that take a value ("APT 4"); "#12" carries its own.
 constexpr std::u16string_view kUnitWords =
     u" APT APARTMENT STE SUITE UNIT FL FLOOR RM ROOM BLDG LOT SPC TRLR DEPT # FLAT MAILBOX "
-    u"CONDO PMB OFC OFFICE MAILSTOP MAILDROP MSC ";
+    u"CONDO PMB OFC OFFICE MAILSTOP MAILDROP MSC LEVEL LVL SHOP ";
 
 // True for a floor written as its ordinal ("3RD" before "FLOOR").
 bool IsOrdinal(std::u16string_view w) {
@@ -184,7 +184,13 @@ constexpr std::u16string_view kLocalityOpeners = u" FORT FT LAKE PORT MOUNT GLEN
 std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end,
                         std::int32_t country, std::u16string_view types = kStreetTypes,
                         std::u16string_view openers = {}) {
-  if (end >= 3 && (w[0] == u"PO" || w[0] == u"P.O") && w[1] == u"BOX" && HasDigit(w[2])) return 3;
+  if (end >= 3 && (w[0] == u"PO" || w[0] == u"P.O") && w[1] == u"BOX" && HasDigit(w[2])) {
+    // A Canadian post office's station after the box ("PO Box 123 Station
+    // A", "STN MAIN") is part of the delivery.
+    if (country == Country::kCAN && end >= 6 && (w[3] == u"STATION" || w[3] == u"STN"))
+      return 5;
+    return 3;
+  }
   if (country == Country::kUSA && end >= 3 && w[0] == u"GENERAL" && w[1] == u"DELIVERY") return 2;
   if (end == 0 || !HasDigit(w[0])) return 0;
   std::size_t i = 2;
@@ -664,6 +670,18 @@ LineWords Tail(const LineWords& words, std::size_t first) {
   return t;
 }
 
+// The number of words of a British unit and the house's name after it
+// before the house number ("Flat 3 Rose House 12 High Street"): a unit word
+// and its value, then a name as LeadingBritishNameWords reads one; 0 when
+// the words do not start so, and in every other country.
+std::size_t BritishUnitAndNameWords(const LineWords& words, std::int32_t country) {
+  const std::vector<std::u16string_view>& w = words.views;
+  if (country != Country::kGBR || w.size() < 6 || !InList(kUnitWords, w[0]) || !HasDigit(w[1]))
+    return 0;
+  const std::size_t name = LeadingBritishNameWords(Tail(words, 2).views);
+  return name > 0 ? 2 + name : 0;
+}
+
 }  // namespace
 
 namespace {
@@ -749,6 +767,9 @@ struct StreetWordRule {
   std::u16string_view endings;  // blank-separated, in capitals
   bool numberFirst = false;
 };
+constexpr std::u16string_view kSpanishLeadingTypes =
+    u" CALLE AVENIDA AVDA. PLAZA PASEO CAMINO CARRETERA RONDA TRAVESÍA GLORIETA ALAMEDA "
+    u"RAMBLA PASAJE C/ ";
 constexpr StreetWordRule kStreetWordRules[] = {
     {Country::kDEU, u" AM AN AUF IM IN ZUM ZUR ",
      u" STRASSE STRAßE STR STR. GASSE WEG PLATZ ALLEE RING DAMM UFER CHAUSSEE PFAD STEIG "},
@@ -771,10 +792,8 @@ constexpr StreetWordRule kStreetWordRules[] = {
      u" VIA VIALE PIAZZA PIAZZALE CORSO LARGO VICOLO STRADA CONTRADA BORGO ROTONDA INCROCIO "
      u"LUNGOMARE SALITA ",
      u""},
-    {Country::kESP,
-     u" CALLE AVENIDA AVDA. PLAZA PASEO CAMINO CARRETERA RONDA TRAVESÍA GLORIETA ALAMEDA "
-     u"RAMBLA PASAJE C/ ",
-     u""},
+    {Country::kESP, kSpanishLeadingTypes, u""},
+    {Country::kCHL, kSpanishLeadingTypes, u""},
     {Country::kROU,
      u" STRADA STR. BULEVARDUL BD. CALEA INTRAREA ALEEA ȘOSEAUA SOSEAUA PIAȚA PIATA SPLAIUL ",
      u""},
@@ -818,7 +837,7 @@ bool IsPostalFirstCountry(std::int32_t country) {
 
 bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
                            std::int32_t country) {
-  if (country != Country::kESP && country != Country::kITA) return false;
+  if (country != Country::kESP && country != Country::kITA && country != Country::kBRA) return false;
   // A house number is a short piece that starts with a digit.
   const std::uint32_t length = number.GetUnitLength();
   if (length == 0 || length > 11 || number.GetUnits()[0] < u'0' || number.GetUnits()[0] > u'9')
@@ -949,6 +968,34 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
 }
 
+bool WritesEnglishStreets(std::int32_t country) {
+  switch (country) {
+    case Country::kUSA: case Country::kCAN: case Country::kGBR: case Country::kIRL:
+    case Country::kAUS: case Country::kNZL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsEnglishStreetLine(const UniString& line, std::int32_t country) {
+  if (!WritesEnglishStreets(country)) return false;
+  const LineWords words = Split(line);
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t first = 0, n = w.size();
+  // A unit before the number or after the street: its word and a value
+  // with a digit.
+  if (n >= 5 && InList(kUnitWords, w[0]) && HasDigit(w[1])) {
+    first = 2;
+  } else if (n >= 5 && InList(kUnitWords, w[n - 2]) && HasDigit(w[n - 1])) {
+    n -= 2;
+  }
+  if (n < first + 3 || n > first + 8 || !IsPlainHouseNumber(w[first])) return false;
+  for (std::size_t i = first + 1; i < n; ++i)
+    if (HasDigit(w[i])) return false;
+  return InList(kStreetTypes, w[n - 1]);
+}
+
 bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
                              const UniString& second, std::int32_t country) {
   // A British town above its postcode is a line of its own already.
@@ -976,6 +1023,35 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
     return false;
   provinceStart = words.starts[n - province];
   return true;
+}
+
+bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
+                        std::int32_t country) {
+  // The endings of one-word street names ("Kingsway", "Parkgate").
+  static constexpr std::u16string_view kBritishEndings =
+      u" STREET ROAD LANE WAY AVENUE DRIVE CRESCENT TERRACE CLOSE GROVE GARDENS PARADE MEWS "
+      u"WALK GATE ROW PLACE SQUARE COURT HILL ";
+  std::u16string_view endings;
+  if (country == Country::kGBR) {
+    endings = kBritishEndings;
+  } else {
+    for (const StreetWordRule& r : kStreetWordRules)
+      if (r.country == country && country == Country::kDEU) endings = r.endings;
+    if (endings.empty()) return false;
+  }
+  // Split takes the ASCII letters to capitals and keeps "ß" of "STRAßE".
+  const LineWords words = Split(line);
+  if (words.views.size() != 1) return false;
+  const std::u16string_view w = words.views[0];
+  if (w.size() < 3 || !IsLocalityWordsAlone(words.views, 1) || EndsWithOneOf(w, endings))
+    return false;
+  for (char16_t c : w)
+    if (c == u'.' || c == u',' || c == u'/' || c == u'#' || c == u'&') return false;
+  ProvinceMatch province{};
+  UniString text(allocator);
+  text.AppendUtf16N(w.data(), static_cast<std::int32_t>(w.size()));
+  return LookupProvinceName(allocator, text, province, country) != 0 &&
+         !IsProvinceAbbreviation(allocator, text, country) && !NamesCountry(allocator, w, country);
 }
 
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
@@ -1033,6 +1109,21 @@ bool IsPublicLimitedCompanyLine(const UniString& line) {
   return true;
 }
 
+bool IsCompanyLine(const UniString& line, std::int32_t country) {
+  if (country == Country::kGBR) return IsPublicLimitedCompanyLine(line);
+  if (country != Country::kFRA) return false;
+  static constexpr std::u16string_view kFrenchLegalForms =
+      u" SARL S.A.R.L SAS S.A.S SA S.A EURL SNC SASU SCI ";
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2 || n > 6 || !InList(kFrenchLegalForms, words.views[n - 1])) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (HasDigit(words.views[i])) return false;
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';') return false;
+  return true;
+}
+
 bool IsUsLocalityStateZipLine(ZBRL::Allocator* allocator, const UniString& line,
                               std::uint32_t& provinceStart, std::uint32_t& postalStart) {
   if (line.FindChar(u',', 0) >= 0) return false;
@@ -1058,6 +1149,14 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
     return IsHongKongOrMacauAreaPiece(allocator, piece, country);
   }
   if (country == Country::kKOR) return IsKoreanLastPiece(allocator, piece);
+  if (country == Country::kBRA) {
+    // The Brazilian CEP alone ends the address ("..., São Paulo - SP,
+    // 01310-100").
+    UniString code(allocator, piece);
+    code.TrimFull();
+    const std::u16string_view text(code.GetUnits(), code.GetUnitLength());
+    return FitsShape(text, u"99999-999") || FitsShape(text, u"99999999");
+  }
   if (IsPostalFirstCountry(country)) {
     const std::u16string_view text(piece.GetUnits(), piece.GetUnitLength());
     if (NamesCountry(allocator, text, country)) return true;
@@ -1127,6 +1226,11 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   // 83702").
   const std::size_t unit = LeadingUnitWords(words.views);
   if (unit > 0 && CutBeforeLastLine(line, Tail(words, unit), country, allocator, cut)) return true;
+  // And a British unit with the house's name after it ("Flat 3 Rose House
+  // 12 High Street Oxford OX1 4AA").
+  const std::size_t house = BritishUnitAndNameWords(words, country);
+  if (house > 0 && CutBeforeLastLine(line, Tail(words, house), country, allocator, cut))
+    return true;
   return CutBeforeLastLine(line, words, country, allocator, cut);
 }
 
@@ -1205,6 +1309,14 @@ bool FindNameBeforePostalFirstStreet(const UniString& piece, std::int32_t countr
 }
 
 }  // namespace
+
+bool FindUnitBeforeBritishName(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
+  if (country != Country::kGBR) return false;
+  const LineWords words = Split(piece);
+  if (BritishUnitAndNameWords(words, country) == 0) return false;
+  cut = words.starts[2];
+  return true;
+}
 
 bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
   if (IsPostalFirstCountry(country)) return FindNameBeforePostalFirstStreet(piece, country, cut);

@@ -68,6 +68,17 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 // Brazil and Czechia have these tests; every other country gives false.
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 
+// True when `line` is an English street line alone, in the United States,
+// Canada, Britain, Ireland, Australia or New Zealand: a house number first,
+// street words ending in a street type, and a unit after them, before the
+// number or neither ("50 Cuba Street", "40 Jordane Street Apt 314", "Flat 5
+// 1 Canada Square"). A country word in such a line is part of the street's
+// name.
+bool IsEnglishStreetLine(const UniString& line, std::int32_t country);
+
+// True for the countries of the English street lines above.
+bool WritesEnglishStreets(std::int32_t country);
+
 // True for the countries whose last line is "postal code locality" and that
 // the one-line cut knows (DEU, ESP, FRA, ITA, NLD, PRT, AUT, CHE, BEL, DNK,
 // NOR, POL, CZE, SVK, SWE, FIN, ROU).
@@ -75,9 +86,9 @@ bool IsPostalFirstCountry(std::int32_t country);
 
 // True when the comma piece `number` is a house number alone ("64", "12b")
 // and `street`, the piece before it, a street's name without digits: the
-// Spanish and Italian way of writing the number after a comma ("Calle Mayor,
-// 5", "Via Roma, 10"), the two one street line. Every other country gives
-// false.
+// Spanish, Italian and Brazilian way of writing the number after a comma
+// ("Calle Mayor, 5", "Via Roma, 10", "Avenida Paulista, 1000"), the two one
+// street line. Every other country gives false.
 bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
                            std::int32_t country);
 
@@ -98,6 +109,11 @@ bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
 // line is "postal code locality", followed by a street's name and its house
 // number ("Müller GmbH Hauptstraße 5"; in France the number first).
 bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uint32_t& cut);
+
+// True with `cut` the unit offset after a British unit that opens `piece`
+// before the house's name and the street line ("Flat 3 Rose House 12 High
+// Street": the offset of "Rose"); false in every other country.
+bool FindUnitBeforeBritishName(const UniString& piece, std::int32_t country, std::uint32_t& cut);
 
 // True with `cut` the unit offset in `piece` where a locality written after
 // the street starts ("45 Oak St Burlington"), when `last`, the comma piece
@@ -125,6 +141,14 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart);
 
+// True when `line` is one word of letters alone ("Kendall", "Hannovr") in
+// Britain or Germany, that no street word marks: neither a street type nor
+// a name ending in one ("Kingsway", "Hauptstraße"), nor a province or the
+// country's name. A lone line of a town's name is a locality line, known to
+// the lists or not (a misspelt town is corrected from the locality).
+bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
+                        std::int32_t country);
+
 // True when `line` is a Brazilian locality and its state code after a lone
 // dash ("Braga do Sul - MT"), with `dashStart` the unit offset of the dash
 // and `stateStart` that of the code. Several state codes are also street
@@ -142,6 +166,12 @@ bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& locali
 // PLC ("Rippin PLC"): two to six words without digits. "PLC" is also an
 // abbreviation of "Place" in the general street words.
 bool IsPublicLimitedCompanyLine(const UniString& line);
+
+// True when `line` is a company's name ending in its legal form as
+// `country` writes it: PLC in Britain (above), SARL, SAS, SA, EURL, SNC,
+// SASU or SCI in France ("Baron SARL"); two to six words without digits.
+// False for every other country.
+bool IsCompanyLine(const UniString& line, std::int32_t country);
 
 // True when `line` is a US locality, its state and ZIP code alone
 // ("SCHUMMSIDE MT 59360"), with the unit offsets of the state and the ZIP

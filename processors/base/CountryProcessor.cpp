@@ -84,6 +84,10 @@ CountryProcessor::CountryProcessor(const CountryProcessorArguments& a)
   m_savedReferencePairs.Reserve(kSavedStates);
   m_savedReferencePairs.AppendNew(1);
   ReadReferenceSettings();
+  // The alternative names of a reference record's street-side words are
+  // taken under the same MatchingAlternatives setting as those of its areas.
+  m_i32AlternativeNames =
+      m_pProcessParameters != nullptr ? m_pProcessParameters->MatchingAlternatives : 0;
   m_workingCandidate.Assign(*a.inputRecord);
   const std::int32_t c = m_eCountry;
   m_bSplitSearchTermWords =

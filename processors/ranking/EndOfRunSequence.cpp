@@ -8,6 +8,7 @@
 // here (the caller's fallback result stands).
 
 #include "processors/base/CountryProcessor.h"
+#include "processors/base/ProcessorUtilities.h"
 
 #include <algorithm>
 #include <vector>
@@ -169,7 +170,7 @@ void CountryProcessor::FinishRun() {
   // 1-5: clean-up, country finishing, the level repair, the expansion.
   if (m_matchStates[0].m_rows.Count() != 0) SettleStreetStatusDigit(m_matchStates[0].m_rows[0].m_aMatches[kTermStreet]);
   if (country != Country::kFRA && country != Country::kCAN) DropOutscoredByLocality();
-  DropOtherProvinceNamesakes();
+  DropStatesOfOtherPlaces();
   DropDuplicateStreetStates();
   AdjustResultCount();
   OnResultsBuilt();
@@ -296,14 +297,44 @@ void CountryProcessor::FinishRun() {
                                   std::int64_t{kTermOrganization}}) {
     areaOnly = areaOnly && m_inputTermRows[kind].Count() == 0;
   }
+  // The locality named as written stands against another place's code,
+  // but with no code of its own chosen among several: not verified, and
+  // the result holds no code.
+  if (score < m_i32AcceptScore && mode != kProcessFastCompletion && IsNamedAreaOfSeveralCodes(B)) {
+    SetResultLevel(std::max(code, 2));
+    const std::uint64_t before = m_results.Count();
+    FinishWithState(b);
+    for (std::uint64_t r = before; r < m_results.Count(); ++r) {
+      CandidateRecord* result = m_results.At(r);
+      while (result != nullptr && result->postalCodeEntries.Count() != 0) ErasePostalCodeEntry(*result, 0);
+    }
+    return;
+  }
+  // The street put in place of the input's takes with it the postal code
+  // its house-number range moved the state to: the state is judged with
+  // the input's own code.
+  MatchState restored(m_pAllocator);
+  const bool codeRestored = replacedStreet && mode != kProcessFastCompletion &&
+                            (restored.Assign(B), RestoreInputPostalCode(restored));
   if ((score < m_i32AcceptScore || replacedStreet || areaOnly) && mode != kProcessFastCompletion &&
-      IsLocalityLevelState(B)) {
+      IsLocalityLevelState(codeRestored ? restored : B)) {
+    // A locality typed with more words than the place found names another
+    // place, of which the found one is a part only (SAINT-MARTIN-LYON and
+    // SAINT MARTIN): no place is verified.
+    if (HasWordsBeyondLocality(B)) {
+      ResetAllCandidateStates();
+      SetResultLevel(4);
+      SettleRejectedOutcome(B);
+      return;
+    }
+    if (codeRestored) B.Assign(restored);
     if (replacedStreet) DropReferenceStreet(B, m_savedReferences[b]);
-    // INTERACTIVE: a locality name that several places of the file hold
-    // leaves each of them a candidate at the locality level, and none is
-    // verified.
+    // A locality name that several places of the file hold, with nothing
+    // else of the input to tell them apart, verifies none of them: in
+    // INTERACTIVE each is a candidate at the locality level; elsewhere no
+    // place is picked, and the address stays as written.
     std::vector<std::uint64_t> namesakes;
-    if (mode == kProcessInteractive && !replacedStreet && m_ui64LiveStates > 1) {
+    if (!replacedStreet && m_ui64LiveStates > 1) {
       const std::int32_t place = Row0(B, kTermLocality, none).m_i32Index;
       for (std::uint64_t i = 0; i < states && i < 128; ++i) {
         if (i == b || !TestBit(live, i)) continue;
@@ -318,7 +349,21 @@ void CountryProcessor::FinishRun() {
         }
       }
     }
-    if (!namesakes.empty()) {
+    // Records of one place (a municipality and one of its own areas)
+    // write the same locality and province: they are no namesakes.
+    const auto samePlaceTexts = [&](const MatchState& other) {
+      return SameUnits(Row0(other, kTermLocality, none).m_usText, Row0(B, kTermLocality, none).m_usText) &&
+             SameUnits(Row0(other, kTermProvince, none).m_usText, Row0(B, kTermProvince, none).m_usText);
+    };
+    bool otherPlace = false;
+    for (const std::uint64_t i : namesakes) otherPlace = otherPlace || !samePlaceTexts(m_matchStates[i]);
+    if (otherPlace && mode != kProcessInteractive) {
+      ResetAllCandidateStates();
+      SetResultLevel(4);
+      SettleRejectedOutcome(B);
+      return;
+    }
+    if (!namesakes.empty() && mode == kProcessInteractive) {
       SetResultLevel(std::max(code, 2));
       FinishWithState(b);
       for (const std::uint64_t i : namesakes) FinishWithState(i);
@@ -484,12 +529,18 @@ void CountryProcessor::FinishRun() {
   }
 }
 
-bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
-  const ElementMatch none(m_pAllocator);
+bool CountryProcessor::MatchesStreetSide(const MatchState& state) const {
   for (const std::int64_t group : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
                                    std::int64_t{kTermBuilding}, std::int64_t{kTermOrganization}}) {
-    if (Row0(state, group, none).m_i32Kind > 2) return false;
+    const ElementMatch* m = state.MatchAt(0, group);
+    if (m != nullptr && m->m_i32Kind > 2) return true;
   }
+  return false;
+}
+
+bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
+  if (MatchesStreetSide(state)) return false;
+  const ElementMatch none(m_pAllocator);
   const ElementMatch& locality = Row0(state, kTermLocality, none);
   const ElementMatch& postal = state.m_emPostalCode;
   const bool localityGood = locality.m_i32Index >= 0 && locality.m_i32Quality >= 7 &&
@@ -540,10 +591,11 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
     }
   }
   // A postal code and a locality that the reference does not pair are
-  // two places, not one verified area.
+  // two places, not one verified area (a locality read with the area
+  // record of a district is paired through the district's city).
   if (localityGiven && postalGiven && !postalUnknown && !codeOfArea &&
-      !IsAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
-                          static_cast<std::uint32_t>(locality.m_i32Index))) {
+      !LiesInAreaOfPostalCode(static_cast<std::uint32_t>(postal.m_i32Index),
+                              static_cast<std::uint32_t>(locality.m_i32Index))) {
     return false;
   }
   if (localityGiven) return localityGood;
@@ -562,18 +614,58 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   return true;
 }
 
+bool CountryProcessor::HasWordsBeyondLocality(const MatchState& state) const {
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  if (locality == nullptr || locality->m_i32Quality == 13 || m_inputTermRows[kTermLocality].Count() == 0) {
+    return false;
+  }
+  // Words of four characters or more: particles and abbreviations
+  // ("an der", "a. M.", "ST") add no place to a name.
+  const auto words = [](const UniString& text) {
+    std::uint32_t count = 0;
+    std::uint32_t length = 0;
+    for (std::uint32_t i = 0; i <= text.GetUnitLength(); ++i) {
+      const char16_t u = i < text.GetUnitLength() ? text.GetUnits()[i] : u' ';
+      const bool separator = u == u' ' || u == u'-' || u == u'\'' || u == u'.' || u == u'/' ||
+                             u == u'(' || u == u')';
+      if (!separator) {
+        ++length;
+        continue;
+      }
+      if (length >= 4) ++count;
+      length = 0;
+    }
+    return count;
+  };
+  return words(TermText(m_inputTermRows[kTermLocality][0])) > words(locality->m_usText);
+}
+
+bool CountryProcessor::IsNamedAreaOfSeveralCodes(const MatchState& state) const {
+  if (m_eProcessMode == kProcessCertified || m_inputTermRows[kLookupTermRow].Count() == 0 ||
+      m_candidateSets.PostalCodeHits().Count() == 0 || state.m_emPostalCode.m_i32Index >= 0 ||
+      !NamesAreaAsWritten(state)) {
+    return false;
+  }
+  if (MatchesStreetSide(state)) return false;
+  const ElementMatch none(m_pAllocator);
+  bool several = false;
+  SingleLocalityPostalCode(static_cast<std::uint32_t>(Row0(state, kTermLocality, none).m_i32Index), &several);
+  return several;
+}
+
 bool CountryProcessor::IsAreaAsWritten(const MatchState& state) const {
   const ElementMatch none(m_pAllocator);
   const ElementMatch& locality = Row0(state, kTermLocality, none);
   const bool postalGiven = m_inputTermRows[kLookupTermRow].Count() != 0;
   const bool localityGiven = m_inputTermRows[kTermLocality].Count() != 0;
   // A lower locality level (a ward, a Japanese town area) whose reference
-  // name is another than the input's was changed too; a variant spelling
-  // that matched well was not.
+  // name is another than the input's was changed too, however close the
+  // two names (a match marked corrected: 十条西 read as 十一条西 under the
+  // latter's code); a variant spelling that matched well was not.
   for (std::uint64_t r = 1; r < state.m_rows.Count(); ++r) {
     const ElementMatch* lower = state.MatchAt(r, kTermLocality);
     if (lower != nullptr && lower->m_i32Kind != 0 && lower->m_i32Kind != 6 &&
-        lower->m_i32Score < 860000) {
+        (lower->m_i32Score < 860000 || lower->m_i32Quality == 7)) {
       return false;
     }
   }

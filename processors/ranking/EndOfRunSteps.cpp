@@ -24,41 +24,38 @@ ElementMatch& Slot(MatchState& s, std::uint64_t row, std::int64_t kind) {
 
 }  // namespace
 
-void CountryProcessor::DropOtherProvinceNamesakes() {
+void CountryProcessor::DropStatesOfOtherPlaces() {
   const std::uint64_t inUse = std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
-  if (inUse < 2 || m_inputTermRows[kTermProvince].Count() == 0) return;
-  const auto areaOnly = [](const MatchState& s) {
-    for (const std::int64_t kind : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
-                                    std::int64_t{kTermBuilding}, std::int64_t{kTermOrganization}}) {
-      const ElementMatch* m = s.MatchAt(0, kind);
-      if (m != nullptr && m->m_i32Kind > 2) return false;
-    }
-    return true;
-  };
+  if (inUse < 2) return;
+  const bool provinceGiven = m_inputTermRows[kTermProvince].Count() != 0;
+  const auto areaOnly = [this](const MatchState& s) { return !MatchesStreetSide(s); };
   const auto provinceKind = [](const MatchState& s) {
     const ElementMatch* m = s.MatchAt(0, kTermProvince);
     return m != nullptr ? m->m_i32Kind : 0;
   };
   bool asWritten = false;
-  for (std::uint64_t i = 0; i < inUse && !asWritten; ++i) {
+  for (std::uint64_t i = 0; i < inUse && provinceGiven && !asWritten; ++i) {
     const MatchState& s = m_matchStates[i];
     asWritten = s.m_i32Score > 0 && areaOnly(s) && provinceKind(s) == 6;
   }
-  if (!asWritten) return;
-  // Where a state names the locality and the province as written, an
+  // Where a state names the locality (and the province) as written, an
   // area-only state whose locality matched nothing of the input (one
-  // reached through the postal code alone) is no candidate either.
-  bool areaAsWritten = false;
-  for (std::uint64_t i = 0; i < inUse && !areaAsWritten; ++i) {
+  // reached through the postal code alone) is no candidate either. With
+  // the locality alone against the code, the code's place goes only where
+  // it scored no higher than the named one.
+  std::int32_t named = 0;
+  for (std::uint64_t i = 0; i < inUse; ++i) {
     const MatchState& s = m_matchStates[i];
-    areaAsWritten = s.m_i32Score > 0 && areaOnly(s) && NamesAreaAsWritten(s);
+    if (s.m_i32Score > named && areaOnly(s) && NamesAreaAsWritten(s)) named = s.m_i32Score;
   }
   for (std::uint64_t i = 0; i < inUse; ++i) {
     MatchState& s = m_matchStates[i];
+    if (s.m_i32Score <= 0 || !areaOnly(s)) continue;
     const std::int32_t kind = provinceKind(s);
     const ElementMatch* locality = s.MatchAt(0, kTermLocality);
-    const bool unnamed = areaAsWritten && (locality == nullptr || locality->m_i32Score <= 0);
-    if (s.m_i32Score > 0 && areaOnly(s) && ((kind != 0 && kind != 6) || unnamed)) s.m_i32Score = 0;
+    const bool unnamed = named > 0 && (locality == nullptr || locality->m_i32Score <= 0) &&
+                         (provinceGiven || s.m_i32Score <= named);
+    if ((asWritten && kind != 0 && kind != 6) || unnamed) s.m_i32Score = 0;
   }
 }
 
@@ -292,8 +289,27 @@ bool CountryProcessor::ReplacesInputStreet(const MatchState& state) const {
          street->m_i64InputTermRow == kTermStreet;
 }
 
+bool CountryProcessor::RestoreInputPostalCode(MatchState& state) const {
+  if (!HasCorrectedPostalCode(state) || m_inputTermRows[kLookupTermRow].Count() == 0) return false;
+  // The cache holds this run's matches of the input's code against the
+  // postal-code entries the search read: an exact one is the input's own.
+  for (std::uint64_t i = 0; i < m_cachedPostalCodeMatches.Count(); ++i) {
+    const ElementMatch& own = m_cachedPostalCodeMatches[i].match;
+    if (own.m_i32Kind != 6 || own.m_i32Index < 0 || own.m_i32Index == state.m_emPostalCode.m_i32Index) continue;
+    state.m_emPostalCode.Assign(own);
+    return true;
+  }
+  return false;
+}
+
 void CountryProcessor::DropReferenceStreet(MatchState& state, CandidateReference& reference) const {
   if (state.m_rows.Count() != 0) state.m_rows[0].m_aMatches[kTermStreet].Reset(false);
+  // A lower locality level (a district) the input does not name came from
+  // that street's record: it goes with the street.
+  for (std::uint64_t r = 1; r < state.m_rows.Count(); ++r) {
+    ElementMatch& lower = state.m_rows[r].m_aMatches[kTermLocality];
+    if (lower.m_i32Kind == 0 && lower.m_pInputTerm == nullptr) lower.Reset(false);
+  }
   // A house number compared in that street's range is still the input's,
   // now checked against nothing (match kind 1, as where no range exists).
   const bool numberGiven = state.m_aResults[0].m_i32Kind != 0;

@@ -180,11 +180,14 @@
   // Sub-steps of the end of a run over the saved states in use
   // (EndOfRunSteps.cpp).
   void DropOutscoredByLocality();
-  // Where the input names a province and a state found its locality in
-  // that province, a state of a namesake locality in another province
-  // whose street side matched nothing is no candidate of the address
-  // (its score becomes 0).
-  void DropOtherProvinceNamesakes();
+  // States whose street side matched nothing and that name another place
+  // than the input's are no candidates of the address (their score
+  // becomes 0): where the input names a province and a state found its
+  // locality in that province, a namesake locality in another province;
+  // where a state names the input's locality (and province) as written,
+  // one whose locality matched nothing of the input (reached through the
+  // postal code of another place alone) and scored no higher.
+  void DropStatesOfOtherPlaces();
   void MergeDependentLocalityStates();
   // Marks elements whose texts differ between the live states: their status
   // digits become 2 (unmatched) or 5 (matched), and differently written
@@ -212,6 +215,12 @@
   // stay). The result is then built from the area values with the input's
   // street as written.
   void DropReferenceStreet(MatchState& state, CandidateReference& reference) const;
+  // A postal code such a street's house-number range moved to another of
+  // the street's codes was the street's: the state gets back the input's
+  // own code as the search matched it (the run's cached exact match of a
+  // postal-code entry). False, and the state unchanged, when its code was
+  // not corrected or no such match was kept.
+  bool RestoreInputPostalCode(MatchState& state) const;
   // The end of a run (EndOfRunSequence.cpp): cleans up and ranks the saved
   // states, decides the outcome level and builds the result records of the
   // accepted states (nothing without a saved state).
@@ -221,8 +230,20 @@
   // its locality and postal code did (the postal code exact, or the
   // locality a good match): the address is verified at the locality level.
   bool IsLocalityLevelState(const MatchState& state) const;
+  // Whether a row-0 street, delivery-service, building or organization
+  // match found something of the reference (a match kind above 2).
+  bool MatchesStreetSide(const MatchState& state) const;
   // Such a state's locality and postal code were both given and both exact.
   bool IsAreaAsWritten(const MatchState& state) const;
+  // A state whose street-side elements found nothing, of the locality the
+  // input names as written, under an input postal code the file knows of
+  // another place, where the locality has several codes: the state holds
+  // none of them, and the other place's code is no part of the address.
+  bool IsNamedAreaOfSeveralCodes(const MatchState& state) const;
+  // Whether the input's first locality term holds more words (of four
+  // characters or more) than the state's row-0 locality, which it did not
+  // match exactly.
+  bool HasWordsBeyondLocality(const MatchState& state) const;
   void SettleStreetStatusDigit(const ElementMatch& street);
   void SettleRejectedOutcome(const MatchState& state);
   void WriteStatusDigits(const MatchState& state);

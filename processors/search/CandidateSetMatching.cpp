@@ -115,10 +115,16 @@ std::uint32_t CountryProcessor::SingleLocalityPostalCode(std::uint32_t locality,
 
 bool CountryProcessor::NamesAreaAsWritten(const MatchState& state) const {
   const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  if (m_inputTermRows[kTermLocality].Count() == 0 || locality == nullptr || locality->m_i32Index < 0 ||
+      locality->m_i32Kind != 6) {
+    return false;
+  }
+  // Without a province the locality alone names the place, except in
+  // France, whose run drops no state for its locality's sake (a commune
+  // under another commune's code stays unverified there).
+  if (m_inputTermRows[kTermProvince].Count() == 0) return m_eCountry != Country::kFRA;
   const ElementMatch* province = state.MatchAt(0, kTermProvince);
-  return m_inputTermRows[kTermLocality].Count() != 0 && m_inputTermRows[kTermProvince].Count() != 0 &&
-         locality != nullptr && locality->m_i32Index >= 0 && locality->m_i32Kind == 6 &&
-         province != nullptr && province->m_i32Kind == 6;
+  return province != nullptr && province->m_i32Kind == 6;
 }
 
 void CountryProcessor::CompleteLocalityPostalCodes() {
@@ -126,14 +132,18 @@ void CountryProcessor::CompleteLocalityPostalCodes() {
   // An input postal code counts only when the file knows it: a code no
   // entry holds is replaced as a missing one is completed (not in
   // CERTIFIED, which keeps an unknown code unverified). A code the file
-  // knows is replaced only in a state whose locality and province both
-  // matched as written: two elements naming one place outweigh a code of
-  // other places.
+  // knows is replaced only in a state whose locality (and province, when
+  // given) matched as written: the place the input names outweighs a code
+  // of other places.
   bool areaDecides = false;
   if (m_inputTermRows[kLookupTermRow].Count() != 0 &&
       (m_candidateSets.PostalCodeHits().Count() != 0 || m_eProcessMode == kProcessCertified)) {
-    if (m_inputTermRows[kTermProvince].Count() == 0) return;
-    if (m_eProcessMode == kProcessCertified && m_candidateSets.PostalCodeHits().Count() == 0) return;
+    // CERTIFIED keeps a code the file does not know, and replaces a known
+    // one only where the province was given too.
+    if (m_eProcessMode == kProcessCertified &&
+        (m_candidateSets.PostalCodeHits().Count() == 0 || m_inputTermRows[kTermProvince].Count() == 0)) {
+      return;
+    }
     areaDecides = true;
   }
   const std::uint64_t kept = StatesInUse();

@@ -222,14 +222,15 @@ bool CountryProcessor::TryReferenceEntry(std::uint32_t localityId, std::uint32_t
       CandidateRecord& first = m_candidates[0];
       for (std::uint64_t k = 0; k < first.postalCodeEntries.Count(); ++k) MarkPostalWords(first, k);
     }
-    // The entry's tagged texts: list 1's id in the first lookup table,
-    // list 2's in the second.
+    // The entry's tagged texts: list 1's id and list 2's, both lookup ids
+    // of the first lookup table. List 2 with list 3 is the pair a pair
+    // group reads too, whose first id names the record text there.
     const UniString area = ReadLookupString(m_pAllocator, m_referenceTables.cache,
                                             m_referenceFile->View<LookupSlot>(13),
                                             m_referenceFile->View<std::uint8_t>(10),
                                             IdValue(list1[n]), charset);
     const UniString delivery = ReadLookupString(m_pAllocator, m_referenceTables.cache,
-                                                m_referenceFile->View<LookupSlot>(14),
+                                                m_referenceFile->View<LookupSlot>(13),
                                                 m_referenceFile->View<std::uint8_t>(10),
                                                 IdValue(list2[n]), charset);
     const std::uint32_t id = IdValue(list3[n]);

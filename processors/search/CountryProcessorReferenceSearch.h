@@ -250,6 +250,13 @@
   // True when a postal-code hit of the search lists `locality` among the
   // areas that postal code `postalEntry` serves.
   bool IsAreaOfPostalCode(std::uint32_t postalEntry, std::uint32_t locality) const;
+  // True as well for an area record below such an area (a district whose
+  // record names the locality at level 1): its level-1 locality and its
+  // province are those of an area the postal code serves.
+  bool LiesInAreaOfPostalCode(std::uint32_t postalEntry, std::uint32_t record) const;
+  // The level-1 locality and province entries of area `area`'s lookup
+  // text; false (both empty) when it names no level-1 locality.
+  bool ReadAreaPlace(std::uint32_t area, UniString& locality, UniString& province) const;
   void CollectPostalEntries(const WordHit& set, std::uint32_t postalEntry,
                             ZBRL::GrowableBuffer<std::uint32_t>& out) const;
   // The areas of every postal-code entry of main set `set`, read directly
@@ -329,8 +336,10 @@
   // set holds exactly one, where the input gives no code or one the file
   // does not hold.
   void CompleteLocalityPostalCodes();
-  // Whether the input gives a locality and a province and the state's
-  // row-0 locality and province both matched them as written.
+  // Whether the input gives a locality that the state's row-0 locality
+  // matched as written, and, where the input gives a province too, the
+  // state's row-0 province matched it as written as well (in France a
+  // province is needed).
   bool NamesAreaAsWritten(const MatchState& state) const;
   // The postal-code entry of the locality's candidate set when the set
   // holds exactly one (repeats aside); 0 when it holds none or several.

@@ -8,6 +8,9 @@
 #include "processors/base/CountryProcessor.h"
 
 #include "processors/search/CandidateSetStore.h"
+#include "processors/search/LookupTextLists.h"
+#include "processors/search/ReferenceRecordCodes.h"
+#include "refdata/LookupString.h"
 #include "processors/results/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
@@ -65,6 +68,50 @@ bool CountryProcessor::IsAreaOfPostalCode(std::uint32_t postalEntry, std::uint32
     CollectPostalEntries(hits[h], postalEntry, areas);
     for (std::uint64_t k = 0; k < areas.Count(); ++k) {
       if (areas[k] == locality) return true;
+    }
+  }
+  return false;
+}
+
+// The level-1 locality and province entries of an area's lookup text
+// ("_VITORIA__|_CENTRO__|_ES__¤L11111|L21111|P11111" gives "_VITORIA__" and
+// "_ES__"); false when the text names no level-1 locality.
+bool CountryProcessor::ReadAreaPlace(std::uint32_t area, UniString& locality, UniString& province) const {
+  locality.AssignUnits(nullptr, 0);
+  province.AssignUnits(nullptr, 0);
+  if (area == 0 || !HasReferenceTables()) return false;
+  const auto slots = m_referenceFile->View<LookupSlot>(13);
+  if (area > slots.GetNumberOfElements()) return false;
+  const UniString text = ReadLookupString(m_pAllocator, m_referenceTables.cache, slots,
+                                          m_referenceFile->View<std::uint8_t>(10), area,
+                                          m_referenceFile->GetTextEncoding());
+  StringList entries(m_pAllocator);
+  StringList codes(m_pAllocator);
+  if (!SplitLookupText(text, entries, codes)) return false;
+  const StringList::Node* entry = entries.GetHead();
+  for (const StringList::Node* code = codes.GetHead(); code != nullptr && entry != nullptr;
+       code = code->next, entry = entry->next) {
+    const char16_t letter = CodeUnit(code->text, 0), level = CodeUnit(code->text, 1);
+    if (letter == u'L' && level == u'1' && locality.IsEmpty()) locality.Assign(entry->text);
+    if (letter == u'P' && level == u'1' && province.IsEmpty()) province.Assign(entry->text);
+  }
+  return !locality.IsEmpty();
+}
+
+bool CountryProcessor::LiesInAreaOfPostalCode(std::uint32_t postalEntry, std::uint32_t record) const {
+  if (IsAreaOfPostalCode(postalEntry, record)) return true;
+  UniString locality(m_pAllocator), province(m_pAllocator);
+  if (!ReadAreaPlace(record, locality, province)) return false;
+  const WordHitList& hits = m_candidateSets.PostalCodeHits();
+  ZBRL::GrowableBuffer<std::uint32_t> areas(m_pAllocator, 1);
+  UniString areaLocality(m_pAllocator), areaProvince(m_pAllocator);
+  for (std::uint64_t h = 0; h < hits.Count(); ++h) {
+    CollectPostalEntries(hits[h], postalEntry, areas);
+    for (std::uint64_t k = 0; k < areas.Count(); ++k) {
+      if (ReadAreaPlace(areas[k], areaLocality, areaProvince) && SameUnits(areaLocality, locality) &&
+          SameUnits(areaProvince, province)) {
+        return true;
+      }
     }
   }
   return false;

@@ -5,8 +5,9 @@
 // it; so does a country word inside a street line of the default ("50 Cuba
 // Street"), and so does a locality that only looks like a country's name
 // once its accents are dropped ("Libáň") or holds the name as one of its
-// words ("Moldova Nouă"); a country named in its own right
-// still wins.
+// words ("Moldova Nouă"), and so does a country word above a line of the
+// postal code alone ("Viña del Mar" / "2520000"); a country named in its
+// own right still wins.
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,24 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"ITA", {"Strada Alcina 98, 11603 San Costanzo"}, "ITA", nullptr},
       {"ITA", {"Strada Alcina 98 11603 San Costanzo"}, "ITA", nullptr},
       {"ITA", {"Strada Alcina 98, 11603 San Costanzo, Cina"}, "CHN", nullptr},
+      {"USA", {"50 Cuba Street"}, "USA", nullptr},
+      {"CAN", {"50 Cuba Street Apt 3"}, "CAN", nullptr},
+      {"GBR", {"50 Cuba Street", "Smallville"}, "GBR", nullptr},
+      {"CAN", {"40 Jordane Street Apt 314", "Smallville"}, "CAN", nullptr},
+      {"USA", {"10 Main St", "Havana", "Cuba"}, "CUB", nullptr},
+      {"GBR", {"1 Canada Square London E14 5AB"}, "GBR", nullptr},
+      {"GBR", {"Flat 5 1 Canada Square London E14 5AB"}, "GBR", nullptr},
+      {"USA", {"50 Cuba Street Boise ID 83702"}, "USA", nullptr},
+      {"USA", {"10 Main St Havana Cuba"}, "CUB", nullptr},
       {"NZL", {"50 Cuba Street", "Cuba"}, "CUB", nullptr},
       {"NZL", {"Cuba"}, "CUB", nullptr},
+      // A country word above a line of the postal code alone, a country's
+      // code ending a locality ("Mar") or its name in a Chilean street
+      // line; a country's name alone on such a line still names it.
+      {"CHL", {"Avenida Libertad 1348", "Viña del Mar", "2520000"}, "CHL", nullptr},
+      {"CHL", {"Avenida Alemania 0671", "Temuco", "4780000"}, "CHL", nullptr},
+      {"CHL", {"Avenida Alemania 0671"}, "CHL", nullptr},
+      {"CHL", {"10 Main St", "Paris", "France", "75001"}, "FRA", nullptr},
   };
   for (const auto& c : cases) {
     std::string trace = c.defaultCountry;

@@ -72,6 +72,9 @@ class JapaneseBatchApiTest : public JapaneseApiFixture {
     w.AddPostalCode("1000006", yurakucho);
     w.AddPostalCode("1008110", yurakucho, true);  // a large office's own code
     w.AddBlock(marunouchi, "1000005", "一丁目");
+    // Two town areas of one town whose names differ by one character.
+    w.AddPostalCode("0680030", w.AddArea("北海道", "岩見沢市", "", "十条西"));
+    w.AddPostalCode("0680031", w.AddArea("北海道", "岩見沢市", "", "十一条西"));
     Open(w);
   }
   void Open(const Testing::JapaneseAreaReferenceWriter& w) { OpenFile(w.Write(temp), "JPN5BI.MD"); }
@@ -104,11 +107,19 @@ TEST_F(JapaneseBatchApiTest, TheReferenceGivesTownAreaChomeAndPostalCode) {
 // A postal code whose own town area is another than the one written, with
 // nothing else to decide between them: the result is the code's town area,
 // which is a correction, never a verified address.
+// However close the two names: 十条西 is not 十一条西.
 TEST_F(JapaneseBatchApiTest, TheTownAreaOfAnotherCodeIsNotVerified) {
-  Process("〒100-0006 東京都千代田区丸の内");
-  const std::string status = Status();
-  ASSERT_FALSE(status.empty());
-  EXPECT_NE(status[0], 'V') << status << " with " << Element("Locality", 3);
+  for (const char* input : {"〒100-0006 東京都千代田区丸の内", "〒068-0031 北海道岩見沢市十条西"}) {
+    Process(input);
+    const std::string status = Status();
+    ASSERT_FALSE(status.empty()) << input;
+    EXPECT_NE(status[0], 'V') << input << ": " << status << " with " << Element("Locality", 3);
+  }
+  // Each under its own code stands as written.
+  for (const char* input : {"〒068-0030 北海道岩見沢市十条西", "〒068-0031 北海道岩見沢市十一条西"}) {
+    Process(input);
+    EXPECT_EQ(Status().substr(0, 1), "V") << input << ": " << Status() << " with " << Element("Locality", 3);
+  }
 }
 
 // A town area the file does not hold is not confirmed, and no postal code

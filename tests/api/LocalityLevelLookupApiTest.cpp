@@ -113,5 +113,20 @@ TEST_F(LocalityLevelLookupApiTest, InteractiveNamesakesAreEachACandidate) {
   EXPECT_EQ(Element(1, "Province"), "ON");
 }
 
+TEST_F(LocalityLevelLookupApiTest, BatchPicksNoneOfTwoNamesakes) {
+  // One result only, and nothing tells CORNWALL ON from CORNWALL PE: no
+  // place is verified and no province is chosen. With its province the
+  // place is one, and verified.
+  Process("BATCH", "CAN", "5 MAIN ST, CORNWALL");
+  ASSERT_EQ(Count(), 1u);
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I");
+  EXPECT_EQ(Element(1, "Locality"), "CORNWALL");
+  EXPECT_EQ(Element(1, "Province"), "");
+  Process("BATCH", "CAN", "5 MAIN ST, CORNWALL PE");
+  ASSERT_EQ(Count(), 1u);
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "V");
+  EXPECT_EQ(Element(1, "Province"), "PE");
+}
+
 }  // namespace
 }  // namespace QV

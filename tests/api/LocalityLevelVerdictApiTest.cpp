@@ -63,6 +63,28 @@ TEST_F(LocalityLevelVerdictApiTest, GermanLocalityUnderAnUnknownStreet) {
   for (const Case& c : cases) Check("DEU", c);
 }
 
+// A town written right under the postal code of another town: the town
+// the input names is the address's place. A town of one code takes it in
+// place of the other's (a correction); a town of several codes is not
+// verified, and the other town's code is no part of the result.
+TEST_F(LocalityLevelVerdictApiTest, GermanTownUnderTheCodeOfAnotherTown) {
+  Testing::GermanReferenceWriter w;
+  const std::size_t berlin = w.AddLocality("Berlin", "Berlin");
+  w.AddStreet(berlin, "Torstra\xDF" "e", "10119", "1-230");
+  w.AddStreet(berlin, "Chausseestra\xDF" "e", "10115", "1-130");
+  const std::size_t hannover = w.AddLocality("Hannover", "Niedersachsen");
+  w.AddStreet(hannover, "Georgstra\xDF" "e", "30159", "1-80");
+  StartWithFile("DEU", w.Build());
+  Check("DEU", {{"Unbekanntestra\xC3\x9F" "e 5", "10119 Hannover"}, "C2", "Hannover", "30159"});
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("DEU", {"Unbekanntestra\xC3\x9F" "e 5", "30159 Berlin"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Element("Locality"), "Berlin") << summary;
+  EXPECT_EQ(Element("PostalCode"), "") << summary;
+}
+
 TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   StartWithFile("FRA", Testing::FrenchReference(
                            {{"ANTONY", "92160", "001", ""},
@@ -117,6 +139,27 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   EXPECT_EQ(Element("Locality"), "") << summary;
 }
 
+// A place name of which only a part is a commune of the file: the commune
+// found is not the place typed, and nothing is verified; the commune
+// itself, or with a particle more, is.
+TEST_F(LocalityLevelVerdictApiTest, CommuneThatIsAPartOfTheNameTyped) {
+  StartWithFile("FRA", Testing::FrenchReference(
+                           {{"SAINT MARTIN", "64640", "001", ""}, {"ANTONY", "92160", "002", ""}},
+                           {{"RUE", "DES LILAS", "92160", "ANTONY"}})
+                           .Build());
+  const std::vector<std::vector<const char*>> unverified = {{"SAINT-MARTIN-LYON"},
+                                                            {"10 RUE INCONNUE", "SAINT-MARTIN-LYON"}};
+  for (const std::vector<const char*>& lines : unverified) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("FRA", lines);
+    EXPECT_EQ(status, 0) << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << lines.back() << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), "") << lines.back() << " " << summary;
+  }
+  Check("FRA", {{"10 RUE INCONNUE", "SAINT MARTIN"}, "C2", "SAINT MARTIN", "64640"});
+  Check("FRA", {{"10 RUE INCONNUE", "ST MARTIN"}, "C2", "SAINT MARTIN", "64640"});
+}
+
 // A misspelt commune that is also the exact name of a commune elsewhere:
 // the postal code names the commune meant. The other commune, reached by its
 // name alone, holds none of the input's code and must not stand with it.
@@ -148,6 +191,9 @@ TEST_F(LocalityLevelVerdictApiTest, PlaceWithoutStreetsUnderAnUnknownStreet) {
   StartWithFile("NZL", w.Build());
   Check("NZL", {{"5 UNKNOWN STREET", "GORE 9710"}, "V2", "GORE", "9710"});
   Check("NZL", {{"5 UNKNOWN STREET", "GORE"}, "C2", "GORE", "9710"});
+  // Another place's postcode under the place: its one postcode replaces it.
+  Check("NZL", {{"5 UNKNOWN STREET", "GORE 6011"}, "C2", "GORE", "9710"});
+  Check("NZL", {{"5 UNKNOWN STREET", "TAUPO 9710"}, "C2", "TAUPO", "3330"});
   ASSERT_EQ(QV_ClearData(ao), 0);
   ProcessLines("NZL", {"5 UNKNOWN STREET", "3330"});
   EXPECT_EQ(status, 0) << Extended(ao);
@@ -185,6 +231,27 @@ TEST_F(LocalityLevelVerdictApiTest, TownOfNoPostcodeUnderAnUnknownStreet) {
   Check("GBR", {{"5 UNKNOWN STREET", "KENDALL"}, "C2", "KENDAL", ""});
 }
 
+// A British postcode with a street the file lacks and no town: the
+// postcode's area entry names its town, which is added.
+TEST_F(LocalityLevelVerdictApiTest, PostcodeUnderAnUnknownStreetAddsItsTown) {
+  Testing::BritishReferenceWriter w(6, 7);
+  const std::size_t manchester = w.AddLocality("MANCHESTER", 1, "GREATER MANCHESTER", SIZE_MAX);
+  w.AddStreet(manchester, "HIGH STREET", "M1 1AE", "1~60");
+  const std::size_t york = w.AddLocality("YORK", 1, "", SIZE_MAX);
+  w.AddStreet(york, "GOODRAMGATE", "YO1 7LJ", "1~120");
+  StartWithFile("GBR", w.Build());
+  Check("GBR", {{"5 UNKNOWN STREET", "YO1 7LJ"}, "C2", "YORK", "YO1 7LJ"});
+  Check("GBR", {{"5 UNKNOWN STREET", "M1 1AE"}, "C2", "MANCHESTER", "M1 1AE"});
+  // The same address in four lines takes the postcode-entry path first.
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("GBR", {"12 HIGH STREET", "MANCHESTER", "GREATER MANCHESTER", "M1 1AE"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  const std::string verdict = Result("ProcessStatus");
+  EXPECT_TRUE(verdict == "V4" || verdict == "C4") << summary;
+  EXPECT_EQ(Element("Street"), "HIGH STREET") << summary;
+  EXPECT_EQ(Element("Locality"), "MANCHESTER") << summary;
+}
+
 // A British town named alone is found at the locality level, whether the
 // file lists it with postcodes of its streets or without any postcode.
 TEST_F(LocalityLevelVerdictApiTest, TownAloneWithOrWithoutPostcodes) {
@@ -212,6 +279,53 @@ TEST_F(LocalityLevelVerdictApiTest, TownAloneWithOrWithoutPostcodes) {
     EXPECT_EQ(Element("PostalCode"), c.postalCode) << c.line << " " << summary;
     EXPECT_EQ(Element("Street"), "") << c.line << " " << summary;
   }
+}
+
+// A Brazilian street that lies in a bairro is read with the bairro's area
+// record (the city at level 1, the bairro at level 2). An unknown street
+// with a number under that street's city and CEP reaches the street, which
+// is refused: the city and its CEP are still verified, and the bairro that
+// came with the refused street is not added.
+TEST_F(LocalityLevelVerdictApiTest, CityAndCepOfAStreetInABairro) {
+  Testing::BrazilianReferenceWriter w;
+  w.national.WriteEdgeKeys(true);
+  const std::size_t vitoria = w.AddCity("VIT\xD3RIA", "ES");
+  w.AddStreet(vitoria, "RUA SETE DE SETEMBRO", "29015000", "1-500");
+  w.national.AddDistrictName(vitoria, "CENTRO");
+  w.national.SetStreetDistrict(vitoria, "RUA SETE DE SETEMBRO", "CENTRO");
+  StartWithFile("BRA", w.Build());
+  const Case cases[] = {
+      {{"RUA DESCONHECIDA 100", "VIT\xC3\x93RIA - ES", "29015-000"}, "V2", "VIT\xC3\x93RIA", "29015-000"},
+      {{"RUA DESCONHECIDA", "VIT\xC3\x93RIA - ES", "29015-000"}, "V2", "VIT\xC3\x93RIA", "29015-000"},
+      {{"RUA DESCONHECIDA 100", "VIT\xC3\x93RIA - ES"}, "C2", "VIT\xC3\x93RIA", "29015-000"},
+  };
+  for (const Case& c : cases) {
+    Check("BRA", c);
+    char bairro[64] = {};
+    QV_GetResultAddressElement(ao, 1, "Locality", 2, nullptr, bairro, sizeof bairro);
+    EXPECT_STREQ(bairro, "") << c.lines[0] << ", " << c.lines[1] << " " << summary;
+    // The second locality level's digit: nothing added there.
+    EXPECT_EQ(Data("ElementResultStatus").substr(3, 1), "0") << c.lines[0] << " " << Data("ElementResultStatus");
+  }
+}
+
+// A street of two CEPs, its house numbers split between them: an unknown
+// street under the town and one of those CEPs reaches it, and a number of
+// the other CEP's part would move the state there. The refused street
+// takes that move with it: the input's CEP stands.
+TEST_F(LocalityLevelVerdictApiTest, CepOfAStreetOfTwoCepsUnderAnUnknownStreet) {
+  Testing::BrazilianReferenceWriter w;
+  w.national.WriteEdgeKeys(true);
+  const std::size_t sp = w.AddCity("S\xC3O PAULO", "SP");
+  w.AddStreet(sp, "RUA AUGUSTA", "01305000", "1-1500");
+  w.AddStreet(sp, "RUA AUGUSTA", "01412000", "1501-3000");
+  StartWithFile("BRA", w.Build());
+  Check("BRA", {{"RUA DESCONHECIDA 100", "S\xC3\x83O PAULO - SP", "01412-000"}, "V2", "S\xC3\x83O PAULO",
+                "01412-000"});
+  Check("BRA", {{"RUA DESCONHECIDA 2000", "S\xC3\x83O PAULO - SP", "01412-000"}, "V2", "S\xC3\x83O PAULO",
+                "01412-000"});
+  // Without the town line the CEP's town is added.
+  Check("BRA", {{"RUA DESCONHECIDA 100", "01412-000"}, "C2", "S\xC3\x83O PAULO", "01412-000"});
 }
 
 // Two places of one name in two states: the state the input names picks

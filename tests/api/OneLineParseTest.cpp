@@ -228,6 +228,24 @@ TEST_F(OneLineParseTest, FloorsAndRoomsEndTheDeliveryPart) {
     EXPECT_EQ(Element("PostalCode"), c.postal);
     EXPECT_EQ(Item("Number", 1), "200");
   }
+  // The Australian and New Zealand units Level and Shop, before the house
+  // number or after the street.
+  const struct {
+    const char *country, *line, *sub, *locality;
+  } levels[] = {
+      {"AUS", "Level 3 20 Bond Street Sydney NSW 2000", "LEVEL 3", "SYDNEY"},
+      {"AUS", "20 Bond Street Level 3 Sydney NSW 2000", "LEVEL 3", "SYDNEY"},
+      {"AUS", "Shop 5 20 Bond Street Sydney NSW 2000", "SHOP 5", "SYDNEY"},
+      {"NZL", "Level 2 20 Bond Street Auckland 1010", "LEVEL 2", "AUCKLAND"},
+  };
+  for (const auto& c : levels) {
+    SCOPED_TRACE(c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Street")), "BOND STREET");
+    EXPECT_EQ(Item("Number", 1), "20");
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+  }
 }
 
 // A locality alone above its state and ZIP code, and a locality with its
@@ -252,6 +270,15 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
       {"USA", {"Elliottton", "MT 59360"}, "ELLIOTTTON", "MT", "59360"},
       {"USA", {"Bahringerfield LA 70814"}, "BAHRINGERFIELD", "LA", "70814"},
       {"USA", {"Port Leanne", "NE 68037"}, "PORT LEANNE", "NE", "68037"},
+      // A city and its state alone, the state code also a street type
+      // (WY, Way): the comma says which.
+      {"USA", {"CODY, WY"}, "CODY", "WY", ""},
+      {"USA", {"CODY", "WY"}, "CODY", "WY", ""},
+      {"USA", {"CODY, WY 82414"}, "CODY", "WY", "82414"},
+      // A town's name alone, known to the lists or not.
+      {"GBR", {"Kendall"}, "KENDALL", "", ""},
+      {"GBR", {"Kendal"}, "KENDAL", "", ""},
+      {"DEU", {"Hannovr"}, "HANNOVR", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
@@ -261,6 +288,93 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
     EXPECT_EQ(Items("Locality"), 1u);
     EXPECT_EQ(Upper(Element("Province")), c.province);
     EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
+// A locality name that ends in a province word ("New Victoria") with the
+// address's province after it, on its line, on the next line or as a
+// Province element: the whole name is the locality. Without a province
+// after it the province word is cut off the name ("Smithton Victoria").
+TEST_F(OneLineParseTest, ProvinceWordInsideALocalityName) {
+  const struct {
+    std::vector<const char*> lines;
+    const char *locality, *province, *postal;
+  } cases[] = {
+      {{"10 Smith St", "New Victoria QLD 0218"}, "NEW VICTORIA", "QLD", "0218"},
+      {{"10 Smith St, New Victoria QLD 0218"}, "NEW VICTORIA", "QLD", "0218"},
+      {{"10 Smith St, New Victoria, Queensland 0218"}, "NEW VICTORIA", "QUEENSLAND", "0218"},
+      {{"10 Smith St", "New Victoria", "QLD 0218"}, "NEW VICTORIA", "QLD", "0218"},
+      {{"Victoria Point QLD 4165"}, "VICTORIA POINT", "QLD", "4165"},
+      {{"Lake Tasmania NSW 2000"}, "LAKE TASMANIA", "NSW", "2000"},
+      {{"10 Smith St", "Smithton Victoria"}, "SMITHTON", "VICTORIA", ""},
+      {{"Smithton Victoria 7330"}, "SMITHTON", "VICTORIA", "7330"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lines.front()) + " / " + c.lines.back());
+    ParseInput("DefaultCountryISO3=\"AUS\"", c.lines);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
+    EXPECT_EQ(Items("Province"), 1u);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+    EXPECT_EQ(Element("Residue"), "");
+  }
+
+  const struct {
+    const char *province, *locality, *wantedProvince;
+  } elements[] = {
+      {"QLD", "NEW VICTORIA", "QLD"},
+      {"", "SMITHTON", "VICTORIA"},
+  };
+  for (const auto& e : elements) {
+    SCOPED_TRACE(std::string("Province=") + e.province);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ASSERT_EQ(QV_SetParametersXML(ao,
+                                  "<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" "
+                                  "DefaultCountryISO3=\"AUS\"/><Result Encoding=\"UTF-8\"/>"
+                                  "</Parameters>",
+                                  0, nullptr),
+              0);
+    const char* locality = *e.province != 0 ? "New Victoria" : "Smithton Victoria";
+    ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, locality), 0);
+    if (*e.province != 0) {
+      ASSERT_EQ(QV_SetInputAddressElement(ao, "Province", 1, nullptr, e.province), 0);
+    }
+    ASSERT_EQ(QV_Process(ao), 0);
+    EXPECT_EQ(Upper(Element("Locality")), e.locality);
+    EXPECT_EQ(Upper(Element("Province")), e.wantedProvince);
+    EXPECT_EQ(Items("Province"), 1u);
+  }
+}
+
+// Canadian street types that are also unit words (Extension, Flat) before a
+// unit, and the province Quebec, also a city, after a locality.
+TEST_F(OneLineParseTest, CanadianStreetTypesBeforeAUnitAndQuebecAfterALocality) {
+  const struct {
+    std::vector<const char*> lines;
+    const char *street, *unit, *locality, *province;
+  } cases[] = {
+      {{"40 Jordane Extension Apt 314", "North Anikamouth NB A0P 6X7"}, "JORDANE EXTENSION",
+       "APT 314", "NORTH ANIKAMOUTH", "NB"},
+      {{"965 Stoltenberg Flat Apt 647", "South Gregghaven NL N9T 6K5"}, "STOLTENBERG FLAT",
+       "APT 647", "SOUTH GREGGHAVEN", "NL"},
+      {{"40 Jordane Street Apt 314", "Toronto ON M5V 2T6"}, "JORDANE STREET", "APT 314",
+       "TORONTO", "ON"},
+      {{"2302 Ruecker-Cummerata Wall, East Jordi, Quebec V2Z 8J1"}, "RUECKER-CUMMERATA WALL", "",
+       "EAST JORDI", "QUEBEC"},
+      {{"100 Main St", "Montreal", "Quebec H2X 1Y4"}, "MAIN ST", "", "MONTREAL", "QUEBEC"},
+      {{"100 Main St", "Smallville Quebec V2Z 8J1"}, "MAIN ST", "", "SMALLVILLE", "QUEBEC"},
+      {{"100 Main St", "Quebec QC G1R 5A1"}, "MAIN ST", "", "QUEBEC", "QC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lines.front()) + " / " + c.lines.back());
+    ParseInput("DefaultCountryISO3=\"CAN\"", c.lines);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.unit);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Items("Locality"), 1u);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
+    EXPECT_EQ(Element("Building"), "");
+    EXPECT_EQ(Element("Residue"), "");
   }
 }
 
@@ -284,6 +398,29 @@ TEST_F(OneLineParseTest, BrazilianLocalityAndStateLines) {
     EXPECT_EQ(Element("Province").size(), 2u);
     EXPECT_EQ(Element("PostalCode"), "57672-706");
   }
+  // The house number after its own comma and the units after it, as a host
+  // cuts the line at its commas, or as one line.
+  const std::vector<std::vector<const char*>> units = {
+      {"Avenida Paulista", "1000", "Bloco B", "Apto 101", "São Paulo - SP", "01310-100"},
+      {"Avenida Paulista, 1000, Bloco B, Apto 101, São Paulo - SP, 01310-100"},
+  };
+  for (const auto& lines : units) {
+    SCOPED_TRACE(std::string(lines.front()) + " / " + lines.back());
+    ParseInput("DefaultCountryISO3=\"BRA\"", lines);
+    EXPECT_EQ(Upper(Element("Street")), "AVENIDA PAULISTA");
+    EXPECT_EQ(Item("Number", 1), "1000");
+    EXPECT_EQ(Items("SubBuilding"), 2u);
+    EXPECT_EQ(Element("Locality"), "SÃO PAULO");
+    EXPECT_EQ(Element("Province"), "SP");
+    EXPECT_EQ(Element("PostalCode"), "01310-100");
+    EXPECT_EQ(Element("Residue"), "");
+  }
+  // The one line with its commas, the number on the street's piece.
+  ParseInput("DefaultCountryISO3=\"BRA\"", {"Avenida Paulista 1000, São Paulo - SP, 01310-100"});
+  EXPECT_EQ(Upper(Element("Street")), "AVENIDA PAULISTA");
+  EXPECT_EQ(Item("Number", 1), "1000");
+  EXPECT_EQ(Element("Locality"), "SÃO PAULO");
+  EXPECT_EQ(Element("PostalCode"), "01310-100");
 }
 
 // A Portuguese postal code before a locality the lists do not know is kept
@@ -326,6 +463,61 @@ TEST_F(OneLineParseTest, BritishPlcLineIsTheOrganisation) {
     EXPECT_EQ(Item("Number", 1), "64");
     EXPECT_EQ(Upper(Element("PostalCode")), "BV87 0ZA");
   }
+}
+
+// A British unit with the house's name after it before the street line, on
+// one line or cut at the comma, and a Canadian post office's station after
+// the box: each keeps to the delivery part.
+TEST_F(OneLineParseTest, UnitHouseNameAndStationStayInTheDeliveryPart) {
+  const struct {
+    const char* country;
+    std::vector<const char*> lines;
+    const char *sub, *building, *street, *number, *locality, *postal;
+  } cases[] = {
+      {"GBR", {"Flat 3 Rose House 12 High Street Oxford OX1 4AA"}, "FLAT 3", "ROSE HOUSE",
+       "HIGH STREET", "12", "OXFORD", "OX1 4AA"},
+      {"GBR", {"Flat 3 Rose House 12 High Street", "Oxford OX1 4AA"}, "FLAT 3", "ROSE HOUSE",
+       "HIGH STREET", "12", "OXFORD", "OX1 4AA"},
+      {"GBR", {"Flat 3 The Red Lion 10 High Street London SW1A 2AA"}, "FLAT 3", "THE RED LION",
+       "HIGH STREET", "10", "LONDON", "SW1A 2AA"},
+      {"GBR", {"Flat 3 12 High Street Oxford OX1 4AA"}, "FLAT 3", "", "HIGH STREET", "12",
+       "OXFORD", "OX1 4AA"},
+      {"CAN", {"PO Box 123 Station A Toronto ON M5W 1A2"}, "", "", "", "", "TORONTO",
+       "M5W 1A2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
+    ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", c.lines);
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Upper(Element("Building")), c.building);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Element("Number"), c.number);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
+// A French company's line ending in its legal form is the organisation,
+// not a person's name; a person's name stays a contact.
+TEST_F(OneLineParseTest, FrenchLegalFormEndsAnOrganisationLine) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Baron SARL", "1 Passage de Vaugirard", "33705 Saint-Nazaire"},
+      {"Baron SARL, 1 Passage de Vaugirard, 33705 Saint-Nazaire"},
+      {"Dupont et Fils SAS", "1 Passage de Vaugirard", "33705 Saint-Nazaire"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(lines.front());
+    ParseInput("DefaultCountryISO3=\"FRA\"", lines);
+    EXPECT_NE(Element("Organization"), "");
+    EXPECT_EQ(Element("Contact"), "");
+    EXPECT_EQ(Upper(Element("Street")), "PASSAGE DE VAUGIRARD");
+    EXPECT_EQ(Item("Number", 1), "1");
+    EXPECT_EQ(Element("PostalCode"), "33705");
+  }
+  ParseInput("DefaultCountryISO3=\"FRA\"",
+             {"Jean Baron", "1 Passage de Vaugirard", "33705 Saint-Nazaire"});
+  EXPECT_EQ(Element("Organization"), "");
+  EXPECT_NE(Element("Contact"), "");
 }
 
 // A Spanish company's line ending in its legal form written with dots
@@ -417,6 +609,13 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
   ParseLine("SVK", "Bratislava 4");
   EXPECT_EQ(Element("Street"), "");
   EXPECT_EQ(Upper(Element("Locality")), "BRATISLAVA");
+  // A street name of one word without a number.
+  ParseLine("GBR", "Kingsway");
+  EXPECT_EQ(Upper(Element("Street")), "KINGSWAY");
+  EXPECT_EQ(Element("Locality"), "");
+  ParseLine("DEU", "Hauptstraße");
+  EXPECT_EQ(Element("Street"), "Hauptstraße");
+  EXPECT_EQ(Element("Locality"), "");
   // A number with a leading zero is a postal code, not a house's.
   ParseLine("NOR", "Oslo 0150");
   EXPECT_EQ(Element("Street"), "");

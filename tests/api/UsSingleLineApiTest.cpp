@@ -2,11 +2,13 @@
 // SINGLE_LINE) in BATCH and INTERACTIVE, through the C interface over the
 // US demonstration files: the hint parser's readings go to the US processor,
 // whose search over the fast-completion file picks the reading the
-// reference confirms, and CASS validates that one.
+// reference confirms, and CASS validates that one. A lone last line given
+// as formatted lines reaches CASS as its city, state and ZIP code.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Quorvat5.h"
 #include "support/EngineFixture.h"
@@ -36,6 +38,19 @@ class UsSingleLineApiTest : public Testing::EngineFixture {
                             "</Parameters>";
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
     ASSERT_EQ(QV_SetInputAddressComplete(ao, text), 0) << Extended(ao);
+    ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+  }
+  // Processes `lines` as formatted address lines 1, 2, ... in `mode`.
+  void ProcessLines(const char* mode, const std::vector<const char*>& lines) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const std::string xml = std::string("<Parameters><Process Mode=\"") + mode +
+                            "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"USA\"/>"
+                            "<Result Encoding=\"UTF-8\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
+    std::uint32_t n = 1;
+    for (const char* line : lines) {
+      ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", n++, line), 0) << Extended(ao);
+    }
     ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   }
   std::string Element(const char* name) {
@@ -80,6 +95,32 @@ TEST_F(UsSingleLineApiTest, TheReadingTheReferenceConfirmsReachesCass) {
       if (c.statusClass != 0) {
         EXPECT_EQ(Result("ProcessStatus")[0], c.statusClass);
       }
+    }
+  }
+}
+
+// City, state and ZIP code alone, on one line or cut at the comma: the
+// state code WY is also a street type (WAY), and the ZIP code is not a
+// house number.
+TEST_F(UsSingleLineApiTest, LoneLastLineLinesAreTheCityStateAndZip) {
+  const struct {
+    std::vector<const char*> lines;
+    const char *locality, *province, *postalCode;
+  } cases[] = {
+      {{"CODY, WY 82414"}, "CODY", "WY", "82414"},
+      {{"CODY WY 82414"}, "CODY", "WY", "82414"},
+      {{"CODY", "WY 82414"}, "CODY", "WY", "82414"},
+      {{"TOMBSTONE AZ 85638"}, "TOMBSTONE", "AZ", "85638"},
+  };
+  for (const char* mode : {"BATCH", "INTERACTIVE"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(mode) + " " + c.lines.front());
+      ProcessLines(mode, c.lines);
+      EXPECT_EQ(Element("Street"), "");
+      EXPECT_EQ(Element("Number"), "");
+      EXPECT_EQ(Element("Locality"), c.locality);
+      EXPECT_EQ(Element("Province"), c.province);
+      EXPECT_EQ(Element("PostalCode"), c.postalCode);
     }
   }
 }

@@ -464,6 +464,65 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
   }
 }
 
+// An English street line: number, name, type, and a unit after it or not.
+TEST_F(OneLineAddressesTest, EnglishStreetLine) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool street;
+  } cases[] = {
+      {u"50 Cuba Street", Country::kUSA, true},
+      {u"40 Jordane Street Apt 314", Country::kCAN, true},
+      {u"12 high st flat 2", Country::kGBR, true},
+      {u"Flat 5 1 Canada Square", Country::kGBR, true},
+      {u"Flat 5 Canada Square", Country::kGBR, false},
+      {u"50 Cuba Street", Country::kFRA, false},
+      {u"Cuba Street", Country::kUSA, false},
+      {u"50 Cuba", Country::kUSA, false},
+      {u"50 Main Street Havana Cuba", Country::kUSA, false},
+      {u"50 Main Street Apt", Country::kUSA, false},
+      {u"50 Main Street 7 Boise", Country::kUSA, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsEnglishStreetLine(Make(line, region_.get()), c.country), c.street);
+  }
+}
+
+// A lone word is a town's name unless a street word marks it.
+TEST_F(OneLineAddressesTest, LoneLocalityWord) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool locality;
+  } cases[] = {
+      {u"Kendall", Country::kGBR, true},
+      {u" Ambelside ", Country::kGBR, true},
+      {u"Stratford-upon-Avon", Country::kGBR, true},
+      {u"Hannovr", Country::kDEU, true},
+      {u"Göttngen", Country::kDEU, true},
+      // Street names of one word, street types, numbers, provinces, the
+      // country's own name, two words, other countries.
+      {u"Kingsway", Country::kGBR, false},
+      {u"Street", Country::kGBR, false},
+      {u"Hauptstraße", Country::kDEU, false},
+      {u"Hauptstrasse", Country::kDEU, false},
+      {u"Lindenallee", Country::kDEU, false},
+      {u"Kendall5", Country::kGBR, false},
+      {u"Bayern", Country::kDEU, false},
+      {u"Deutschland", Country::kDEU, false},
+      {u"Kendall Cumbria", Country::kGBR, false},
+      {u"Smallville", Country::kFRA, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsLoneLocalityWord(region_.get(), Make(line, region_.get()), c.country),
+              c.locality);
+  }
+}
+
 TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
   const struct {
     const char16_t* line;
@@ -536,6 +595,28 @@ TEST_F(OneLineAddressesTest, PublicLimitedCompanyLine) {
     const std::u16string line(c.line);
     SCOPED_TRACE(std::string(line.begin(), line.end()));
     EXPECT_EQ(IsPublicLimitedCompanyLine(Make(line, region_.get())), c.company);
+  }
+}
+
+TEST_F(OneLineAddressesTest, CompanyLineOfTheCountry) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool company;
+  } cases[] = {
+      {u"Baron SARL", Country::kFRA, true},
+      {u"Dupont et Fils S.A.S.", Country::kFRA, true},
+      {u"Rippin PLC", Country::kGBR, true},
+      {u"SARL", Country::kFRA, false},
+      {u"12 Baron SARL", Country::kFRA, false},
+      {u"Baron SARL, Paris", Country::kFRA, false},
+      {u"Rippin PLC", Country::kFRA, false},
+      {u"Baron SARL", Country::kDEU, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsCompanyLine(Make(line, region_.get()), c.country), c.company);
   }
 }
 

@@ -91,13 +91,29 @@ bool InState(const State& state, const std::string& cep) {
 }
 
 // The Portuguese cardinals 1 to 20 with their digits. The compounds
-// ("VINTE E CINCO") are left out: a name keyed under "25" would be found
-// and then refused by the comparison, which reads the compound's three
-// words against the one of the digits.
+// ("VINTE E CINCO") are not among them: keyed alone, a name found under
+// "25" is refused by the comparison, which reads the compound's three
+// words against the one of the digits (PortugueseCompoundDigits above).
 const std::vector<std::string> kPortugueseNumberWords = {
     "UM",   "DOIS",     "TRES",   "QUATRO",    "CINCO",     "SEIS",    "SETE",
     "OITO", "NOVE",     "DEZ",    "ONZE",      "DOZE",      "TREZE",   "QUATORZE",
     "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE", "VINTE"};
+
+// The compounds 21 to 31 with their digits (the days of a date-name
+// street): a name keyed under "25" is found by the digits and matched by
+// its alternative name in those digits, its own words being three against
+// one.
+std::vector<std::pair<std::string, std::string>> PortugueseCompoundDigits() {
+  const std::vector<std::string> units = {"UM", "DOIS", "TRES", "QUATRO", "CINCO",
+                                          "SEIS", "SETE", "OITO", "NOVE"};
+  std::vector<std::pair<std::string, std::string>> forms;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    forms.push_back({"VINTE E " + units[i], std::to_string(21 + i)});
+  }
+  forms.push_back({"TRINTA E UM", "31"});
+  forms.push_back({"TRINTA", "30"});
+  return forms;
+}
 
 std::vector<std::pair<std::string, std::string>> PortugueseNumberDigits() {
   std::vector<std::pair<std::string, std::string>> forms;
@@ -155,6 +171,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
   // The day of a date-name street is written in digits as often as in
   // words ("Rua 7 de Setembro" for RUA SETE DE SETEMBRO).
   batch.national.KeyNameWordsAlsoAs(PortugueseNumberDigits());
+  batch.national.NameWordsAlsoAs(PortugueseCompoundDigits());
   // and in Roman numerals ("Rua XV de Novembro" for RUA QUINZE DE NOVEMBRO).
   batch.national.KeyNameWordsAlsoAs(PortugueseNumberRomans());
   // A few thousand keys: the large index form keeps the file small (the

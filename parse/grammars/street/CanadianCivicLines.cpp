@@ -32,6 +32,40 @@ bool HasThUnit(const TextSegment& unit) {
   return false;
 }
 
+namespace {
+
+// Whether the whole of `unit` is a sub-building phrase.
+bool IsWholeUnitPhrase(const TextSegment& unit) {
+  TextSegment copy(unit);
+  TextSegment again(unit);
+  std::uint32_t pass = 1;
+  copy.TakeLongestSuffixOf(again, SubBuildingGrammar, pass, false, true);
+  return !unit.HasNoUnits() && again.GetUnitCount() == unit.GetUnitCount();
+}
+
+// A word that is both a street type and a unit word ("EXTENSION", "FLAT")
+// opening the unit phrase right before a unit word of its own ("JORDANE
+// EXTENSION APT 314"): the street's type, given back to a street name that
+// ends in no type.
+void GiveBackStreetType(TextSegment& rest, TextSegment& unit) {
+  if (rest.HasNoUnits() || unit.GetUnitCount() < 3) return;
+  const TextSegment first = TextSegment::ConstructSub(unit, 0, 1);
+  const TextSegment second = TextSegment::ConstructSub(unit, 1, 1);
+  const TextSegment last = TextSegment::ConstructSub(rest, rest.GetUnitCount() - 1, 1);
+  if (first.HasLexiconClass(WORD_STREET_TYPE) == 0 ||
+      second.HasLexiconClass(WORD_SUB_BUILDING) == 0 ||
+      last.HasLexiconClass(WORD_STREET_TYPE) != 0) {
+    return;
+  }
+  TextSegment tail(unit);
+  tail.DropFrontUnits(1);
+  if (!IsWholeUnitPhrase(tail)) return;
+  unit.DropFrontUnits(1);
+  rest.ExtendBackUnits(1);
+}
+
+}  // namespace
+
 TextSegment CutTrailingUnit(TextSegment& rest, std::uint32_t passFlags, bool thenPassTwo,
                             bool firstMatch) {
   TextSegment unit(rest);
@@ -42,6 +76,7 @@ TextSegment CutTrailingUnit(TextSegment& rest, std::uint32_t passFlags, bool the
     pass = 2;
     rest.TakeLongestSuffixOf(unit, SubBuildingGrammar, pass, false, firstMatch);
   }
+  GiveBackStreetType(rest, unit);
   return unit;
 }
 
@@ -54,13 +89,8 @@ bool GiveBackParticleWord(TextSegment& rest, TextSegment& unit, bool verify, boo
     return true;
   }
   unit.DropFrontUnits(1);
-  const std::uint64_t left = unit.GetUnitCount();
-  if (left == 0) return emptyGoesOn;
-  TextSegment copy(unit);
-  TextSegment again(unit);
-  std::uint32_t pass = 1;
-  copy.TakeLongestSuffixOf(again, SubBuildingGrammar, pass, false, true);
-  if (again.GetUnitCount() != left) return false;
+  if (unit.HasNoUnits()) return emptyGoesOn;
+  if (!IsWholeUnitPhrase(unit)) return false;
   rest.ExtendBackUnits(1);
   return true;
 }

@@ -131,6 +131,7 @@ const std::vector<Case>& Cases() {
     const Input french{"RUE DE LA PAIX", "10", "75002", "PARIS"};
     const Input british{"HIGH STREET", "12", "M1 1AE", "MANCHESTER"};
     Input britishTwoNames{"HIGH STREET, MILL LANE", nullptr, "M1 1AE", "MANCHESTER"};
+    const Input britishNoLookupId{"UNKNOWN STREET", "5", "M9 9ZZ", "MANCHESTER"};
     const Input canadian{"KING ST W", "100", "M5V2T6", "TORONTO", "ON"};
     Input canadianBox{nullptr, nullptr, "M5W1A1", "TORONTO", "ON"};
     canadianBox.delivery = "PO BOX";
@@ -179,6 +180,11 @@ const std::vector<Case>& Cases() {
         // The British postcode is scored through the country's element
         // scoring and its qualifier.
         {"GBR", Country::kGBR, kProcessBatch, File::kBritish, british, {77, 78}},
+        // A postcode pair of no lookup id: the pair group's one pair is
+        // refused, and the country step after a group of no acceptable
+        // record is asked.
+        {"GBR postcode pair of no lookup id", Country::kGBR, kProcessBatch, File::kBritish,
+         britishNoLookupId, {68}},
         // A street text split at its comma by the candidate rules: the
         // postcode-shape question, the country's move of the right side,
         // and the scope-key question of the key search.
@@ -313,6 +319,12 @@ class SlotReachCountriesTest : public CountryProcessorFixture {
       }
       case File::kBritish: {
         Testing::BritishReferenceWriter w = Testing::BritishReference(6);
+        // A postcode whose pair names no lookup id beside its area record:
+        // its pair group is read, and the pair tried and refused.
+        const std::uint32_t postal = w.data.AddLookupString(2, "M9 9ZZ__\xA4" "001");
+        const std::uint32_t town = w.GetLocality(0).lookupId;
+        const std::uint32_t area = w.data.AddReferenceRecord({postal}, {town}, "|");
+        w.data.AddKey(1, "M99ZZ", {postal}, {w.data.AddIdRecord({town}, {0}, {area})});
         w.Build();
         UseDatabase(w.data, "GBR5BI.MD");
         break;

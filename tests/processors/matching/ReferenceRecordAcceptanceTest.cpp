@@ -42,6 +42,35 @@ TEST_F(ReferenceRecordAcceptanceTest, AMatchingRecordIsReadInterpretedAndAccepte
   EXPECT_EQ(p->m_ui32SearchEffort, 4u);
 }
 
+TEST_F(ReferenceRecordAcceptanceTest, AStreetsAlternativeNameByTheMatchingAlternativesSetting) {
+  // The street's own word misses the input; its synonym (class 1) names it.
+  // The request's MatchingAlternatives decides whether the synonym is tried.
+  struct Case {
+    std::int32_t setting;  // 0 NONE, 1 ALL, 2 ARCHIVES_ONLY, 3 SYNONYMS_ONLY
+    bool carried;
+  };
+  const Case cases[] = {{1, true}, {3, true}, {2, false}, {0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    process.MatchingAlternatives = c.setting;
+    UseRecords({"HAUPTSTRASSE|HIGH STREET|HAUS 5\xA4S10000|A111|B1"});
+    auto p = Probe(Country::kDEU);
+    p->AddInput(kTermStreet, "HIGH STREET");
+    p->m_ui32LookupId = 1;
+    p->IsReferenceRecordAcceptable();
+    const ElementMatch& street = p->Match(0, kTermStreet);
+    if (c.carried) {
+      EXPECT_EQ(street.m_i32Score, 999999);
+      EXPECT_EQ(street.m_i32Kind, 5);
+      EXPECT_EQ(Narrow(street.m_usText), "HAUPTSTRASSE");
+      EXPECT_EQ(Narrow(p->Term(kTermStreet, 0)->m_usAlternativeCode), "A111");
+    } else {
+      EXPECT_LT(street.m_i32Score, 999999);
+      EXPECT_NE(street.m_i32Kind, 5);
+    }
+  }
+}
+
 TEST_F(ReferenceRecordAcceptanceTest, RecordsThatCannotStand) {
   struct Case {
     std::int32_t country;

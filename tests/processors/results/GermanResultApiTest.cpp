@@ -161,7 +161,8 @@ TEST_F(GermanResultApiTest, AStreetTheFileDoesNotHoldIsNotReplacedByAnother) {
   // code of its locality, the address is verified at the locality level as
   // for any street the file lacks; without a postal code, Berlin (a
   // locality of several codes) is too, with none of its codes chosen. A
-  // code of another town leaves it unverified.
+  // code of another town leaves it unverified, and that code is no part of
+  // the result.
   const struct {
     const char* mode;
     const char* lastLine;
@@ -170,7 +171,7 @@ TEST_F(GermanResultApiTest, AStreetTheFileDoesNotHoldIsNotReplacedByAnother) {
   } cases[] = {{"BATCH", "10119 Berlin", "V", "10119"},
                {"INTERACTIVE", "10119 Berlin", "V", "10119"},
                {"BATCH", "Berlin", "VC", ""},
-               {"BATCH", "80802 Berlin", "I", "80802"}};
+               {"BATCH", "80802 Berlin", "I", ""}};
   for (const auto& c : cases) {
     Process(c.mode, {"Linsenweg 3", c.lastLine, "Deutschland"});
     const std::string status = Result("ProcessStatus");

@@ -323,17 +323,18 @@ class BritishReferenceWriter {
     for (auto& [code, p] : m_postalCodes) {
       if (p.lookupId == 0) p.lookupId = data.AddLookupString(2, code + "__\xA4" "001");
       // The postcode's id record: its first list names the localities it
-      // serves (area texts of the first lookup table), its second the
-      // delivery texts of the second lookup table (none: 0), its third an
-      // area record of the postcode in each locality (no street).
-      std::vector<std::uint32_t> ids, none, areas;
+      // serves (area texts of the first lookup table); its second and third
+      // are the pairs of its pair group, each locality's lookup id with an
+      // area record of the postcode there (no street), as the German file
+      // writes them. The postcode-entry path reads the same pairs: the
+      // second list's text is the entry's own (here the locality's).
+      std::vector<std::uint32_t> ids, areas;
       for (std::size_t l : p.localities) {
         const std::uint32_t id = m_localities.at(l).lookupId;
         ids.push_back(id);
-        none.push_back(0);
         areas.push_back(data.AddReferenceRecord({p.lookupId}, {id}, "|"));
       }
-      const std::uint32_t record = data.AddIdRecord(ids, none, areas);
+      const std::uint32_t record = data.AddIdRecord(ids, ids, areas);
       data.AddKey(1, BritishPostcodeKey(code), {p.lookupId}, {record});
     }
   }

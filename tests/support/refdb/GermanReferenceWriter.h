@@ -371,6 +371,15 @@ class GermanReferenceWriter {
   // another), each giving its own written name. Call before Build.
   void KeyNameWordsAlsoAs(std::vector<std::pair<std::string, std::string>> forms) {
     m_wordForms.push_back(std::move(forms));
+    m_wordFormsNamed.push_back(false);
+  }
+  // As KeyNameWordsAlsoAs, and the name so written is also the street's
+  // alternative name (a synonym) in its record, so that a record found
+  // under that form matches the input written so ("RUA 25 DE MARCO" for
+  // RUA VINTE E CINCO DE MARCO).
+  void NameWordsAlsoAs(std::vector<std::pair<std::string, std::string>> forms) {
+    m_wordForms.push_back(std::move(forms));
+    m_wordFormsNamed.push_back(true);
   }
 
   const Locality& GetLocality(std::size_t i) const { return m_localities.at(i); }
@@ -501,8 +510,16 @@ class GermanReferenceWriter {
     for (const auto& key : m_streetOrder) {
       const Locality& l = m_localities.at(key.first);
       const StreetEntry& s = m_streets.at(key);
+      std::string alternatives, alternativeCodes;
+      for (std::size_t f = 0; f < m_wordForms.size(); ++f) {
+        if (!m_wordFormsNamed[f]) continue;
+        const std::string written = WithWordsWrittenOtherwise(key.second, m_wordForms[f]);
+        if (written == key.second) continue;
+        alternatives += "|__" + written + "__";
+        alternativeCodes += "|A111";
+      }
       const std::uint32_t street = data.AddLookupString(
-          0, "__" + key.second + (s.tail.empty() ? "__" : "___" + s.tail) + "|_" + l.name + "__|_" + l.province + "__\xA4S101|L11111|P11111");
+          0, "__" + key.second + (s.tail.empty() ? "__" : "___" + s.tail) + alternatives + "|_" + l.name + "__|_" + l.province + "__\xA4S101" + alternativeCodes + "|L11111|P11111");
       std::vector<std::uint32_t> primary, secondary;
       std::string text;
       for (std::size_t i = 0; i < s.codes.size(); ++i) {
@@ -603,6 +620,7 @@ class GermanReferenceWriter {
   bool m_edgeKeys = false;
   std::vector<std::string> m_leadingTypes;
   std::vector<std::vector<std::pair<std::string, std::string>>> m_wordForms;
+  std::vector<bool> m_wordFormsNamed;
 };
 
 }  // namespace QV::Testing
