@@ -2,7 +2,8 @@
 // candidates through the general parser.
 
 #include <cstring>
-#include <optional>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "api/AddressObject.h"
@@ -46,6 +47,42 @@ class ModeRestore {
 
 constexpr std::int32_t kStatusTooManyLines = 401;
 
+// An object built in place on demand, like std::optional, but whose room is
+// left untouched until then: the compiler zeroes a std::optional's whole
+// storage on construction, and the parse step keeps several objects of
+// about 15 KB per address, most of which are never built.
+template <typename T>
+class Deferred {
+ public:
+  Deferred() {}
+  ~Deferred() { Reset(); }
+  Deferred(const Deferred&) = delete;
+  Deferred& operator=(const Deferred&) = delete;
+
+  template <typename... Args>
+  T& emplace(Args&&... args) {
+    Reset();
+    ::new (static_cast<void*>(&m_value)) T(std::forward<Args>(args)...);
+    m_built = true;
+    return m_value;
+  }
+  explicit operator bool() const { return m_built; }
+  T& operator*() { return m_value; }
+  T* operator->() { return &m_value; }
+
+ private:
+  void Reset() {
+    if (!m_built) return;
+    m_built = false;
+    m_value.~T();
+  }
+
+  union {
+    T m_value;
+  };
+  bool m_built = false;
+};
+
 // The input record given back whole however the step ends, once Save has
 // kept it before a change.
 class RecordRestore {
@@ -65,7 +102,7 @@ class RecordRestore {
 
  private:
   AddressRecord& m_record;
-  std::optional<AddressRecord> m_saved;
+  Deferred<AddressRecord> m_saved;
 };
 
 // The one formatted line of a record that holds no other element of the
@@ -294,16 +331,16 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager* manager) {
   // The one line may have named the country (a city of the country's
   // dictionary); the word is then in its last line.
-  std::optional<StreetLineAsStreet> streetLine;
+  Deferred<StreetLineAsStreet> streetLine;
   if (m_countryLineIndex < 1) streetLine.emplace(m_inputRecord, m_allocator, m_country);
-  std::optional<OneLineAsTwo> oneLine;
+  Deferred<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
-  std::optional<LocalityLineAsElements> localityLine;
+  Deferred<LocalityLineAsElements> localityLine;
   if (m_countryLineIndex < 1) localityLine.emplace(m_inputRecord, m_allocator, m_country);
-  std::optional<LocalityLineOfSeveralAsElements> localityOfSeveral;
+  Deferred<LocalityLineOfSeveralAsElements> localityOfSeveral;
   if ((m_country == Country::kBRA || m_country == Country::kPRT) && m_countryLineIndex < 1)
     localityOfSeveral.emplace(m_inputRecord, m_allocator, m_country);
-  std::optional<CompanyLineAsOrganisation> companyLine;
+  Deferred<CompanyLineAsOrganisation> companyLine;
   if (m_country == Country::kGBR && m_countryLineIndex < 1)
     companyLine.emplace(m_inputRecord, m_allocator);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
