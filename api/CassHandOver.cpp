@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "api/AddressObject.h"
 #include "api/CassOptions.h"
+#include "api/Deferred.h"
 #include "api/OneLineAsTwo.h"
 #include "api/ProcessModes.h"
 #include "api/StatusTranslation.h"
@@ -92,9 +92,9 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     // two lines the parse step cuts it into, street line and last line.
     // A lone last line ("CODY WY 82414") reaches it as the elements it
     // holds, as it reaches the parse step.
-    std::optional<OneLineAsTwo> oneLine;
+    Deferred<OneLineAsTwo> oneLine;
     if (wholeInput && m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
-    std::optional<LocalityLineAsElements> localityLine;
+    Deferred<LocalityLineAsElements> localityLine;
     if (wholeInput && m_countryLineIndex < 1) {
       localityLine.emplace(m_inputRecord, m_allocator, m_country,
                            m_parameters.Process.Mode == kModeFastCompletion);

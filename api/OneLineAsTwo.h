@@ -22,10 +22,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
+#include "api/Deferred.h"
 #include "model/AddressRecord.h"
 #include "model/ElementItemList.h"
 #include "text/UniString.h"
@@ -86,7 +86,7 @@ class RecordRestore {
 
  private:
   AddressRecord& m_record;
-  std::optional<AddressRecord> m_saved;
+  Deferred<AddressRecord> m_saved;
 };
 
 // The one formatted line of a record that holds no other element of the

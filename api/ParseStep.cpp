@@ -2,10 +2,12 @@
 // candidates through the general parser.
 
 #include <cstring>
-#include <optional>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "api/AddressObject.h"
+#include "api/Deferred.h"
 #include "api/OneLineAsTwo.h"
 #include "api/ProcessModes.h"
 #include "parse/CandidateWriteBack.h"
@@ -211,19 +213,19 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager* manager) {
   // The one line may have named the country (a city of the country's
   // dictionary); the word is then in its last line.
-  std::optional<StreetLineAsStreet> streetLine;
+  Deferred<StreetLineAsStreet> streetLine;
   if (m_countryLineIndex < 1) streetLine.emplace(m_inputRecord, m_allocator, m_country);
-  std::optional<OneLineAsTwo> oneLine;
+  Deferred<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
-  std::optional<LocalityLineAsElements> localityLine;
+  Deferred<LocalityLineAsElements> localityLine;
   if (m_countryLineIndex < 1) {
     localityLine.emplace(m_inputRecord, m_allocator, m_country,
                          m_parameters.Process.Mode == kModeFastCompletion);
   }
-  std::optional<LocalityLineOfSeveralAsElements> localityOfSeveral;
+  Deferred<LocalityLineOfSeveralAsElements> localityOfSeveral;
   if ((m_country == Country::kBRA || m_country == Country::kPRT) && m_countryLineIndex < 1)
     localityOfSeveral.emplace(m_inputRecord, m_allocator, m_country);
-  std::optional<CompanyLineAsOrganisation> companyLine;
+  Deferred<CompanyLineAsOrganisation> companyLine;
   if ((m_country == Country::kGBR || m_country == Country::kFRA) && m_countryLineIndex < 1)
     companyLine.emplace(m_inputRecord, m_allocator, m_country);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
