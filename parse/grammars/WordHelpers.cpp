@@ -65,7 +65,7 @@ bool CountOccurrencesExceeds(std::int32_t value, std::int32_t limit, const std::
 std::uint32_t SplitIntoWords(UniString& text, const UniString& separators, StringList& words) {
   text.ReplaceAnyOf(separators, u' ');
   text.CollapseRuns(' ');
-  words.Clear();
+  // Split empties the list itself, keeping its nodes for the pieces.
   const UniString blank = UniString::ConstructFromUnitsCounted(u" ", 1);
   return words.Split(text, blank);
 }
