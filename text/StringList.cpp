@@ -388,6 +388,18 @@ StringListLease::~StringListLease() {
   }
 }
 
+StringListWords::StringListWords(const StringList& list) {
+  for (const StringList::Node* n = list.GetHead(); n != nullptr; n = n->next) {
+    if (m_count < kStackWords) {
+      m_stack[m_count] = &n->text;
+    } else {
+      if (m_heap.empty()) m_heap.assign(m_stack, m_stack + kStackWords);
+      m_heap.push_back(&n->text);
+    }
+    ++m_count;
+  }
+}
+
 std::uint32_t SplitIntoStringList(const UniString& text, const UniString& separator,
                                   StringList& list) {
   return list.Split(text, separator);

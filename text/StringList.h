@@ -30,7 +30,9 @@
 #ifndef QV_TEXT_STRINGLIST_H
 #define QV_TEXT_STRINGLIST_H
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "base/Allocator.h"
 #include "base/PointerList.h"
@@ -217,6 +219,24 @@ class StringListLease {
   StringList* m_list;
   bool* m_lent = nullptr;  // the kept list's flag, null for an own list
   alignas(StringList) unsigned char m_own[sizeof(StringList)];
+};
+
+// The strings of a list by index (w.size(), w[i] a pointer), taken when
+// built; those of a list of up to 16 nodes are held without a heap block.
+class StringListWords {
+ public:
+  explicit StringListWords(const StringList& list);
+  std::size_t size() const { return m_count; }
+  bool empty() const { return m_count == 0; }
+  const UniString* operator[](std::size_t i) const {
+    return m_count <= kStackWords ? m_stack[i] : m_heap[i];
+  }
+
+ private:
+  static constexpr std::size_t kStackWords = 16;
+  const UniString* m_stack[kStackWords] = {};
+  std::vector<const UniString*> m_heap;
+  std::size_t m_count = 0;
 };
 
 // `list`.Split(text, separator); returns the number of pieces.

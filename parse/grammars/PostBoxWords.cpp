@@ -38,37 +38,9 @@ bool IsOneOf(const UniString& word, std::initializer_list<const char*> list) {
   return false;
 }
 
-// The words of a list by index: a short list's on the stack.
-class WordPointers {
- public:
-  explicit WordPointers(const StringList& list) {
-    for (const StringList::Node* n = list.GetHead(); n != nullptr; n = n->next) {
-      if (m_count < kStackWords) {
-        m_stack[m_count] = &n->text;
-      } else {
-        if (m_heap.empty()) m_heap.assign(m_stack, m_stack + kStackWords);
-        m_heap.push_back(&n->text);
-      }
-      ++m_count;
-    }
-  }
-  std::size_t size() const { return m_count; }
-  const UniString* operator[](std::size_t i) const {
-    return m_count <= kStackWords ? m_stack[i] : m_heap[i];
-  }
-
- private:
-  static constexpr std::size_t kStackWords = 16;
-  const UniString* m_stack[kStackWords] = {};
-  std::vector<const UniString*> m_heap;
-  std::size_t m_count = 0;
-};
-
-WordPointers Words(const StringList& list) { return WordPointers(list); }
-
 // The follow-up after a box word: a code, or a keyword (with its digits
 // unless it ends the list).
-bool FollowUp(const WordPointers& w, std::size_t k, std::int32_t country,
+bool FollowUp(const StringListWords& w, std::size_t k, std::int32_t country,
               std::uint64_t& last) {
   if (k >= w.size()) return false;
   if (!IsLexiconClass1000000Word(*w[k], country)) {
@@ -132,7 +104,7 @@ static bool PostBoxPhraseTest(const TextSegment& s) {
   StringListLease lease(text.GetAllocator());
   StringList& list = *lease;
   SplitIntoWords(text, UniString::ConstructFromUnitsCounted(u" ", 1), list);
-  const WordPointers w = Words(list);
+  const StringListWords w(list);
   if (w.size() < 2) return false;
   const std::int32_t country = s.GetCountryIndex();
   auto keyword = [country](const UniString& word) { return IsLexiconClass1000000Word(word, country); };
@@ -176,7 +148,7 @@ bool IsPostBoxPhrase(const TextSegment& s, const ParseWorkspace*, GeneralParser*
 
 bool FindPostBoxWords(const StringList& words, std::int32_t country, std::uint64_t& first,
                       std::uint64_t& last) {
-  const WordPointers w = Words(words);
+  const StringListWords w(words);
   if (w.size() < 2) return false;
   for (std::size_t i = 0; i + 1 < w.size(); ++i) {
     const UniString& word = *w[i];
@@ -198,7 +170,7 @@ bool FindPostBoxWords(const StringList& words, std::int32_t country, std::uint64
 
 bool FindDeliveryServiceWord(const StringList& words, std::int32_t country,
                              std::uint64_t& first, std::uint64_t& last) {
-  const WordPointers w = Words(words);
+  const StringListWords w(words);
   if (w.size() < 2) return false;
   for (std::size_t i = 0; i + 1 < w.size(); ++i) {
     std::uint32_t value = 0;

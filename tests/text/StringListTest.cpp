@@ -397,6 +397,23 @@ TEST(StringListLeaseTest, LeasesAreEmptyDistinctAndOnTheirAllocator) {
   EXPECT_EQ(heap.BlockCount(), 0u);
 }
 
+// The index of a list's strings holds every node in order, for a list
+// within its stack room and for one past it.
+TEST_F(StringListTest, WordsIndexEveryNodeInOrder) {
+  for (const std::u16string& text : {std::u16string(u"A B C"),
+                                     std::u16string(u"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20")}) {
+    list.Split(Make(text), Make(u" "));
+    const StringListWords w(list);
+    ASSERT_EQ(w.size(), list.GetCount());
+    std::size_t i = 0;
+    for (const StringList::Node* n = list.GetHead(); n != nullptr; n = n->next, ++i) {
+      EXPECT_EQ(w[i], &n->text) << i;
+    }
+  }
+  list.Clear();
+  EXPECT_TRUE(StringListWords(list).empty());
+}
+
 // A refused node allocation throws and leaves the list as it was.
 TEST(StringListAllocationTest, RefusedNodeLeavesTheListIntact) {
   TestAllocator heap;
