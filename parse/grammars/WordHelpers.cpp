@@ -181,7 +181,13 @@ bool ContainsFraction(const TextSegment& s, const ParseWorkspace*, GeneralParser
 bool IsFractionsOnly(const TokenRange& range, const ParseWorkspace*, GeneralParser*) {
   UniString text = range.GetText(0);
   text.TrimIfSpaced();
-  std::u16string units(UnitView(text));
+  // Only a text that begins with a fraction word can be consumed: the
+  // others need no working copy.
+  const std::u16string_view view = UnitView(text);
+  bool leading = false;
+  for (std::u16string_view fraction : FractionWords) leading = leading || view.starts_with(fraction);
+  if (!leading) return false;
+  std::u16string units(view);
   return !units.empty() && ConsumeFractions(units, true);
 }
 
