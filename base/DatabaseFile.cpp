@@ -49,6 +49,18 @@ static std::uint64_t PageSize() {
 
 static int OpenReadOnly(const char* path) { return open(path, O_RDONLY | O_CLOEXEC); }
 
+// The further openings of all files together stay below this, so that they
+// never take the descriptors the engine needs for its files.
+constexpr int kMaxFurtherOpenings = 256;
+std::atomic<int> g_furtherOpenings{0};
+
+// The calling thread's number, counted from 0 in the order of first reads.
+int ReadingThreadNumber() {
+  static std::atomic<int> next{0};
+  thread_local const int number = next.fetch_add(1, std::memory_order_relaxed);
+  return number;
+}
+
 static char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 static char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
@@ -299,7 +311,7 @@ std::uint64_t DatabaseFile::Read(std::uint64_t offset, void* destination, std::u
     ThrowReadFailure(size, offset, EINVAL);
   }
   int errorNumber = 0;
-  if (ReadFully(m_descriptor, destination, n, offset, &errorNumber) != n) {
+  if (ReadFully(ReadDescriptor(), destination, n, offset, &errorNumber) != n) {
     ThrowReadFailure(size, offset, errorNumber);
   }
   return n;
@@ -415,7 +427,43 @@ int DatabaseFile::UnmapRange(const void* address, std::uint64_t length) {
   return munmap(reinterpret_cast<void*>(start), static_cast<std::size_t>(length + (at - start)));
 }
 
+int DatabaseFile::ReadDescriptor() {
+  const int slot = ReadingThreadNumber() % kReadDescriptors;
+  if (slot == 0) return m_descriptor;
+  std::atomic_ref<int> further(m_readDescriptors[slot - 1]);
+  int descriptor = further.load(std::memory_order_acquire);
+  if (descriptor >= 0) return descriptor;
+  if (descriptor == kNoOpening || m_descriptor < 0) return m_descriptor;
+  // A new opening of the same file (not a duplicate, which would share the
+  // kernel's open file), through the process's view of the descriptor.
+  int opened = -1;
+  if (g_furtherOpenings.fetch_add(1, std::memory_order_relaxed) < kMaxFurtherOpenings) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", m_descriptor);
+    opened = OpenReadOnly(path);
+  }
+  if (opened < 0) g_furtherOpenings.fetch_sub(1, std::memory_order_relaxed);
+  int expected = kNotOpened;
+  if (!further.compare_exchange_strong(expected, opened >= 0 ? opened : kNoOpening,
+                                       std::memory_order_acq_rel)) {
+    // Another thread of the same number came first.
+    if (opened >= 0) {
+      close(opened);
+      g_furtherOpenings.fetch_sub(1, std::memory_order_relaxed);
+    }
+    return expected >= 0 ? expected : m_descriptor;
+  }
+  return opened >= 0 ? opened : m_descriptor;
+}
+
 int DatabaseFile::CloseDescriptor() {
+  for (int& further : m_readDescriptors) {
+    if (further >= 0) {
+      close(further);
+      g_furtherOpenings.fetch_sub(1, std::memory_order_relaxed);
+    }
+    further = kNoOpening;
+  }
   if (m_descriptor < 0) return -1;
   const int result = close(m_descriptor);
   // Linux releases the descriptor even when close reports an error, and the

@@ -2,6 +2,10 @@
 // thread, through which all reference-database files are read.
 //
 // Reads use pread with explicit offsets, so they never share a file position.
+// Threads read through up to kReadDescriptors descriptors of the file, each
+// an own opening of it (opened on a thread's first read), so that many
+// threads reading at once do not all count their reads on one open file of
+// the kernel; the data read is the same through any of them.
 // Optionally the file is prefetched block by block the first time each block
 // is touched (first-touch tracking): the first read in a block has the whole
 // block read ahead into the operating system's cache (readahead; a copying
@@ -160,8 +164,13 @@ class DatabaseFile {
   static int UnmapRange(const void* address, std::uint64_t length);
 
   // Closes the descriptor when it is open (it becomes -1 on success) and
-  // returns the result of close; -1 when it was closed already.
+  // returns the result of close; -1 when it was closed already. The further
+  // read descriptors are closed with it.
   int CloseDescriptor();
+
+  // Openings of the file the reads are spread over (the first is the
+  // descriptor of Open).
+  static constexpr int kReadDescriptors = 8;
 
   // Closes the descriptor as CloseDescriptor does, then gives the bitmap back
   // to its allocator. The record itself is freed by its owner
@@ -195,6 +204,10 @@ class DatabaseFile {
 
   [[noreturn]] void ThrowReadFailure(std::uint64_t size, std::uint64_t offset,
                                      int errorNumber) const;
+  // The descriptor the calling thread reads through: one of the further
+  // openings by the thread's number, opened on first use, or the descriptor
+  // of Open when that is the thread's or no further opening could be made.
+  int ReadDescriptor();
 
   std::uint64_t m_size = 0;
   char m_name[kMaxNameLength + 1] = {};
@@ -204,6 +217,12 @@ class DatabaseFile {
   std::uint64_t m_blockShift = 0;
   GrowableBuffer<std::uint8_t> m_bitmap;  // bytes read and set atomically
   int m_descriptor = -1;
+  // The further openings: kNotOpened, kNoOpening (read through
+  // m_descriptor) or a descriptor; atomic access only.
+  static constexpr int kNotOpened = -1;
+  static constexpr int kNoOpening = -2;
+  int m_readDescriptors[kReadDescriptors - 1] = {kNotOpened, kNotOpened, kNotOpened, kNotOpened,
+                                                 kNotOpened, kNotOpened, kNotOpened};
 };
 
 }  // namespace QV::ZBRL

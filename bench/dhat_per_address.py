@@ -56,6 +56,9 @@ def main():
           (sum(r[0] for r in rows) / 1024, sum(r[1] for r in rows)))
     for written, blocks, name in sorted(rows, reverse=True)[:8]:
         print("  %8.1f KiB  %6.1f blocks  %s" % (written / 1024, blocks, name[:100]))
+    print("by heap blocks:")
+    for written, blocks, name in sorted(rows, key=lambda r: r[1], reverse=True)[:16]:
+        print("  %8.1f KiB  %6.1f blocks  %s" % (written / 1024, blocks, name[:100]))
 
 
 if __name__ == "__main__":

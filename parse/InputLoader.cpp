@@ -10,7 +10,7 @@ namespace QV {
 InputLoader::InputLoader(ParseWorkspace& workspace)
     : m_ws(workspace),
       m_leftover(workspace.GetAllocator()),
-      m_pieces(workspace.GetAllocator()),
+      m_piecesLease(workspace.GetAllocator()),
       m_workTexts(workspace.GetAllocator()) {}
 
 void InputLoader::Load(const AddressRecord& record, std::int32_t country) {

@@ -151,7 +151,9 @@ class InputLoader {
   static constexpr int kWorkStrings = 20;
   ParseWorkspace& m_ws;
   UniString m_leftover;
-  StringList m_pieces;
+  // The pieces of a line: a lent list, whose nodes serve record after record.
+  StringListLease m_piecesLease;
+  StringList& m_pieces = *m_piecesLease;
   std::uint64_t m_pieceNumber = 1;
   // The work strings W0 to W19, on the workspace's allocator.
   ValueTexts<kWorkStrings> m_workTexts;
@@ -185,7 +187,7 @@ std::uint64_t InputLoader::LoadPieces(const UniString& text, std::uint32_t accep
     ++m_pieceNumber;
     ++loaded;
   }
-  m_pieces.Clear();
+  m_pieces.ClearKeepingNodes();
   return loaded;
 }
 

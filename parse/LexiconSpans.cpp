@@ -1,6 +1,7 @@
 // Dictionary answers about spans of tokens: word information, span
 // attributes and token endings, each computed once per span and kept.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -123,28 +124,35 @@ std::uint32_t Tokenizer::GetSpanValueBits(std::uint64_t start, std::uint64_t ext
 
 // Looks `word` up under the country's code, then under "$$$". A word that
 // is no Latin-1 text is in no entry.
-bool Tokenizer::LookupKey(const std::u16string& word, std::uint32_t& entry,
+bool Tokenizer::LookupKey(std::u16string_view word, std::uint32_t& entry,
                           std::uint32_t& flags, bool* usedFallback) const {
-  std::string key;
-  key.reserve(word.size() + 3);
+  // The key is the word's Latin-1 bytes and a three-letter suffix, on the
+  // stack for any word the look-ups ask.
+  char stackKey[64];
+  std::string heapKey;
+  char* key = stackKey;
+  if (word.size() + 4 > sizeof stackKey) {
+    heapKey.resize(word.size() + 4);
+    key = heapKey.data();
+  }
+  std::size_t stem = 0;
   for (char16_t u : word) {
     if (u > 0xFF) return false;
-    key.push_back(static_cast<char>(u));
+    key[stem++] = static_cast<char>(u);
   }
   const std::string_view code = CountryAlpha3Code(m_countryIndex);
-  const std::size_t stem = key.size();
-  auto lookup = [&] {
-    return m_lexicon->lookupWord(reinterpret_cast<const std::uint8_t*>(key.data()),
-                                 static_cast<std::uint32_t>(key.size()), entry, flags) != 0;
+  auto lookup = [&](std::string_view suffix) {
+    std::memcpy(key + stem, suffix.data(), suffix.size());
+    key[stem + suffix.size()] = 0;
+    return m_lexicon->lookupWord(reinterpret_cast<const std::uint8_t*>(key),
+                                 static_cast<std::uint32_t>(stem + suffix.size()), entry,
+                                 flags) != 0;
   };
   if (!code.empty()) {
-    key.append(code);
-    if (lookup()) return true;
+    if (lookup(code)) return true;
   }
   if (usedFallback) *usedFallback = true;
-  key.resize(stem);
-  key.append("$$$");
-  return lookup();
+  return lookup("$$$");
 }
 
 const WordInfo& Tokenizer::GetWordInfo(std::uint64_t start, std::uint64_t extra) {
@@ -153,20 +161,22 @@ const WordInfo& Tokenizer::GetWordInfo(std::uint64_t start, std::uint64_t extra)
   if (rec.computed & SPAN_DICTIONARY_WORD) return rec.info;
   rec.computed |= SPAN_DICTIONARY_WORD;
 
-  std::u16string key;
+  char16_t key[kMaxWordKeyChars];
+  std::size_t keyLength = 0;
   for (std::uint64_t k = start; k <= start + extra; ++k) {
     const TokenEntry& t = m_tokens[k];
     const UniString& piece =
         (k == start + extra && t.lookupText.IsEmpty()) ? t.text : t.lookupText;
-    if (key.size() + piece.GetUnitLength() > kMaxWordKeyChars) {
+    if (keyLength + piece.GetUnitLength() > kMaxWordKeyChars) {
       rec.info.entryNumber = WordInfo::kKeyTooLong;
       return rec.info;
     }
-    key.append(piece.GetUnits(), piece.GetUnitLength());
+    std::copy_n(piece.GetUnits(), piece.GetUnitLength(), key + keyLength);
+    keyLength += piece.GetUnitLength();
   }
   std::uint32_t entry = 0, flags = 0;
   bool fallback = false;
-  if (!LookupKey(key, entry, flags, &fallback)) {
+  if (!LookupKey(std::u16string_view(key, keyLength), entry, flags, &fallback)) {
     rec.info.entryNumber = WordInfo::kNotInDictionary;
     rec.info.fallback = fallback;
     return rec.info;
@@ -322,7 +332,10 @@ const UnitAttributes& Tokenizer::ComputeUnitAttributes(std::uint64_t t) {
       r = std::min<std::int64_t>(normalizedLength(n), static_cast<std::int64_t>(key.size()));
     }
     std::uint32_t entry = 0, flags = 0;
-    if (LookupKey(LastChars(key, static_cast<std::size_t>(r)), entry, flags, nullptr)) {
+    const std::u16string_view whole(key);
+    const std::size_t keep = static_cast<std::size_t>(r);
+    if (LookupKey(keep >= whole.size() ? whole : whole.substr(whole.size() - keep), entry, flags,
+                  nullptr)) {
       Span(t, 0).values |= SPAN_HAS_ENDING;
       m_lexiconFlagWords[t] |= LEX_ENDING;
       attributes.entryNumber = static_cast<std::int32_t>(entry);

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -359,7 +360,7 @@ class Tokenizer {
   // The record of a span inside the text, the per-token list grown to it.
   SpanRecord& Span(std::uint64_t start, std::uint64_t extra);
   const SpanRecord* FindSpan(std::uint64_t start, std::uint64_t extra) const;
-  bool LookupKey(const std::u16string& word, std::uint32_t& entry, std::uint32_t& flags,
+  bool LookupKey(std::u16string_view word, std::uint32_t& entry, std::uint32_t& flags,
                  bool* usedFallback) const;
   bool ComputeKeywordAttribute(std::uint32_t bit, std::uint64_t start, std::uint64_t extra);
   bool ComputeTextTestAttribute(std::uint32_t bit, std::uint64_t start, std::uint64_t extra);

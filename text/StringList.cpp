@@ -25,13 +25,35 @@ StringList::StringList(Allocator* allocator)
 StringList::~StringList() { Clear(true); }
 
 void StringList::Clear(bool keepFields) {
+  for (Node* list : {m_head, m_spare}) {
+    while (list != nullptr) {
+      Node* next = list->next;
+      ReleaseNode(list);
+      list = next;
+    }
+  }
+  m_spare = nullptr;
+  m_spareCount = 0;
+  if (keepFields) return;
+  m_head = nullptr;
+  m_tail = nullptr;
+  m_cursor = nullptr;
+  m_count = 0;
+}
+
+void StringList::ClearKeepingNodes() {
   Node* node = m_head;
   while (node != nullptr) {
     Node* next = node->next;
-    ReleaseNode(node);
+    if (m_spareCount < kSpareNodes) {
+      node->next = m_spare;
+      m_spare = node;
+      ++m_spareCount;
+    } else {
+      ReleaseNode(node);
+    }
     node = next;
   }
-  if (keepFields) return;
   m_head = nullptr;
   m_tail = nullptr;
   m_cursor = nullptr;
@@ -58,6 +80,14 @@ StringList::Node* StringList::CreateNodeFromUnits(const char16_t* units) {
     m_allocator->Free(block, sizeof(Node));
     throw;
   }
+}
+
+StringList::Node* StringList::TakeSpareOrCreateNode() {
+  if (m_spare == nullptr) return CreateNode(EmptyUniString);
+  Node* node = m_spare;
+  m_spare = node->next;
+  --m_spareCount;
+  return node;
 }
 
 void StringList::ReleaseNode(Node* node) {
@@ -191,7 +221,7 @@ UniString StringList::Join(std::uint32_t first, std::uint32_t last,
 
 std::uint32_t StringList::SplitPieces(const UniString& text, const UniString& separator,
                                       bool trim) {
-  Clear();
+  ClearKeepingNodes();
   if (text.IsEmpty() || separator.IsEmpty()) return 0;
   const std::int64_t end = std::int64_t{text.GetCharLength()} + 1;
   const std::int64_t step = separator.GetCharLength();
@@ -201,7 +231,7 @@ std::uint32_t StringList::SplitPieces(const UniString& text, const UniString& se
     if (p < 0) p = end;
     // A piece starting at the end of the text (after a trailing separator)
     // is empty; the last piece's count passes the end and takes the rest.
-    Node* node = CreateNode(EmptyUniString);
+    Node* node = TakeSpareOrCreateNode();
     try {
       node->text.AssignSubstring(text, static_cast<std::int32_t>(start),
                                  static_cast<std::int32_t>(p - start));
@@ -319,6 +349,55 @@ std::uint32_t StringList::SplitEx(UniString& text, const UniString& separator,
     start = p + step;
   }
   return added;
+}
+
+namespace {
+
+// The lists a thread lends out; built on the first lease, released when the
+// thread ends.
+struct KeptLists {
+  static constexpr int kCount = 4;
+  StringList lists[kCount] = {StringList(nullptr), StringList(nullptr), StringList(nullptr),
+                              StringList(nullptr)};
+  bool lent[kCount] = {};
+};
+
+}  // namespace
+
+StringListLease::StringListLease(ZBRL::Allocator* allocator) : m_list(nullptr) {
+  ZBRL::Allocator* const fallback = ZBRL::GetDefaultAllocator();
+  if (allocator == nullptr || allocator == fallback) {
+    thread_local KeptLists kept;
+    for (int i = 0; i < KeptLists::kCount; ++i) {
+      if (kept.lent[i]) continue;
+      kept.lent[i] = true;
+      m_lent = &kept.lent[i];
+      m_list = &kept.lists[i];
+      return;
+    }
+  }
+  m_list = new (m_own) StringList(allocator);
+}
+
+StringListLease::~StringListLease() {
+  if (m_lent != nullptr) {
+    m_list->ClearKeepingNodes();
+    *m_lent = false;
+  } else {
+    m_list->~StringList();
+  }
+}
+
+StringListWords::StringListWords(const StringList& list) {
+  for (const StringList::Node* n = list.GetHead(); n != nullptr; n = n->next) {
+    if (m_count < kStackWords) {
+      m_stack[m_count] = &n->text;
+    } else {
+      if (m_heap.empty()) m_heap.assign(m_stack, m_stack + kStackWords);
+      m_heap.push_back(&n->text);
+    }
+    ++m_count;
+  }
 }
 
 std::uint32_t SplitIntoStringList(const UniString& text, const UniString& separator,

@@ -11,7 +11,12 @@
 //
 // The list is doubly linked. Each node is one allocation from the list's
 // allocator and holds its own copy of its string, built on the same
-// allocator: the list never shares strings with its caller. A refused
+// allocator: the list never shares strings with its caller. A split (and
+// ClearKeepingNodes) keeps up to kSpareNodes of the nodes it unlinks, their
+// strings' buffers included, and the splits fill those before they
+// allocate, so a list split again and again (a word test's list) allocates
+// only when a split has more pieces than any before; Clear and the
+// destructor release them. A refused
 // allocation throws OutOfMemoryException (the list stays consistent; a split
 // that throws leaves the pieces made so far).
 //
@@ -25,7 +30,9 @@
 #ifndef QV_TEXT_STRINGLIST_H
 #define QV_TEXT_STRINGLIST_H
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "base/Allocator.h"
 #include "base/PointerList.h"
@@ -51,10 +58,16 @@ class StringList {
   StringList(const StringList&) = delete;
   StringList& operator=(const StringList&) = delete;
 
-  // Releases every node, its string's buffer first. With keepFields false the
-  // list is empty afterwards; true is for the destruction path only, where
-  // the fields are not read again.
+  // Releases every node, the kept ones too, its string's buffer first. With
+  // keepFields false the list is empty afterwards; true is for the
+  // destruction path only, where the fields are not read again.
   void Clear(bool keepFields = false);
+  // Empties the list as Clear does, but keeps up to kSpareNodes nodes (with
+  // their strings' buffers) for the splits that follow.
+  void ClearKeepingNodes();
+
+  // Most nodes a list keeps for its next splits.
+  static constexpr std::uint32_t kSpareNodes = 16;
 
   // A node holding a copy of `text` (an empty source gives an empty inline
   // string), not linked. The caller links it or releases it.
@@ -158,6 +171,9 @@ class StringList {
   void Unlink(Node* node);
   // Releases a node: its string's buffer, then the node.
   void ReleaseNode(Node* node);
+  // A kept node (its string still holding an old text, to be assigned by the
+  // caller) or, without one, a new node with an empty string; not linked.
+  Node* TakeSpareOrCreateNode();
   // Moves the cursor to node `index` (below the count) and returns it.
   Node* SeekIndex(std::uint32_t index);
   // Moves every node of `other` (on the same allocator) after the cursor,
@@ -175,6 +191,52 @@ class StringList {
   Node* m_tail;
   Node* m_cursor;
   std::uint32_t m_count;
+  // The nodes Clear kept, chained through next.
+  Node* m_spare = nullptr;
+  std::uint32_t m_spareCount = 0;
+};
+
+// A list for one use, such as the words of a word test: each thread keeps a
+// few lists on the default allocator and lends them out, so that their nodes
+// (kept by Clear) serve call after call. A lease on another allocator, or
+// taken while every kept list is lent (a test inside a test), holds a list
+// of its own. The list is empty when the lease begins and is cleared when
+// it ends.
+//
+//     StringListLease words(text.GetAllocator());
+//     SplitIntoWords(text, blank, *words);
+class StringListLease {
+ public:
+  explicit StringListLease(ZBRL::Allocator* allocator);
+  ~StringListLease();
+  StringListLease(const StringListLease&) = delete;
+  StringListLease& operator=(const StringListLease&) = delete;
+
+  StringList& operator*() { return *m_list; }
+  StringList* operator->() { return m_list; }
+
+ private:
+  StringList* m_list;
+  bool* m_lent = nullptr;  // the kept list's flag, null for an own list
+  alignas(StringList) unsigned char m_own[sizeof(StringList)];
+};
+
+// The strings of a list by index (w.size(), w[i] a pointer), taken when
+// built; those of a list of up to 16 nodes are held without a heap block.
+class StringListWords {
+ public:
+  explicit StringListWords(const StringList& list);
+  std::size_t size() const { return m_count; }
+  bool empty() const { return m_count == 0; }
+  const UniString* operator[](std::size_t i) const {
+    return m_count <= kStackWords ? m_stack[i] : m_heap[i];
+  }
+
+ private:
+  static constexpr std::size_t kStackWords = 16;
+  const UniString* m_stack[kStackWords] = {};
+  std::vector<const UniString*> m_heap;
+  std::size_t m_count = 0;
 };
 
 // `list`.Split(text, separator); returns the number of pieces.

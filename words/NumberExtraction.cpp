@@ -64,11 +64,14 @@ Text Widen(const char* ascii) {
 
 // The comparison form: dots and keyword separators to blanks, upper case,
 // single blanks, trimmed.
-Text Normalized(View s) {
+// As Normalized, kept in the string (a short text then takes no heap).
+UniString NormalizedString(View s) {
   UniString u = Make(s);
   u.NormalizeForCompare(false);
-  return Text(ViewOf(u));
+  return u;
 }
+
+Text Normalized(View s) { return Text(ViewOf(NormalizedString(s))); }
 
 // The ASCII digits of a word; empty when it holds more than `limit` other
 // characters (0: no limit).
@@ -117,8 +120,8 @@ bool IsHighwayPrefix(View word) {
 
 Text ExtractTrailingNumber(View text) {
   if (HasCharAboveLatin1(text)) return {};
-  const Text normalized = Normalized(text);
-  View rest(normalized);
+  const UniString normalized = NormalizedString(text);
+  View rest = ViewOf(normalized);
   Text result;
   while (!rest.empty()) {
     const std::size_t blank = rest.rfind(u' ');
@@ -164,8 +167,8 @@ void TakeBrazilUnitNumber(View& rest, Text& output) {
 }
 
 void ExtractNumbersBrazil(View text, Text& first, Text& second) {
-  const Text normalized = Normalized(text);
-  View rest(normalized);
+  const UniString normalized = NormalizedString(text);
+  View rest = ViewOf(normalized);
   while (rest.find(u' ') != View::npos) {
     Text w = TakeFirstWord(rest);
     if (w.size() > 1 && w.back() == u'.') w.pop_back();

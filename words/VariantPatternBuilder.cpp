@@ -139,11 +139,14 @@ std::u16string VariantPatternBuilder::SaintPattern(std::u16string_view word, std
   const bool kindZeroOrFive = kind == 0 || kind == 5;
   const bool german = IsCountry(m_country, {Country::kAUT, Country::kCHE, Country::kDEU});
   if (kindZeroOrFive && (german || m_country == Country::kIRL)) {
-    const std::u16string title = german ? u"SANKT" : u"SAINT";
-    const std::u16string group = u"(" + title + u"^ST.^)";
-    if (word == u"ST.") return group;
-    if (StartsWith(word, u"ST.")) return group + u' ' + std::u16string(word.substr(3));
-    if (word == title) return german ? std::u16string(u"(SANKT^ST^)") : group + u' ';
+    // The texts are built only for a word that takes one.
+    const std::u16string_view title = german ? u"SANKT" : u"SAINT";
+    const std::u16string_view group = german ? u"(SANKT^ST.^)" : u"(SAINT^ST.^)";
+    if (word == u"ST.") return std::u16string(group);
+    if (StartsWith(word, u"ST.")) {
+      return std::u16string(group) + u' ' + std::u16string(word.substr(3));
+    }
+    if (word == title) return german ? std::u16string(u"(SANKT^ST^)") : std::u16string(group) + u' ';
   }
   if (kind == 5 && word == u"SAINT") {
     return m_country == Country::kCAN ? u"(SAINT^?ST.^)" : u"(SAINT^ST.^)";

@@ -36,9 +36,10 @@ UniString Units(std::u16string_view units) {
 
 // Keeps text[dropped..] in `text`, returns text[..dropped].
 UniString CutFront(UniString& text, std::size_t dropped) {
-  const std::u16string whole(UnitView(text));
-  const UniString prefix = Units(std::u16string_view(whole).substr(0, dropped));
-  const std::u16string rest = whole.substr(dropped);
+  const std::u16string_view whole = UnitView(text);
+  UniString prefix = Units(whole.substr(0, dropped));
+  // The rest lies inside the text's own buffer: assigning it moves it down.
+  const std::u16string_view rest = whole.substr(dropped);
   text.AssignUnits(rest.data(), static_cast<std::uint32_t>(rest.size()));
   return prefix;
 }

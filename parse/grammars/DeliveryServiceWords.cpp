@@ -113,7 +113,8 @@ bool ParseDeliveryServiceWords(const UniString& word, std::int32_t country, std:
   if (country != Country::kCAN) return false;
   if (word.EqualsAscii("PO BOX")) return true;
   UniString text(word.GetAllocator(), word);
-  StringList words(word.GetAllocator());
+  StringListLease lease(word.GetAllocator());
+  StringList& words = *lease;
   if (SplitIntoWords(text, UniString::ConstructFromUnitsCounted(u" ", 1), words) != 2) return false;
   // A text with leading or trailing blanks splits into an empty piece too.
   const UniString& first = words.GetHead()->text;

@@ -66,7 +66,8 @@ bool HasAcceptableWordShape(const UniString& text) {
   // Without a blank the text is at most one word: no list to build.
   if (text.FindChar(u' ', 0) < 0) return true;
   UniString copy(text);
-  StringList words(text.GetAllocator());
+  StringListLease lease(text.GetAllocator());
+  StringList& words = *lease;
   const std::uint32_t count = SplitIntoWords(copy, UniString::ConstructFromUnitsCounted(u" ", 1), words);
   if (count > 2) return false;
   if (count != 2) return true;

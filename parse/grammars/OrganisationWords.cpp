@@ -1,6 +1,8 @@
 #include "parse/grammars/OrganisationWords.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "parse/grammars/UnitText.h"
 #include "text/constants/CountryIndex.h"
@@ -64,14 +66,41 @@ std::int32_t LengthOf(Words entry) {
 }
 
 // " " + text, with accented Latin letters reduced to their base letters.
-std::u16string PlainPadded(const UniString& text) {
+UniString PlainPadded(const UniString& text) {
   UniString a = UniString::ConstructFromUnitsCounted(u" ", 1);
   a.Append(text);
   a.ApplyConversionPass(kTransliterateLatinToAsciiPass, 0);
-  return std::u16string(UnitView(a));
+  return a;
 }
 
 // The text's first word: trimmed, cut before its first blank.
+// " " + s, and " " after it with `trailing`: on the stack for a text that
+// fits.
+class Padded {
+ public:
+  Padded(std::u16string_view s, bool trailing) {
+    const std::size_t n = s.size() + (trailing ? 2 : 1);
+    char16_t* out = m_stack;
+    if (n > kStackUnits) {
+      m_heap.resize(n);
+      out = m_heap.data();
+    }
+    out[0] = u' ';
+    std::copy(s.begin(), s.end(), out + 1);
+    if (trailing) out[n - 1] = u' ';
+    m_view = std::u16string_view(out, n);
+  }
+  Padded(const Padded&) = delete;
+  Padded& operator=(const Padded&) = delete;
+  std::u16string_view View() const { return m_view; }
+
+ private:
+  static constexpr std::size_t kStackUnits = 128;
+  char16_t m_stack[kStackUnits];
+  std::u16string m_heap;
+  std::u16string_view m_view;
+};
+
 std::u16string_view FirstWord(std::u16string_view s) {
   s = TrimWhiteUnits(s);
   return s.substr(0, s.find(u' '));
@@ -112,8 +141,10 @@ ConstWordList GetDepartmentWordList(std::int32_t country, bool& found) {
 
 bool MatchListWordAtEnd(ConstWordList list, const UniString& text, std::int32_t& length) {
   length = -1;
-  const std::u16string a = PlainPadded(text);
-  const std::u16string b = u" " + std::u16string(UnitView(text)) + u" ";
+  const UniString plain = PlainPadded(text);
+  const std::u16string_view a = UnitView(plain);
+  const Padded padded(UnitView(text), true);
+  const std::u16string_view b = padded.View();
   for (Words entry : list) {
     if (entry.empty()) break;
     if (EndsWith(a, entry) || EndsWith(b, entry)) {
@@ -126,10 +157,13 @@ bool MatchListWordAtEnd(ConstWordList list, const UniString& text, std::int32_t&
 
 bool MatchListWordAtStart(ConstWordList list, const UniString& text, std::int32_t& length) {
   length = -1;
-  const std::u16string a = PlainPadded(text);
-  const std::u16string b = u" " + std::u16string(UnitView(text)) + u" ";
-  const std::u16string c = u" " + std::u16string(FirstWord(UnitView(text)));
-  const std::u16string d = c + u" ";
+  const UniString plain = PlainPadded(text);
+  const std::u16string_view a = UnitView(plain);
+  const Padded padded(UnitView(text), true);
+  const std::u16string_view b = padded.View();
+  const Padded paddedWord(FirstWord(UnitView(text)), true);
+  const std::u16string_view d = paddedWord.View();
+  const std::u16string_view c = d.substr(0, d.size() - 1);
   for (Words entry : list) {
     if (entry.empty()) break;
     if (StartsWith(a, entry) || EndsWith(c, entry) || StartsWith(b, entry) ||

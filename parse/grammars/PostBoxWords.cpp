@@ -38,15 +38,9 @@ bool IsOneOf(const UniString& word, std::initializer_list<const char*> list) {
   return false;
 }
 
-std::vector<const UniString*> Words(const StringList& list) {
-  std::vector<const UniString*> out;
-  for (const StringList::Node* n = list.GetHead(); n != nullptr; n = n->next) out.push_back(&n->text);
-  return out;
-}
-
 // The follow-up after a box word: a code, or a keyword (with its digits
 // unless it ends the list).
-bool FollowUp(const std::vector<const UniString*>& w, std::size_t k, std::int32_t country,
+bool FollowUp(const StringListWords& w, std::size_t k, std::int32_t country,
               std::uint64_t& last) {
   if (k >= w.size()) return false;
   if (!IsLexiconClass1000000Word(*w[k], country)) {
@@ -107,9 +101,10 @@ static bool PostBoxPhraseTest(const TextSegment& s) {
   // A phrase has two words at least: a text without a blank is none.
   if (text.FindChar(u' ', 0) < 0) return false;
   if ((text.GetClassFlags() & CC_LOWER) != 0) text.ToUpperRange(0, -1);
-  StringList list(text.GetAllocator());
+  StringListLease lease(text.GetAllocator());
+  StringList& list = *lease;
   SplitIntoWords(text, UniString::ConstructFromUnitsCounted(u" ", 1), list);
-  const std::vector<const UniString*> w = Words(list);
+  const StringListWords w(list);
   if (w.size() < 2) return false;
   const std::int32_t country = s.GetCountryIndex();
   auto keyword = [country](const UniString& word) { return IsLexiconClass1000000Word(word, country); };
@@ -153,7 +148,7 @@ bool IsPostBoxPhrase(const TextSegment& s, const ParseWorkspace*, GeneralParser*
 
 bool FindPostBoxWords(const StringList& words, std::int32_t country, std::uint64_t& first,
                       std::uint64_t& last) {
-  const std::vector<const UniString*> w = Words(words);
+  const StringListWords w(words);
   if (w.size() < 2) return false;
   for (std::size_t i = 0; i + 1 < w.size(); ++i) {
     const UniString& word = *w[i];
@@ -175,7 +170,7 @@ bool FindPostBoxWords(const StringList& words, std::int32_t country, std::uint64
 
 bool FindDeliveryServiceWord(const StringList& words, std::int32_t country,
                              std::uint64_t& first, std::uint64_t& last) {
-  const std::vector<const UniString*> w = Words(words);
+  const StringListWords w(words);
   if (w.size() < 2) return false;
   for (std::size_t i = 0; i + 1 < w.size(); ++i) {
     std::uint32_t value = 0;

@@ -1,6 +1,7 @@
 #include "parse/grammars/RuralLocationPhrase.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "parse/RememberedSegmentTest.h"
@@ -11,21 +12,18 @@ namespace QV {
 
 namespace {
 
-using Word = std::u16string;
+// A word of the phrase: a view into the segment's copied text.
+using Word = std::u16string_view;
 
 std::vector<Word> SplitAtBlanks(const UniString& text) {
   std::vector<Word> words;
-  Word current;
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
-    const char16_t c = text.GetUnits()[i];
-    if (c == u' ') {
-      if (!current.empty()) words.push_back(current);
-      current.clear();
-    } else {
-      current.push_back(c);
-    }
+  const Word units(text.GetUnits(), text.GetUnitLength());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= units.size(); ++i) {
+    if (i < units.size() && units[i] != u' ') continue;
+    if (i > start) words.push_back(units.substr(start, i - start));
+    start = i + 1;
   }
-  if (!current.empty()) words.push_back(current);
   return words;
 }
 
@@ -78,7 +76,8 @@ bool FollowsPostWord(const TextSegment& s) {
 
 static bool RuralLocationPhraseTest(const TextSegment& s) {
   if (s.HasNoUnits()) return false;
-  const std::vector<Word> words = SplitAtBlanks(s.CopyMatchText());
+  const UniString text = s.CopyMatchText();
+  const std::vector<Word> words = SplitAtBlanks(text);
   if (words.empty()) return false;
   const std::int32_t country = s.GetCountryIndex();
   auto isBoxAfterPost = [&](std::size_t i) {

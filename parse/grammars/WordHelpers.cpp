@@ -65,7 +65,7 @@ bool CountOccurrencesExceeds(std::int32_t value, std::int32_t limit, const std::
 std::uint32_t SplitIntoWords(UniString& text, const UniString& separators, StringList& words) {
   text.ReplaceAnyOf(separators, u' ');
   text.CollapseRuns(' ');
-  words.Clear();
+  // Split empties the list itself, keeping its nodes for the pieces.
   const UniString blank = UniString::ConstructFromUnitsCounted(u" ", 1);
   return words.Split(text, blank);
 }
@@ -181,7 +181,13 @@ bool ContainsFraction(const TextSegment& s, const ParseWorkspace*, GeneralParser
 bool IsFractionsOnly(const TokenRange& range, const ParseWorkspace*, GeneralParser*) {
   UniString text = range.GetText(0);
   text.TrimIfSpaced();
-  std::u16string units(UnitView(text));
+  // Only a text that begins with a fraction word can be consumed: the
+  // others need no working copy.
+  const std::u16string_view view = UnitView(text);
+  bool leading = false;
+  for (std::u16string_view fraction : FractionWords) leading = leading || view.starts_with(fraction);
+  if (!leading) return false;
+  std::u16string units(view);
   return !units.empty() && ConsumeFractions(units, true);
 }
 

@@ -17,11 +17,6 @@ namespace {
 constexpr std::uint32_t kLongestPostalRun = 18;
 constexpr std::uint32_t kHeadDesignatorValue = 256;
 
-std::vector<const UniString*> Words(const StringList& list) {
-  std::vector<const UniString*> out;
-  for (const StringList::Node* n = list.GetHead(); n != nullptr; n = n->next) out.push_back(&n->text);
-  return out;
-}
 
 // Tokenizes `text` in a fresh token store of the parser and hands a
 // segment over all its tokens to `test`. The words are a line's text tried
@@ -44,7 +39,7 @@ bool OnFreshTokens(GeneralParser& parser, const UniString& text, const Test& tes
 template <typename Accepts>
 bool LongestPrefix(const StringList& words, std::uint64_t& count, bool removeBrackets,
                    const Accepts& accepts) {
-  const std::vector<const UniString*> w = Words(words);
+  const StringListWords w(words);
   if (w.empty()) return false;
   bool found = false;
   UniString run(*w[0]);
@@ -90,7 +85,7 @@ bool RunSearch(const StringList& words, std::uint64_t& start, std::uint64_t& end
 
 bool HeadWith(const StringList& words, std::int32_t country, std::uint64_t& count,
               bool digitFree) {
-  const std::vector<const UniString*> w = Words(words);
+  const StringListWords w(words);
   if (w.empty()) return false;
   count = 0;
   UniString first(*w[0]);
@@ -117,7 +112,7 @@ bool HeadWith(const StringList& words, std::int32_t country, std::uint64_t& coun
 
 bool FindPostalCodePrefix(const StringList& words, GeneralParser& parser, std::uint64_t& count,
                           std::int32_t& score, std::uint32_t passFlags) {
-  const std::vector<const UniString*> w = Words(words);
+  const StringListWords w(words);
   if (w.empty()) return false;
   count = 0;
   score = 0;

@@ -16,14 +16,18 @@
 
 namespace QV {
 
-// `text` cut at every `separator` (empty pieces kept), each piece trimmed
-// when `trimmed` is set; an empty text has no pieces.
-inline std::vector<UniString> SplitPieces(ZBRL::Allocator* allocator, const UniString& text,
-                                          char16_t separator, bool trimmed) {
-  std::vector<UniString> pieces;
-  if (text.IsEmpty()) return pieces;
+// `text` cut at every `separator` (empty pieces kept) into `pieces`, each
+// piece trimmed when `trimmed` is set; an empty text has no pieces. The
+// list is cleared first and sized once for all its pieces.
+inline void SplitPiecesInto(ZBRL::Allocator* allocator, const UniString& text,
+                            char16_t separator, bool trimmed, std::vector<UniString>& pieces) {
+  pieces.clear();
+  if (text.IsEmpty()) return;
   const char16_t* units = text.GetUnits();
   const std::uint32_t n = text.GetUnitLength();
+  std::size_t count = 1;
+  for (std::uint32_t i = 0; i < n; ++i) count += units[i] == separator ? 1 : 0;
+  pieces.reserve(count);
   std::uint32_t start = 0;
   for (std::uint32_t i = 0; i <= n; ++i) {
     if (i < n && units[i] != separator) continue;
@@ -33,6 +37,13 @@ inline std::vector<UniString> SplitPieces(ZBRL::Allocator* allocator, const UniS
     pieces.push_back(piece);
     start = i + 1;
   }
+}
+
+// As SplitPiecesInto, into a new list.
+inline std::vector<UniString> SplitPieces(ZBRL::Allocator* allocator, const UniString& text,
+                                          char16_t separator, bool trimmed) {
+  std::vector<UniString> pieces;
+  SplitPiecesInto(allocator, text, separator, trimmed, pieces);
   return pieces;
 }
 
@@ -51,8 +62,8 @@ inline bool SplitValuesAndCodes(ZBRL::Allocator* allocator, const UniString& cod
   head.AssignUnits(coded.GetUnits(), static_cast<std::uint32_t>(separator));
   tail.AssignUnits(coded.GetUnits() + separator + 1,
                    coded.GetUnitLength() - static_cast<std::uint32_t>(separator) - 1);
-  values = SplitPieces(allocator, head, u'|', true);
-  codes = SplitPieces(allocator, tail, u'|', true);
+  SplitPiecesInto(allocator, head, u'|', true, values);
+  SplitPiecesInto(allocator, tail, u'|', true, codes);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <utility>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -351,6 +352,44 @@ TEST_F(DatabaseFileTest, ConcurrentReadersPrefetchEachBlockOnce) {
   }
   // Readers that saw tracking on just before it stopped may still set a bit.
   EXPECT_GE(touched, 224);
+}
+
+// Threads read through openings of their own (as many as kReadDescriptors
+// in all, the one of Open included) and get the file's bytes through each;
+// CloseDescriptor closes them all, and a read after it fails in any thread.
+TEST_F(DatabaseFileTest, ThreadsReadThroughOwnOpeningsClosedWithTheFile) {
+  DatabaseFile* file = Open(files.Write("spread.md", content));
+  ASSERT_NE(file, nullptr);
+  auto readEverywhere = [&](int threadCount) {
+    std::atomic<int> wrong{0};
+    std::atomic<int> failed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+      threads.emplace_back([&, t] {
+        for (uint64_t i = 0; i < 64; ++i) {
+          const uint64_t offset = (i * 7919 + t * 131) % (content.size() - 8);
+          uint8_t out[8];
+          try {
+            file->ReadUntracked(offset, out, 8, false);
+          } catch (const Exception::FileException&) {
+            ++failed;
+            continue;
+          }
+          if (std::memcmp(out, content.data() + offset, 8) != 0) ++wrong;
+        }
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    return std::pair<int, int>(wrong.load(), failed.load());
+  };
+  // Eight new threads cover every opening.
+  EXPECT_EQ(readEverywhere(DatabaseFile::kReadDescriptors), std::make_pair(0, 0));
+  EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore + DatabaseFile::kReadDescriptors);
+  EXPECT_EQ(file->CloseDescriptor(), 0);
+  EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
+  EXPECT_EQ(readEverywhere(DatabaseFile::kReadDescriptors),
+            std::make_pair(0, 64 * DatabaseFile::kReadDescriptors));
+  EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
 }
 
 // ---- Aligned copies ----------------------------------------------------------

@@ -349,6 +349,71 @@ TEST_F(StringListTest, SplitExOfNothingGivesNoPiece) {
   EXPECT_EQ(list.GetCount(), 0u);
 }
 
+// A list split again reuses the nodes of its last split (long pieces'
+// buffers too): only pieces beyond the most it held take new blocks, and a
+// reused node holds nothing of its old text.
+TEST_F(StringListTest, SplitAgainReusesTheNodesOfTheLastSplit) {
+  ASSERT_EQ(list.Split(Make(u"A-LONG-PIECE-OF-MORE-THAN-TWENTY-FOUR-UNITS B C"), Make(u" ")), 3u);
+  const int afterFirst = heap.Allocations();
+  EXPECT_EQ(list.Split(Make(u"X  LONGER-THAN-TWENTY-FOUR-UNITS-AGAIN"), Make(u" ")), 3u);
+  EXPECT_EQ(heap.Allocations(), afterFirst);
+  EXPECT_EQ(Pieces(list), (std::vector<std::u16string>{u"X", u"", u"LONGER-THAN-TWENTY-FOUR-UNITS-AGAIN"}));
+  EXPECT_TRUE(list.GetHead()->next->text.IsEmpty());
+  EXPECT_EQ(list.Split(Make(u"P Q R S"), Make(u" ")), 4u);
+  EXPECT_EQ(heap.Allocations(), afterFirst + 1);
+  EXPECT_EQ(Pieces(list), (std::vector<std::u16string>{u"P", u"Q", u"R", u"S"}));
+  EXPECT_TRUE(IsWellLinked(list));
+  // Clear gives every node back, the kept ones included (TearDown checks it
+  // for the last split too).
+  list.Clear();
+  EXPECT_EQ(heap.BlockCount(), 0u);
+}
+
+// A lease on the default allocator gets a thread's kept list, empty, and a
+// lease taken inside it another one; a lease on another allocator builds its
+// list there and gives everything back when it ends.
+TEST(StringListLeaseTest, LeasesAreEmptyDistinctAndOnTheirAllocator) {
+  {
+    StringListLease outer(nullptr);
+    outer->Split(Make(u"A B"), Make(u" "));
+    StringListLease inner(ZBRL::GetDefaultAllocator());
+    EXPECT_NE(&*inner, &*outer);
+    EXPECT_EQ(inner->GetCount(), 0u);
+    inner->Split(Make(u"C"), Make(u" "));
+    EXPECT_EQ(Pieces(*outer), (std::vector<std::u16string>{u"A", u"B"}));
+  }
+  {
+    StringListLease again(nullptr);
+    EXPECT_EQ(again->GetCount(), 0u);
+    EXPECT_EQ(again->GetHead(), nullptr);
+  }
+  TestAllocator heap;
+  {
+    StringListLease own(&heap);
+    EXPECT_EQ(own->GetAllocator(), &heap);
+    own->Split(Make(u"D E"), Make(u" "));
+    EXPECT_EQ(Pieces(*own), (std::vector<std::u16string>{u"D", u"E"}));
+  }
+  EXPECT_EQ(heap.BlockCount(), 0u);
+}
+
+// The index of a list's strings holds every node in order, for a list
+// within its stack room and for one past it.
+TEST_F(StringListTest, WordsIndexEveryNodeInOrder) {
+  for (const std::u16string& text : {std::u16string(u"A B C"),
+                                     std::u16string(u"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20")}) {
+    list.Split(Make(text), Make(u" "));
+    const StringListWords w(list);
+    ASSERT_EQ(w.size(), list.GetCount());
+    std::size_t i = 0;
+    for (const StringList::Node* n = list.GetHead(); n != nullptr; n = n->next, ++i) {
+      EXPECT_EQ(w[i], &n->text) << i;
+    }
+  }
+  list.Clear();
+  EXPECT_TRUE(StringListWords(list).empty());
+}
+
 // A refused node allocation throws and leaves the list as it was.
 TEST(StringListAllocationTest, RefusedNodeLeavesTheListIntact) {
   TestAllocator heap;

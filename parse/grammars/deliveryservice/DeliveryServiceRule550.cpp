@@ -38,7 +38,8 @@ bool RecognizeDelivery550(TextSegment& segment, ParseWorkspace* workspace, Gener
   std::uint32_t pass = kHouseNumberPasses;
   TextSegment(rest).TakeLongestPrefixOf(number, HouseNumberGrammar, pass, false, true);
   if (!HasNoCharacters(number)) return false;
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitAtBlanks(rest.GetText(0), words);
   std::uint64_t first = 0, last = 0;
   if (!FindDeliveryServiceWord(words, segment.GetCountryIndex(), first, last) || first == 0) {
@@ -74,7 +75,8 @@ bool BuildDelivery550(TextSegment& segment, ParseToken& token, GrammarBuildConte
                       GrammarRunState&) {
   DeliveryServiceValue& value = AsDelivery(token);
   const std::int32_t country = segment.GetCountryIndex();
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitAtBlanks(segment.GetText(0), words);
   std::uint64_t a = 0, b = 0;
   if (FindPostBoxWords(words, country, a, b)) {

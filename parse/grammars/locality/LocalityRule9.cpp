@@ -68,7 +68,8 @@ UniString RejoinWordsAsInText(const StringList& words, std::uint32_t first, std:
 
 bool RecognizeLocality9(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t) {
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitWords(MatchTextWithStop(segment), words);
   std::uint64_t locality = 0, country = 0;
   if (!ReadLocalityAndCountry(words, parser, locality, country)) return false;
@@ -84,7 +85,8 @@ bool BuildLocality9(TextSegment& segment, ParseToken& value, GrammarBuildContext
                     GrammarRunState&) {
   auto& locality = static_cast<LocalityValue&>(value);
   const UniString text = segment.CopyMatchText();
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitWords(text, words);
   std::uint64_t k = 0, country = 0;
   ReadLocalityAndCountry(words, parser, k, country);

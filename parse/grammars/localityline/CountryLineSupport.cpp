@@ -343,7 +343,8 @@ bool RecognizeStateAndCode(TextSegment& segment, ParseWorkspace*, GeneralParser&
   digits.AddText(UniString::ConstructSubstring(text, length - n, n), 1, 1, origin, 0);
   TextSegment code = TextSegment::ConstructWhole(digits);
   if (!code.MatchSubGrammar(PostalCodeGrammar, passValue, true)) return false;
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   UniString state = UniString::ConstructSubstring(text, 0, length - n);
   state.TrimIfSpaced();
   words.AppendUnique(state, false);

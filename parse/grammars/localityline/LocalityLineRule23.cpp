@@ -27,7 +27,8 @@ bool TakeLeadingCode(const TextSegment& segment, GeneralParser& parser, std::uin
 
 bool RecognizeLine23(TextSegment& segment, ParseWorkspace*, GeneralParser& parser, GrammarRunState&,
                      std::uint32_t passValue) {
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   if (!TakeLeadingCode(segment, parser, passValue, words)) return false;
   const bool standard = UsesStandardRuleTables(parser);
   std::uint64_t count = 0;
@@ -55,7 +56,8 @@ bool BuildLine23(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gra
   auto& v = static_cast<LocalityLineValue&>(value);
   ClearLineSlots(v, line);
   const UniString source = line.CopyMatchText();
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitLineWordsAt(source, kBuildWordSeparators, words);
   const bool standard = UsesStandardRuleTables(parser);
   std::uint64_t count = 0;

@@ -16,7 +16,8 @@ namespace {
 
 bool RecognizeLine3(TextSegment& segment, ParseWorkspace*, GeneralParser& parser, GrammarRunState&,
                     std::uint32_t passValue) {
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitRecognizeWords(segment, words);
   std::uint64_t count = 0;
   std::int32_t score = 0;
@@ -39,7 +40,8 @@ bool BuildLine3(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gram
   auto& v = static_cast<LocalityLineValue&>(value);
   ClearLineSlots(v, line);
   const UniString source = line.CopyMatchText();
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitLineWordsAt(source, kBuildWordSeparators, words);
   std::uint64_t count = 0;
   std::int32_t score = 0;

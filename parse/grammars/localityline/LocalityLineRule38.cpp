@@ -14,7 +14,8 @@ namespace {
 
 bool RecognizeLine38(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                      GrammarRunState&, std::uint32_t) {
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitRecognizeWords(segment, words);
   const int reading = ReadMarkedLocalityWords(words, parser);
   if (reading == 0) return false;
@@ -31,7 +32,8 @@ bool BuildLine38(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gra
   auto& v = static_cast<LocalityLineValue&>(value);
   ClearLineSlots(v, line);
   const UniString source = line.CopyMatchText();
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitLineWordsAt(source, kBuildWordSeparators, words);
   BuildMarkedLocalityWords(line, v, parser, words, source, false);
   return true;

@@ -27,7 +27,8 @@ bool RecognizeLine55(TextSegment& segment, ParseWorkspace*, GeneralParser& parse
   TextSegment code;
   TakeGrammarPrefix(segment, code, PostalCodeGrammar, kLineFirstPass);
   if (code.HasNoUnits() || code.GetScore() < kLeastCodeScore) return false;
-  StringList parts(parser.GetAllocator());
+  StringListLease partsLease(parser.GetAllocator());
+  StringList& parts = *partsLease;
   if (!SplitParts(segment, parts)) return false;
   segment.AddHint(code.GetHintMask() | C_LO1 | C_LO3 | C_PV1, code.GetWeight() + 3);
   segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
@@ -41,7 +42,8 @@ bool BuildLine55(TextSegment& line, ParseToken& value, GrammarBuildContext*, Gra
   TextSegment rest(line), code;
   TakeGrammarPrefix(rest, code, PostalCodeGrammar, kLineFirstPass);
   SetLineSlot(v, kLinePostalCode, code);
-  StringList parts(parser.GetAllocator());
+  StringListLease partsLease(parser.GetAllocator());
+  StringList& parts = *partsLease;
   if (!SplitParts(rest, parts)) return false;
   const LineSlot slots[kParts] = {kLineLocality3, kLineLocality1, kLineProvince1};
   const StringList::Node* part = parts.GetHead();

@@ -19,7 +19,8 @@ constexpr std::int32_t kLeastCodeScoreBesideKeyword = 70;
 
 bool RecognizeLine590(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                       GrammarRunState&, std::uint32_t passValue) {
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitLineWords(segment, words);
   const bool locality = TakeLocalityWords(words, parser);
   const bool keyword = HasStreetBuildingOrBoxWord(segment);

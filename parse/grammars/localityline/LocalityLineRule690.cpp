@@ -17,7 +17,8 @@ namespace {
 bool RecognizeLine690(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                       GrammarRunState&, std::uint32_t passValue) {
   if (segment.IsEmpty() || segment.GetFirstToken().digitsOnly != 0) return false;
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitLineWords(segment, words);
   const bool locality = TakeLocalityWords(words, parser);
   std::uint64_t first = 0, last = 0;

@@ -31,7 +31,8 @@ bool HasFrenchNumberAfterCode(StringList& words, std::uint64_t codeStart) {
 bool RecognizeLine990(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                       GrammarRunState&, std::uint32_t passValue) {
   if (HasRefusedSpanAttribute(segment)) return false;
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitLineWords(segment, words);
   const bool locality = TakeLocalityWords(words, parser);
   const bool keyword = HasStreetBuildingOrBoxWord(segment);

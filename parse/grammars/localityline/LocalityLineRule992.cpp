@@ -16,7 +16,8 @@ namespace {
 bool RecognizeLine992(TextSegment& segment, ParseWorkspace*, GeneralParser& parser,
                       GrammarRunState&, std::uint32_t passValue) {
   if (HasRefusedSpanAttribute(segment)) return false;
-  StringList words(parser.GetAllocator());
+  StringListLease wordsLease(parser.GetAllocator());
+  StringList& words = *wordsLease;
   SplitLineWords(segment, words);
   ElementHintMask hints = 0;
   std::int32_t weight = 0;
