@@ -90,11 +90,10 @@ std::vector<UniString> FormattedLineTexts(const AddressRecord& record) {
   return texts;
 }
 
-// Writes the formatted lines `texts` back without line `dropped`, and gives
-// that line's level flags and Attr1.
-void DropFormattedLine(AddressRecord& record, ZBRL::Allocator* allocator,
-                       const std::vector<UniString>& texts, std::uint64_t dropped,
-                       std::uint32_t& level, std::uint32_t& attr1) {
+// Writes the formatted lines `texts` back, each where `keep` holds, with its
+// level flags and Attr1.
+void RewriteFormattedLines(AddressRecord& record, ZBRL::Allocator* allocator,
+                           const std::vector<UniString>& texts, const std::vector<bool>& keep) {
   const std::uint64_t n = texts.size();
   std::vector<std::uint32_t> levels, attrs;
   for (std::uint64_t i = 0; i < n; ++i) {
@@ -105,14 +104,24 @@ void DropFormattedLine(AddressRecord& record, ZBRL::Allocator* allocator,
   record.ClearFormattedAddressLines();
   std::uint64_t kept = 0;
   for (std::uint64_t i = 0; i < n; ++i) {
-    if (i == dropped) continue;
+    if (!keep[i]) continue;
     record.EnsureFormattedAddressLineEntry(kept, levels[i], attrs[i]);
     record.GetFormattedAddressLineElementList(kept, 0).Assign(
         ElementItemList(allocator, texts[i], 0, 0, empty));
     ++kept;
   }
-  level = levels[dropped];
-  attr1 = attrs[dropped];
+}
+
+// Writes the formatted lines `texts` back without line `dropped`, and gives
+// that line's level flags and Attr1.
+void DropFormattedLine(AddressRecord& record, ZBRL::Allocator* allocator,
+                       const std::vector<UniString>& texts, std::uint64_t dropped,
+                       std::uint32_t& level, std::uint32_t& attr1) {
+  level = record.GetFormattedAddressLineLevelFlags(dropped);
+  attr1 = record.GetFormattedAddressLineAttr1(dropped);
+  std::vector<bool> keep(texts.size(), true);
+  keep[dropped] = false;
+  RewriteFormattedLines(record, allocator, texts, keep);
 }
 
 // A Brazilian line of a locality and its state code ("Braga do Sul - MT"),
@@ -147,14 +156,37 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
         found = i;
       }
     }
+    if (brazil && found == n && n == 2 && IsBrazilianPostalCodeLine(texts[1]) &&
+        IsBrazilianLocalityStateLine(texts[0], cut, second)) {
+      // The city line above its CEP alone ("Registro - SP" / "11900-000").
+      Save(allocator);
+      const UniString& line = texts[0];
+      const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+      const UniString city = TrimmedPiece(allocator, line, 0, cut);
+      const UniString state = TrimmedPiece(allocator, line, second, line.GetUnitLength());
+      record.ClearFormattedAddressLines();
+      SetLastLineElements(record, allocator, level, city, state, texts[1]);
+      return;
+    }
     if (found == n || !HasDigitUnit(texts[found - 1])) return;
     if (!brazil) cut = second;
     Save(allocator);
     const UniString& line = texts[found];
     const UniString head = TrimmedPiece(allocator, line, 0, cut);
     const UniString tail = TrimmedPiece(allocator, line, second, line.GetUnitLength());
-    std::uint32_t level = 0, attr1 = 0;
-    DropFormattedLine(record, allocator, texts, found, level, attr1);
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(found);
+    std::vector<UniString> kept = texts;
+    std::vector<bool> keep(n, true);
+    keep[found] = false;
+    // A kilometre mark on its own line ("ROD. BR-116" / "KM 445") belongs
+    // to the highway above it.
+    if (brazil && found >= 2 && IsKilometreMarkLine(texts[found - 1])) {
+      kept[found - 2] = UniString::ConstructConcat3WithAllocator(
+          allocator, texts[found - 2], GlobalConstants::Strings()[ConstStringPos::usSPACE],
+          texts[found - 1]);
+      keep[found - 1] = false;
+    }
+    RewriteFormattedLines(record, allocator, kept, keep);
     // Brazil: locality and state; Portugal: postal code and locality.
     const UniString none(allocator);
     if (brazil) {

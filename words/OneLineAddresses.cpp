@@ -1080,6 +1080,31 @@ bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStar
   return true;
 }
 
+bool IsBrazilianPostalCodeLine(const UniString& line) {
+  const LineWords words = Split(line);
+  if (words.views.size() != 1) return false;
+  const std::u16string_view code = words.views[0];
+  const bool dashed = code.size() == 9 && code[5] == u'-';
+  if (!dashed && code.size() != 8) return false;
+  for (std::size_t i = 0; i < code.size(); ++i)
+    if (!(dashed && i == 5) && (code[i] < u'0' || code[i] > u'9')) return false;
+  return true;
+}
+
+bool IsKilometreMarkLine(const UniString& line) {
+  UniString upper(line);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  if (words.views.size() != 2) return false;
+  const std::u16string_view km = words.views[0];
+  if (km != u"KM" && km != u"KM.") return false;
+  const std::u16string_view mark = words.views[1];
+  if (mark.empty() || mark.size() > 7 || mark[0] < u'0' || mark[0] > u'9') return false;
+  for (char16_t c : mark)
+    if ((c < u'0' || c > u'9') && c != u',' && c != u'.') return false;
+  return true;
+}
+
 bool IsPortuguesePostalLocalityLine(const UniString& line, std::uint32_t& localityStart) {
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();

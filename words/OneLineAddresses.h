@@ -157,6 +157,13 @@ bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
                                   std::uint32_t& stateStart);
 
+// True when `line` is a Brazilian CEP alone ("11900-000", "11900000").
+bool IsBrazilianPostalCodeLine(const UniString& line);
+
+// True when `line` is a kilometre mark alone ("KM 445", "km 12,5"): the
+// position on the highway of the line above it.
+bool IsKilometreMarkLine(const UniString& line);
+
 // True when `line` is a Portuguese postal code and its locality alone
 // ("1075-005 Gouveia"), with `localityStart` the unit offset of the
 // locality: up to six words without digits after the code.

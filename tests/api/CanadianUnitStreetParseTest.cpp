@@ -23,5 +23,28 @@ TEST_F(CanadianUnitStreetParseTest, StreetDirectionalAndUnit) {
   EXPECT_EQ(Element("SubBuilding"), "APT 5");
 }
 
+// A street type before the name and a directional after it, with or
+// without the house number: the directional is the post-directional, not the
+// name's last word; after a particle it stays in the name.
+TEST_F(CanadianUnitStreetParseTest, LeadingTypeAndTrailingDirectional) {
+  const struct {
+    const char *line, *preDescriptor, *name, *postDirectional, *number;
+  } cases[] = {
+      {"Rue Sainte-Catherine O", "RUE", "SAINTE-CATHERINE", "O", ""},
+      {"950 Rue Sainte-Catherine O", "RUE", "SAINTE-CATHERINE", "O", "950"},
+      {"RUE PRINCIPALE E", "RUE", "PRINCIPALE", "E", ""},
+      {"Avenue Royale", "AVENUE", "ROYALE", "", ""},
+      {"Rue du Nord", "RUE", "DU NORD", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Parse("CAN", {c.line, "Montréal QC"});
+    EXPECT_EQ(Element("Street", "PRE_DESCRIPTOR"), c.preDescriptor);
+    EXPECT_EQ(Element("Street", "NAME"), c.name);
+    EXPECT_EQ(Element("Street", "POST_DIRECTIONAL"), c.postDirectional);
+    EXPECT_EQ(Element("Number", "NUMBER"), c.number);
+  }
+}
+
 }  // namespace
 }  // namespace QV

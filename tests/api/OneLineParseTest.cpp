@@ -423,6 +423,36 @@ TEST_F(OneLineParseTest, BrazilianLocalityAndStateLines) {
   EXPECT_EQ(Element("PostalCode"), "01310-100");
 }
 
+// A Brazilian city line above its CEP alone is the locality, its state and
+// the CEP (not an organisation); a kilometre mark on its own line belongs to
+// the highway above it, as on the highway's line (not a locality KM with a
+// postal code).
+TEST_F(OneLineParseTest, BrazilianCityAboveItsCepAndKilometreMarks) {
+  const struct {
+    std::vector<const char*> lines;
+    const char *street, *number, *locality, *province, *postal;
+  } cases[] = {
+      {{"Registro - SP", "11900-000"}, "", "", "REGISTRO", "SP", "11900-000"},
+      {{"registro - sp", "11900000"}, "", "", "REGISTRO", "SP", "11900-000"},
+      {{"Braga do Sul - MT", "57672-706"}, "", "", "BRAGA DO SUL", "MT", "57672-706"},
+      {{"ROD. BR-116", "KM 445", "REGISTRO - SP"}, "ROD. BR-116 KM", "445", "REGISTRO", "SP", ""},
+      {{"ROD. BR-116 KM 445", "REGISTRO - SP"}, "ROD. BR-116 KM", "445", "REGISTRO", "SP", ""},
+      {{"Rodovia BR-116", "km 445", "Registro - SP", "11900-000"}, "RODOVIA BR-116 KM", "445",
+       "REGISTRO", "SP", "11900-000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lines.front()) + " / " + c.lines.back());
+    ParseInput("DefaultCountryISO3=\"BRA\"", c.lines);
+    EXPECT_EQ(Element("Organization"), "");
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Item("Number", 1), c.number);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Items("Locality"), 1u);
+    EXPECT_EQ(Upper(Element("Province")), c.province);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
 // A Portuguese postal code before a locality the lists do not know is kept
 // whole, on its own line or on the street's.
 TEST_F(OneLineParseTest, PortugueseCodeBeforeAnUnknownLocality) {

@@ -552,6 +552,33 @@ TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, BrazilianCepAndKilometreMarkLines) {
+  const struct {
+    const char16_t* line;
+    bool cep, kilometre;
+  } cases[] = {
+      {u"11900-000", true, false},
+      {u"11900000", true, false},
+      {u" 01310-100 ", true, false},
+      {u"1190-0000", false, false},   // the dash in the wrong place
+      {u"11900-00", false, false},    // a digit short
+      {u"11900-000 Registro", false, false},
+      {u"KM 445", false, true},
+      {u"km 12,5", false, true},
+      {u"Km. 30", false, true},
+      {u"KM", false, false},          // no mark
+      {u"KM 445 Norte", false, false},
+      {u"KM A5", false, false},
+      {u"Kmart 5", false, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsBrazilianPostalCodeLine(Make(line, region_.get())), c.cep);
+    EXPECT_EQ(IsKilometreMarkLine(Make(line, region_.get())), c.kilometre);
+  }
+}
+
 TEST_F(OneLineAddressesTest, PortuguesePostalCodeAndLocalityLine) {
   const struct {
     const char16_t* line;

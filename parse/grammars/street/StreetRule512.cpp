@@ -3,7 +3,9 @@
 // becomes a second street value of level 2. Refused: a leading ordinal,
 // "RTE" before a number (a rural route), a trailing street type where the
 // leading word is no street-type word, and a name that reads as a delivery
-// service.
+// service. A directional ending the name is its post-directional.
+#include <initializer_list>
+
 #include "lexicon/WordClassDictionary.h"
 #include "parse/GeneralParser.h"
 #include "parse/GrammarRule.h"
@@ -18,6 +20,16 @@
 
 namespace QV {
 namespace {
+
+// True when the segment's last word is a particle that a name's directional
+// word may follow ("RUE DU NORD", "CHEMIN DE L EST").
+bool EndsInNameParticle(const TextSegment& segment) {
+  if (segment.HasNoUnits()) return false;
+  const UniString& word = segment.GetUnitToken(segment.GetUnitCount() - 1).matchText;
+  for (const char* particle : {"DU", "DE", "DES", "LA", "LE", "L", "D", "AU", "AUX", "OF", "THE"})
+    if (word.EqualsAscii(particle)) return true;
+  return false;
+}
 
 bool RecognizeStreet512(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
@@ -57,7 +69,18 @@ bool BuildStreet512(TextSegment& segment, ParseToken& value, GrammarBuildContext
   // A trailing street type stays part of the name.
   const TextSegment leading =
       rest.TakeLongestPrefixWhere(IsStreetKeywordToken, workspace, parser, kStreetAnyUnits, 1);
-  AssignStreetParts(street, {.preDescriptor = &leading, .name = &rest}, parser);
+  // A directional after the name ("RUE SAINTE-CATHERINE O") is its
+  // post-directional, as it is with a house number in front; after a
+  // particle ("RUE DU NORD") it is the name's own last word.
+  TextSegment probe(rest);
+  TextSegment direction;
+  if (CutsTrailingDirectional(probe, workspace, parser) && !EndsInNameParticle(probe))
+    direction = CutTrailingDirectional(rest, workspace, parser);
+  AssignStreetParts(street,
+                    {.preDescriptor = &leading,
+                     .name = &rest,
+                     .postDirectional = direction.HasNoUnits() ? nullptr : &direction},
+                    parser);
   if (IsFollowedByHyphen(rest)) street.JoinFlags() |= kJoinNameHyphen;
   return true;
 }
