@@ -123,6 +123,8 @@ TEST_F(DefaultCountryWordsTest, CompleteTextAgainstTheDefaultCountry) {
       {"Rua Chile 10, Salvador - BA, 40020-000", "BRA"},
       {"Rua Peru 5, Salvador - BA", "BRA"},
       {"Rua Chile 10, Salvador", "BRA"},
+      {"Rua Chile 10, Salvador, 40020-000", "BRA"},
+      {"Rua Chile 10, 40020-000", "BRA"},
       {"Rua Sete de Setembro 10, Vitória - ES", "BRA"},
       {"Rua Sete de Setembro 10, Vitória - ES, 29015-000", "BRA"},
       {"Rua das Flores 5, Santiago, Chile", "CHL"},
