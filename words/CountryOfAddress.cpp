@@ -377,8 +377,42 @@ bool CountryRecognitionResult::LastPieceOfLines(const AddressRecord& record, Uni
 bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& record,
                                                           std::int32_t defaultCountry) {
   UniString piece(m_allocator);
-  return LastPieceOfLines(record, piece) &&
-         IsDefaultCountryLastLine(m_allocator, piece, defaultCountry);
+  if (!LastPieceOfLines(record, piece)) return false;
+  if (IsDefaultCountryLastLine(m_allocator, piece, defaultCountry)) return true;
+  // A complete text on one line ("RUA CHILE 10, VITORIA - ES"): its last
+  // line is the part after the last comma; where that part holds only the
+  // postal code, it is that code, or the code with the part before it. That part speaks for the default
+  // country when it carries a postal code, or a province code set off from
+  // the locality by a dash, or is a locality of the country's lists alone
+  // ("RUA CHILE 10, SALVADOR"); a province code alone after a comma may be
+  // any country's ("MADRID ES").
+  const char16_t* units = piece.GetUnits();
+  const auto lastComma = [units](std::uint32_t end) {
+    while (end > 0 && units[end - 1] != u',') --end;
+    return static_cast<std::int32_t>(end) - 1;
+  };
+  std::int32_t at = lastComma(piece.GetUnitLength());
+  if (at < 0) return false;
+  bool letter = false;
+  for (std::uint32_t i = static_cast<std::uint32_t>(at) + 1; i < piece.GetUnitLength(); ++i) {
+    const char16_t c = units[i];
+    letter = letter || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c >= 0xC0;
+  }
+  if (!letter) {
+    // A last part of the postal code alone, as on a line of its own.
+    const UniString postal = UniString::ConstructFromUnitsCountedWithAllocator(
+        m_allocator, units + at + 1, piece.GetUnitLength() - static_cast<std::uint32_t>(at) - 1);
+    if (IsDefaultCountryLastLine(m_allocator, postal, defaultCountry)) return true;
+    at = lastComma(static_cast<std::uint32_t>(at));
+    if (at < 0) return false;
+  }
+  const UniString tail = UniString::ConstructFromUnitsCountedWithAllocator(
+      m_allocator, units + at + 1, piece.GetUnitLength() - static_cast<std::uint32_t>(at) - 1);
+  const bool dash = tail.Find(UniString::ConstructFromUnitsCounted(u" - ", 3), 0) >= 0 ||
+                    tail.Find(UniString::ConstructFromUnitsCounted(u" \u2013 ", 3), 0) >= 0;
+  return ((dash || tail.ContainsAsciiDigit()) &&
+          IsDefaultCountryLastLine(m_allocator, tail, defaultCountry)) ||
+         IsDefaultCountryLocalityAlone(m_allocator, tail, defaultCountry);
 }
 
 bool CountryRecognitionResult::IsLocalitySpeltUnlikeCountry(const AddressRecord& record,

@@ -199,6 +199,18 @@ std::size_t ProvinceWordsAtEnd(ZBRL::Allocator* allocator,
   return rule == nullptr ? 0 : ProvinceWordsOfRule(allocator, words, end, *rule);
 }
 
+bool IsDefaultCountryLocalityAlone(ZBRL::Allocator* allocator, const UniString& line,
+                                   std::int32_t defaultCountry) {
+  const DefaultCountryLineRule* rule = RuleOf(defaultCountry);
+  if (rule == nullptr || !rule->localityAlone) return false;
+  UniString upper(allocator, line);
+  upper.ToUpper();
+  const std::vector<std::u16string_view> words = Words(upper);
+  for (std::u16string_view w : words)
+    if (HasDigit(w)) return false;
+  return IsKnownLocality(allocator, words, 0, words.size(), rule->country);
+}
+
 bool IsDefaultCountryLastLine(ZBRL::Allocator* allocator, const UniString& line,
                               std::int32_t defaultCountry) {
   const DefaultCountryLineRule* rule = RuleOf(defaultCountry);

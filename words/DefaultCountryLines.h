@@ -28,6 +28,12 @@
 
 namespace QV {
 
+// True when `line` (any case) is only a locality of `defaultCountry` that
+// the built-in locality lists know, for a country whose last line may be
+// its locality alone ("SALVADOR").
+bool IsDefaultCountryLocalityAlone(ZBRL::Allocator* allocator, const UniString& line,
+                                   std::int32_t defaultCountry);
+
 // True when `line` (one piece of the last address line, any case) is written
 // as `defaultCountry` writes its last line. False for a country without a
 // row in the table.

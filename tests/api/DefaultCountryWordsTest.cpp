@@ -108,6 +108,44 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
   }
 }
 
+// One complete text: the part after its last comma is its last line. A
+// state code set off from its locality by a dash, a CEP, or a locality of
+// the country's lists alone keeps the default country against a country's
+// name in the street ("Rua Chile") or a state code that is also a
+// country's ("ES"); a country written in its own right, or a province code
+// after a comma without a dash, still wins.
+TEST_F(DefaultCountryWordsTest, CompleteTextAgainstTheDefaultCountry) {
+  const struct {
+    const char* text;
+    const char* iso3;
+  } cases[] = {
+      {"Rua Chile 10, Salvador - BA", "BRA"},
+      {"Rua Chile 10, Salvador - BA, 40020-000", "BRA"},
+      {"Rua Peru 5, Salvador - BA", "BRA"},
+      {"Rua Chile 10, Salvador", "BRA"},
+      {"Rua Chile 10, Salvador, 40020-000", "BRA"},
+      {"Rua Chile 10, 40020-000", "BRA"},
+      {"Rua Sete de Setembro 10, Vitória - ES", "BRA"},
+      {"Rua Sete de Setembro 10, Vitória - ES, 29015-000", "BRA"},
+      {"Rua das Flores 5, Santiago, Chile", "CHL"},
+      {"Avenida Providencia 100, Santiago - RM, Chile", "CHL"},
+      {"Calle Mayor 5, Madrid ES", "ESP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ASSERT_EQ(QV_SetParametersXML(ao,
+                                  "<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" "
+                                  "DefaultCountryISO3=\"BRA\" FormatAddressComplete=\"SINGLE_LINE\"/>"
+                                  "<Result Encoding=\"UTF-8\"/></Parameters>",
+                                  0, nullptr),
+              0);
+    ASSERT_EQ(QV_SetInputAddressComplete(ao, c.text), 0);
+    QV_Process(ao);
+    EXPECT_EQ(Result("CountryISO3"), c.iso3);
+  }
+}
+
 // The recognition serves every mode: a batch run without reference data
 // fails for want of a database, but under the default country.
 TEST_F(DefaultCountryWordsTest, BatchKeepsTheDefaultCountry) {
