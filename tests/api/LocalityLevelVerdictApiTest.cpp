@@ -85,6 +85,28 @@ TEST_F(LocalityLevelVerdictApiTest, GermanTownUnderTheCodeOfAnotherTown) {
   EXPECT_EQ(Element("PostalCode"), "") << summary;
 }
 
+// A town written under an official alternative name of it: the state
+// reached through that name is the town's own, so the result carries the
+// official name and the town's one postal code, corrected from what was
+// typed (never verified with the alternative's text and no code).
+TEST_F(LocalityLevelVerdictApiTest, GermanTownUnderItsAlternativeName) {
+  Testing::GermanReferenceWriter w;
+  const std::size_t oder = w.AddLocality("Frankfurt (Oder)", "Brandenburg");
+  w.AddAlternativeName(oder, "Frankfurt/Oder");
+  w.AddStreet(oder, "Bahnhofstra\xDF" "e", "15230", "1-80");
+  const std::size_t main = w.AddLocality("Frankfurt am Main", "Hessen");
+  w.AddAlternativeName(main, "Frankfurt a. M.");
+  w.AddAlternativeName(main, "Frankfurt (Main)");
+  w.AddStreet(main, "Zeil", "60313", "1-120");
+  StartWithFile("DEU", w.Build());
+  const Case cases[] = {
+      {{"Unbekanntestra\xC3\x9F" "e 5", "Frankfurt/Oder"}, "C2", "Frankfurt (Oder)", "15230"},
+      {{"Unbekanntestra\xC3\x9F" "e 5", "Frankfurt (Main)"}, "C2", "Frankfurt am Main", "60313"},
+      {{"Unbekanntestra\xC3\x9F" "e 5", "15230 Frankfurt/Oder"}, "C2", "Frankfurt (Oder)", "15230"},
+  };
+  for (const Case& c : cases) Check("DEU", c);
+}
+
 TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   StartWithFile("FRA", Testing::FrenchReference(
                            {{"ANTONY", "92160", "001", ""},

@@ -50,7 +50,8 @@ class GermanDemoReference {
     return m_localities.size() - 1;
   }
 
-  // An official alternative name of a locality (batch file only).
+  // An alternative name of a locality (batch file only: written in the
+  // locality's own record, after its name).
   void AddAlternativeName(std::size_t locality, const std::string& name) {
     m_batch.AddAlternativeName(m_localities.at(locality).first, name);
   }

@@ -22,10 +22,11 @@
 //   confirmed only at the input level (ProcessStatus I);
 // - table 13, localities: "_Berlin__|_Berlin__\xA4L11111|P11111" (the
 //   locality value with code L, level 1, and its province with code P); an
-//   alternative name of a locality is a record of its own whose L code has
-//   status digit 0 ("L11110"); keyed in the word index under every key form
-//   of the name (umlauts and "\xDF" spelt out), linked to the locality's
-//   scope;
+//   official alternative name of a locality follows its name in the same
+//   record with an alternative code ("_Frankfurt (Oder)__|_Frankfurt/Oder__|
+//   _Brandenburg__\xA4L11111|A111|P11111"); every name is keyed in the word
+//   index under every key form (umlauts and "\xDF" spelt out), with the
+//   locality's id and scope;
 // - table 13, streets: "__Torstra\xDF" "e__|_Berlin__|_Berlin__\xA4S101|L11111|P11111",
 //   the street with the area values of its locality;
 // - table 15, postal codes: "10115__\xA4" "001" (the code as a value of
@@ -247,6 +248,7 @@ class GermanReferenceWriter {
     std::uint32_t scope = 0;
     std::string name;
     std::string province;
+    std::vector<std::string> alternatives;  // official alternative names
   };
 
   GermanReferenceWriter() {
@@ -271,12 +273,21 @@ class GermanReferenceWriter {
     return m_localities.size() - 1;
   }
 
-  // An official alternative name of a locality: its own record (status
-  // digit 0), keyed like a name and linked to the locality's scope.
+  // An official alternative name of a locality: written in the locality's
+  // own record after its name, with an alternative code (a synonym:
+  // "_Frankfurt (Oder)__|_Frankfurt/Oder__|_Brandenburg__\xA4L11111|A111|P11111"),
+  // and keyed like a name under the locality's id and scope, so that a
+  // state reached through it reads the official name and its codes.
   void AddAlternativeName(std::size_t locality, const std::string& name) {
-    const Locality& l = m_localities.at(locality);
-    const std::uint32_t id = data.AddLookupString(0, AreaValues(name, l.province, "0"));
-    AddLocalityKeys(name, id, l.scope);
+    Locality& l = m_localities.at(locality);
+    l.alternatives.push_back(name);
+    std::string names = "_" + l.name + "__", codes = "L11111";
+    for (const std::string& alternative : l.alternatives) {
+      names += "|_" + alternative + "__";
+      codes += "|A111";
+    }
+    data.SetLookupString(0, l.lookupId, names + "|_" + l.province + "__\xA4" + codes + "|P11111");
+    AddLocalityKeys(name, l.lookupId, l.scope);
   }
 
   // A street of a locality in a postal code with its house numbers
@@ -485,7 +496,11 @@ class GermanReferenceWriter {
   void AddLocalityKeys(const std::string& name, std::uint32_t id, std::uint32_t scope) {
     std::set<std::string> keys = {GermanStreetKey(name), GermanSpeltKey(name), GermanStreetKey(BareVowels(name))};
     for (const std::string& key : keys) {
-      if (key.size() >= 3) m_localityKeys[key].push_back({id, scope});
+      if (key.size() < 3) continue;
+      std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = m_localityKeys[key];
+      if (std::find(pairs.begin(), pairs.end(), std::make_pair(id, scope)) == pairs.end()) {
+        pairs.push_back({id, scope});
+      }
     }
   }
 

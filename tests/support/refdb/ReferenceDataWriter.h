@@ -225,6 +225,11 @@ class ReferenceDataWriter {
     m_lookups[t].push_back(text);
     return static_cast<std::uint32_t>(m_lookups[t].size());
   }
+  // Rewrites the text of lookup id `id` of table t (an id AddLookupString
+  // returned).
+  void SetLookupString(int t, std::uint32_t id, const std::string& text) {
+    m_lookups[t].at(id - 1) = text;
+  }
   // A key of index k (0-2) with its key record: the head word, the id
   // list and the linked-id list (equal lengths; the count is the first's).
   std::uint32_t AddKey(int k, const std::string& key, const std::vector<std::uint32_t>& ids,
