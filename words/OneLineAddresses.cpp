@@ -1031,13 +1031,35 @@ bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
   static constexpr std::u16string_view kBritishEndings =
       u" STREET ROAD LANE WAY AVENUE DRIVE CRESCENT TERRACE CLOSE GROVE GARDENS PARADE MEWS "
       u"WALK GATE ROW PLACE SQUARE COURT HILL ";
+  // The endings of the country's one-word street names, and its street
+  // types, which a one-word line may be ("Rue", "Chemin") but a commune's
+  // name ("Prévessin-Moëns") is not.
   std::u16string_view endings;
-  if (country == Country::kGBR) {
-    endings = kBritishEndings;
-  } else {
+  std::u16string_view types;
+  const auto rulesOf = [](std::int32_t c) -> const StreetWordRule* {
     for (const StreetWordRule& r : kStreetWordRules)
-      if (r.country == country && country == Country::kDEU) endings = r.endings;
-    if (endings.empty()) return false;
+      if (r.country == c) return &r;
+    return nullptr;
+  };
+  switch (country) {
+    case Country::kGBR:
+    case Country::kUSA:
+    case Country::kAUS:
+    case Country::kNZL:
+      endings = kBritishEndings;
+      break;
+    case Country::kCAN:  // English streets, and Quebec's French types
+      endings = kBritishEndings;
+      types = rulesOf(Country::kFRA)->leading;
+      break;
+    case Country::kFRA:
+      types = rulesOf(Country::kFRA)->leading;
+      break;
+    case Country::kDEU:
+      endings = rulesOf(Country::kDEU)->endings;
+      break;
+    default:
+      return false;
   }
   // Split takes the ASCII letters to capitals and keeps "ß" of "STRAßE".
   const LineWords words = Split(line);
@@ -1045,6 +1067,7 @@ bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
   const std::u16string_view w = words.views[0];
   if (w.size() < 3 || !IsLocalityWordsAlone(words.views, 1) || EndsWithOneOf(w, endings))
     return false;
+  if (InList(types, w)) return false;
   for (char16_t c : w)
     if (c == u'.' || c == u',' || c == u'/' || c == u'#' || c == u'&') return false;
   ProvinceMatch province{};

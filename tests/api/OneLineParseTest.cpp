@@ -279,6 +279,10 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
       {"GBR", {"Kendall"}, "KENDALL", "", ""},
       {"GBR", {"Kendal"}, "KENDAL", "", ""},
       {"DEU", {"Hannovr"}, "HANNOVR", "", ""},
+      {"FRA", {"AIGUILLES"}, "AIGUILLES", "", ""},
+      {"FRA", {"PREVESSIN-MOENS"}, "PREVESSIN-MOENS", "", ""},
+      {"AUS", {"Mooroolbark"}, "MOOROOLBARK", "", ""},
+      {"CAN", {"Smallville"}, "SMALLVILLE", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());

@@ -502,6 +502,12 @@ TEST_F(OneLineAddressesTest, LoneLocalityWord) {
       {u"Stratford-upon-Avon", Country::kGBR, true},
       {u"Hannovr", Country::kDEU, true},
       {u"Göttngen", Country::kDEU, true},
+      {u"Aiguilles", Country::kFRA, true},
+      {u"Prévessin-Moëns", Country::kFRA, true},
+      {u"Cloverlea", Country::kNZL, true},
+      {u"Mooroolbark", Country::kAUS, true},
+      {u"Hawleyville", Country::kUSA, true},
+      {u"Smallville", Country::kCAN, true},
       // Street names of one word, street types, numbers, provinces, the
       // country's own name, two words, other countries.
       {u"Kingsway", Country::kGBR, false},
@@ -513,7 +519,12 @@ TEST_F(OneLineAddressesTest, LoneLocalityWord) {
       {u"Bayern", Country::kDEU, false},
       {u"Deutschland", Country::kDEU, false},
       {u"Kendall Cumbria", Country::kGBR, false},
-      {u"Smallville", Country::kFRA, false},
+      {u"Rue", Country::kFRA, false},
+      {u"Chemin", Country::kCAN, false},
+      {u"Broadway", Country::kUSA, false},
+      {u"Esplanade", Country::kNZL, false},
+      {u"Ontario", Country::kCAN, false},
+      {u"Smallville", Country::kITA, false},
   };
   for (const auto& c : cases) {
     const std::u16string line(c.line);
