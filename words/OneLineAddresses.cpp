@@ -1014,13 +1014,24 @@ bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
 
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart) {
-  if (country != Country::kAUS && country != Country::kCAN) return false;
+  const bool us = country == Country::kUSA;
+  if (country != Country::kAUS && country != Country::kCAN && !us) return false;
+  // A US city and its state code without a comma ("HAWLEYVILLE CT"): the
+  // code read as a state, though several are street types too (CT, WY);
+  // with the comma the US line parser reads it.
+  if (us && line.FindChar(u',', 0) >= 0) return false;
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();
   if (n < 2) return false;
   const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n, country);
   if (province == 0 || province >= n || !IsLocalityWordsAlone(words.views, n - province))
     return false;
+  if (us && (province != 1 || words.views[n - 1].size() != 2 ||
+             NamesCountry(allocator,
+                          std::u16string_view(line.GetUnits(), words.starts[n - province]),
+                          country))) {
+    return false;
+  }
   provinceStart = words.starts[n - province];
   return true;
 }

@@ -136,8 +136,9 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
                             std::int32_t country, std::uint32_t& cut);
 
 // True when `line` is a locality and its province alone, without a postal
-// code ("MOOROOLBARK VIC"), in Australia or Canada, with `provinceStart` the
-// unit offset of the province; the locality is as above.
+// code ("MOOROOLBARK VIC"), in Australia or Canada, or a US city and its
+// two-letter state code without a comma ("HAWLEYVILLE CT"), with
+// `provinceStart` the unit offset of the province; the locality is as above.
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart);
 

@@ -448,7 +448,13 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
       {u"12 Main St VIC", Country::kAUS, u""},
       {u"MOOROOLBARK VIC 3138", Country::kAUS, u""},
       {u"George St NSW", Country::kAUS, u""},
-      {u"TOMBSTONE AZ", Country::kUSA, u""},
+      // A US city and its state code, the code a street type or not; a
+      // comma, a state's name or a number leaves the line to the US parser.
+      {u"TOMBSTONE AZ", Country::kUSA, u"AZ"},
+      {u"HAWLEYVILLE CT", Country::kUSA, u"CT"},
+      {u"TOMBSTONE, AZ", Country::kUSA, u""},
+      {u"Boise Idaho", Country::kUSA, u""},
+      {u"12 Elm CT", Country::kUSA, u""},
   };
   for (const auto& c : cases) {
     const std::u16string line(c.line);
