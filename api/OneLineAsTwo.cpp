@@ -387,9 +387,12 @@ LocalityLineAsElements::LocalityLineAsElements(AddressRecord& record, ZBRL::Allo
   line.TrimFull();
   std::uint32_t provinceStart = 0;
   std::uint32_t postalStart = line.GetUnitLength();
+  // A US city and state code typed may be the start of a street
+  // ("HAWLEYVILLE CT" of "Hawleyville Ct ..."): left to the completion.
+  const bool typedUs = typed && country == Country::kUSA;
   if (!typed && IsLoneLocalityWord(allocator, line, country)) {
     provinceStart = postalStart;
-  } else if (!IsLocalityProvinceLine(allocator, line, country, provinceStart) &&
+  } else if ((typedUs || !IsLocalityProvinceLine(allocator, line, country, provinceStart)) &&
              !(country == Country::kUSA &&
                IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
     return;

@@ -1014,13 +1014,24 @@ bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
 
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart) {
-  if (country != Country::kAUS && country != Country::kCAN) return false;
+  const bool us = country == Country::kUSA;
+  if (country != Country::kAUS && country != Country::kCAN && !us) return false;
+  // A US city and its state code without a comma ("HAWLEYVILLE CT"): the
+  // code read as a state, though several are street types too (CT, WY);
+  // with the comma the US line parser reads it.
+  if (us && line.FindChar(u',', 0) >= 0) return false;
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();
   if (n < 2) return false;
   const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n, country);
   if (province == 0 || province >= n || !IsLocalityWordsAlone(words.views, n - province))
     return false;
+  if (us && (province != 1 || words.views[n - 1].size() != 2 ||
+             NamesCountry(allocator,
+                          std::u16string_view(line.GetUnits(), words.starts[n - province]),
+                          country))) {
+    return false;
+  }
   provinceStart = words.starts[n - province];
   return true;
 }
@@ -1031,13 +1042,35 @@ bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
   static constexpr std::u16string_view kBritishEndings =
       u" STREET ROAD LANE WAY AVENUE DRIVE CRESCENT TERRACE CLOSE GROVE GARDENS PARADE MEWS "
       u"WALK GATE ROW PLACE SQUARE COURT HILL ";
+  // The endings of the country's one-word street names, and its street
+  // types, which a one-word line may be ("Rue", "Chemin") but a commune's
+  // name ("Prévessin-Moëns") is not.
   std::u16string_view endings;
-  if (country == Country::kGBR) {
-    endings = kBritishEndings;
-  } else {
+  std::u16string_view types;
+  const auto rulesOf = [](std::int32_t c) -> const StreetWordRule* {
     for (const StreetWordRule& r : kStreetWordRules)
-      if (r.country == country && country == Country::kDEU) endings = r.endings;
-    if (endings.empty()) return false;
+      if (r.country == c) return &r;
+    return nullptr;
+  };
+  switch (country) {
+    case Country::kGBR:
+    case Country::kUSA:
+    case Country::kAUS:
+    case Country::kNZL:
+      endings = kBritishEndings;
+      break;
+    case Country::kCAN:  // English streets, and Quebec's French types
+      endings = kBritishEndings;
+      types = rulesOf(Country::kFRA)->leading;
+      break;
+    case Country::kFRA:
+      types = rulesOf(Country::kFRA)->leading;
+      break;
+    case Country::kDEU:
+      endings = rulesOf(Country::kDEU)->endings;
+      break;
+    default:
+      return false;
   }
   // Split takes the ASCII letters to capitals and keeps "ß" of "STRAßE".
   const LineWords words = Split(line);
@@ -1045,6 +1078,7 @@ bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
   const std::u16string_view w = words.views[0];
   if (w.size() < 3 || !IsLocalityWordsAlone(words.views, 1) || EndsWithOneOf(w, endings))
     return false;
+  if (InList(types, w)) return false;
   for (char16_t c : w)
     if (c == u'.' || c == u',' || c == u'/' || c == u'#' || c == u'&') return false;
   ProvinceMatch province{};

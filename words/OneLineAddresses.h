@@ -136,15 +136,17 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
                             std::int32_t country, std::uint32_t& cut);
 
 // True when `line` is a locality and its province alone, without a postal
-// code ("MOOROOLBARK VIC"), in Australia or Canada, with `provinceStart` the
-// unit offset of the province; the locality is as above.
+// code ("MOOROOLBARK VIC"), in Australia or Canada, or a US city and its
+// two-letter state code without a comma ("HAWLEYVILLE CT"), with
+// `provinceStart` the unit offset of the province; the locality is as above.
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart);
 
-// True when `line` is one word of letters alone ("Kendall", "Hannovr") in
-// Britain or Germany, that no street word marks: neither a street type nor
-// a name ending in one ("Kingsway", "Hauptstraße"), nor a province or the
-// country's name. A lone line of a town's name is a locality line, known to
+// True when `line` is one word of letters alone ("Kendall", "Hannovr",
+// "Aiguilles", "Cloverlea") in Britain, Germany, France, the United States,
+// Canada, Australia or New Zealand, that no street word marks: neither a
+// street type nor a name ending in one ("Kingsway", "Hauptstraße", "Rue"),
+// nor a province or the country's name. A lone line of a town's name is a locality line, known to
 // the lists or not (a misspelt town is corrected from the locality).
 bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
                         std::int32_t country);

@@ -275,10 +275,16 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
       {"USA", {"CODY, WY"}, "CODY", "WY", ""},
       {"USA", {"CODY", "WY"}, "CODY", "WY", ""},
       {"USA", {"CODY, WY 82414"}, "CODY", "WY", "82414"},
+      {"USA", {"HAWLEYVILLE CT"}, "HAWLEYVILLE", "CT", ""},
+      {"USA", {"New Haven CT"}, "NEW HAVEN", "CT", ""},
       // A town's name alone, known to the lists or not.
       {"GBR", {"Kendall"}, "KENDALL", "", ""},
       {"GBR", {"Kendal"}, "KENDAL", "", ""},
       {"DEU", {"Hannovr"}, "HANNOVR", "", ""},
+      {"FRA", {"AIGUILLES"}, "AIGUILLES", "", ""},
+      {"FRA", {"PREVESSIN-MOENS"}, "PREVESSIN-MOENS", "", ""},
+      {"AUS", {"Mooroolbark"}, "MOOROOLBARK", "", ""},
+      {"CAN", {"Smallville"}, "SMALLVILLE", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());

@@ -448,7 +448,13 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
       {u"12 Main St VIC", Country::kAUS, u""},
       {u"MOOROOLBARK VIC 3138", Country::kAUS, u""},
       {u"George St NSW", Country::kAUS, u""},
-      {u"TOMBSTONE AZ", Country::kUSA, u""},
+      // A US city and its state code, the code a street type or not; a
+      // comma, a state's name or a number leaves the line to the US parser.
+      {u"TOMBSTONE AZ", Country::kUSA, u"AZ"},
+      {u"HAWLEYVILLE CT", Country::kUSA, u"CT"},
+      {u"TOMBSTONE, AZ", Country::kUSA, u""},
+      {u"Boise Idaho", Country::kUSA, u""},
+      {u"12 Elm CT", Country::kUSA, u""},
   };
   for (const auto& c : cases) {
     const std::u16string line(c.line);
@@ -502,6 +508,12 @@ TEST_F(OneLineAddressesTest, LoneLocalityWord) {
       {u"Stratford-upon-Avon", Country::kGBR, true},
       {u"Hannovr", Country::kDEU, true},
       {u"Göttngen", Country::kDEU, true},
+      {u"Aiguilles", Country::kFRA, true},
+      {u"Prévessin-Moëns", Country::kFRA, true},
+      {u"Cloverlea", Country::kNZL, true},
+      {u"Mooroolbark", Country::kAUS, true},
+      {u"Hawleyville", Country::kUSA, true},
+      {u"Smallville", Country::kCAN, true},
       // Street names of one word, street types, numbers, provinces, the
       // country's own name, two words, other countries.
       {u"Kingsway", Country::kGBR, false},
@@ -513,7 +525,12 @@ TEST_F(OneLineAddressesTest, LoneLocalityWord) {
       {u"Bayern", Country::kDEU, false},
       {u"Deutschland", Country::kDEU, false},
       {u"Kendall Cumbria", Country::kGBR, false},
-      {u"Smallville", Country::kFRA, false},
+      {u"Rue", Country::kFRA, false},
+      {u"Chemin", Country::kCAN, false},
+      {u"Broadway", Country::kUSA, false},
+      {u"Esplanade", Country::kNZL, false},
+      {u"Ontario", Country::kCAN, false},
+      {u"Smallville", Country::kITA, false},
   };
   for (const auto& c : cases) {
     const std::u16string line(c.line);
