@@ -1,25 +1,44 @@
 // DefaultAllocator "Last resort": the process-wide allocator shared by all
-// threads. The used count is atomic; the budget field of the base is touched
-// only through atomic_ref so that budget moves from several threads are safe.
+// threads. The used count is atomic, spread over counters a thread picks by
+// its id; the budget field of the base is touched only through atomic_ref so
+// that budget moves from several threads are safe.
 
 #include "base/DefaultAllocator.h"
 
+#include <pthread.h>
+
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 
 namespace QV::ZBRL {
 
-DefaultAllocator::DefaultAllocator() : Allocator(kInitialBudget, "Last resort"), m_used(0) {}
+static_assert(std::is_integral_v<pthread_t>, "thread ids are read as numbers");
+
+DefaultAllocator::DefaultAllocator() : Allocator(kInitialBudget, "Last resort") {}
+
+std::atomic<std::uint64_t>& DefaultAllocator::UsedOfThread() {
+  // A thread id is the address of the thread's control block: its low bits
+  // are alignment, the bits above tell threads apart.
+  const auto id = static_cast<std::uint64_t>(pthread_self());
+  return m_used[((id >> 12) ^ (id >> 20)) % kUsedShards].bytes;
+}
+
+std::uint64_t DefaultAllocator::SumUsed() const {
+  std::uint64_t used = 0;
+  for (const UsedShard& shard : m_used) used += shard.bytes.load(std::memory_order_relaxed);
+  return used;
+}
 
 void* DefaultAllocator::Allocate(std::uint64_t size) {
   void* pointer = std::malloc(size);
-  if (pointer != nullptr) m_used.fetch_add(size, std::memory_order_relaxed);
+  if (pointer != nullptr) UsedOfThread().fetch_add(size, std::memory_order_relaxed);
   return pointer;
 }
 
 void DefaultAllocator::Free(void* pointer, std::uint64_t size) {
   std::free(pointer);
-  m_used.fetch_sub(size, std::memory_order_relaxed);
+  UsedOfThread().fetch_sub(size, std::memory_order_relaxed);
 }
 
 void DefaultAllocator::IncreaseBudget(std::uint64_t bytes) {
@@ -35,7 +54,7 @@ void DefaultAllocator::ReserveBudget(std::uint64_t bytes) {
   std::atomic_ref<std::uint64_t> budget(m_budget);
   std::uint64_t current = budget.load(std::memory_order_relaxed);
   do {
-    const std::uint64_t used = m_used.load(std::memory_order_relaxed);
+    const std::uint64_t used = SumUsed();
     if (WouldPassBudget(used, bytes, current)) {
       throw Exception::OutOfMemoryException(GetName(), bytes);
     }
@@ -48,12 +67,11 @@ std::uint64_t DefaultAllocator::GetAvailable() const {
   const std::uint64_t budget =
       std::atomic_ref<std::uint64_t>(const_cast<std::uint64_t&>(m_budget))
           .load(std::memory_order_relaxed);
-  const std::uint64_t used = m_used.load(std::memory_order_relaxed);
-  return LeftOfBudget(budget, used);
+  return LeftOfBudget(budget, SumUsed());
 }
 
 std::uint64_t DefaultAllocator::GetUsed() const {
-  return m_used.load(std::memory_order_relaxed);
+  return SumUsed();
 }
 
 bool DefaultAllocator::IsInUse() const { return GetUsed() != 0; }

@@ -7,12 +7,15 @@
 //
 // Thread-safety: shared by all threads. The used count and the budget are
 // updated atomically; GetDefaultAllocator initialises the instance exactly
-// once.
+// once. The used count is kept in a few counters on lines of their own, a
+// thread adding to one picked by its id, so that threads allocating at once
+// do not all write one cache line; it is their sum.
 
 #ifndef QV_ZBRL_BASE_DEFAULTALLOCATOR_H
 #define QV_ZBRL_BASE_DEFAULTALLOCATOR_H
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/Allocator.h"
@@ -40,7 +43,16 @@ class DefaultAllocator : public Allocator {
   bool IsInUse() const override;
 
  private:
-  std::atomic<std::uint64_t> m_used;
+  static constexpr std::size_t kUsedShards = 16;
+  struct alignas(64) UsedShard {
+    std::atomic<std::uint64_t> bytes{0};
+  };
+  // The calling thread's counter. A block freed by another thread than the
+  // one that allocated it moves bytes between counters; the sum (modulo
+  // 2^64) stays the bytes in use.
+  std::atomic<std::uint64_t>& UsedOfThread();
+  std::uint64_t SumUsed() const;
+  UsedShard m_used[kUsedShards];
 };
 
 }  // namespace QV::ZBRL
