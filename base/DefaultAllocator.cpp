@@ -9,19 +9,15 @@
 
 #include <cstdlib>
 #include <new>
-#include <type_traits>
+
+#include "base/ThreadSpread.h"
 
 namespace QV::ZBRL {
-
-static_assert(std::is_integral_v<pthread_t>, "thread ids are read as numbers");
 
 DefaultAllocator::DefaultAllocator() : Allocator(kInitialBudget, "Last resort") {}
 
 std::atomic<std::uint64_t>& DefaultAllocator::UsedOfThread() {
-  // A thread id is the address of the thread's control block: its low bits
-  // are alignment, the bits above tell threads apart.
-  const auto id = static_cast<std::uint64_t>(pthread_self());
-  return m_used[((id >> 12) ^ (id >> 20)) % kUsedShards].bytes;
+  return m_used[ThreadSpread(pthread_self(), kUsedShards)].bytes;
 }
 
 std::uint64_t DefaultAllocator::SumUsed() const {

@@ -9,8 +9,9 @@
 #include <pthread.h>
 
 #include <atomic>
-#include <cstdint>
 #include <type_traits>
+
+#include "base/ThreadSpread.h"
 
 namespace QV {
 namespace {
@@ -35,12 +36,7 @@ std::atomic<int> g_highWater{0};
 
 // The entry a thread tries first: threads of one process mostly land on
 // different entries, so a lookup reads the thread's own line only.
-int HomeOf(pthread_t self) {
-  // A thread id is the address of the thread's control block: its low bits
-  // are alignment, the bits above tell threads apart.
-  const auto id = static_cast<std::uint64_t>(self);
-  return static_cast<int>(((id >> 12) ^ (id >> 20)) % kEntries);
-}
+int HomeOf(pthread_t self) { return static_cast<int>(ZBRL::ThreadSpread(self, kEntries)); }
 
 int FindEntry(pthread_t self) {
   const int home = HomeOf(self);

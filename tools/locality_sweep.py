@@ -23,11 +23,11 @@ a rule is broken.
 
 import csv
 import os
-import subprocess
 import sys
-import tempfile
 import unicodedata
 from collections import defaultdict
+
+from sample_host import run_sample
 
 DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo")
 MODES = ("BATCH", "INTERACTIVE", "CERTIFIED")
@@ -330,25 +330,7 @@ COUNTRIES = {"USA": usa, "AUS": aus, "CAN": can, "NZL": nzl, "BRA": bra, "FRA": 
 
 
 def run(sample, database, country, mode, lines):
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False, encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
-        path = f.name
-    try:
-        out = subprocess.run([sample, "--database", database, "--default-country", country,
-                              "--mode", mode, "--max-results", "1", "--file", path],
-                             capture_output=True, text=True, check=False).stdout
-    finally:
-        os.unlink(path)
-    results, current = [], None
-    for line in out.splitlines():
-        s = line.strip()
-        if line.startswith("address: "):
-            current = {"input": line[len("address: "):]}
-            results.append(current)
-        elif current is not None and ": " in s:
-            key, value = s.split(": ", 1)
-            current.setdefault(key, value)
-    return results
+    return run_sample(sample, database, country, mode, lines)
 
 
 def main():

@@ -29,8 +29,9 @@ Usage: tools/street_form_sweep.py [--sample BUILD/qv_sample]
 """
 
 import argparse
-import subprocess
 import sys
+
+from sample_host import run_sample
 
 # Per country: (number, street as the file spells it, the other spelling of
 # its type, locality, province, postal code). The comma lines are written in
@@ -177,25 +178,10 @@ FIELDS = ("Street", "Number", "PostalCode", "Locality", "Province")
 
 
 def Run(sample, database, country, addresses, single_line):
-    args = [sample, "--database", database, "--default-country", country, "--mode", "BATCH",
-            "--max-results", "1"]
-    if single_line:
-        args.append("--single-line")
-    out = subprocess.run(args + addresses, capture_output=True, text=True, check=True).stdout
-    answers, current = [], None
-    for line in out.splitlines():
-        if line.startswith("address: "):
-            current = {"ps": ""}
-            answers.append(current)
-        elif current is None:
-            continue
-        elif line.startswith("  ProcessStatus: "):
-            current["ps"] = line.split(": ", 1)[1]
-        else:
-            text = line.strip()
-            for f in FIELDS:
-                if text.startswith(f + " 1: ") and f not in current:
-                    current[f] = text.split(": ", 1)[1]
+    answers = [{"ps": r.get("ProcessStatus", ""),
+                **{f: r[f + " 1"] for f in FIELDS if f + " 1" in r}}
+               for r in run_sample(sample, database, country, "BATCH", addresses, single_line,
+                                   check=True)]
     if len(answers) != len(addresses):
         raise SystemExit(f"{country}: {len(answers)} answers for {len(addresses)} addresses")
     return answers

@@ -278,6 +278,12 @@ void CountryProcessor::FinishRun() {
 
   enum class Next { kSettle, kConfirm, kBuild, kRejectWithDigits, kResetAndReject, kDone };
   Next next = Next::kSettle;
+  // The run ends unverified at level 4, no candidate state kept.
+  const auto resetAndReject = [&] {
+    ResetAllCandidateStates();
+    SetResultLevel(4);
+    SettleRejectedOutcome(B);
+  };
   // A best state below the acceptance only for want of its street-side
   // elements, whose locality and postal code the reference confirms, is
   // an address verified at the locality level: its result is built from
@@ -322,9 +328,7 @@ void CountryProcessor::FinishRun() {
     // place, of which the found one is a part only (SAINT-MARTIN-LYON and
     // SAINT MARTIN): no place is verified.
     if (HasWordsBeyondLocality(B)) {
-      ResetAllCandidateStates();
-      SetResultLevel(4);
-      SettleRejectedOutcome(B);
+      resetAndReject();
       return;
     }
     if (codeRestored) B.Assign(restored);
@@ -358,9 +362,7 @@ void CountryProcessor::FinishRun() {
     bool otherPlace = false;
     for (const std::uint64_t i : namesakes) otherPlace = otherPlace || !samePlaceTexts(m_matchStates[i]);
     if (otherPlace && mode != kProcessInteractive) {
-      ResetAllCandidateStates();
-      SetResultLevel(4);
-      SettleRejectedOutcome(B);
+      resetAndReject();
       return;
     }
     if (!namesakes.empty() && mode == kProcessInteractive) {
@@ -520,9 +522,7 @@ void CountryProcessor::FinishRun() {
       SetResultLevel(4);
       return;
     case Next::kResetAndReject:
-      ResetAllCandidateStates();
-      SetResultLevel(4);
-      SettleRejectedOutcome(B);
+      resetAndReject();
       return;
     default:
       return;
