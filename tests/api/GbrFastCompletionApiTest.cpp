@@ -32,8 +32,9 @@ Testing::ByteVector BritishCompletionFile() {
 
 class GbrFastCompletionApiTest : public Testing::EngineFixture {
  protected:
+  virtual Testing::ByteVector CompletionFile() { return BritishCompletionFile(); }
   void SetUp() override {
-    const std::string path = temp.Write("GBR5FC.MD", BritishCompletionFile());
+    const std::string path = temp.Write("GBR5FC.MD", CompletionFile());
     const std::string dir = path.substr(0, path.size() - std::string("GBR5FC.MD").size());
     const std::string config = "<SetConfig><General/><DataBase CountryISO3=\"GBR\" "
                                "Type=\"FASTCOMPLETION\" Path=\"" + dir + "\"/></SetConfig>";
@@ -86,6 +87,39 @@ TEST_F(GbrFastCompletionApiTest, TownOfNoPostcodeCompletes) {
 TEST_F(GbrFastCompletionApiTest, PrefixOfNoTownCompletesToNothing) {
   Process("Zyx");
   EXPECT_EQ(Result("ProcessStatus"), "Q0");
+}
+
+// Towns one prefix begins, all without a postcode: AMBLE, which other towns
+// begin with, and the towns of "ABERD".
+class GbrTownsOfOnePrefixTest : public GbrFastCompletionApiTest {
+ protected:
+  Testing::ByteVector CompletionFile() override {
+    Testing::BritishReferenceWriter w(6, 7);
+    w.WriteCompletionKeys(true);
+    for (const char* town : {"ABERDEEN", "AMBLESTON", "ABERDARE", "AMBLESIDE", "AMBLE", "ABERDOUR"})
+      w.AddLocality(town, 1, "", SIZE_MAX);
+    return Testing::ByteVector(w.Build());
+  }
+};
+
+// The towns the letters begin are all listed, best first: a town typed
+// whole stands alone, its letters typed in part put it first before the
+// longer names; towns of equal completion come in the order of the
+// alphabet, whatever the order of the file.
+TEST_F(GbrTownsOfOnePrefixTest, TownsOfThePrefixInTheirOrder) {
+  const struct {
+    const char* typed;
+    std::vector<std::string> towns;
+  } cases[] = {
+      {"Amble", {"AMBLE"}},
+      {"Ambl", {"AMBLE", "AMBLESIDE", "AMBLESTON"}},
+      {"Aberd", {"ABERDARE", "ABERDEEN", "ABERDOUR"}},
+  };
+  for (const auto& c : cases) {
+    Process(c.typed);
+    EXPECT_EQ(Result("ProcessStatus"), "Q3") << c.typed;
+    EXPECT_EQ(Localities(), c.towns) << c.typed;
+  }
 }
 
 }  // namespace

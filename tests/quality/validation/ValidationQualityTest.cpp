@@ -9,7 +9,8 @@
 // of the USA and Canada reads USA5C101.MD with the other CASS files and
 // CAN5C1.MD), and its
 // first result must have the expected class of ProcessStatus (class Q: Q1,
-// Q2 or Q3, a completion; Q0 completes nothing) and the
+// Q2 or Q3, a completion; Q0 completes nothing, and only a class written
+// "Q0" asks for it) and the
 // expected street, house number, postal code and locality (a field "-"
 // asks for the element to be absent: a lone locality line makes no
 // street). A class field ending in a digit ("V4", "VC3") also asks that
@@ -277,10 +278,11 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     if (!c.province.empty()) got += "|" + province;
     if (!c.addressType.empty()) got += " | AddressType " + (addressType.empty() ? "(empty)" : addressType);
     // Q0 completes nothing (a completion run that found no reference
-    // gives it, echoing the typed text), so class Q needs Q1 to Q3.
+    // gives it, echoing the typed text), so class Q needs Q1 to Q3 unless
+    // the row asks for Q0 itself.
     const bool completed = ps.size() == 2 && ps[0] == 'Q' && ps[1] >= '1' && ps[1] <= '3';
     const bool classOk = !ps.empty() && c.statusClass.find(ps[0]) != std::string::npos &&
-                         (ps[0] != 'Q' || completed);
+                         (ps[0] != 'Q' || completed || c.level == '0');
     // An empty expectation is not checked; "-" asks for no value at all.
     auto fits = [](const std::string& expected, const std::string& value) {
       return expected.empty() || expected == value || (expected == "-" && value.empty());
@@ -416,8 +418,8 @@ INSTANTIATE_TEST_SUITE_P(CaseFiles, JapaneseValidatedTownArea, ::testing::Values
                          TestName);
 
 // Rows a misprint would silently drop from the measure: every case names a
-// mode the runner knows, a status class of that mode (and a level 1 to 4
-// where it asks one) and an input, and the
+// mode the runner knows, a status class of that mode (and a level 1 to 4,
+// or Q0, where it asks one) and an input, and the
 // demo folder has the file its mode reads; the record line is there and
 // names no more cases than the file holds.
 class ValidationCaseFile : public ::testing::TestWithParam<std::string> {};
@@ -437,8 +439,11 @@ TEST_P(ValidationCaseFile, EveryCaseIsWellFormed) {
     EXPECT_FALSE(c.statusClass.empty()) << where;
     const char* classes = c.mode == "FASTCOMPLETION" ? "Q" : "VCIN";
     EXPECT_EQ(c.statusClass.find_first_not_of(classes), std::string::npos) << where;
-    // A level asked is one a ProcessStatus can carry.
-    EXPECT_TRUE(c.level == 0 || (c.level >= '1' && c.level <= '4')) << where << ": level " << c.level;
+    // A level asked is one a ProcessStatus can carry; Q0, a completion of
+    // nothing, only as class Q.
+    EXPECT_TRUE(c.level == 0 || (c.level >= '1' && c.level <= '4') ||
+                (c.level == '0' && c.statusClass == "Q"))
+        << where << ": level " << c.level;
     EXPECT_FALSE(c.input.empty()) << where;
     // An AddressType, when given, is one capital letter.
     EXPECT_TRUE(c.addressType.empty() ||
