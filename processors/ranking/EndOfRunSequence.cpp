@@ -549,8 +549,7 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // The reference's code, or the input's code written without the leading
   // zeros of the reference's. An input code that no entry of the file holds
   // counts as missing: the locality's own code replaces it.
-  const bool postalUnknown = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0 &&
-                             m_eProcessMode != kProcessCertified;
+  const bool postalUnknown = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0;
   // A code of other places that the locality's one code replaced, where
   // locality and province both name the place as written.
   const bool codeOfArea = postalGiven && !postalUnknown && NamesAreaAsWritten(state) &&
