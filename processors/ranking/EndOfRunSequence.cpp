@@ -304,10 +304,11 @@ void CountryProcessor::FinishRun() {
     areaOnly = areaOnly && m_inputTermRows[kind].Count() == 0;
   }
   // The locality named as written stands against another place's code,
-  // but with no code of its own chosen among several: not verified, and
-  // the result holds no code.
+  // with no code of its own chosen among several: the locality is verified
+  // on its own, the other place's code dropped (a correction), and the
+  // result holds no code.
   if (score < m_i32AcceptScore && mode != kProcessFastCompletion && IsNamedAreaOfSeveralCodes(B)) {
-    SetResultLevel(std::max(code, 2));
+    SetResultLevel(std::max(code, 1));
     const std::uint64_t before = m_results.Count();
     FinishWithState(b);
     for (std::uint64_t r = before; r < m_results.Count(); ++r) {
