@@ -37,7 +37,8 @@ class CanadianSerpApiTest : public Testing::EngineFixture {
 
 // The street the input names decides the category: one the file holds is
 // valid, one it lacks leaves the address not valid even where the
-// municipality and its code are verified (V2, C2).
+// municipality and its code are verified (V2, C2). A postal code the file
+// lacks is replaced by the municipality's one code, as in BATCH.
 TEST_F(CanadianSerpApiTest, OnlyAConfirmedStreetIsValid) {
   struct Case {
     const char* street;
@@ -67,6 +68,10 @@ TEST_F(CanadianSerpApiTest, OnlyAConfirmedStreetIsValid) {
     ASSERT_TRUE(status[0] == 'V' || status[0] == 'C') << status;
     if (*c.statusDigit != 0) EXPECT_EQ(status[1], *c.statusDigit) << status;
     EXPECT_EQ(Enrichment("SERP", "CATEGORY"), c.category) << status;
+    // A code the file lacks gives way to the municipality's one code.
+    char code[32] = {};
+    ASSERT_EQ(QV_GetResultAddressElement(ao, 1, "PostalCode", 1, nullptr, code, sizeof code), 0);
+    EXPECT_STREQ(code, "K1A 0A9");
   }
 }
 
