@@ -641,11 +641,7 @@ bool CountryProcessor::HasWordsBeyondLocality(const MatchState& state) const {
 }
 
 bool CountryProcessor::IsNamedAreaOfSeveralCodes(const MatchState& state) const {
-  // CERTIFIED lets the place outweigh a known code only where the province
-  // was given too, as its completion of the locality's code does.
-  const bool certifiedWithoutProvince =
-      m_eProcessMode == kProcessCertified && m_inputTermRows[kTermProvince].Count() == 0;
-  if (certifiedWithoutProvince || m_inputTermRows[kLookupTermRow].Count() == 0 ||
+  if (m_inputTermRows[kLookupTermRow].Count() == 0 ||
       m_candidateSets.PostalCodeHits().Count() == 0 || state.m_emPostalCode.m_i32Index >= 0 ||
       !NamesAreaAsWritten(state)) {
     return false;

@@ -134,12 +134,8 @@ void CountryProcessor::CompleteLocalityPostalCodes() {
   // A code the file knows is replaced only in a state whose locality (and
   // province, when given) matched as written: the place the input names
   // outweighs a code of other places.
-  bool areaDecides = false;
-  if (m_inputTermRows[kLookupTermRow].Count() != 0 && m_candidateSets.PostalCodeHits().Count() != 0) {
-    // CERTIFIED replaces a known code only where the province was given too.
-    if (m_eProcessMode == kProcessCertified && m_inputTermRows[kTermProvince].Count() == 0) return;
-    areaDecides = true;
-  }
+  const bool areaDecides =
+      m_inputTermRows[kLookupTermRow].Count() != 0 && m_candidateSets.PostalCodeHits().Count() != 0;
   const std::uint64_t kept = StatesInUse();
   for (std::uint64_t k = 0; k < kept && k < m_matchStates.Count(); ++k) {
     MatchState& state = m_matchStates[k];
