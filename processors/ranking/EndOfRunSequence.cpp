@@ -304,10 +304,11 @@ void CountryProcessor::FinishRun() {
     areaOnly = areaOnly && m_inputTermRows[kind].Count() == 0;
   }
   // The locality named as written stands against another place's code,
-  // but with no code of its own chosen among several: not verified, and
-  // the result holds no code.
+  // with no code of its own chosen among several: the locality is verified
+  // on its own, the other place's code dropped (a correction), and the
+  // result holds no code.
   if (score < m_i32AcceptScore && mode != kProcessFastCompletion && IsNamedAreaOfSeveralCodes(B)) {
-    SetResultLevel(std::max(code, 2));
+    SetResultLevel(std::max(code, 1));
     const std::uint64_t before = m_results.Count();
     FinishWithState(b);
     for (std::uint64_t r = before; r < m_results.Count(); ++r) {
@@ -549,8 +550,7 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // The reference's code, or the input's code written without the leading
   // zeros of the reference's. An input code that no entry of the file holds
   // counts as missing: the locality's own code replaces it.
-  const bool postalUnknown = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0 &&
-                             m_eProcessMode != kProcessCertified;
+  const bool postalUnknown = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0;
   // A code of other places that the locality's one code replaced, where
   // locality and province both name the place as written.
   const bool codeOfArea = postalGiven && !postalUnknown && NamesAreaAsWritten(state) &&
@@ -641,7 +641,7 @@ bool CountryProcessor::HasWordsBeyondLocality(const MatchState& state) const {
 }
 
 bool CountryProcessor::IsNamedAreaOfSeveralCodes(const MatchState& state) const {
-  if (m_eProcessMode == kProcessCertified || m_inputTermRows[kLookupTermRow].Count() == 0 ||
+  if (m_inputTermRows[kLookupTermRow].Count() == 0 ||
       m_candidateSets.PostalCodeHits().Count() == 0 || state.m_emPostalCode.m_i32Index >= 0 ||
       !NamesAreaAsWritten(state)) {
     return false;

@@ -130,22 +130,12 @@ bool CountryProcessor::NamesAreaAsWritten(const MatchState& state) const {
 void CountryProcessor::CompleteLocalityPostalCodes() {
   if (!HasReferenceTables()) return;
   // An input postal code counts only when the file knows it: a code no
-  // entry holds is replaced as a missing one is completed (not in
-  // CERTIFIED, which keeps an unknown code unverified). A code the file
-  // knows is replaced only in a state whose locality (and province, when
-  // given) matched as written: the place the input names outweighs a code
-  // of other places.
-  bool areaDecides = false;
-  if (m_inputTermRows[kLookupTermRow].Count() != 0 &&
-      (m_candidateSets.PostalCodeHits().Count() != 0 || m_eProcessMode == kProcessCertified)) {
-    // CERTIFIED keeps a code the file does not know, and replaces a known
-    // one only where the province was given too.
-    if (m_eProcessMode == kProcessCertified &&
-        (m_candidateSets.PostalCodeHits().Count() == 0 || m_inputTermRows[kTermProvince].Count() == 0)) {
-      return;
-    }
-    areaDecides = true;
-  }
+  // entry holds is replaced as a missing one is completed, in every mode.
+  // A code the file knows is replaced only in a state whose locality (and
+  // province, when given) matched as written: the place the input names
+  // outweighs a code of other places.
+  const bool areaDecides =
+      m_inputTermRows[kLookupTermRow].Count() != 0 && m_candidateSets.PostalCodeHits().Count() != 0;
   const std::uint64_t kept = StatesInUse();
   for (std::uint64_t k = 0; k < kept && k < m_matchStates.Count(); ++k) {
     MatchState& state = m_matchStates[k];

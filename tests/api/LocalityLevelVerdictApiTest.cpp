@@ -65,8 +65,9 @@ TEST_F(LocalityLevelVerdictApiTest, GermanLocalityUnderAnUnknownStreet) {
 
 // A town written right under the postal code of another town: the town
 // the input names is the address's place. A town of one code takes it in
-// place of the other's (a correction); a town of several codes is not
-// verified, and the other town's code is no part of the result.
+// place of the other's (a correction); a town of several codes is verified
+// with none of them, the other town's code dropped (a correction too) and
+// no part of the result.
 TEST_F(LocalityLevelVerdictApiTest, GermanTownUnderTheCodeOfAnotherTown) {
   Testing::GermanReferenceWriter w;
   const std::size_t berlin = w.AddLocality("Berlin", "Berlin");
@@ -80,7 +81,7 @@ TEST_F(LocalityLevelVerdictApiTest, GermanTownUnderTheCodeOfAnotherTown) {
   ProcessLines("DEU", {"Unbekanntestra\xC3\x9F" "e 5", "30159 Berlin"});
   EXPECT_EQ(status, 0) << Extended(ao);
   ASSERT_EQ(count, 1u) << summary;
-  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Result("ProcessStatus"), "C2") << summary;
   EXPECT_EQ(Element("Locality"), "Berlin") << summary;
   EXPECT_EQ(Element("PostalCode"), "") << summary;
 }

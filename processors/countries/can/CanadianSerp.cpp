@@ -31,6 +31,9 @@ void PutValue(CandidateRecord& result, std::uint64_t record, std::uint64_t slot,
 const char* CountryProcessorCAN::SerpCategory(const CandidateRecord& result) const {
   const std::int32_t level = ResultLevel();
   if (level >= 2) return "N";
+  // A result verified at the locality level only (V2, C2: the street the
+  // input names is not confirmed) certifies no delivery address.
+  if (result.shortStatus[1] == '2') return "N";
   // No match state or no attributes: nothing qualifies the category.
   const MatchState* m = m_matchStates.Count() != 0 ? &m_matchStates[0] : nullptr;
   const std::uint8_t* flags =

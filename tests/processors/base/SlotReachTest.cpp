@@ -122,15 +122,13 @@ const Slots kRivalRanking = {103, 104, 107};
 // the house number lies outside every range (the fallback pass); the unknown street
 // asks for the rescue search; its locality keeps the area it matched, so
 // the run no longer ends in the fallback result. Its postal code is none of
-// the file's: BATCH and INTERACTIVE verify the locality on its own, while
-// CERTIFIED keeps the code unverified and adjusts the number results and
-// status codes of the state it rejects (kUnknownCertified).
+// the file's: every mode verifies the locality on its own, CERTIFIED as
+// BATCH does (the same slots, apart from each mode's own).
 const Slots kAddressSlots[kAddressCount] = {{54, 64, 106, 136},
                                             {54, 57, 58, 64, 71, 83, 92, 106, 136},
                                             {96},
                                             {96, 97},
                                             {61}};
-const Slots kUnknownCertified = {16, 28};
 
 TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
   struct Case {
@@ -149,6 +147,7 @@ TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
       {"FASTCOMPLETION", kProcessFastCompletion, {2, 8, 9, 10, 11, 16, 17, 25, 28, 45}},
   };
   std::bitset<SlotRecordingProcessor::kSlots> any;
+  std::bitset<SlotRecordingProcessor::kSlots> unknownInBatch;
   for (const Case& c : cases) {
     for (int a = 0; a < kAddressCount; ++a) {
       SCOPED_TRACE(std::string(c.name) + " " + kAddresses[a].number);
@@ -166,8 +165,13 @@ TEST_F(SlotReachTest, EveryModeReachesItsSlots) {
       }
       EXPECT_EQ(Missing(p, kEverySearch), "");
       EXPECT_EQ(Missing(p, kAddressSlots[a]), "");
-      if (a == kUnknown && c.mode == kProcessCertified) {
-        EXPECT_EQ(Missing(p, kUnknownCertified), "");
+      if (a == kUnknown) {
+        std::bitset<SlotRecordingProcessor::kSlots> reached = p.ReachedSlots();
+        for (const Case& other : cases) {
+          for (std::size_t slot : other.extra) reached.reset(slot);
+        }
+        if (c.mode == kProcessBatch) unknownInBatch = reached;
+        EXPECT_EQ(reached, unknownInBatch);
       }
       if (a == kExact || a == kMisspelt || a == kNoPostalCode) {
         EXPECT_EQ(Missing(p, kResultRecord), "");

@@ -160,9 +160,9 @@ TEST_F(GermanResultApiTest, AStreetTheFileDoesNotHoldIsNotReplacedByAnother) {
   // range: the street stays the input's, never verified. With the postal
   // code of its locality, the address is verified at the locality level as
   // for any street the file lacks; without a postal code, Berlin (a
-  // locality of several codes) is too, with none of its codes chosen. A
-  // code of another town leaves it unverified, and that code is no part of
-  // the result.
+  // locality of several codes) is too, with none of its codes chosen. With
+  // a code of another town it is too, that code dropped (a correction) and
+  // no part of the result.
   const struct {
     const char* mode;
     const char* lastLine;
@@ -171,7 +171,8 @@ TEST_F(GermanResultApiTest, AStreetTheFileDoesNotHoldIsNotReplacedByAnother) {
   } cases[] = {{"BATCH", "10119 Berlin", "V", "10119"},
                {"INTERACTIVE", "10119 Berlin", "V", "10119"},
                {"BATCH", "Berlin", "VC", ""},
-               {"BATCH", "80802 Berlin", "I", ""}};
+               {"BATCH", "80802 Berlin", "C", ""},
+               {"INTERACTIVE", "80802 Berlin", "C", ""}};
   for (const auto& c : cases) {
     Process(c.mode, {"Linsenweg 3", c.lastLine, "Deutschland"});
     const std::string status = Result("ProcessStatus");
