@@ -550,7 +550,7 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   // zeros of the reference's. An input code that no entry of the file holds
   // counts as missing: the locality's own code replaces it.
   const bool postalUnknown = postalGiven && m_candidateSets.PostalCodeHits().Count() == 0 &&
-                             m_eProcessMode != kProcessCertified;
+                             !KeepsInputPostalCode();
   // A code of other places that the locality's one code replaced, where
   // locality and province both name the place as written.
   const bool codeOfArea = postalGiven && !postalUnknown && NamesAreaAsWritten(state) &&
@@ -641,7 +641,7 @@ bool CountryProcessor::HasWordsBeyondLocality(const MatchState& state) const {
 }
 
 bool CountryProcessor::IsNamedAreaOfSeveralCodes(const MatchState& state) const {
-  if (m_eProcessMode == kProcessCertified || m_inputTermRows[kLookupTermRow].Count() == 0 ||
+  if (KeepsInputPostalCode() || m_inputTermRows[kLookupTermRow].Count() == 0 ||
       m_candidateSets.PostalCodeHits().Count() == 0 || state.m_emPostalCode.m_i32Index >= 0 ||
       !NamesAreaAsWritten(state)) {
     return false;

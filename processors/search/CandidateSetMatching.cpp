@@ -125,6 +125,10 @@ bool CountryProcessor::NamesAreaAsWritten(const MatchState& state) const {
   return province != nullptr && province->m_i32Kind == 6;
 }
 
+bool CountryProcessor::KeepsInputPostalCode() const {
+  return m_eProcessMode == kProcessCertified && m_eCountry != Country::kFRA;
+}
+
 void CountryProcessor::CompleteLocalityPostalCodes() {
   if (!HasReferenceTables()) return;
   // An input postal code counts only when the file knows it: a code no
@@ -135,10 +139,10 @@ void CountryProcessor::CompleteLocalityPostalCodes() {
   // of other places.
   bool areaDecides = false;
   if (m_inputTermRows[kLookupTermRow].Count() != 0 &&
-      (m_candidateSets.PostalCodeHits().Count() != 0 || m_eProcessMode == kProcessCertified)) {
+      (m_candidateSets.PostalCodeHits().Count() != 0 || KeepsInputPostalCode())) {
     // CERTIFIED keeps a code the file does not know, and replaces a known
     // one only where the province was given too.
-    if (m_eProcessMode == kProcessCertified &&
+    if (KeepsInputPostalCode() &&
         (m_candidateSets.PostalCodeHits().Count() == 0 || m_inputTermRows[kTermProvince].Count() == 0)) {
       return;
     }

@@ -338,9 +338,12 @@
   void CompleteLocalityPostalCodes();
   // Whether the input gives a locality that the state's row-0 locality
   // matched as written, and, where the input gives a province too, the
-  // state's row-0 province matched it as written as well (in France a
-  // province is needed).
+  // state's row-0 province matched it as written as well.
   bool NamesAreaAsWritten(const MatchState& state) const;
+  // Whether the run keeps an input postal code the locality's own code
+  // would replace: CERTIFIED does, except in France, whose certified run
+  // corrects a commune's code as its batch run does.
+  bool KeepsInputPostalCode() const;
   // The postal-code entry of the locality's candidate set when the set
   // holds exactly one (repeats aside); 0 when it holds none or several.
   // `several`, when given, tells whether it holds two or more distinct

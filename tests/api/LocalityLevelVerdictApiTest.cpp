@@ -128,6 +128,17 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
       {{"10 RUE INCONNUE", "92161 ANTONY"}, "C2", "ANTONY", "92160"},
   };
   for (const Case& c : cases) Check("FRA", c);
+  // The certified run corrects a commune's code as the batch run does: a
+  // code the file does not hold, or another commune's, gives way to the
+  // commune's one code.
+  mode = "CERTIFIED";
+  const Case certified[] = {
+      {{"10 RUE INCONNUE", "92160 ANTONY"}, "V2", "ANTONY", "92160"},
+      {{"10 RUE INCONNUE", "92161 ANTONY"}, "C2", "ANTONY", "92160"},
+      {{"10 RUE INCONNUE", "06400 ANTONY"}, "C2", "ANTONY", "92160"},
+  };
+  for (const Case& c : certified) Check("FRA", c);
+  mode = "BATCH";
   // A commune of several codes without one is verified on its own, with
   // none of its codes chosen.
   StartWithFile("FRA", Testing::FrenchReference(
