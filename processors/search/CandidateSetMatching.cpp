@@ -119,10 +119,8 @@ bool CountryProcessor::NamesAreaAsWritten(const MatchState& state) const {
       locality->m_i32Kind != 6) {
     return false;
   }
-  // Without a province the locality alone names the place, except in
-  // France, whose run drops no state for its locality's sake (a commune
-  // under another commune's code stays unverified there).
-  if (m_inputTermRows[kTermProvince].Count() == 0) return m_eCountry != Country::kFRA;
+  // Without a province the locality alone names the place.
+  if (m_inputTermRows[kTermProvince].Count() == 0) return true;
   const ElementMatch* province = state.MatchAt(0, kTermProvince);
   return province != nullptr && province->m_i32Kind == 6;
 }

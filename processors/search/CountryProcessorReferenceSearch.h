@@ -338,8 +338,7 @@
   void CompleteLocalityPostalCodes();
   // Whether the input gives a locality that the state's row-0 locality
   // matched as written, and, where the input gives a province too, the
-  // state's row-0 province matched it as written as well (in France a
-  // province is needed).
+  // state's row-0 province matched it as written as well.
   bool NamesAreaAsWritten(const MatchState& state) const;
   // The postal-code entry of the locality's candidate set when the set
   // holds exactly one (repeats aside); 0 when it holds none or several.

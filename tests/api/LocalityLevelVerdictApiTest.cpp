@@ -129,9 +129,19 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
       {{"10 RUE INCONNUE", "92161 ANTONY"}, "C2", "ANTONY", "92160"},
   };
   for (const Case& c : cases) Check("FRA", c);
+  // The certified run corrects a commune's code as the batch run does: a
+  // code the file does not hold, or another commune's, gives way to the
+  // commune's one code.
+  mode = "CERTIFIED";
+  const Case certified[] = {
+      {{"10 RUE INCONNUE", "92160 ANTONY"}, "V2", "ANTONY", "92160"},
+      {{"10 RUE INCONNUE", "92161 ANTONY"}, "C2", "ANTONY", "92160"},
+      {{"10 RUE INCONNUE", "06400 ANTONY"}, "C2", "ANTONY", "92160"},
+  };
+  for (const Case& c : certified) Check("FRA", c);
+  mode = "BATCH";
   // A commune of several codes without one is verified on its own, with
-  // none of its codes chosen; a code of another commune is not verified:
-  // the result keeps what was written.
+  // none of its codes chosen.
   StartWithFile("FRA", Testing::FrenchReference(
                            {{"ANTONY", "92160", "001", ""},
                             {"PARIS", "75002", "001", ""},
@@ -146,13 +156,17 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   EXPECT_EQ(Element("Locality"), "PARIS") << summary;
   EXPECT_EQ(Element("PostalCode"), "") << summary;
   EXPECT_EQ(Element("Street"), "RUE INCONNUE") << summary;
-  const std::vector<std::vector<const char*>> unverified = {{"10 RUE INCONNUE", "75002 ANTONY"}};
-  for (const std::vector<const char*>& lines : unverified) {
-    ASSERT_EQ(QV_ClearData(ao), 0);
-    ProcessLines("FRA", lines);
-    EXPECT_EQ(status, 0) << Extended(ao);
-    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << lines[1] << " " << summary;
-  }
+  // A commune named as written under a code of another commune is the
+  // address's place: its one code replaces the other's, a correction. A
+  // commune of several codes under another's code is not verified, and the
+  // other commune's code is no part of the result.
+  Check("FRA", {{"10 RUE INCONNUE", "75002 ANTONY"}, "C2", "ANTONY", "92160"});
+  Check("FRA", {{"10 RUE INCONNUE", "75008 ANTONY"}, "C2", "ANTONY", "92160"});
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("FRA", {"10 RUE INCONNUE", "92160 PARIS"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Element("PostalCode"), "") << summary;
   // A code of two communes without a commune names no locality: the
   // address is not verified, and no commune is chosen for it.
   ASSERT_EQ(QV_ClearData(ao), 0);

@@ -36,10 +36,10 @@ class CountryFileBatchFixture : public EngineFixture {
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
     ASSERT_EQ(QV_GetAddressObject(&ao), 0);
   }
-  // One BATCH run of the lines (formatted address lines 1, 2, ...) with
-  // default country `iso3`; status, count and a summary line are kept.
+  // One run of the lines (formatted address lines 1, 2, ...) in `mode`
+  // with default country `iso3`; status, count and a summary line are kept.
   void ProcessLines(const std::string& iso3, const std::vector<const char*>& lines) {
-    const std::string xml = "<Parameters><Process Mode=\"BATCH\"/><Input Encoding=\"UTF-8\" "
+    const std::string xml = "<Parameters><Process Mode=\"" + mode + "\"/><Input Encoding=\"UTF-8\" "
                             "DefaultCountryISO3=\"" + iso3 +
                             "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
@@ -67,6 +67,7 @@ class CountryFileBatchFixture : public EngineFixture {
   }
 
   TempFiles temp;
+  std::string mode = "BATCH";  // the Process Mode of ProcessLines
   QV_STATUS status = -1;
   std::uint32_t count = 0;
   std::string summary;
