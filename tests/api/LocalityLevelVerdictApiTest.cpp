@@ -158,14 +158,15 @@ TEST_F(LocalityLevelVerdictApiTest, FrenchCommuneUnderAnUnknownStreet) {
   EXPECT_EQ(Element("Street"), "RUE INCONNUE") << summary;
   // A commune named as written under a code of another commune is the
   // address's place: its one code replaces the other's, a correction. A
-  // commune of several codes under another's code is not verified, and the
-  // other commune's code is no part of the result.
+  // commune of several codes under another's code is verified at the
+  // locality level, and the other commune's code is no part of the result.
   Check("FRA", {{"10 RUE INCONNUE", "75002 ANTONY"}, "C2", "ANTONY", "92160"});
   Check("FRA", {{"10 RUE INCONNUE", "75008 ANTONY"}, "C2", "ANTONY", "92160"});
   ASSERT_EQ(QV_ClearData(ao), 0);
   ProcessLines("FRA", {"10 RUE INCONNUE", "92160 PARIS"});
   EXPECT_EQ(status, 0) << Extended(ao);
-  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Result("ProcessStatus"), "C2") << summary;
+  EXPECT_EQ(Element("Locality"), "PARIS") << summary;
   EXPECT_EQ(Element("PostalCode"), "") << summary;
   // A code of two communes without a commune names no locality: the
   // address is not verified, and no commune is chosen for it.
