@@ -170,6 +170,10 @@ class CountryProcessorJPN : public CountryProcessor {
   // script, writes building, sub-building, contact and organisation texts
   // full-width.
   void PrepareResultRecord(CandidateRecord& result, MatchState& state);
+  // True when the record's one street is the tail of the block area, cut
+  // off as the start of a house number, holding no numeral and matched by
+  // nothing of the file.
+  bool IsStreetOfAreaTail(const CandidateRecord& result, const MatchState& state);
   // Splits a department off an organisation whose reference name begins
   // with a parenthesised legal form.
   void WriteResultElement(CandidateRecord& result, MatchState& state);

@@ -7,8 +7,10 @@
 #include "processors/countries/jpn/CountryProcessorJPN.h"
 
 #include "QV_XMLParser/Parameters.h"
+#include "processors/countries/jpn/JapaneseRuleTable.h"
 #include "processors/countries/jpn/JapaneseTexts.h"
 #include "processors/terms/TermTextRoles.h"
+#include "text/NumeralHelpers.h"
 
 namespace QV {
 
@@ -79,8 +81,31 @@ void CountryProcessorJPN::MakeElementListFullWidth(ElementItemList& list) {
   }
 }
 
+bool CountryProcessorJPN::IsStreetOfAreaTail(const CandidateRecord& result,
+                                             const MatchState& state) {
+  const CandidateRecord* candidate = GetCandidate(state.m_stCurrentCandidate);
+  if (candidate == nullptr || result.GetStreetCount() != 1 ||
+      result.GetStreetPartCount(0) != 0 || state.m_rows.Count() == 0) {
+    return false;
+  }
+  const std::uint64_t tailBit = std::uint64_t{1} << JapaneseRules::Bit(JapaneseRules::kLocalityTailToNumber);
+  if ((candidate->m_aui64RuleSets[JapaneseRules::kRuleSet] & tailBit) == 0) return false;
+  const ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  if (street.m_i32Kind != 0 || !street.m_usText.IsEmpty()) return false;
+  const UniString text = StreetText(result, 0);
+  if (text.IsEmpty()) return false;
+  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
+    const std::uint32_t cp = text.CodePointAt(i);
+    if (IsNumeralDigit(cp) || IsKanjiNumeral(cp)) return false;
+  }
+  return true;
+}
+
 void CountryProcessorJPN::PrepareResultRecord(CandidateRecord& result, MatchState& state) {
   auto& rows = state.m_rows;
+  // 0. The end of a typed area name that the file matched to another area
+  // is no street: it goes to the residue.
+  if (IsStreetOfAreaTail(result, state)) MoveEntryToResidue(result, 0, state, kTermStreet, 0, false);
   // 1. An organisation matched only as a text under a legal form moves to
   // level 2 below an empty level 1.
   if (rows.Count() != 0) {

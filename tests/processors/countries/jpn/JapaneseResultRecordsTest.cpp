@@ -4,6 +4,7 @@
 #include "tests/processors/countries/jpn/JapaneseProcessorFixture.h"
 
 #include "QV_XMLParser/Parameters.h"
+#include "processors/countries/jpn/JapaneseRuleTable.h"
 #include "processors/terms/InputTerm.h"
 #include "processors/terms/TermTextRoles.h"
 
@@ -64,6 +65,44 @@ TEST_F(JapaneseResultRecordsTest, BanchiAndNumberLevels) {
     p->PrepareResultRecord(*rec, state);
     EXPECT_EQ(rec->GetStreetCount(), 1u);
     EXPECT_EQ(StreetList(*rec, 0, 2), "3番地");
+  }
+}
+
+// The tail of a typed area cut off as the start of a house number: when
+// the file matched the area to another one and the tail holds no numeral,
+// it is a piece of the area's name and goes to the residue; a number, a
+// street typed as one and a matched street stay streets.
+TEST_F(JapaneseResultRecordsTest, UnmatchedAreaTailIsNoStreet) {
+  struct Case {
+    const char* street;
+    bool fromAreaTail;
+    bool matched;
+    bool kept;
+  };
+  const std::uint64_t tail = JapaneseRules::Value(JapaneseRules::kLocalityTailToNumber);
+  for (const Case c : {Case{"西", true, false, false}, Case{"栄町", true, false, false},
+                       Case{"3", true, false, true}, Case{"三", true, false, true},
+                       Case{"西", false, false, true}, Case{"西", true, true, true}}) {
+    auto p = Make();
+    CandidateRecord& candidate = p->m_candidates.AppendNew();
+    candidate.m_aui64RuleSets[JapaneseRules::kRuleSet] = c.fromAreaTail ? tail : 0;
+    auto rec = Candidate();
+    AddStreet(*rec, 0x1, c.street);
+    MatchState state(&allocator);
+    EnsureRows(state, 1);  // one row: the block levels stay where they are
+    if (c.matched) state.m_rows[0].m_aMatches[kTermStreet].m_usText = U8(c.street);
+    p->PrepareResultRecord(*rec, state);
+    if (c.kept) {
+      ASSERT_EQ(rec->GetStreetCount(), 1u) << c.street;
+      EXPECT_EQ(StreetList(*rec, 0, 2), c.street);
+      EXPECT_EQ(rec->GetResidueCount(), 0u) << c.street;
+      continue;
+    }
+    EXPECT_EQ(rec->GetStreetCount(), 0u) << c.street;
+    ASSERT_EQ(rec->GetResidueCount(), 1u) << c.street;
+    const UniString first = rec->GetResidueElementList(0, 1).JoinText();
+    EXPECT_EQ(Utf8(first.IsEmpty() ? rec->GetResidueElementList(0, 2).JoinText() : first),
+              c.street);
   }
 }
 
