@@ -9,6 +9,7 @@
 #include "QV_XMLParser/Parameters.h"
 #include "processors/countries/jpn/JapaneseRuleTable.h"
 #include "processors/countries/jpn/JapaneseTexts.h"
+#include "processors/terms/InputTerm.h"
 #include "processors/terms/TermTextRoles.h"
 #include "text/NumeralHelpers.h"
 
@@ -215,6 +216,28 @@ void CountryProcessorJPN::PrepareResultRecord(CandidateRecord& result, MatchStat
       result.SetSeparatorCode(result.GetSeparatorCode(15), 13);
     }
   }
+}
+
+void CountryProcessorJPN::BuildFallbackResult(MatchState& state) {
+  CountryProcessor::BuildFallbackResult(state);
+  if (m_results.Count() != 0) WriteMatchedChome(m_results[0], state);
+}
+
+void CountryProcessorJPN::WriteMatchedChome(CandidateRecord& result, const MatchState& state) {
+  if (state.m_rows.Count() == 0) return;
+  const std::uint64_t s = result.FindStreetEntryByLevel(0x1, false);
+  if (s == kNone) return;
+  const ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  if (street.m_i32Quality != 13 || street.m_i64InputTermRow != kTermStreet ||
+      street.m_pInputTerm == nullptr || !Ends(street.m_usText, u"丁目")) {
+    return;
+  }
+  const UniString name = result.GetStreetElementList(s, 2).JoinText();
+  if (name.IsEmpty() || !name.IsAllDigits() || !name.HasSameUnits(street.m_pInputTerm->m_usEntryText)) return;
+  SetOneItem(result.GetStreetElementList(s, 2), street.m_usText);
+  // No separator follows a chome word.
+  result.SetSeparatorCode(0, 0);
+  result.SetSeparatorCode(0, 1);
 }
 
 void CountryProcessorJPN::WriteResultElement(CandidateRecord& result, MatchState& state) {

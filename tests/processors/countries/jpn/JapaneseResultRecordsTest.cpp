@@ -106,6 +106,41 @@ TEST_F(JapaneseResultRecordsTest, UnmatchedAreaTailIsNoStreet) {
   }
 }
 
+// The chome typed as its number in a result of the input as read: the
+// file's form when the file matched that very term exactly.
+TEST_F(JapaneseResultRecordsTest, ChomeNumberMatchedExactlyTakesTheFilesForm) {
+  struct Case {
+    const char* street;  // the record's level-1 street name
+    const char* term;    // the text of the term the street match is linked to
+    const char* match;   // the file's text of the street match
+    std::int32_t quality;
+    const char* written;
+  };
+  for (const Case c : {Case{"２", "２", "二丁目", 13, "二丁目"},
+                       Case{"２", "２", "二丁目", 7, "２"},        // not exact
+                       Case{"２", "５", "二丁目", 13, "２"},        // another term
+                       Case{"１", "１", "山下町", 13, "１"},        // no chome
+                       Case{"二丁目", "二丁目", "二丁目", 13, "二丁目"}}) {
+    auto rec = Candidate();
+    AddStreet(*rec, 0x1, c.street, "1");
+    rec->SetSeparatorCode(6, 0);
+    InputTerm term(&allocator);
+    term.m_usEntryText = U8(c.term);
+    MatchState state(&allocator);
+    EnsureRows(state, 1);
+    ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+    street.m_usText = U8(c.match);
+    street.m_i32Quality = c.quality;
+    street.m_i64InputTermRow = kTermStreet;
+    street.m_pInputTerm = &term;
+    CountryProcessorJPN::WriteMatchedChome(*rec, state);
+    EXPECT_EQ(StreetList(*rec, 0, 2), c.written) << c.street << " " << c.term << " " << c.quality;
+    EXPECT_EQ(StreetPart(*rec, 0), "1");
+    const bool rewritten = std::string(c.written) != c.street;
+    EXPECT_EQ(rec->GetSeparatorCode(0), rewritten ? 0u : 6u) << c.street;
+  }
+}
+
 TEST_F(JapaneseResultRecordsTest, DepartmentAfterLegalForm) {
   struct Case {
     const char* input;
