@@ -180,6 +180,9 @@ class CountryProcessorJPN : public CountryProcessor {
   // writes it.
   void BuildFallbackResult(MatchState& state) override;
   static void WriteMatchedChome(CandidateRecord& result, const MatchState& state);
+  // Likewise a block area the search wrote in its own kana (自由ガ丘 for
+  // 自由が丘) that the file matched exactly.
+  static void WriteMatchedBlockArea(CandidateRecord& result, const MatchState& state);
   // Splits a department off an organisation whose reference name begins
   // with a parenthesised legal form.
   void WriteResultElement(CandidateRecord& result, MatchState& state);

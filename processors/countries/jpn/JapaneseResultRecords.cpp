@@ -220,7 +220,23 @@ void CountryProcessorJPN::PrepareResultRecord(CandidateRecord& result, MatchStat
 
 void CountryProcessorJPN::BuildFallbackResult(MatchState& state) {
   CountryProcessor::BuildFallbackResult(state);
-  if (m_results.Count() != 0) WriteMatchedChome(m_results[0], state);
+  if (m_results.Count() == 0) return;
+  WriteMatchedChome(m_results[0], state);
+  WriteMatchedBlockArea(m_results[0], state);
+}
+
+void CountryProcessorJPN::WriteMatchedBlockArea(CandidateRecord& result, const MatchState& state) {
+  if (state.m_rows.Count() < 3) return;
+  const std::uint64_t l = result.FindLocalityEntryByLevel(0x4, false);
+  if (l == kNone) return;
+  const ElementMatch& area = state.m_rows[2].m_aMatches[kTermLocality];
+  if (area.m_i32Quality != 13 || area.m_i64InputTermRow != kTermLocality ||
+      area.m_pInputTerm == nullptr || area.m_usText.IsEmpty()) {
+    return;
+  }
+  const UniString text = result.GetLocalityElementList(l, 1).JoinText();
+  if (!text.HasSameUnits(area.m_pInputTerm->m_usEntryText)) return;
+  SetOneItem(result.GetLocalityElementList(l, 1), area.m_usText);
 }
 
 void CountryProcessorJPN::WriteMatchedChome(CandidateRecord& result, const MatchState& state) {

@@ -141,6 +141,37 @@ TEST_F(JapaneseResultRecordsTest, ChomeNumberMatchedExactlyTakesTheFilesForm) {
   }
 }
 
+// The block area of a result of the input as read in the search's kana:
+// the file's form when the file matched that very term exactly.
+TEST_F(JapaneseResultRecordsTest, BlockAreaMatchedExactlyTakesTheFilesForm) {
+  struct Case {
+    const char* area;   // the record's level-3 locality
+    const char* term;   // the text of the term the level-3 match is linked to
+    std::int32_t quality;
+    const char* written;
+  };
+  for (const Case c : {Case{"自由ガ丘", "自由ガ丘", 13, "自由が丘"},
+                       Case{"自由ガ丘", "自由ガ丘", 7, "自由ガ丘"},  // not exact
+                       Case{"自由ガ丘", "目黒区", 13, "自由ガ丘"}}) {  // another term
+    auto rec = Candidate();
+    rec->SetLocalityElementListText(rec->AddLocalityEntry(0x1), 1, U8("目黒区"));
+    const std::uint64_t l3 = rec->AddLocalityEntry(0x4);
+    rec->SetLocalityElementListText(l3, 1, U8(c.area));
+    InputTerm term(&allocator);
+    term.m_usEntryText = U8(c.term);
+    MatchState state(&allocator);
+    EnsureRows(state, 3);
+    ElementMatch& area = state.m_rows[2].m_aMatches[kTermLocality];
+    area.m_usText = U8("自由が丘");
+    area.m_i32Quality = c.quality;
+    area.m_i64InputTermRow = kTermLocality;
+    area.m_pInputTerm = &term;
+    CountryProcessorJPN::WriteMatchedBlockArea(*rec, state);
+    EXPECT_EQ(LocalityList(*rec, l3), c.written) << c.term << " " << c.quality;
+    EXPECT_EQ(LocalityList(*rec, 0), "目黒区");
+  }
+}
+
 TEST_F(JapaneseResultRecordsTest, DepartmentAfterLegalForm) {
   struct Case {
     const char* input;
