@@ -1,8 +1,9 @@
 // The result-record hooks of Japanese records: block elements re-levelled
 // (chome, banchi and go that the parse put into the wrong level), a
 // department split off an organisation whose reference name begins with a
-// legal form, full-width texts in the database script, and the match state
-// kept in step with what moved.
+// legal form, full-width texts in the database script, the match state
+// kept in step with what moved, the tail of a typed area name that is no
+// street, and the file's forms in the result of the input as read.
 
 #include "processors/countries/jpn/CountryProcessorJPN.h"
 
@@ -89,7 +90,8 @@ bool CountryProcessorJPN::IsStreetOfAreaTail(const CandidateRecord& result,
       result.GetStreetPartCount(0) != 0 || state.m_rows.Count() == 0) {
     return false;
   }
-  const std::uint64_t tailBit = std::uint64_t{1} << JapaneseRules::Bit(JapaneseRules::kLocalityTailToNumber);
+  const std::uint64_t tailBit = std::uint64_t{1}
+                                << JapaneseRules::Bit(JapaneseRules::kLocalityTailToNumber);
   if ((candidate->m_aui64RuleSets[JapaneseRules::kRuleSet] & tailBit) == 0) return false;
   const ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
   if (street.m_i32Kind != 0 || !street.m_usText.IsEmpty()) return false;
@@ -106,7 +108,9 @@ void CountryProcessorJPN::PrepareResultRecord(CandidateRecord& result, MatchStat
   auto& rows = state.m_rows;
   // 0. The end of a typed area name that the file matched to another area
   // is no street: it goes to the residue.
-  if (IsStreetOfAreaTail(result, state)) MoveEntryToResidue(result, 0, state, kTermStreet, 0, false);
+  if (IsStreetOfAreaTail(result, state)) {
+    MoveEntryToResidue(result, 0, state, kTermStreet, 0, false);
+  }
   // 1. An organisation matched only as a text under a legal form moves to
   // level 2 below an empty level 1.
   if (rows.Count() != 0) {
@@ -249,7 +253,10 @@ void CountryProcessorJPN::WriteMatchedChome(CandidateRecord& result, const Match
     return;
   }
   const UniString name = result.GetStreetElementList(s, 2).JoinText();
-  if (name.IsEmpty() || !name.IsAllDigits() || !name.HasSameUnits(street.m_pInputTerm->m_usEntryText)) return;
+  if (name.IsEmpty() || !name.IsAllDigits() ||
+      !name.HasSameUnits(street.m_pInputTerm->m_usEntryText)) {
+    return;
+  }
   SetOneItem(result.GetStreetElementList(s, 2), street.m_usText);
   // No separator follows a chome word.
   result.SetSeparatorCode(0, 0);
