@@ -170,6 +170,19 @@ class CountryProcessorJPN : public CountryProcessor {
   // script, writes building, sub-building, contact and organisation texts
   // full-width.
   void PrepareResultRecord(CandidateRecord& result, MatchState& state);
+  // True when the record's one street is the tail of the block area, cut
+  // off as the start of a house number, holding no numeral and matched by
+  // nothing of the file.
+  bool IsStreetOfAreaTail(const CandidateRecord& result, const MatchState& state);
+  // The result of a single-result mode that ends unverified is the input
+  // as read; a chome typed as its number that the file matched exactly is
+  // written as the file writes it (２ -> 二丁目), as a result of a list mode
+  // writes it.
+  void BuildFallbackResult(MatchState& state) override;
+  static void WriteMatchedChome(CandidateRecord& result, const MatchState& state);
+  // Likewise a block area the search wrote in its own kana (自由ガ丘 for
+  // 自由が丘) that the file matched exactly.
+  static void WriteMatchedBlockArea(CandidateRecord& result, const MatchState& state);
   // Splits a department off an organisation whose reference name begins
   // with a parenthesised legal form.
   void WriteResultElement(CandidateRecord& result, MatchState& state);

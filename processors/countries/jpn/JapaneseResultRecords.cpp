@@ -1,14 +1,18 @@
 // The result-record hooks of Japanese records: block elements re-levelled
 // (chome, banchi and go that the parse put into the wrong level), a
 // department split off an organisation whose reference name begins with a
-// legal form, full-width texts in the database script, and the match state
-// kept in step with what moved.
+// legal form, full-width texts in the database script, the match state
+// kept in step with what moved, the tail of a typed area name that is no
+// street, and the file's forms in the result of the input as read.
 
 #include "processors/countries/jpn/CountryProcessorJPN.h"
 
 #include "QV_XMLParser/Parameters.h"
+#include "processors/countries/jpn/JapaneseRuleTable.h"
 #include "processors/countries/jpn/JapaneseTexts.h"
+#include "processors/terms/InputTerm.h"
 #include "processors/terms/TermTextRoles.h"
+#include "text/NumeralHelpers.h"
 
 namespace QV {
 
@@ -79,8 +83,34 @@ void CountryProcessorJPN::MakeElementListFullWidth(ElementItemList& list) {
   }
 }
 
+bool CountryProcessorJPN::IsStreetOfAreaTail(const CandidateRecord& result,
+                                             const MatchState& state) {
+  const CandidateRecord* candidate = GetCandidate(state.m_stCurrentCandidate);
+  if (candidate == nullptr || result.GetStreetCount() != 1 ||
+      result.GetStreetPartCount(0) != 0 || state.m_rows.Count() == 0) {
+    return false;
+  }
+  const std::uint64_t tailBit = std::uint64_t{1}
+                                << JapaneseRules::Bit(JapaneseRules::kLocalityTailToNumber);
+  if ((candidate->m_aui64RuleSets[JapaneseRules::kRuleSet] & tailBit) == 0) return false;
+  const ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  if (street.m_i32Kind != 0 || !street.m_usText.IsEmpty()) return false;
+  const UniString text = StreetText(result, 0);
+  if (text.IsEmpty()) return false;
+  for (std::uint32_t i = 0; i < text.GetCharLength(); ++i) {
+    const std::uint32_t cp = text.CodePointAt(i);
+    if (IsNumeralDigit(cp) || IsKanjiNumeral(cp)) return false;
+  }
+  return true;
+}
+
 void CountryProcessorJPN::PrepareResultRecord(CandidateRecord& result, MatchState& state) {
   auto& rows = state.m_rows;
+  // 0. The end of a typed area name that the file matched to another area
+  // is no street: it goes to the residue.
+  if (IsStreetOfAreaTail(result, state)) {
+    MoveEntryToResidue(result, 0, state, kTermStreet, 0, false);
+  }
   // 1. An organisation matched only as a text under a legal form moves to
   // level 2 below an empty level 1.
   if (rows.Count() != 0) {
@@ -190,6 +220,47 @@ void CountryProcessorJPN::PrepareResultRecord(CandidateRecord& result, MatchStat
       result.SetSeparatorCode(result.GetSeparatorCode(15), 13);
     }
   }
+}
+
+void CountryProcessorJPN::BuildFallbackResult(MatchState& state) {
+  CountryProcessor::BuildFallbackResult(state);
+  if (m_results.Count() == 0) return;
+  WriteMatchedChome(m_results[0], state);
+  WriteMatchedBlockArea(m_results[0], state);
+}
+
+void CountryProcessorJPN::WriteMatchedBlockArea(CandidateRecord& result, const MatchState& state) {
+  if (state.m_rows.Count() < 3) return;
+  const std::uint64_t l = result.FindLocalityEntryByLevel(0x4, false);
+  if (l == kNone) return;
+  const ElementMatch& area = state.m_rows[2].m_aMatches[kTermLocality];
+  if (area.m_i32Quality != 13 || area.m_i64InputTermRow != kTermLocality ||
+      area.m_pInputTerm == nullptr || area.m_usText.IsEmpty()) {
+    return;
+  }
+  const UniString text = result.GetLocalityElementList(l, 1).JoinText();
+  if (!text.HasSameUnits(area.m_pInputTerm->m_usEntryText)) return;
+  SetOneItem(result.GetLocalityElementList(l, 1), area.m_usText);
+}
+
+void CountryProcessorJPN::WriteMatchedChome(CandidateRecord& result, const MatchState& state) {
+  if (state.m_rows.Count() == 0) return;
+  const std::uint64_t s = result.FindStreetEntryByLevel(0x1, false);
+  if (s == kNone) return;
+  const ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+  if (street.m_i32Quality != 13 || street.m_i64InputTermRow != kTermStreet ||
+      street.m_pInputTerm == nullptr || !Ends(street.m_usText, u"丁目")) {
+    return;
+  }
+  const UniString name = result.GetStreetElementList(s, 2).JoinText();
+  if (name.IsEmpty() || !name.IsAllDigits() ||
+      !name.HasSameUnits(street.m_pInputTerm->m_usEntryText)) {
+    return;
+  }
+  SetOneItem(result.GetStreetElementList(s, 2), street.m_usText);
+  // No separator follows a chome word.
+  result.SetSeparatorCode(0, 0);
+  result.SetSeparatorCode(0, 1);
 }
 
 void CountryProcessorJPN::WriteResultElement(CandidateRecord& result, MatchState& state) {

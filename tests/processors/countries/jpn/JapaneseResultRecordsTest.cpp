@@ -4,6 +4,7 @@
 #include "tests/processors/countries/jpn/JapaneseProcessorFixture.h"
 
 #include "QV_XMLParser/Parameters.h"
+#include "processors/countries/jpn/JapaneseRuleTable.h"
 #include "processors/terms/InputTerm.h"
 #include "processors/terms/TermTextRoles.h"
 
@@ -64,6 +65,110 @@ TEST_F(JapaneseResultRecordsTest, BanchiAndNumberLevels) {
     p->PrepareResultRecord(*rec, state);
     EXPECT_EQ(rec->GetStreetCount(), 1u);
     EXPECT_EQ(StreetList(*rec, 0, 2), "3番地");
+  }
+}
+
+// The tail of a typed area cut off as the start of a house number: when
+// the file matched the area to another one and the tail holds no numeral,
+// it is a piece of the area's name and goes to the residue; a number, a
+// street typed as one and a matched street stay streets.
+TEST_F(JapaneseResultRecordsTest, UnmatchedAreaTailIsNoStreet) {
+  struct Case {
+    const char* street;
+    bool fromAreaTail;
+    bool matched;
+    bool kept;
+  };
+  const std::uint64_t tail = JapaneseRules::Value(JapaneseRules::kLocalityTailToNumber);
+  for (const Case c : {Case{"西", true, false, false}, Case{"栄町", true, false, false},
+                       Case{"3", true, false, true}, Case{"三", true, false, true},
+                       Case{"西", false, false, true}, Case{"西", true, true, true}}) {
+    auto p = Make();
+    CandidateRecord& candidate = p->m_candidates.AppendNew();
+    candidate.m_aui64RuleSets[JapaneseRules::kRuleSet] = c.fromAreaTail ? tail : 0;
+    auto rec = Candidate();
+    AddStreet(*rec, 0x1, c.street);
+    MatchState state(&allocator);
+    EnsureRows(state, 1);  // one row: the block levels stay where they are
+    if (c.matched) state.m_rows[0].m_aMatches[kTermStreet].m_usText = U8(c.street);
+    p->PrepareResultRecord(*rec, state);
+    if (c.kept) {
+      ASSERT_EQ(rec->GetStreetCount(), 1u) << c.street;
+      EXPECT_EQ(StreetList(*rec, 0, 2), c.street);
+      EXPECT_EQ(rec->GetResidueCount(), 0u) << c.street;
+      continue;
+    }
+    EXPECT_EQ(rec->GetStreetCount(), 0u) << c.street;
+    ASSERT_EQ(rec->GetResidueCount(), 1u) << c.street;
+    const UniString first = rec->GetResidueElementList(0, 1).JoinText();
+    EXPECT_EQ(Utf8(first.IsEmpty() ? rec->GetResidueElementList(0, 2).JoinText() : first),
+              c.street);
+  }
+}
+
+// The chome typed as its number in a result of the input as read: the
+// file's form when the file matched that very term exactly.
+TEST_F(JapaneseResultRecordsTest, ChomeNumberMatchedExactlyTakesTheFilesForm) {
+  struct Case {
+    const char* street;  // the record's level-1 street name
+    const char* term;    // the text of the term the street match is linked to
+    const char* match;   // the file's text of the street match
+    std::int32_t quality;
+    const char* written;
+  };
+  for (const Case c : {Case{"２", "２", "二丁目", 13, "二丁目"},
+                       Case{"２", "２", "二丁目", 7, "２"},        // not exact
+                       Case{"２", "５", "二丁目", 13, "２"},        // another term
+                       Case{"１", "１", "山下町", 13, "１"},        // no chome
+                       Case{"二丁目", "二丁目", "二丁目", 13, "二丁目"}}) {
+    auto rec = Candidate();
+    AddStreet(*rec, 0x1, c.street, "1");
+    rec->SetSeparatorCode(6, 0);
+    InputTerm term(&allocator);
+    term.m_usEntryText = U8(c.term);
+    MatchState state(&allocator);
+    EnsureRows(state, 1);
+    ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+    street.m_usText = U8(c.match);
+    street.m_i32Quality = c.quality;
+    street.m_i64InputTermRow = kTermStreet;
+    street.m_pInputTerm = &term;
+    CountryProcessorJPN::WriteMatchedChome(*rec, state);
+    EXPECT_EQ(StreetList(*rec, 0, 2), c.written) << c.street << " " << c.term << " " << c.quality;
+    EXPECT_EQ(StreetPart(*rec, 0), "1");
+    const bool rewritten = std::string(c.written) != c.street;
+    EXPECT_EQ(rec->GetSeparatorCode(0), rewritten ? 0u : 6u) << c.street;
+  }
+}
+
+// The block area of a result of the input as read in the search's kana:
+// the file's form when the file matched that very term exactly.
+TEST_F(JapaneseResultRecordsTest, BlockAreaMatchedExactlyTakesTheFilesForm) {
+  struct Case {
+    const char* area;   // the record's level-3 locality
+    const char* term;   // the text of the term the level-3 match is linked to
+    std::int32_t quality;
+    const char* written;
+  };
+  for (const Case c : {Case{"自由ガ丘", "自由ガ丘", 13, "自由が丘"},
+                       Case{"自由ガ丘", "自由ガ丘", 7, "自由ガ丘"},  // not exact
+                       Case{"自由ガ丘", "目黒区", 13, "自由ガ丘"}}) {  // another term
+    auto rec = Candidate();
+    rec->SetLocalityElementListText(rec->AddLocalityEntry(0x1), 1, U8("目黒区"));
+    const std::uint64_t l3 = rec->AddLocalityEntry(0x4);
+    rec->SetLocalityElementListText(l3, 1, U8(c.area));
+    InputTerm term(&allocator);
+    term.m_usEntryText = U8(c.term);
+    MatchState state(&allocator);
+    EnsureRows(state, 3);
+    ElementMatch& area = state.m_rows[2].m_aMatches[kTermLocality];
+    area.m_usText = U8("自由が丘");
+    area.m_i32Quality = c.quality;
+    area.m_i64InputTermRow = kTermLocality;
+    area.m_pInputTerm = &term;
+    CountryProcessorJPN::WriteMatchedBlockArea(*rec, state);
+    EXPECT_EQ(LocalityList(*rec, l3), c.written) << c.term << " " << c.quality;
+    EXPECT_EQ(LocalityList(*rec, 0), "目黒区");
   }
 }
 
