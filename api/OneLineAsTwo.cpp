@@ -390,7 +390,8 @@ LocalityLineAsElements::LocalityLineAsElements(AddressRecord& record, ZBRL::Allo
   // A US city and state code typed may be the start of a street
   // ("HAWLEYVILLE CT" of "Hawleyville Ct ..."): left to the completion.
   const bool typedUs = typed && country == Country::kUSA;
-  if (!typed && IsLoneLocalityWord(allocator, line, country)) {
+  if (!typed && (IsLoneLocalityWord(allocator, line, country) ||
+                 IsLonePlaceLine(allocator, line, country))) {
     provinceStart = postalStart;
   } else if ((typedUs || !IsLocalityProvinceLine(allocator, line, country, provinceStart)) &&
              !(country == Country::kUSA &&

@@ -1036,12 +1036,13 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
   return true;
 }
 
+// The endings of one-word street names ("Kingsway", "Parkgate").
+constexpr std::u16string_view kBritishEndings =
+    u" STREET ROAD LANE WAY AVENUE DRIVE CRESCENT TERRACE CLOSE GROVE GARDENS PARADE MEWS "
+    u"WALK GATE ROW PLACE SQUARE COURT HILL ";
+
 bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
                         std::int32_t country) {
-  // The endings of one-word street names ("Kingsway", "Parkgate").
-  static constexpr std::u16string_view kBritishEndings =
-      u" STREET ROAD LANE WAY AVENUE DRIVE CRESCENT TERRACE CLOSE GROVE GARDENS PARADE MEWS "
-      u"WALK GATE ROW PLACE SQUARE COURT HILL ";
   // The endings of the country's one-word street names, and its street
   // types, which a one-word line may be ("Rue", "Chemin") but a commune's
   // name ("Prévessin-Moëns") is not.
@@ -1086,6 +1087,25 @@ bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
   text.AppendUtf16N(w.data(), static_cast<std::int32_t>(w.size()));
   return LookupProvinceName(allocator, text, province, country) != 0 &&
          !IsProvinceAbbreviation(allocator, text, country) && !NamesCountry(allocator, w, country);
+}
+
+bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int32_t country) {
+  if (country != Country::kNZL) return false;
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2 || !IsLocalityWordsAlone(words.views, n) ||
+      EndsWithOneOf(words.views[n - 1], kBritishEndings)) {
+    return false;
+  }
+  for (const std::u16string_view w : words.views)
+    for (char16_t c : w)
+      if (c == u',' || c == u'/' || c == u'#' || c == u'&') return false;
+  if (!IsListedPlace(line, words.views, n, PlaceKeyCountry(country))) return false;
+  ProvinceMatch province{};
+  UniString text(allocator, line);
+  text.TrimFull();
+  return LookupProvinceName(allocator, text, province, country) != 0 &&
+         !NamesCountry(allocator, std::u16string_view(text.GetUnits(), text.GetUnitLength()), country);
 }
 
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,

@@ -151,6 +151,13 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
 bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
                         std::int32_t country);
 
+// True when `line` is a New Zealand place of two to four words alone
+// ("Owhiro Bay", "Three Kings") that the built-in place lists know, as a
+// town or as a suburb: no word of it a street type, a unit word or a
+// number, its last word not ending in a street word, not a province or the
+// country's name.
+bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int32_t country);
+
 // True when `line` is a Brazilian locality and its state code after a lone
 // dash ("Braga do Sul - MT"), with `dashStart` the unit offset of the dash
 // and `stateStart` that of the code. Several state codes are also street

@@ -540,6 +540,35 @@ TEST_F(OneLineAddressesTest, LoneLocalityWord) {
   }
 }
 
+// New Zealand places of several words alone: a suburb or town of the place
+// lists is a locality line; a street name, a place the lists do not hold,
+// the country's name and another country's line are not.
+TEST_F(OneLineAddressesTest, LonePlaceLine) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool place;
+  } cases[] = {
+      {u"Owhiro Bay", Country::kNZL, true},
+      {u"THREE KINGS", Country::kNZL, true},
+      {u" Palmerston North ", Country::kNZL, true},
+      {u"Lambton Quay", Country::kNZL, false},
+      {u"The Terrace", Country::kNZL, false},
+      {u"Queen Street", Country::kNZL, false},
+      {u"Cuba Mall", Country::kNZL, false},
+      {u"Owhiro Bay 3846", Country::kNZL, false},
+      {u"Kings Owhiro", Country::kNZL, false},
+      {u"New Zealand", Country::kNZL, false},
+      {u"Owhiro", Country::kNZL, false},
+      {u"Surry Hills", Country::kAUS, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsLonePlaceLine(region_.get(), Make(line, region_.get()), c.country), c.place);
+  }
+}
+
 TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
   const struct {
     const char16_t* line;

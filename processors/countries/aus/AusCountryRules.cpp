@@ -5,7 +5,8 @@
 // a position word parsed apart (LOWER GEORGE STREET), a box written as a
 // street (BOX 12), a delivery text that is really a street (SMITH ROAD),
 // two street levels of which one is a building, and (New Zealand) rural
-// delivery written as a street (RD 3 WAIMATE) or as a bare "R".
+// delivery written as a street (RD 3 WAIMATE) or as a bare "R", and a
+// suburb written without its town, which is searched as the locality.
 //
 // Every rule tests its own bit of rule set 2 first, never edits the
 // candidate it is given (it may close it) and dispatches its copy through
@@ -145,6 +146,7 @@ bool CountryProcessorAUS::ApplyCountryRules(CandidateRecord& c) {
   const bool nzl = IsNewZealand();
   auto closed = [&c] { return !c.IsActive(); };
 
+  if (nzl && RuleSuburbAsLocality(c)) return true;
   if (c.GetStreetCount() == 0 && c.GetDeliveryServiceCount() == 1 &&
       c.GetDeliveryServicePartCount(0) == 0 && c.IsDeliveryServiceElementListEmpty(0, 7)) {
     if (RuleDeliveryToStreet(c)) return true;
@@ -389,6 +391,25 @@ bool CountryProcessorAUS::RuleLetterRToRuralDelivery(CandidateRecord& c, std::ui
   for (int e : {2, 3, 0}) n.GetDeliveryServiceElementList(d, e).Clear();
   n.SetDeliveryServiceElementListText(d, 1, Literal(m_pAllocator, "RD", 2));
   n.m_ui32ProcessorFlags |= 0x400u;
+  return ApplyCandidateRulesGuarded(n);
+}
+
+// New Zealand: the place lists know many suburbs as sections of a town,
+// which the parse reads as a dependent locality; the New Zealand file holds
+// every suburb as a place of its own, with its postcode and no town above
+// it. A suburb written without its town is therefore the locality.
+bool CountryProcessorAUS::RuleSuburbAsLocality(CandidateRecord& c) {
+  if (IsRuleBlocked(c, kNzlSuburbAsLocality, kSet)) return false;
+  const std::uint64_t count = c.GetLocalityCount();
+  const std::uint64_t l1 = c.FindLocalityEntryByLevel(1, false);
+  const std::uint64_t l2 = c.FindLocalityEntryByLevel(2, false);
+  if (l2 >= count || c.IsLocalityEntryEmpty(l2)) return false;
+  if (l1 < count && !c.IsLocalityEntryEmpty(l1)) return false;
+  CandidateRecord& n = AppendRuleCopy(c, kNzlSuburbAsLocality, kSet);
+  c.m_bActive = 0;
+  // An empty town entry takes the suburb's level, as the two trade places.
+  n.SetLocalityLevel(l2, 1);
+  if (l1 < count) n.SetLocalityLevel(l1, 2);
   return ApplyCandidateRulesGuarded(n);
 }
 

@@ -13,7 +13,7 @@
 // designators with their synonym groups (STE = SUITE, L = LEVEL), the
 // delivery-type flags of the reference data (rural flag, status 206 for a
 // type this class does not support), a further walk of the reference ids
-// for a weakly matched Australian unit, nine candidate rules and the
+// for a weakly matched Australian unit, ten candidate rules and the
 // one-letter address types U, L, F, R, P, B and S.
 //
 // Each hook keeps its own name and is reached from the base slot or virtual
@@ -49,6 +49,7 @@ inline constexpr std::uint32_t kAusSplitNamePrefix = 5;
 inline constexpr std::uint32_t kAusLetterRToRuralDelivery = 6;
 inline constexpr std::uint32_t kAusStreetLevelToBuilding = 7;
 inline constexpr std::uint32_t kAusLevelStreetToSubBuilding = 8;
+inline constexpr std::uint32_t kNzlSuburbAsLocality = 9;
 
 class CountryProcessorAUS : public CountryProcessor {
  public:
@@ -140,6 +141,7 @@ class CountryProcessorAUS : public CountryProcessor {
   bool RuleLetterRToRuralDelivery(CandidateRecord& c, std::uint64_t d);
   bool RuleStreetLevelToBuilding(CandidateRecord& c, std::uint64_t s1, std::uint64_t s2);
   bool RuleLevelStreetToSubBuilding(CandidateRecord& c, std::uint64_t s, std::uint64_t b);
+  bool RuleSuburbAsLocality(CandidateRecord& c);
 
   // ---- Sub-building reference walk (AusSubBuildingWalk.cpp) ----------------
 

@@ -161,6 +161,51 @@ TEST_F(AusCountryRulesTest, NewZealandRuralDeliveryRules) {
   }
 }
 
+// A New Zealand suburb written without its town (the parse gives it as the
+// dependent locality, beside no town or an empty one) is searched as the
+// locality; a suburb under its town, and an Australian address, are not.
+TEST_F(AusCountryRulesTest, NewZealandSuburbWithoutItsTownIsTheLocality) {
+  const struct {
+    std::int32_t country;
+    const char* town;  // nullptr: no town entry; "": an empty one
+    bool copied;
+  } cases[] = {
+      {Country::kNZL, nullptr, true},
+      {Country::kNZL, "", true},
+      {Country::kNZL, "PALMERSTON NORTH", false},
+      {Country::kAUS, nullptr, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.country) + " town " + (k.town == nullptr ? "none" : k.town));
+    auto p = Make(k.country);
+    CandidateRecord& c = p->AddSearchCandidate();
+    std::uint64_t town = 255;
+    if (k.town != nullptr) {
+      town = c.AddLocalityEntry(0x1);
+      if (*k.town != 0) c.SetLocalityElementListText(town, 1, T(k.town));
+    }
+    const std::uint64_t suburb = c.AddLocalityEntry(0x2);
+    c.SetLocalityElementListText(suburb, 1, T("HOKOWHITU"));
+    EXPECT_FALSE(p->ApplyCountryRules(c));
+    if (!k.copied) {
+      EXPECT_EQ(p->CopyCount(), 0u);
+      EXPECT_TRUE(c.IsActive());
+      continue;
+    }
+    ASSERT_EQ(p->CopyCount(), 1u);
+    const CandidateRecord& n = p->Copy(0);
+    EXPECT_EQ(RuleBits(n), 0x200u);
+    EXPECT_EQ(n.FindLocalityEntryByLevel(1, false), suburb);
+    if (town != 255) {
+      EXPECT_EQ(n.FindLocalityEntryByLevel(2, false), town);
+    }
+    EXPECT_EQ(c.FindLocalityEntryByLevel(2, false), suburb);  // the candidate is not edited
+    EXPECT_FALSE(c.IsActive());
+    EXPECT_FALSE(p->ApplyCountryRules(p->Copy(0)));  // made once
+    EXPECT_EQ(p->CopyCount(), 1u);
+  }
+}
+
 TEST_F(AusCountryRulesTest, ARepairIsMadeOnce) {
   auto p = Make();
   CandidateRecord& c = Street(*p, "BOX 12");
