@@ -95,8 +95,14 @@ MatchingLibProcessor::MatchingLibProcessor(const CountryProcessorArguments& a)
   m_candidates.Clear();
   if (m_pParseCandidates != nullptr) {
     m_candidates.Reserve(m_pParseCandidates->Count());
+    // The hint parser writes each candidate's score into the record's code
+    // text; a candidate copied from an input that holds a code of its own
+    // carries that code instead, which is no score.
+    const bool scored = a.inputRecord->addressCode.IsEmpty();
     for (std::uint64_t i = 0; i < m_pParseCandidates->Count(); ++i) {
-      m_candidates.AppendNew((*m_pParseCandidates)[i]);
+      const AddressRecord& parsed = (*m_pParseCandidates)[i];
+      CandidateRecord& candidate = m_candidates.AppendNew(parsed);
+      if (scored) candidate.m_usHintScore.AssignOrClear(parsed.addressCode);
     }
   }
 

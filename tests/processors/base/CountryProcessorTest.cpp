@@ -50,6 +50,27 @@ TEST_F(CountryProcessorTest, ParseCandidatesBecomeTheFirstCandidateList) {
   }
 }
 
+// The hint parser leaves each candidate's score in the record's code text;
+// the candidates take it as their hint score, the single-line filter's
+// input. An input with a code of its own passes that code on to every
+// candidate copied from it, and a code is no score.
+TEST_F(CountryProcessorTest, ParseCandidatesCarryTheHintParsersScore) {
+  AddParseCandidates(3);
+  parseCandidates[0].addressCode.Assign(Text("329"));
+  parseCandidates[1].addressCode.Assign(Text("87"));
+  {
+    CountryProcessor p(Arguments(Country::kUSA, kProcessBatch));
+    ASSERT_EQ(p.Candidates().Count(), 3u);
+    EXPECT_EQ(Narrow(p.Candidates()[0].m_usHintScore), "329");
+    EXPECT_EQ(Narrow(p.Candidates()[1].m_usHintScore), "87");
+    EXPECT_TRUE(p.Candidates()[2].m_usHintScore.IsEmpty());  // a general parser's candidate
+  }
+  inputRecord.addressCode.Assign(Text("0815"));
+  for (std::uint64_t i = 0; i < 3; ++i) parseCandidates[i].addressCode.Assign(Text("0815"));
+  CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
+  for (std::uint64_t i = 0; i < 3; ++i) EXPECT_TRUE(p.Candidates()[i].m_usHintScore.IsEmpty());
+}
+
 TEST_F(CountryProcessorTest, NoParseCandidateGives151AndWritesNothing) {
   CountryProcessor p(Arguments(Country::kDEU, kProcessBatch));
   EXPECT_EQ(p.GetStatus(), 151);
