@@ -128,12 +128,24 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
     return;
   }
   const std::uint64_t i = record.AddStreetEntry(level, 0, 0);
-  if (street->GetRuleId() != 0) {
+  // A group the combination's rating left unanalysed is analysed here, as
+  // a line would be, so that its type word is read as a type ("LAMBTON
+  // QY"); such a group is taken as a street only, without a number of its
+  // own: the reading that keeps "12 Main" whole as a street stays whole.
+  TokenRange analysed(*street);
+  analysed.CopyAttributes(*street);
+  const bool analysedHere = analysed.GetRuleId() == 0;
+  if (analysedHere) {
+    std::uint32_t pass = 3;
+    m_context->GetTester().Test(analysed, StreetGrammar, &pass);
+  }
+  if (analysed.GetRuleId() != 0) {
+    street = &analysed;
     GrammarResultSet results(m_allocator, *street);
     StreetValue value(m_allocator, *street);
     PrepareValue(value, *street);
     const bool ok = StartSubGrammar7(*m_parser, *street, value, nullptr, &results) &&
-                    OtherValues(results, !hasNumber, false) == 0;
+                    OtherValues(results, !hasNumber && !analysedHere, false) == 0;
     if (ok) {
       record.SetStreetAttr3(i, static_cast<std::uint32_t>(value.ExtraAttribute));
       record.SetStreetAttr1(i, static_cast<std::uint32_t>(value.Attribute));
