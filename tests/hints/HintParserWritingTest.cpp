@@ -97,23 +97,27 @@ TEST_F(HintParserWritingTest, HouseNumberGoesToTheCountrysStreet) {
 // A street group that the combination's rating did not analyse is analysed
 // when written: its type word goes to the type list, as the same street
 // given as a line has it, so that the abbreviation is matched as a type
-// and not scored as a misspelling of the name.
+// and not scored as a misspelling of the name. A type the grammar would cut
+// off a word leaves the group whole.
 TEST_F(HintParserWritingTest, AStreetIsWrittenWithItsTypeApart) {
   struct Case {
     std::int32_t country;
-    const char* text;
+    const char* text;  // a house number, then the street's words
+    std::uint64_t streetWords;
     const char* name;
     const char* type;
-  } cases[] = {{Country::kNZL, "10 LAMBTON QY", "LAMBTON", "QY"},
-               {Country::kGBR, "60 OXFORD RD", "OXFORD", "RD"}};
+  } cases[] = {{Country::kNZL, "10 LAMBTON QY", 2, "LAMBTON", "QY"},
+               {Country::kGBR, "60 OXFORD RD", 2, "OXFORD", "RD"},
+               {Country::kDEU, "5 HAUPTSTRASSE", 1, "HAUPTSTRASSE", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Write(c.text, c.country, {{{0, 1}, D_NR}, {{1, 2}, D_ST}});
+    Write(c.text, c.country, {{{0, 1}, D_NR}, {{1, c.streetWords}, D_ST}});
     ASSERT_EQ(record->GetStreetCount(), 1u);
     EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), c.name);
     EXPECT_EQ(Text(record->GetStreetElementList(0, 4)), c.type);
     ASSERT_EQ(record->GetStreetPartCount(0), 1u);
-    EXPECT_EQ(Text(record->GetStreetPartElementList(0, 0, 0)), std::string(c.text, 2));
+    const std::string text(c.text);
+    EXPECT_EQ(Text(record->GetStreetPartElementList(0, 0, 0)), text.substr(0, text.find(' ')));
   }
 }
 
