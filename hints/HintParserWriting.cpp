@@ -40,6 +40,18 @@ std::uint64_t OtherValues(const GrammarResultSet& s, bool allowHouseNumbers,
   return n;
 }
 
+// True when `type` is empty or is one whole token of the group: a type
+// word the grammar cut off a word ("Hauptstrasse") is not a type apart.
+bool IsWholeTokenOrEmpty(const UniString& type, const TokenRange& group) {
+  if (type.IsEmpty()) return true;
+  UniString upper(type);
+  upper.ToUpper();
+  for (std::uint64_t k = 0; k < group.GetCount(); ++k) {
+    if (group.GetTokenUnchecked(k).matchText.HasSameUnits(upper)) return true;
+  }
+  return false;
+}
+
 // A value found inside a group is written on its own only when it covers
 // less than the group: the group itself would be analysed again without
 // end.
@@ -128,12 +140,26 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
     return;
   }
   const std::uint64_t i = record.AddStreetEntry(level, 0, 0);
-  if (street->GetRuleId() != 0) {
+  // A group the combination's rating left unanalysed is analysed here, as
+  // a line would be, so that its type word is read as a type ("LAMBTON
+  // QY"); such a group is taken as a street only, without a number of its
+  // own (the reading that keeps "12 Main" whole as a street stays whole),
+  // and only with its type a word of its own ("Hauptstrasse" stays whole).
+  TokenRange analysed(*street);
+  analysed.CopyAttributes(*street);
+  const bool analysedHere = analysed.GetRuleId() == 0;
+  if (analysedHere) {
+    std::uint32_t pass = 3;
+    m_context->GetTester().Test(analysed, StreetGrammar, &pass);
+  }
+  if (analysed.GetRuleId() != 0) {
+    street = &analysed;
     GrammarResultSet results(m_allocator, *street);
     StreetValue value(m_allocator, *street);
     PrepareValue(value, *street);
     const bool ok = StartSubGrammar7(*m_parser, *street, value, nullptr, &results) &&
-                    OtherValues(results, !hasNumber, false) == 0;
+                    OtherValues(results, !hasNumber && !analysedHere, false) == 0 &&
+                    (!analysedHere || IsWholeTokenOrEmpty(value.Text(3), *street));
     if (ok) {
       record.SetStreetAttr3(i, static_cast<std::uint32_t>(value.ExtraAttribute));
       record.SetStreetAttr1(i, static_cast<std::uint32_t>(value.Attribute));

@@ -1,6 +1,7 @@
 // The check of an exactly matched postal code against the input: written
 // in the country's postal-code format, the result's code must still be the
-// input's text; otherwise the postal-code match counts as corrected.
+// input's text; otherwise the postal-code match counts as corrected. Case
+// is no difference: "m1 7ed" typed is the code M1 7ED as written.
 
 #include <string>
 
@@ -36,6 +37,8 @@ void CountryProcessor::CheckPostalCodeAgainstMask(std::uint64_t c, std::uint64_t
   const UniString value = m_results[n].GetPostalCodeElementList(0, 3).JoinText();
   UniString masked(m_pAllocator);
   format.Apply(value, masked);
+  input.ToUpper();
+  masked.ToUpper();
   if (!masked.HasSameUnits(input)) LowerElementMatch(postal);
 }
 

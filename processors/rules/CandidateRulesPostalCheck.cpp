@@ -87,7 +87,7 @@ bool CountryProcessor::RulePostalCodeLocality(CandidateRecord& candidate, std::u
   UniString accumulated(m_pAllocator);
   std::uint8_t stop = 0;
   return ApplyPostalCodeLocalityMatch(candidate, accumulated, stop, matcher,
-                                      WithoutBlanks(province), province, 0);
+                                      WithoutBlanks(province), province, 0, p1);
 }
 
 void CountryProcessor::MatchLocalityToPostalCode(CandidateRecord& candidate,
@@ -132,7 +132,8 @@ void CountryProcessor::MatchLocalityToPostalCode(CandidateRecord& candidate,
 bool CountryProcessor::ApplyPostalCodeLocalityMatch(CandidateRecord& candidate,
                                                     UniString& accumulated, std::uint8_t& stop,
                                                     WordPairMatcher& matcher, const UniString& key,
-                                                    const UniString& text, std::int32_t mode) {
+                                                    const UniString& text, std::int32_t mode,
+                                                    std::uint64_t readProvince) {
   if (!matcher.Intersect(key)) return false;
   // The shared ids come from the postal code's linked ids, in host order.
   const CandidateSet& shared = matcher.Result();
@@ -162,6 +163,10 @@ bool CountryProcessor::ApplyPostalCodeLocalityMatch(CandidateRecord& candidate,
     if (accumulated.IsEmpty()) copy.GetLocalityText(x, accumulated, false);
     copy.ClearLocalityEntry(x);
     copy.SetLocalityElementListText(x, 1, text);
+    // The words now read as the town are not also the province: a complete
+    // text's "MANCHESTER M1 7ED", also read as the county of that name, must
+    // not come back with a province typed and corrected.
+    if (readProvince < copy.provinceEntries.Count()) copy.DropProvinceEntry(readProvince);
     std::int32_t otherLevel = 0;
     std::int32_t otherType = 0;
     if (MatchLookupEntryName(accumulated, id, otherLevel, otherType)) {

@@ -53,12 +53,14 @@
   bool RuleCareOfOrganization(CandidateRecord& candidate, std::uint64_t organization);
   bool RuleDeliveryServiceNumber(CandidateRecord& candidate, std::uint64_t d1);
   // The postal-code check's helpers: `result` -1 stop, 0 go on, 1 a copy's
-  // run returned true.
+  // run returned true. `readProvince` is the province entry whose own text
+  // is tried as the locality: the copy that reads it so no longer holds it.
   void MatchLocalityToPostalCode(CandidateRecord& candidate, std::uint64_t locality,
                                  class WordPairMatcher& matcher, std::int32_t mode, int& result);
   bool ApplyPostalCodeLocalityMatch(CandidateRecord& candidate, UniString& accumulated,
                                     std::uint8_t& stop, class WordPairMatcher& matcher,
-                                    const UniString& key, const UniString& text, std::int32_t mode);
+                                    const UniString& key, const UniString& text, std::int32_t mode,
+                                    std::uint64_t readProvince = ~std::uint64_t{0});
   // True when `key` is a key of the reference word index (false without
   // reference data).
   bool IsWordIndexKey(const UniString& key) const;

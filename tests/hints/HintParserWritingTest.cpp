@@ -79,15 +79,45 @@ TEST_F(HintParserWritingTest, HouseNumberGoesToTheCountrysStreet) {
     SCOPED_TRACE(c.country);
     Write("PARK LANE 12 HIGH ROAD", c.country, {{{0, 2}, D_ST}, {{2, 1}, D_NR}, {{3, 2}, D_ST}});
     ASSERT_EQ(record->GetStreetCount(), 2u);
-    // Street 1 is the last street group in text order.
-    EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), "HIGH ROAD");
+    // Street 1 is the last street group in text order (each written with
+    // its type word apart).
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), "HIGH");
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 4)), "ROAD");
     EXPECT_EQ(record->GetStreetLevelFlags(0), 1u);
-    EXPECT_EQ(Text(record->GetStreetElementList(1, 2)), "PARK LANE");
+    EXPECT_EQ(Text(record->GetStreetElementList(1, 2)), "PARK");
+    EXPECT_EQ(Text(record->GetStreetElementList(1, 4)), "LANE");
     EXPECT_EQ(record->GetStreetLevelFlags(1), 2u);
     EXPECT_EQ(record->GetStreetPartCount(c.numberEntry), 1u);
     EXPECT_EQ(record->GetStreetPartCount(1 - c.numberEntry), 0u);
     EXPECT_EQ(Text(record->GetStreetPartElementList(c.numberEntry, 0, 0)), "12");
     EXPECT_EQ(record->GetStreetAttr2(c.numberEntry), 1u);
+  }
+}
+
+// A street group that the combination's rating did not analyse is analysed
+// when written: its type word goes to the type list, as the same street
+// given as a line has it, so that the abbreviation is matched as a type
+// and not scored as a misspelling of the name. A type the grammar would cut
+// off a word leaves the group whole.
+TEST_F(HintParserWritingTest, AStreetIsWrittenWithItsTypeApart) {
+  struct Case {
+    std::int32_t country;
+    const char* text;  // a house number, then the street's words
+    std::uint64_t streetWords;
+    const char* name;
+    const char* type;
+  } cases[] = {{Country::kNZL, "10 LAMBTON QY", 2, "LAMBTON", "QY"},
+               {Country::kGBR, "60 OXFORD RD", 2, "OXFORD", "RD"},
+               {Country::kDEU, "5 HAUPTSTRASSE", 1, "HAUPTSTRASSE", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, c.country, {{{0, 1}, D_NR}, {{1, c.streetWords}, D_ST}});
+    ASSERT_EQ(record->GetStreetCount(), 1u);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), c.name);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 4)), c.type);
+    ASSERT_EQ(record->GetStreetPartCount(0), 1u);
+    const std::string text(c.text);
+    EXPECT_EQ(Text(record->GetStreetPartElementList(0, 0, 0)), text.substr(0, text.find(' ')));
   }
 }
 

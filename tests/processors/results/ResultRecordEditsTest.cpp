@@ -453,5 +453,42 @@ TEST_F(ResultRecordEditsTest, ResultPostalCodeInTwoParts) {
   EXPECT_EQ(p->m_results[0].GetPostalCodeCount(), 0u);
 }
 
+class PostalCheckProbe : public EditProbe {
+ public:
+  using EditProbe::EditProbe;
+  using CountryProcessor::CheckPostalCodeAgainstMask;
+  using CountryProcessor::m_candidates;
+};
+
+// An exactly matched postal code stays exact when the input, written in the
+// country's format, is the result's code; a code typed in small letters is
+// the same code, one without its separator is corrected.
+TEST_F(ResultRecordEditsTest, PostalCodeCheckedAgainstTheInputInTheCountrysFormat) {
+  const struct {
+    const char* typed;
+    std::int32_t quality;
+  } cases[] = {{"M1 7ED", 13}, {"m1 7ed", 13}, {"M17ED", 12}, {"M1 7EE", 12}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.typed);
+    inputRecord.postalCodeEntries.Clear();
+    inputRecord.SetPostalCodeElementListText(inputRecord.AddPostalCodeEntry(0x1), 0, Text(k.typed));
+    if (parseCandidates.Count() == 0) AddParseCandidates(1);
+    PostalCheckProbe p(Arguments(Country::kGBR, kProcessBatch));
+    if (p.m_candidates.Count() == 0) p.m_candidates.AppendNew();
+    CandidateRecord& candidate = p.m_candidates[0];
+    if (candidate.GetPostalCodeCount() == 0) candidate.AddPostalCodeEntry(0x1);
+    candidate.SetPostalCodeElementListText(0, 3, Text("M1 7ED"));
+    p.m_results.Clear();
+    CandidateRecord& result = p.m_results.AppendNew();
+    result.SetPostalCodeElementListText(result.AddPostalCodeEntry(0x1), 3, Text("M1 7ED"));
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_emPostalCode.m_i32Kind = 6;
+    state.m_emPostalCode.m_i32Quality = 13;
+    p.CheckPostalCodeAgainstMask(0, 0, state);
+    EXPECT_EQ(state.m_emPostalCode.m_i32Quality, k.quality);
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -14,12 +14,13 @@ using ProcessorTesting::RuleProbe;
 class CandidateRulesPostalCheckTest : public CandidateRuleTest {
  protected:
   void SetUp() override {
-    // Postal code 75001 links the ids 20, 30 and 40; RIVOLI posts 30,
-    // HALLES 50; LOUVRES is a key of the word index.
+    // Postal code 75001 links the ids 20, 30 and 40; RIVOLI and PARIS post
+    // 30, HALLES 50; LOUVRES is a key of the word index.
     writer.AddIdRecord({20, 30}, {}, {});
     writer.AddIdRecord({40}, {}, {});
     writer.AddKey(1, "75001", {1, 2}, {1, 2});
     writer.AddKey(0, "RIVOLI", {30}, {1});
+    writer.AddKey(0, "PARIS", {30}, {1});
     writer.AddKey(0, "HALLES", {50}, {1});
     writer.AddKey(0, "LOUVRES", {60}, {1});
     // Lookup id 30 names PARIS and its district BEAUBOURG, id 31 the
@@ -118,6 +119,26 @@ TEST_F(CandidateRulesPostalCheckTest, LeadingWordsOfTheCodesLocalityAreRewritten
       EXPECT_EQ(copy.GetLocalityLevel(1), k.districtLevel);
     }
   }
+}
+
+TEST_F(CandidateRulesPostalCheckTest, AProvinceReadAsTheCodesLocalityIsNotKeptBesideIt) {
+  // A candidate without a town whose province text names a locality of its
+  // postal code: the copy reads that text as the town, and the same words
+  // are no longer a province typed (a result would report the file's
+  // province as a correction of them).
+  RuleProbe p(Arguments(Country::kFRA, kProcessBatch));
+  CandidateRecord& c = p.NewCandidate();
+  c.SetPostalCodeElementListText(c.AddPostalCodeEntry(0x1), 0, T("75001"));
+  c.SetProvinceElementListText(c.AddProvinceEntry(0x1), 3, T("PARIS"));
+  EXPECT_FALSE(p.RulePostalCodeLocality(c, 255, 255, 0));
+  ASSERT_EQ(p.CopyCount(), 1u);
+  const CandidateRecord& copy = p.Copy(0);
+  ASSERT_EQ(copy.localityEntries.Count(), 1u);
+  EXPECT_EQ(S(copy.GetLocalityElementList(0, 1)), "PARIS");
+  EXPECT_EQ(copy.GetLocalityLevel(0), 1u);
+  EXPECT_EQ(copy.provinceEntries.Count(), 0u);
+  // The given candidate keeps its province.
+  EXPECT_EQ(c.provinceEntries.Count(), 1u);
 }
 
 TEST_F(CandidateRulesPostalCheckTest, NothingWithoutAPostalCode) {
