@@ -241,10 +241,11 @@ TEST_F(RankingCascadesTest, JapaneseTokenRuleNeedsOnlyTheStreetGuard) {
   }
 }
 
-// Two exact matches of one typed street, both with the typed text: the
-// rival ranked before stays first, unless both are the one street entry
-// of one locality (a street over two postal codes), where neither wins and
-// both stay listed. Only one text equal to the typed one still decides.
+// Two exact matches of one typed street, both with the typed text: B is
+// preferred, unless both are the one street entry of one locality (a
+// street over two postal codes), where the cascade goes on and, nothing
+// else telling them apart, prefers neither. Only one text equal to the
+// typed one still decides.
 TEST_F(RankingCascadesTest, ExactTypedStreetOfOneEntryKeepsBothPostalCodes) {
   struct Case {
     const char* textA;
