@@ -351,7 +351,12 @@ std::int32_t CountryProcessor::RankCandidatePair(CandidateComparison& a, Candida
             const UniString& t = TermText(*Term(a, kStreet));
             const bool ea = Same(T(a, kStreet), t), eb = Same(T(b, kStreet), t);
             if (ea && !eb) return 1;
-            if (eb) return 2;
+            // Both equal the typed street: B is preferred, unless the two
+            // are one street entry of one locality (the street under two
+            // postal codes). A loser of the same entry and locality is no
+            // alternative of the winner, so its postal code would be lost
+            // to the list of results: the cascade goes on instead.
+            if (eb && !(ea && Id2(a) == Id2(b) && Ix(a, kLocality) == Ix(b, kLocality))) return 2;
           }
           if (a.m_eStreet == 1 && haveSets && (c == Country::kTWN || c == Country::kBRA)) {
             QV_SYM(PrefersNumberQuality);

@@ -7,6 +7,7 @@
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "tests/processors/ranking/RankingProcessorProbe.h"
 #include "tests/processors/ranking/RankingTestSupport.h"
+#include "processors/terms/InputTerm.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -237,6 +238,44 @@ TEST_F(RankingCascadesTest, JapaneseTokenRuleNeedsOnlyTheStreetGuard) {
     a.cmp.m_eStreetSame = a.cmp.m_eBuilding = a.cmp.m_eResult2 = 1;
     EXPECT_EQ(p->RankCandidatePair(a.cmp, b.cmp, false), country == Country::kJPN ? 1 : 0)
         << country;
+  }
+}
+
+// Two exact matches of one typed street, both with the typed text: B is
+// preferred, unless both are the one street entry of one locality (a
+// street over two postal codes), where the cascade goes on and, nothing
+// else telling them apart, prefers neither. Only one text equal to the
+// typed one still decides.
+TEST_F(RankingCascadesTest, ExactTypedStreetOfOneEntryKeepsBothPostalCodes) {
+  struct Case {
+    const char* textA;
+    const char* textB;
+    std::int32_t lookupB, localityB, expected;
+  };
+  const Case cases[] = {
+      {"Kurf\xFCrstendamm", "Kurf\xFCrstendamm", 28, 7, 0},  // one entry under two codes
+      {"Kurf\xFCrstendamm", "Kurf\xFCrstendamm", 29, 7, 2},  // another entry
+      {"Kurf\xFCrstendamm", "Kurf\xFCrstendamm", 28, 8, 2},  // another locality
+      {"Kurf\xFCrstendamm", "Kurfuerstendamm", 28, 7, 1},      // only A's text is the typed one
+      {"Kurfuerstendamm", "Kurf\xFCrstendamm", 28, 7, 2},      // only B's
+  };
+  for (const Case& k : cases) {
+    auto p = Make(Country::kDEU, kProcessInteractive);
+    InputTerm term(&allocator);
+    term.m_usEntryText = ProcessorTesting::Text(&allocator, "Kurf\xFCrstendamm");
+    ComparedCandidate a(&allocator, Country::kDEU, kProcessInteractive),
+        b(&allocator, Country::kDEU, kProcessInteractive);
+    a.Set(kTermStreet, 13, 6, 1000000, k.textA).m_pInputTerm = &term;
+    b.Set(kTermStreet, 13, 6, 1000000, k.textB).m_pInputTerm = &term;
+    a.M(kTermLocality).m_i32Index = 7;
+    b.M(kTermLocality).m_i32Index = k.localityB;
+    a.reference.m_i32LookupId = 28;
+    b.reference.m_i32LookupId = k.lookupB;
+    CandidateComparison& c = a.cmp;
+    c.m_ePostal = c.m_eLocalitySame = c.m_eLocality2 = c.m_eBuilding = c.m_eResult2 = 1;
+    c.m_eResults = 1;
+    EXPECT_EQ(p->RankCandidatePair(a.cmp, b.cmp, false), k.expected)
+        << k.textA << " / " << k.textB << " " << k.lookupB << " " << k.localityB;
   }
 }
 

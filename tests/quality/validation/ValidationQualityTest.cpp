@@ -23,7 +23,10 @@
 // input is comma-separated address lines or Element=value pieces. A ninth
 // column, after the note, may give the expected AddressType letter of the
 // first result ("S" street, "P" post-office box, "R" rural route, "G"
-// general delivery, ...); empty (every older row) it is not checked. Per file the
+// general delivery, ...); empty (every older row) it is not checked. A
+// postal code field of several codes separated by ";" ("10707;10719", a
+// street over two codes) asks the postal codes of all the results to be
+// these, each given by some result and none other, in any order. Per file the
 // test fails when fewer cases pass than recorded (a regression) and says so
 // when more pass, so that the record is raised with each mend. Each failing
 // case is listed with what the engine gave.
@@ -85,6 +88,20 @@ void SplitLevelOfClass(ValidationCase& c) {
 // The level digit of a ProcessStatus such as "V3" is the expected one, or
 // none is expected.
 bool LevelFits(char level, const std::string& ps) { return level == 0 || (ps.size() == 2 && ps[1] == level); }
+
+std::string Joined(const std::set<std::string>& codes) {
+  std::string text;
+  for (const std::string& code : codes) text += (text.empty() ? "" : ";") + code;
+  return text;
+}
+
+// "10719;10707" -> "10707;10719".
+std::string SortedCodes(const std::string& list) {
+  std::set<std::string> codes;
+  std::stringstream split(list);
+  for (std::string code; std::getline(split, code, ';');) codes.insert(code);
+  return Joined(codes);
+}
 
 struct CaseFile {
   std::string path;
@@ -272,9 +289,11 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
                       postal = Element("PostalCode"), locality = Element("Locality"),
                       province = Element("Province");
     const std::string addressType = ResultData("AddressType");
+    const bool codeList = c.postalCode.find(';') != std::string::npos;
+    const std::string postalCodes = codeList ? PostalCodesOfResults() : "";
     QV_ClearData(m_ao);
     got = "status " + std::to_string(status) + " " + (ps.empty() ? "(empty)" : ps) + " | " + street +
-          " | " + number + " | " + postal + " | " + locality;
+          " | " + number + " | " + (codeList ? postalCodes : postal) + " | " + locality;
     if (!c.province.empty()) got += "|" + province;
     if (!c.addressType.empty()) got += " | AddressType " + (addressType.empty() ? "(empty)" : addressType);
     // Q0 completes nothing (a completion run that found no reference
@@ -288,8 +307,23 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
       return expected.empty() || expected == value || (expected == "-" && value.empty());
     };
     return classOk && LevelFits(c.level, ps) && fits(c.street, street) && fits(c.number, number) &&
-           fits(c.postalCode, postal) && fits(c.locality, locality) && fits(c.province, province) &&
+           (codeList ? SortedCodes(c.postalCode) == postalCodes : fits(c.postalCode, postal)) &&
+           fits(c.locality, locality) && fits(c.province, province) &&
            fits(c.addressType, addressType);
+  }
+
+  // The postal codes of every result, each once, joined by ";" in
+  // ascending order.
+  std::string PostalCodesOfResults() {
+    std::uint32_t count = 0;
+    if (QV_GetResultCount(m_ao, &count) != 0) return "";
+    std::set<std::string> codes;
+    for (std::uint32_t i = 1; i <= count; ++i) {
+      char value[512] = {};
+      QV_GetResultAddressElement(m_ao, i, "PostalCode", 1, nullptr, value, sizeof value);
+      codes.insert(value);
+    }
+    return Joined(codes);
   }
 
   std::string Parameter(const char* name) {
@@ -449,6 +483,12 @@ TEST_P(ValidationCaseFile, EveryCaseIsWellFormed) {
     EXPECT_TRUE(c.addressType.empty() ||
                 (c.addressType.size() == 1 && c.addressType[0] >= 'A' && c.addressType[0] <= 'Z'))
         << where << ": AddressType " << c.addressType;
+    // A list of postal codes names each code once, none empty.
+    if (c.postalCode.find(';') != std::string::npos) {
+      EXPECT_EQ(SortedCodes(c.postalCode).size(), c.postalCode.size()) << where << ": " << c.postalCode;
+      EXPECT_EQ(c.postalCode.find(";;"), std::string::npos) << where << ": " << c.postalCode;
+      EXPECT_TRUE(c.postalCode.front() != ';' && c.postalCode.back() != ';') << where << ": " << c.postalCode;
+    }
     EXPECT_EQ(demo.count(DemoFileFor(file.country, c.mode)), 1u)
         << where << ": no " << DemoFileFor(file.country, c.mode) << " in " << QV_DEMO_DATABASE_DIR;
   }
