@@ -150,9 +150,6 @@ SEPARATIONS = [
     ("GBR", "single line lower case", "",
      "named: the postal-code check compares the characters typed with the code in its format; a "
      "complete text's code keeps its small letters (lines: the postal-code grammar writes capitals)"),
-    ("CAN", "other spelling", "st-jacques",
-     "named: no Canadian street-name variant holds the saint words; ST- for SAINT- is a correction "
-     "(the validation rows accept V or C)"),
     ("GBR", "single line upper case", "",
      "left: the hint parser's reading of the town as the county wins in capitals (C4, the county "
      "corrected to its full name), the complete-text county case of GBR row 275"),

@@ -203,6 +203,9 @@ std::u16string VariantPatternBuilder::CountryPattern(std::u16string_view word, s
     case Country::kCAN:
       if (kind != 0) return {};
       if (const auto* row = FindRow(s_akusCanSideWords, word)) return FullAndShort(row[0], row[1]);
+      // A Quebec street named after a saint is written with SAINT/SAINTE or
+      // ST/STE as in France ("CH STE-FOY" for CH SAINTE-FOY).
+      if (const auto* row = FindRow(s_akusFraSaintWords, word)) return FullAndShort(row[0], row[1]);
       for (std::size_t n = 0; n < kPairedNumberRows; ++n) {
         if (Equals(word, kOrdinalWords[n].word) || Equals(word, kOrdinalWords[n].number)) {
           return FullAndShort(Widen(kOrdinalWords[n].word), Widen(kOrdinalWords[n].number));

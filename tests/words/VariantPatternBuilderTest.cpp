@@ -76,6 +76,10 @@ TEST(VariantPatternBuilderTest, CountryTables) {
       {Country::kCAN, u"SD", 0, kWordOnly, "SIDE^SD^"},
       {Country::kCAN, u"FIRST", 0, kWordOnly, "FIRST^1ST^"},
       {Country::kCAN, u"TWENTY FIRST", 0, kWordOnly, ""},  // only the first 20 rows
+      {Country::kCAN, u"STE", 0, kWordFirst, "SAINTE^STE^"},
+      {Country::kCAN, u"SAINT", 0, kWordOnly, "SAINT^ST^"},
+      {Country::kCAN, u"ST", 0, kWordBetween, "SAINT^ST^"},
+      {Country::kCAN, u"STE", 5, kWordOnly, ""},  // a municipality's saint has its own rule
       {Country::kCHN, u"NE", 0, kWordOnly, "NORTHEAST^NE^"},
       {Country::kCOL, u"KRA", 0, kWordFirst, "CARRERA^CR|?KRA^"},
       {Country::kCOL, u"KRA", 0, kWordLast, ""},

@@ -58,6 +58,22 @@ UniString Joined(ZBRL::Allocator* allocator, std::initializer_list<const UniStri
   return out;
 }
 
+// Whether the street name of the matched input term is the reference's name
+// (letter case aside); true without a term to compare. An exact match
+// through a spelling variant of a word ("ST-JACQUES" for SAINT-JACQUES)
+// names the street otherwise than the file.
+bool TypedNameIsReferenceName(ZBRL::Allocator* allocator, const InputTerm* term,
+                              const UniString& value) {
+  if (term == nullptr) return true;
+  const std::vector<UniString> parts = SplitPieces(allocator, value, u'_', true);
+  if (parts.size() < 5) return true;
+  UniString typed(allocator, term->m_usEntryText);
+  UniString reference(allocator, parts[2]);
+  typed.ToUpper();
+  reference.ToUpper();
+  return typed.IsLessOrEqual(reference) && reference.IsLessOrEqual(typed);
+}
+
 }  // namespace
 
 bool CountryProcessorCAN::WriteStreetItem(MatchState& state, const CandidateAttributes& details,
@@ -82,7 +98,7 @@ bool CountryProcessorCAN::WriteStreetItem(MatchState& state, const CandidateAttr
       WriteStreetItemParts(state, details, value, code, index);
     }
   } else if (!(street.m_i32Quality > 10 && m_eProcessMode == kProcessCertified && levelOne &&
-               hasLevelOne)) {
+               hasLevelOne && TypedNameIsReferenceName(m_pAllocator, street.m_pInputTerm, value))) {
     WriteStreetItemParts(state, details, value, code, index);
   }
   if (levelOne) {

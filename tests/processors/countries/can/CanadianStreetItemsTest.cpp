@@ -142,6 +142,33 @@ TEST_F(CanadianStreetItemsTest, InputLevelOneStreetOfAnExactMatchStays) {
   EXPECT_EQ(List(0, 15), "ST");
 }
 
+TEST_F(CanadianStreetItemsTest, ExactMatchOfAnotherSpellingTakesTheReferenceName) {
+  struct Case {
+    const char* typed;
+    const char* parts;
+  };
+  const Case cases[] = {
+      // A saint's title shortened or written apart: the file's name.
+      {"ST-JACQUES", "RUE/SAINT-JACQUES/"},
+      {"SAINT JACQUES", "RUE/SAINT-JACQUES/"},
+      // The file's name in other letter case: the input's street stays.
+      {"Saint-Jacques", "RUE/Saint-Jacques/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Start(kProcessCertified);
+    CandidateRecord& r = p->m_results[0];
+    const std::uint64_t entry = r.AddStreetEntry(0x1, 0, 0);
+    r.SetStreetElementListText(entry, 3, Text("RUE"));
+    r.SetStreetElementListText(entry, 2, Text(c.typed));
+    Street().m_i32Quality = 13;
+    Details("SAINT-JACQUES", "RUE");
+    Term(c.typed);
+    EXPECT_TRUE(Write("RUE__SAINT-JACQUES__"));
+    EXPECT_EQ(Parts(), c.parts);
+  }
+}
+
 TEST_F(CanadianStreetItemsTest, DamagedTypeNumbersAndValuesAreInvalidReferenceData) {
   struct Case {
     const char* code;
