@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "api/AddressObject.h"
+#include "api/OneLineAsTwo.h"
 #include "api/ProcessModes.h"
 #include "text/constants/CountryIndex.h"
 #include "words/CountryNameHelpers.h"
 #include "words/CountryRecognition.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 namespace {
@@ -31,6 +33,17 @@ std::int32_t RecognizeParameter(CountryRecognitionResult& recognition, const Uni
   std::uint8_t score = 0;
   CountrySearchWindow where;
   return recognition.RecognizeCountryInText(text, score, where, codeMatch);
+}
+
+// True when the input is one line alone that the default country's place
+// lists hold whole ("Island Bay", "Fort Frances"): the place, though a word
+// of it spells another country's name.
+bool IsLonePlaceOfDefaultCountry(const AddressRecord& record, ZBRL::Allocator* allocator,
+                                 std::int32_t byDefault) {
+  UniString line(allocator);
+  if (!LoneFormattedLine(record, true, false, line)) return false;
+  line.TrimFull();
+  return IsLonePlaceLine(allocator, line, byDefault);
 }
 
 // The countries whose addresses are written in ideographs, kana or Hangul.
@@ -93,14 +106,16 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
     // ("379 52 Libáň") or holds the name as one of its words ("623223
     // Moldova Nouă"), or when the word stands in a street line of the
     // default country ("50 Cuba Street") or above a line of the postal code
-    // alone ("Viña del Mar" / "2520000").
+    // alone ("Viña del Mar" / "2520000"), or when the line alone is a place
+    // of the default country ("Island Bay").
     if (named != 0 && byDefault != 0 && fromLines &&
         GetMainCountry(m_allocator, named) != GetMainCountry(m_allocator, byDefault) &&
         (recognition.IsLastLineOfDefaultCountry(m_inputRecord, byDefault) ||
          recognition.IsLocalitySpeltUnlikeCountry(m_inputRecord, named) ||
          recognition.IsCountryWordInsideLocality(m_inputRecord, named, byDefault) ||
          recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault) ||
-         recognition.IsCountryLineAbovePostalCode(m_inputRecord, m_countryLineIndex))) {
+         recognition.IsCountryLineAbovePostalCode(m_inputRecord, m_countryLineIndex) ||
+         IsLonePlaceOfDefaultCountry(m_inputRecord, m_allocator, byDefault))) {
       named = 0;
       codeMatch = false;
       m_countryLineIndex = -1;

@@ -996,6 +996,33 @@ bool IsEnglishStreetLine(const UniString& line, std::int32_t country) {
   return InList(kStreetTypes, w[n - 1]);
 }
 
+namespace {
+
+// The endings of one-word street names ("Kingsway", "Parkgate").
+constexpr std::u16string_view kBritishEndings =
+    u" STREET ROAD LANE WAY AVENUE DRIVE CRESCENT TERRACE CLOSE GROVE GARDENS PARADE MEWS "
+    u"WALK GATE ROW PLACE SQUARE COURT HILL ";
+
+// True when words [0, end) of `line`, two to four, are a place the built-in
+// lists of `iso3` hold whole. A street type among them ("Hasbrouck
+// Heights", "St Kilda") does not make them a street's name; a number, a
+// unit word, a sign or a last word that merely ends in a street word (the
+// one-word "Kingsway"; "Box Hill" ends in the word whole) does.
+bool IsListedPlaceOfWords(const UniString& line, const std::vector<std::u16string_view>& w,
+                          std::size_t end, const char* iso3) {
+  if (end < 2 || end > kMostPlaceWords) return false;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (HasDigit(w[i]) || InList(kUnitWords, w[i])) return false;
+    for (char16_t c : w[i])
+      if (c == u',' || c == u'/' || c == u'#' || c == u'&') return false;
+  }
+  const std::u16string_view last = w[end - 1];
+  if (EndsWithOneOf(last, kBritishEndings) && !InList(kBritishEndings, last)) return false;
+  return IsListedPlace(line, w, end, iso3);
+}
+
+}  // namespace
+
 bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
                              const UniString& second, std::int32_t country) {
   // A British town above its postcode is a line of its own already.
@@ -1024,8 +1051,11 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
   const std::size_t n = words.views.size();
   if (n < 2) return false;
   const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n, country);
-  if (province == 0 || province >= n || !IsLocalityWordsAlone(words.views, n - province))
+  if (province == 0 || province >= n ||
+      !(IsLocalityWordsAlone(words.views, n - province) ||
+        IsListedPlaceOfWords(line, words.views, n - province, PlaceKeyCountry(country)))) {
     return false;
+  }
   if (us && (province != 1 || words.views[n - 1].size() != 2 ||
              NamesCountry(allocator,
                           std::u16string_view(line.GetUnits(), words.starts[n - province]),
@@ -1035,11 +1065,6 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
   provinceStart = words.starts[n - province];
   return true;
 }
-
-// The endings of one-word street names ("Kingsway", "Parkgate").
-constexpr std::u16string_view kBritishEndings =
-    u" STREET ROAD LANE WAY AVENUE DRIVE CRESCENT TERRACE CLOSE GROVE GARDENS PARADE MEWS "
-    u"WALK GATE ROW PLACE SQUARE COURT HILL ";
 
 bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
                         std::int32_t country) {
@@ -1090,17 +1115,11 @@ bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
 }
 
 bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int32_t country) {
-  if (country != Country::kNZL) return false;
+  const char* iso3 = PlaceKeyCountry(country);
+  if (iso3 == nullptr) return false;
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();
-  if (n < 2 || !IsLocalityWordsAlone(words.views, n) ||
-      EndsWithOneOf(words.views[n - 1], kBritishEndings)) {
-    return false;
-  }
-  for (const std::u16string_view w : words.views)
-    for (char16_t c : w)
-      if (c == u',' || c == u'/' || c == u'#' || c == u'&') return false;
-  if (!IsListedPlace(line, words.views, n, PlaceKeyCountry(country))) return false;
+  if (n < 2 || !IsListedPlaceOfWords(line, words.views, n, iso3)) return false;
   ProvinceMatch province{};
   UniString text(allocator, line);
   text.TrimFull();

@@ -138,7 +138,9 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
 // True when `line` is a locality and its province alone, without a postal
 // code ("MOOROOLBARK VIC"), in Australia or Canada, or a US city and its
 // two-letter state code without a comma ("HAWLEYVILLE CT"), with
-// `provinceStart` the unit offset of the province; the locality is as above.
+// `provinceStart` the unit offset of the province; the locality is as above,
+// or a place of several words the built-in lists hold whole, a street type
+// among its words or not ("ST KILDA VIC").
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart);
 
@@ -151,11 +153,14 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
 bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
                         std::int32_t country);
 
-// True when `line` is a New Zealand place of two to four words alone
-// ("Owhiro Bay", "Three Kings") that the built-in place lists know, as a
-// town or as a suburb: no word of it a street type, a unit word or a
-// number, its last word not ending in a street word, not a province or the
-// country's name.
+// True when `line` is a place of two to four words alone ("Owhiro Bay",
+// "Surry Hills", "Hasbrouck Heights") that the built-in place lists of the
+// United States, Canada, Australia, New Zealand or Great Britain know whole,
+// as a town or as a suburb: no word of it a number or a unit word, its last
+// word not a one-word street name ("Kingsway"), not a province or the
+// country's name. A street type among its words does not refuse it: the
+// place the lists hold whole outweighs it ("Beach Road", which they do not
+// hold, stays a street).
 bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int32_t country);
 
 // True when `line` is a Brazilian locality and its state code after a lone

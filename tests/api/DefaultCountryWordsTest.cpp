@@ -6,8 +6,9 @@
 // Street"), and so does a locality that only looks like a country's name
 // once its accents are dropped ("Libáň") or holds the name as one of its
 // words ("Moldova Nouă"), and so does a country word above a line of the
-// postal code alone ("Viña del Mar" / "2520000"); a country named in its
-// own right still wins.
+// postal code alone ("Viña del Mar" / "2520000"), and so does a line alone
+// that is a place of the default country ("Island Bay"); a country named in
+// its own right still wins.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,14 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"CHL", {"Avenida Alemania 0671", "Temuco", "4780000"}, "CHL", nullptr},
       {"CHL", {"Avenida Alemania 0671"}, "CHL", nullptr},
       {"CHL", {"10 Main St", "Paris", "France", "75001"}, "FRA", nullptr},
+      // A line alone that the default country's place lists hold whole is
+      // that place, a word of it spelling another country ("ISLAND" is
+      // Iceland's own name) or not; a country's name alone still names it.
+      {"NZL", {"Island Bay"}, "NZL", nullptr},
+      {"GBR", {"HAYLING ISLAND"}, "GBR", nullptr},
+      {"CAN", {"Fort Frances"}, "CAN", nullptr},
+      {"NZL", {"Island Bay Iceland"}, "ISL", nullptr},
+      {"AUS", {"Iceland"}, "ISL", nullptr},
   };
   for (const auto& c : cases) {
     std::string trace = c.defaultCountry;

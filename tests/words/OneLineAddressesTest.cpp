@@ -448,6 +448,10 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
       {u"12 Main St VIC", Country::kAUS, u""},
       {u"MOOROOLBARK VIC 3138", Country::kAUS, u""},
       {u"George St NSW", Country::kAUS, u""},
+      // A place the lists hold whole, a street type among its words.
+      {u"ST KILDA VIC", Country::kAUS, u"VIC"},
+      {u"Raymond Terrace NSW", Country::kAUS, u"NSW"},
+      {u"Beach Rd NSW", Country::kAUS, u""},
       // A US city and its state code, the code a street type or not; a
       // comma, a state's name or a number leaves the line to the US parser.
       {u"TOMBSTONE AZ", Country::kUSA, u"AZ"},
@@ -540,9 +544,10 @@ TEST_F(OneLineAddressesTest, LoneLocalityWord) {
   }
 }
 
-// New Zealand places of several words alone: a suburb or town of the place
-// lists is a locality line; a street name, a place the lists do not hold,
-// the country's name and another country's line are not.
+// Places of several words alone: a suburb or town of the country's place
+// lists is a locality line, a street type among its words or not; a street
+// name, a place the lists do not hold, the country's name and another
+// country's place are not.
 TEST_F(OneLineAddressesTest, LonePlaceLine) {
   const struct {
     const char16_t* line;
@@ -560,7 +565,18 @@ TEST_F(OneLineAddressesTest, LonePlaceLine) {
       {u"Kings Owhiro", Country::kNZL, false},
       {u"New Zealand", Country::kNZL, false},
       {u"Owhiro", Country::kNZL, false},
-      {u"Surry Hills", Country::kAUS, false},
+      {u"Surry Hills", Country::kAUS, true},
+      {u"BONDI BEACH", Country::kAUS, true},
+      {u"Box Hill", Country::kAUS, true},
+      {u"Beach Road", Country::kAUS, false},
+      {u"Kings Cross", Country::kAUS, false},
+      {u"Owhiro Bay", Country::kAUS, false},
+      {u"Beverly Hills", Country::kUSA, true},
+      {u"Hasbrouck Heights", Country::kUSA, true},
+      {u"St Kilda", Country::kAUS, true},
+      {u"Main Street", Country::kUSA, false},
+      {u"New Kingsway", Country::kGBR, false},
+      {u"Surry Hills", Country::kDEU, false},
   };
   for (const auto& c : cases) {
     const std::u16string line(c.line);
