@@ -81,6 +81,9 @@
                                         std::uint64_t j);
   std::int32_t ClassifyElementResults();
   void PrepareCombination(std::uint64_t j);
+  // After PrepareCombination: the street matched and no term of the
+  // combination carries a number.
+  bool StreetWithoutNumbers() const;
   // The Spanish scoring of sections with sub-building sub-parts (0xAC):
   // true when it took the sub-entry; `asked` when it asks for it to count.
   bool ScoreSectionedEntry(std::uint64_t j, const char* entry, const char* end, const char* text,
