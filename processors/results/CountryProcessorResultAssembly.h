@@ -308,7 +308,7 @@
   // A street matched under the postal code typed with it, no house number
   // typed: the state answers at the street level, and the street's number
   // ranges are neither alternatives nor an open choice of that answer.
-  static bool AnswersAtStreetLevel(const MatchState& state);
+  bool AnswersAtStreetLevel(const MatchState& state) const;
   void SetAddressType(const CandidateRecord& candidate, MatchState& state);
   std::uint32_t ComputeAddressType(const CandidateRecord& candidate) const;
   bool IsLevelAbove1Not5() const;

@@ -54,10 +54,11 @@ std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
 
 }  // namespace
 
-bool CountryProcessor::AnswersAtStreetLevel(const MatchState& state) {
+bool CountryProcessor::AnswersAtStreetLevel(const MatchState& state) const {
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
   return street != nullptr && street->m_i32Kind != 0 && state.m_emPostalCode.m_i32Kind != 0 &&
-         state.m_aResults[0].m_i32Kind == 0 && state.m_aResults[1].m_i32Kind == 0;
+         state.m_aResults[0].m_i32Kind == 0 && state.m_aResults[1].m_i32Kind == 0 &&
+         !IsStreetNumberTyped();
 }
 
 void CountryProcessor::ChooseInputLevel(const MatchState& state) {

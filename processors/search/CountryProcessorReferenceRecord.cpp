@@ -112,7 +112,17 @@ bool CountryProcessor::StreetWithoutNumbers() const {
   for (std::int64_t k = 0; k < kNumberSlots; ++k) {
     if (m_aacInputNumbers[k][0] != '\0') return false;
   }
-  return true;
+  return !IsStreetNumberTyped();
+}
+
+// A number typed with any street term (a dependent thoroughfare too) is a
+// house number typed.
+bool CountryProcessor::IsStreetNumberTyped() const {
+  const InputTermRow& streets = m_inputTermRows[kTermStreet];
+  for (std::uint64_t c = 0; c < streets.Count(); ++c) {
+    if (!streets[c].m_usNumberText.IsEmpty()) return true;
+  }
+  return false;
 }
 
 void CountryProcessor::FetchReferenceRecord(ProcessorSnapshot& snapshot) {
