@@ -116,11 +116,17 @@ bool CountryProcessor::StreetWithoutNumbers() const {
 }
 
 // A number typed with any street term (a dependent thoroughfare too) is a
-// house number typed.
+// house number typed; a word for no number is none.
 bool CountryProcessor::IsStreetNumberTyped() const {
   const InputTermRow& streets = m_inputTermRows[kTermStreet];
   for (std::uint64_t c = 0; c < streets.Count(); ++c) {
-    if (!streets[c].m_usNumberText.IsEmpty()) return true;
+    const UniString& number = streets[c].m_usNumberText;
+    if (number.IsEmpty()) continue;
+    char latin[LatinTextRecord::kLatinBytes] = {};
+    std::uint32_t size = LatinTextRecord::kLatinBytes;
+    number.ExportLatin1(latin, size);
+    latin[LatinTextRecord::kLatinBytes - 1] = '\0';
+    if (!IsNoNumberWord(latin)) return true;
   }
   return false;
 }
@@ -286,7 +292,9 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
             const bool numberless = StreetWithoutNumbers();
             const std::int32_t result = ScoreEntry(text, end, p, j);
             if ((result & 1) == 0 && m_matchState.m_aResults[0].m_i32Code2 != 1) clean[j] = true;
-            if (result == 0 && numberless) streetLevel.emplace_back(i, j);
+            if (result == 0 && numberless && m_eProcessMode != kProcessFastCompletion) {
+              streetLevel.emplace_back(i, j);
+            }
             if ((result & 2) != 0) {
               for (ElementResult& r : m_matchState.m_aResults) {
                 if (r.m_i32Quality == 13) r.m_bsTokens.Assign(m_termCoverage[j].m_bsCandidates);
@@ -321,6 +329,10 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
       PrepareCombination(j);
       scoreWithoutNumbers(p, j);
       RecordReferenceMatch(snapshot, entry);
+      if (m_bStopMatching != 0) {
+        m_bEvaluationRunning = 0;
+        return;
+      }
     }
     found = true;
   }
