@@ -289,10 +289,9 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
           if (m_eCountry == Country::kESP && ScoreSectionedEntry(j, p, end, text, snapshot, i, asked)) {
             if (asked) clean[j] = true;
           } else {
-            const bool numberless = StreetWithoutNumbers();
             const std::int32_t result = ScoreEntry(text, end, p, j);
             if ((result & 1) == 0 && m_matchState.m_aResults[0].m_i32Code2 != 1) clean[j] = true;
-            if (result == 0 && numberless && m_eProcessMode != kProcessFastCompletion) {
+            if (result == 0 && m_eProcessMode != kProcessFastCompletion && StreetWithoutNumbers()) {
               streetLevel.emplace_back(i, j);
             }
             if ((result & 2) != 0) {

@@ -81,8 +81,9 @@
                                         std::uint64_t j);
   std::int32_t ClassifyElementResults();
   void PrepareCombination(std::uint64_t j);
-  // After PrepareCombination: the street matched, and neither a term of the
-  // combination nor a street term typed carries a number.
+  // After PrepareCombination (the scoring of the sub-entry leaves both
+  // alone): the street matched, and neither a term of the combination nor a
+  // street term typed carries a number.
   bool StreetWithoutNumbers() const;
   // Some street term typed carries a house number.
   bool IsStreetNumberTyped() const;
