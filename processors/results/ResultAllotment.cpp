@@ -169,8 +169,10 @@ std::uint64_t CountryProcessor::CountStateValues(std::uint64_t i) {
   const std::uint32_t rangeMaskBits[kNumberSlots] = {0x1, 0x2, 0x4, 0x8, 0x10, 0x40, 0x80, 0x100};
   const CandidateReference* context = i < m_savedReferences.Count() ? &m_savedReferences[i] : nullptr;
   std::uint64_t count = 1;
+  const bool streetLevel = m_eProcessMode != kProcessFastCompletion && AnswersAtStreetLevel(state);
   for (std::int64_t e = 0; e < kNumberSlots; ++e) {
     ElementResult& result = state.m_aResults[e];
+    if (streetLevel && e <= 1) continue;
     const bool marked = ContextEntryHasMarkedGroups(i, e);
     if (e == 5 && marked && m_eProcessMode != kProcessFastCompletion && state.m_rows.Count() != 0) {
       ElementMatch& subBuilding = state.m_rows[0].m_aMatches[kTermSubBuilding];

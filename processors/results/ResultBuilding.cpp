@@ -146,8 +146,11 @@ void CountryProcessor::BuildResultsForMatchState(MatchState& state, CandidateRef
       const bool unconfirmed =
           result.m_i32Quality == 8 || (result.m_i32Kind == 0 && result.m_i32Quality == 7);
       if (unconfirmed && HasRangeSign(slotText)) {
-        // The state's mark is the outcome of its evaluation.
-        SetResultLevel(state.m_i32Mark <= 1 ? 2 : state.m_i32Mark);
+        // The state's mark is the outcome of its evaluation; the street's
+        // own range of a street-level answer leaves the level as it is.
+        if (k > 1 || !AnswersAtStreetLevel(state)) {
+          SetResultLevel(state.m_i32Mark <= 1 ? 2 : state.m_i32Mark);
+        }
         if (single) {
           result.Reset();
         } else {

@@ -54,6 +54,13 @@ std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
 
 }  // namespace
 
+bool CountryProcessor::AnswersAtStreetLevel(const MatchState& state) const {
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  return street != nullptr && street->m_i32Kind != 0 && state.m_emPostalCode.m_i32Kind != 0 &&
+         state.m_aResults[0].m_i32Kind == 0 && state.m_aResults[1].m_i32Kind == 0 &&
+         !IsStreetNumberTyped();
+}
+
 void CountryProcessor::ChooseInputLevel(const MatchState& state) {
   const std::int32_t level = ResultLevel();
   if (level == 2) return;
@@ -174,13 +181,14 @@ void CountryProcessor::WriteProcessStatus(MatchState& state, CandidateRecord& ca
         const char rs = resultStatus[n];
         lesser = lesser || rs == 'C' || rs == 'D' || rs == 'E' || rs == '2';
       }
-      code = lesser ? "V3" : "V4";
+      code = lesser || AnswersAtStreetLevel(state) ? "V3" : "V4";
       base = 5;
     }
   } else if (level == 1) {
     if (!doubt) {
-      code = hit ? "C3" : "C4";
-      base = hit ? 3 : 4;
+      const bool street = hit || AnswersAtStreetLevel(state);
+      code = street ? "C3" : "C4";
+      base = street ? 3 : 4;
     } else {
       code = "C2";
       base = 2;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "parse/grammars/housenumber/HouseNumberSupport.h"
@@ -103,6 +104,31 @@ void CountryProcessor::PrepareCombination(std::uint64_t j) {
       }
     }
   }
+}
+
+bool CountryProcessor::StreetWithoutNumbers() const {
+  const ElementMatch* street = m_matchState.MatchAt(0, kTermStreet);
+  if (street == nullptr || street->m_i32Kind == 0) return false;
+  for (std::int64_t k = 0; k < kNumberSlots; ++k) {
+    if (m_aacInputNumbers[k][0] != '\0') return false;
+  }
+  return !IsStreetNumberTyped();
+}
+
+// A number typed with any street term (a dependent thoroughfare too) is a
+// house number typed; a word for no number is none.
+bool CountryProcessor::IsStreetNumberTyped() const {
+  const InputTermRow& streets = m_inputTermRows[kTermStreet];
+  for (std::uint64_t c = 0; c < streets.Count(); ++c) {
+    const UniString& number = streets[c].m_usNumberText;
+    if (number.IsEmpty()) continue;
+    char latin[LatinTextRecord::kLatinBytes] = {};
+    std::uint32_t size = LatinTextRecord::kLatinBytes;
+    number.ExportLatin1(latin, size);
+    latin[LatinTextRecord::kLatinBytes - 1] = '\0';
+    if (!IsNoNumberWord(latin)) return true;
+  }
+  return false;
 }
 
 void CountryProcessor::FetchReferenceRecord(ProcessorSnapshot& snapshot) {
@@ -246,6 +272,10 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
   const bool pass1 = m_ui32TargetPrimaryId != 0xFFFFFFFFu || m_highQualityIds.Count() != 0;
   std::vector<bool> clean(combinations, false);
   bool found = false;
+  // Sub-entries of the target that a street typed without any number fits
+  // (sub-entry, combination): kept at the street level when pass 1 found
+  // nothing better.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> streetLevel;
   if (pass1) {
     const char* p = text;
     for (std::uint64_t i = 0; i < count && p < end; ++i) {
@@ -261,6 +291,9 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
           } else {
             const std::int32_t result = ScoreEntry(text, end, p, j);
             if ((result & 1) == 0 && m_matchState.m_aResults[0].m_i32Code2 != 1) clean[j] = true;
+            if (result == 0 && m_eProcessMode != kProcessFastCompletion && StreetWithoutNumbers()) {
+              streetLevel.emplace_back(i, j);
+            }
             if ((result & 2) != 0) {
               for (ElementResult& r : m_matchState.m_aResults) {
                 if (r.m_i32Quality == 13) r.m_bsTokens.Assign(m_termCoverage[j].m_bsCandidates);
@@ -283,6 +316,24 @@ void CountryProcessor::EvaluateReferenceRecord(ProcessorSnapshot& snapshot) {
       }
       p = Advance(p, end);
     }
+  }
+
+  if (!found && !streetLevel.empty()) {
+    const char* p = text;
+    std::uint64_t i = 0;
+    for (const auto& [entry, j] : streetLevel) {
+      for (; i < entry && p < end; ++i) p = Advance(p, end);
+      mark(p);
+      MatchEntryPostalCode(entry);
+      PrepareCombination(j);
+      scoreWithoutNumbers(p, j);
+      RecordReferenceMatch(snapshot, entry);
+      if (m_bStopMatching != 0) {
+        m_bEvaluationRunning = 0;
+        return;
+      }
+    }
+    found = true;
   }
 
   // Pass 2: every other sub-entry, unless every combination came out clean.

@@ -81,6 +81,12 @@
                                         std::uint64_t j);
   std::int32_t ClassifyElementResults();
   void PrepareCombination(std::uint64_t j);
+  // After PrepareCombination (the scoring of the sub-entry leaves both
+  // alone): the street matched, and neither a term of the combination nor a
+  // street term typed carries a number.
+  bool StreetWithoutNumbers() const;
+  // Some street term typed carries a house number.
+  bool IsStreetNumberTyped() const;
   // The Spanish scoring of sections with sub-building sub-parts (0xAC):
   // true when it took the sub-entry; `asked` when it asks for it to count.
   bool ScoreSectionedEntry(std::uint64_t j, const char* entry, const char* end, const char* text,

@@ -130,7 +130,7 @@ const std::vector<Case>& Cases() {
     turkish.streetAfter = "CADDESI";
     const Input french{"RUE DE LA PAIX", "10", "75002", "PARIS"};
     const Input british{"HIGH STREET", "12", "M1 1AE", "MANCHESTER"};
-    Input britishTwoNames{"HIGH STREET, MILL LANE", nullptr, "M1 1AE", "MANCHESTER"};
+    Input britishTwoNames{"HIGH STREET, MILL LANE", "999", "M1 1AE", "MANCHESTER"};
     const Input britishNoLookupId{"UNKNOWN STREET", "5", "M9 9ZZ", "MANCHESTER"};
     const Input canadian{"KING ST W", "100", "M5V2T6", "TORONTO", "ON"};
     Input canadianBox{nullptr, nullptr, "M5W1A1", "TORONTO", "ON"};
@@ -187,7 +187,9 @@ const std::vector<Case>& Cases() {
          britishNoLookupId, {68}},
         // A street text split at its comma by the candidate rules: the
         // postcode-shape question, the country's move of the right side,
-        // and the scope-key question of the key search.
+        // and the scope-key question of the key search (the number lies
+        // outside the street's range, so the search goes on past the first
+        // street found).
         {"GBR split street", Country::kGBR, kProcessBatch, File::kBritish, britishTwoNames,
          {39, 43, 63}},
         // The Canadian province: its word pattern, the directional word and,
