@@ -269,6 +269,7 @@ void CountryProcessor::FinishRun() {
     }
   }
 
+  DecideLocalityFromPostalCode(B);
   // 15.
   if (B.m_i32Score > 999996) B.m_i32Score = kPerfect;
   if (m_ui64LiveStates > 1 && mode != kProcessFastCompletion) MarkAmbiguousElements();

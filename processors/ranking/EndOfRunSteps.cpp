@@ -59,6 +59,52 @@ void CountryProcessor::DropStatesOfOtherPlaces() {
   }
 }
 
+void CountryProcessor::DecideLocalityFromPostalCode(MatchState& state) {
+  if (m_eProcessMode == kProcessFastCompletion || state.m_i32Score <= 0 || state.m_rows.Count() == 0) return;
+  // The certified New Zealand run checks the place letter for letter as
+  // typed: its answer stands.
+  if (m_eCountry == Country::kNZL && m_eProcessMode == kProcessCertified) return;
+  if (m_inputTermRows[kTermLocality].Count() == 0 || m_inputTermRows[kLookupTermRow].Count() == 0) return;
+  const ElementMatch& postal = state.m_emPostalCode;
+  ElementMatch& locality = Slot(state, 0, kTermLocality);
+  if (postal.m_i32Index < 0 || postal.m_i32Kind != 6 || locality.m_i32Index < 0 || locality.m_i32Kind == 6 ||
+      locality.m_i32Score >= 860000) {
+    return;
+  }
+  // A typed locality that a lower level of the code holds (a suburb, a
+  // district) names that part of the place, not a misspelt place.
+  for (std::uint64_t r = 1; r < state.m_rows.Count(); ++r) {
+    const ElementMatch& lower = Slot(state, r, kTermLocality);
+    if (lower.m_i32Kind != 0 && lower.m_i32Score >= 860000) return;
+  }
+  // A typed locality that the word index holds as a key (exactly, or
+  // with letters dropped from its end) names another place of the file
+  // under another's code, judged as such, not a misspelling.
+  for (const WordHitList* hits : {&m_candidateSets.FirstWordHits(), &m_candidateSets.SecondWordHits()}) {
+    for (std::uint64_t g = 0; g < hits->Count(); ++g) {
+      if ((*hits)[g].info.sourceIndex == kTermLocality) return;
+    }
+  }
+  // A code of several places leaves a state for each, and a typed
+  // locality that another place of the file answers leaves that place's:
+  // every live state must be of this one place under this code.
+  const std::uint64_t inUse = std::min<std::uint64_t>(StatesInUse(), m_matchStates.Count());
+  for (std::uint64_t i = 0; i < inUse; ++i) {
+    const MatchState& other = m_matchStates[i];
+    if (other.m_i32Score <= 0) continue;
+    const ElementMatch* named = other.MatchAt(0, kTermLocality);
+    if (named == nullptr || named->m_i32Index != locality.m_i32Index ||
+        other.m_emPostalCode.m_i32Index != postal.m_i32Index) {
+      return;
+    }
+  }
+  // The code names the place: the locality is the code's, corrected, at
+  // the least score a matched locality is accepted with.
+  locality.m_i32Score = 860000;
+  locality.m_i32Quality = 7;
+  state.m_i32Score = ComputeCandidateScore(state, true, m_ui32CandidateOptions);
+}
+
 void CountryProcessor::DropOutscoredByLocality() {
   const std::uint64_t inUse = std::min<std::uint64_t>(m_stSavedStatesInUse, m_matchStates.Count());
   if (inUse == 0) return;

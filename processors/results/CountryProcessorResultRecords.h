@@ -188,6 +188,13 @@
   // one whose locality matched nothing of the input (reached through the
   // postal code of another place alone) and scored no higher.
   void DropStatesOfOtherPlaces();
+  // A postal code matched as written whose states are all of one place
+  // decides a locality that matched nothing of that place well (a
+  // misspelling under its own code): the state's locality becomes the
+  // code's place, marked corrected, and the state is scored again. Not
+  // where the typed locality is another place of the file or a lower level
+  // of the code.
+  void DecideLocalityFromPostalCode(MatchState& state);
   void MergeDependentLocalityStates();
   // Marks elements whose texts differ between the live states: their status
   // digits become 2 (unmatched) or 5 (matched), and differently written
