@@ -159,6 +159,16 @@ class BritishReferenceWriter {
   // Build.
   void WriteCompletionKeys(bool on) { m_completionKeys = on; }
 
+  // Also key the right and middle edge keys of each street's name (its
+  // last three letters + "_R", its middle five + "_M") under the postal
+  // scopes of its postcodes, not under its locality's scope: a name
+  // misspelt in a letter ("MILSON" for MILSOM) is found through the edge
+  // keys it shares with the file's name. The left key (two letters + "_L")
+  // is left out: a postal scope is a whole district, where two first
+  // letters meet another street (HILL STREET would find HIGH STREET).
+  // Call before Build.
+  void WriteEdgeKeys(bool on) { m_edgeKeys = on; }
+
   // A postcode that lists no locality of its own (its id meets none).
   void AddPostcode(const std::string& postcode) { m_postalCodes[postcode]; }
 
@@ -252,6 +262,15 @@ class BritishReferenceWriter {
           }
         }
         streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
+      }
+      for (const std::string& form : forms.postalScoped) {
+        if (!m_edgeKeys) break;
+        if (form.size() > 2 && form.compare(form.size() - 2, 2, "_L") == 0) continue;
+        for (const std::string& code : codes) {
+          for (const std::string& scope : PostalScopes(code)) {
+            streetKeys[scope + form].push_back({street, record});
+          }
+        }
       }
       for (const std::string& edge : forms.edges) streetKeys[edge].push_back({street, record});
       if (m_completionKeys && forms.scoped.front().size() >= 2) {
@@ -437,6 +456,7 @@ class BritishReferenceWriter {
   std::vector<PoBox> m_poBoxes;
   bool m_abbreviatedTypeKeys = false;
   bool m_completionKeys = false;
+  bool m_edgeKeys = false;
   bool m_finished = false;
 };
 
