@@ -159,14 +159,10 @@ class BritishReferenceWriter {
   // Build.
   void WriteCompletionKeys(bool on) { m_completionKeys = on; }
 
-  // Also key the right and middle edge keys of each street's name (its
-  // last three letters + "_R", its middle five + "_M") under the postal
-  // scopes of its postcodes, not under its locality's scope: a name
-  // misspelt in a letter ("MILSON" for MILSOM) is found through the edge
-  // keys it shares with the file's name. The left key (two letters + "_L")
-  // is left out: a postal scope is a whole district, where two first
-  // letters meet another street (HILL STREET would find HIGH STREET).
-  // Call before Build.
+  // Also key the right and middle edge keys of each street's name
+  // (RightAndMiddleEdgeKeys, the street type cut off) under the postal
+  // scopes of its postcodes, not under its locality's scope: "MILSON
+  // STREET" finds MILSOM STREET under BA1 1BZ. Call before Build.
   void WriteEdgeKeys(bool on) { m_edgeKeys = on; }
 
   // A postcode that lists no locality of its own (its id meets none).
@@ -263,9 +259,9 @@ class BritishReferenceWriter {
         }
         streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
       }
-      for (const std::string& form : forms.postalScoped) {
+      const std::string bare = BareName(key.second);
+      for (const std::string& form : RightAndMiddleEdgeKeys(bare.empty() ? key.second : bare)) {
         if (!m_edgeKeys) break;
-        if (form.size() > 2 && form.compare(form.size() - 2, 2, "_L") == 0) continue;
         for (const std::string& code : codes) {
           for (const std::string& scope : PostalScopes(code)) {
             streetKeys[scope + form].push_back({street, record});
