@@ -167,7 +167,7 @@ void CountryProcessor::AddScopeGroups(const UniString& scopeKey, std::uint32_t s
   const std::int32_t listKind = kind == 0 ? 1 : 2;
   for (std::uint64_t i = 0; i < m_tlTermKeys.Count(); ++i) {
     if (m_termKeyRows.Count() != 0 &&
-        (i >= m_termKeyRows.Count() || m_termKeyRows.Items()[i] == 0)) {
+        (i >= m_termKeyRows.Count() || m_termKeyRows.Items()[i] == kTermKeyOff)) {
       continue;
     }
     ProcessorToken& key = *m_tlTermKeys[i];

@@ -198,7 +198,10 @@
   std::uint16_t m_ui16SearchKinds = 0;
   std::uint8_t m_bMinPostalCodeLength = 0;
   // The term keys (looked up without a scope list) and the input-term row
-  // each came from (0: switched off).
+  // each came from. A row is also the key's switch: the reader of the term
+  // keys passes over a key whose entry is kTermKeyOff. Row 0 is the street
+  // row, so "off" needs a value of its own.
+  static constexpr std::uint64_t kTermKeyOff = ~std::uint64_t{0};
   ProcessorTokenList m_tlTermKeys{m_pAllocator};
   ZBRL::GrowableBuffer<std::uint64_t> m_termKeyRows{m_pAllocator, 1};
   // The key search's switches: halved limits, synonym forms first, the

@@ -82,6 +82,8 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
   const std::string& streetPath = inputs.at(1);
   const std::string& deliveryPath = inputs.at(2);
   Testing::AusNzlReferenceWriter batch(newZealand), completion(newZealand, true);
+  // A name misspelt in a letter is found under its postcode by its edge keys.
+  batch.WriteEdgeKeys(true);
   Testing::NzlCertifiedDemoWriter certified;
   Testing::AusCertifiedDemoWriter ausCertified;
   // The fast-completion file is the one the hint parser reads a complete

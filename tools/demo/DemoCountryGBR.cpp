@@ -92,6 +92,8 @@ Testing::ByteVector BuildBritishImage(const std::string& placePath, const std::v
   // British addresses write the street type short as often as not.
   writer.WriteAbbreviatedTypeKeys(true);
   writer.WriteCompletionKeys(completion);
+  // A name misspelt in a letter is found under its postcode by its edge keys.
+  writer.WriteEdgeKeys(true);
   // Its PO box records are delivery records of the delivery-type table.
   writer.data.settings.deliveryTypesPresent = 1;
   // The file holds streets and PO boxes, no premises: a flat or a house

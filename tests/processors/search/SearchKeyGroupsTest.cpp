@@ -26,7 +26,11 @@ class GroupProbe : public TermProbe {
   using CountryProcessor::m_bHalveLimits;
   using CountryProcessor::m_bNoEarlyStop;
   using CountryProcessor::m_bRetryStore;
+  using CountryProcessor::m_bPostalCodeLength;
   using CountryProcessor::m_bSearchComplete;
+  using CountryProcessor::kTermKeyOff;
+  using CountryProcessor::m_termKeyRows;
+  using CountryProcessor::m_tlTermKeys;
   using CountryProcessor::m_tlSearchTokens;
   using CountryProcessor::m_tlWildcardTokens;
   using CountryProcessor::m_ui16PostalKeyForm;
@@ -172,6 +176,44 @@ TEST_F(SearchKeyGroupsTest, ScopeKeyOnceAndLocalityIdsOnce) {
   EXPECT_EQ(p.m_ui32CurrentScopeId, 815u);  // a scope seen before is not taken up
   p.AddMarkedLocalityScope(4711, 3, true);
   EXPECT_EQ(p.tried.back().substr(0, 7), std::string("4711_\xA7|"));
+}
+
+// The term keys are tried under one postal scope whatever input row they
+// came from: the street row is row 0, and its edge keys (MI_L, SON_R) are
+// what finds "MILSON" as MILSOM under its postcode. Only a key switched off
+// is passed over.
+TEST_F(SearchKeyGroupsTest, TermKeysOfEveryRowUnderThePostalScope) {
+  GroupProbe p(Arguments(Country::kGBR, kProcessBatch));
+  p.m_bPostalCodeLength = 7;
+  p.AddInput(kTermStreet, "MILSON");
+  p.AddInput(kTermBuilding, "ROSE TOWER");
+  p.ComposeStreetKeys(kTermStreet);
+  const std::uint64_t streetKeys = p.m_tlTermKeys.Count();
+  p.ComposeStreetKeys(kTermBuilding);
+  ASSERT_GT(streetKeys, 1u);
+  ASSERT_GT(p.m_tlTermKeys.Count(), streetKeys);
+  auto triedUnder = [&p](const char* scope) {
+    std::set<std::string> words;
+    for (const std::string& t : p.tried) {
+      if (t.compare(0, t.find('|'), scope) == 0) words.insert(t.substr(t.find('|') + 1));
+    }
+    return words;
+  };
+  std::set<std::string> keys;
+  for (std::uint64_t i = 0; i < p.m_tlTermKeys.Count(); ++i) keys.insert(Narrow(p.m_tlTermKeys[i]->m_usText));
+  p.AddScopeGroups(Text("#BA1*_"), 0, 0, 0, false);
+  std::set<std::string> words = triedUnder("#BA1*_");
+  for (const char* key : {"MI_L", "SON_R", "RO_L"}) EXPECT_EQ(words.count(key), 1u) << key;
+  EXPECT_EQ(words, keys);
+
+  // The first street key switched off: it alone is left out.
+  const std::string off = Narrow(p.m_tlTermKeys[0]->m_usText);
+  p.m_termKeyRows.Items()[0] = GroupProbe::kTermKeyOff;
+  p.tried.clear();
+  p.AddScopeGroups(Text("1BZ*#_"), 0, 0, 0, false);
+  words = triedUnder("1BZ*#_");
+  keys.erase(off);
+  EXPECT_EQ(words, keys);
 }
 
 TEST_F(SearchKeyGroupsTest, PostBoxWordUnderTheScope) {

@@ -206,6 +206,11 @@ class AusNzlReferenceWriter {
   std::size_t LocalityCount() const { return m_localities.size(); }
 
   // Lays the file out (once).
+  // Also key the right and middle edge keys of each street's name
+  // (RightAndMiddleEdgeKeys, the street type cut off) under its postcodes,
+  // not under its locality's scope. Call before Build.
+  void WriteEdgeKeys(bool on) { m_edgeKeys = on; }
+
   ByteVector& Build() {
     if (!m_finished) Finish();
     return data.Build();
@@ -342,6 +347,10 @@ class AusNzlReferenceWriter {
         for (const std::string& code : codes) streetKeys["#" + code + "_" + form].push_back({street, record});
         streetKeys[std::to_string(l.lookupId) + "_" + form].push_back({street, record});
       }
+      for (const std::string& form : RightAndMiddleEdgeKeys(name)) {
+        if (!m_edgeKeys) break;
+        for (const std::string& code : codes) streetKeys["#" + code + "_" + form].push_back({street, record});
+      }
       for (const std::string& edge : edges) streetKeys[edge].push_back({street, record});
       if (m_completion && scoped.front().size() >= 2) {
         const std::string prefix = scoped.front().substr(0, 2);
@@ -424,6 +433,7 @@ class AusNzlReferenceWriter {
   static constexpr std::size_t kMaxPrefixLetters = 20;
   bool m_newZealand;
   bool m_completion;
+  bool m_edgeKeys = false;
   std::vector<Locality> m_localities;
   std::map<std::pair<std::string, std::string>, std::size_t> m_byName;
   std::map<std::pair<std::size_t, std::string>, Entry> m_streets;

@@ -159,6 +159,12 @@ class BritishReferenceWriter {
   // Build.
   void WriteCompletionKeys(bool on) { m_completionKeys = on; }
 
+  // Also key the right and middle edge keys of each street's name
+  // (RightAndMiddleEdgeKeys, the street type cut off) under the postal
+  // scopes of its postcodes, not under its locality's scope: "MILSON
+  // STREET" finds MILSOM STREET under BA1 1BZ. Call before Build.
+  void WriteEdgeKeys(bool on) { m_edgeKeys = on; }
+
   // A postcode that lists no locality of its own (its id meets none).
   void AddPostcode(const std::string& postcode) { m_postalCodes[postcode]; }
 
@@ -252,6 +258,15 @@ class BritishReferenceWriter {
           }
         }
         streetKeys[std::to_string(l.scope) + "_" + form].push_back({street, record});
+      }
+      const std::string bare = BareName(key.second);
+      for (const std::string& form : RightAndMiddleEdgeKeys(bare.empty() ? key.second : bare)) {
+        if (!m_edgeKeys) break;
+        for (const std::string& code : codes) {
+          for (const std::string& scope : PostalScopes(code)) {
+            streetKeys[scope + form].push_back({street, record});
+          }
+        }
       }
       for (const std::string& edge : forms.edges) streetKeys[edge].push_back({street, record});
       if (m_completionKeys && forms.scoped.front().size() >= 2) {
@@ -437,6 +452,7 @@ class BritishReferenceWriter {
   std::vector<PoBox> m_poBoxes;
   bool m_abbreviatedTypeKeys = false;
   bool m_completionKeys = false;
+  bool m_edgeKeys = false;
   bool m_finished = false;
 };
 

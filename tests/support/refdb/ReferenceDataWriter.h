@@ -34,6 +34,26 @@
 
 namespace QV::Testing {
 
+// The right and middle edge keys of a street name's significant word, its
+// longest word (the name given without its street type): the last three
+// letters + "_R", the middle five + "_M" ("MILSOM": SOM_R, MILSO_M). Keyed
+// under a street's postal scopes, they find a name misspelt in a letter
+// elsewhere. The left key (two letters + "_L") is not among them: under a
+// postal scope two first letters meet another street (HILL for HIGH).
+inline std::vector<std::string> RightAndMiddleEdgeKeys(const std::string& name) {
+  std::string word;
+  for (std::size_t start = 0; start < name.size();) {
+    std::size_t end = name.find(' ', start);
+    if (end == std::string::npos) end = name.size();
+    if (end - start > word.size()) word = name.substr(start, end - start);
+    start = end + 1;
+  }
+  std::vector<std::string> keys;
+  if (word.size() >= 3) keys.push_back(word.substr(word.size() - 3) + "_R");
+  if (word.size() > 4) keys.push_back(word.substr((word.size() + 1) / 2 - 3, 5) + "_M");
+  return keys;
+}
+
 // The match-option flags (offset 101) of a file whose candidates are scored
 // on every element: the word's bits name the elements the candidate score
 // checks.
