@@ -93,6 +93,10 @@ class HintParser {
                    std::uint32_t level);
   void WriteHouseNumber(AddressRecord& record, std::int64_t street, const TokenRange& number,
                         std::uint32_t level);
+  // Runs the street grammar on a group the rating left unanalysed; a
+  // directional after the street type that the grammar leaves unread is cut
+  // off into `directional` and the group shrinks to the street before it.
+  void AnalyseStreetGroup(TokenRange& group, TokenRange& directional);
   void WriteSubBuilding(AddressRecord& record, const TokenRange& group, std::uint32_t level);
   void WriteDeliveryService(AddressRecord& record, const TokenRange& group, std::uint32_t level);
 

@@ -7,6 +7,7 @@
 #include "hints/HintParser.h"
 #include "parse/GrammarDrivers.h"
 #include "parse/GrammarResultSet.h"
+#include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/ParseValue.h"
 #include "text/constants/CountryIndex.h"
 
@@ -145,21 +146,22 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
   // QY"); such a group is taken as a street only, without a number of its
   // own (the reading that keeps "12 Main" whole as a street stays whole),
   // and only with its type a word of its own ("Hauptstrasse" stays whole).
+  // A group whose analysis is not taken is written whole as the name, a
+  // directional the analysis cut off included.
   TokenRange analysed(*street);
   analysed.CopyAttributes(*street);
+  TokenRange directional;
   const bool analysedHere = analysed.GetRuleId() == 0;
-  if (analysedHere) {
-    std::uint32_t pass = 3;
-    m_context->GetTester().Test(analysed, StreetGrammar, &pass);
-  }
+  if (analysedHere) AnalyseStreetGroup(analysed, directional);
   if (analysed.GetRuleId() != 0) {
-    street = &analysed;
-    GrammarResultSet results(m_allocator, *street);
-    StreetValue value(m_allocator, *street);
-    PrepareValue(value, *street);
-    const bool ok = StartSubGrammar7(*m_parser, *street, value, nullptr, &results) &&
+    GrammarResultSet results(m_allocator, analysed);
+    StreetValue value(m_allocator, analysed);
+    PrepareValue(value, analysed);
+    const bool ok = StartSubGrammar7(*m_parser, analysed, value, nullptr, &results) &&
                     OtherValues(results, !hasNumber && !analysedHere, false) == 0 &&
-                    (!analysedHere || IsWholeTokenOrEmpty(value.Text(3), *street));
+                    (!analysedHere || IsWholeTokenOrEmpty(value.Text(3), analysed)) &&
+                    (directional.IsEmpty() || value.Text(5).IsEmpty());
+    if (ok && !directional.IsEmpty()) value.Text(5) = directional.GetText(0);
     if (ok) {
       record.SetStreetAttr3(i, static_cast<std::uint32_t>(value.ExtraAttribute));
       record.SetStreetAttr1(i, static_cast<std::uint32_t>(value.Attribute));
@@ -171,7 +173,7 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
       if (hasNumber) WriteHouseNumber(record, static_cast<std::int64_t>(i), *number, level);
       for (std::uint64_t k = 0; k < results.HouseNumberList.Count(); ++k) {
         const TokenRange& found = results.HouseNumberList[k].range;
-        if (StrictlyInside(found, *street)) {
+        if (StrictlyInside(found, analysed)) {
           WriteHouseNumber(record, static_cast<std::int64_t>(i), found, level);
         }
       }
@@ -181,6 +183,27 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
   record.SetStreetAttr3(i, 0);
   record.SetStreetElementListText(i, 2, street->GetText(0));
   if (hasNumber) WriteHouseNumber(record, static_cast<std::int64_t>(i), *number, level);
+}
+
+void HintParser::AnalyseStreetGroup(TokenRange& group, TokenRange& directional) {
+  std::uint32_t pass = 3;
+  SubGrammarTester& tester = m_context->GetTester();
+  if (tester.Test(group, StreetGrammar, &pass) || group.GetRuleId() != 0) return;
+  // The street grammar reads a directional after the street type only
+  // behind one before the name ("N MAIN ST NW"), where the street lines of
+  // the United States read "K ST NW" as the name, its type and the
+  // directional after them. A group the grammar leaves unread is read
+  // without its last directional word, which then becomes the street's
+  // directional after the type.
+  TokenRange rest(group);
+  rest.CopyAttributes(group);
+  TokenRange last = rest.TakeLongestSuffixWhere(IsLexiconClass200000Value1Token, nullptr,
+                                                *m_parser, 1, 1);
+  if (last.IsEmpty() || rest.IsEmpty()) return;
+  pass = 3;
+  if (!tester.Test(rest, StreetGrammar, &pass) || rest.GetRuleId() == 0) return;
+  group = rest;
+  directional = last;
 }
 
 void HintParser::WriteHouseNumber(AddressRecord& record, std::int64_t street,

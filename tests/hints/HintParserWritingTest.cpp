@@ -121,6 +121,38 @@ TEST_F(HintParserWritingTest, AStreetIsWrittenWithItsTypeApart) {
   }
 }
 
+// US streets with their directionals, as the street lines of the country
+// read them: a directional before the name goes to list 5, one after the
+// street type to list 6, also when no directional stands before the name
+// ("K ST NW", which the street grammar alone does not read). A group that is
+// no street without its last directional is written whole as the name.
+TEST_F(HintParserWritingTest, AUsStreetIsWrittenWithItsDirectionals) {
+  struct Case {
+    const char* text;  // a house number, then the street's words
+    std::uint64_t streetWords;
+    const char* name;
+    const char* type;
+    const char* before;
+    const char* after;
+  } cases[] = {{"566 K ST NW", 3, "K", "ST", "", "NW"},
+               {"1600 PENNSYLVANIA AVE NW", 3, "PENNSYLVANIA", "AVE", "", "NW"},
+               {"100 N MAIN ST", 3, "MAIN", "ST", "N", ""},
+               {"100 N MAIN ST SE", 4, "MAIN", "ST", "N", "SE"},
+               {"12 K NW", 2, "K NW", "", "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, Country::kUSA, {{{0, 1}, D_NR}, {{1, c.streetWords}, D_ST}});
+    ASSERT_EQ(record->GetStreetCount(), 1u);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), c.name);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 4)), c.type);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 5)), c.before);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 6)), c.after);
+    ASSERT_EQ(record->GetStreetPartCount(0), 1u);
+    const std::string text(c.text);
+    EXPECT_EQ(Text(record->GetStreetPartElementList(0, 0, 0)), text.substr(0, text.find(' ')));
+  }
+}
+
 TEST_F(HintParserWritingTest, HouseNumberWithoutStreetMakesAStreetEntry) {
   Write("12 BERLIN", Country::kDEU, {{{0, 1}, D_NR}, {{1, 1}, C_LO1}});
   ASSERT_EQ(record->GetStreetCount(), 1u);
