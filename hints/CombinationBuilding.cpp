@@ -204,6 +204,11 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   if (numeric && kind != D_NR && kind != C_PC) return;
   if (m_store.HasDeactivated(kind, static_cast<std::int64_t>(p))) return;
   if (length == 0 || p + length > TokenCount()) return;
+  // A filler stands for one element: it never reaches over a line delimiter
+  // ("RUE | DE RIVOLI, PARIS" is no commune).
+  if (m_store.HasBreakInside(static_cast<std::int64_t>(p), static_cast<std::int64_t>(length))) {
+    return;
+  }
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);
   TokenRange group = TokenRange::ConstructSub(m_range, p, length);

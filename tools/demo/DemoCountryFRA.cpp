@@ -21,6 +21,7 @@
 
 #include "tests/support/refdb/CompletionReferenceWriter.h"
 #include "tests/support/refdb/FrenchReference.h"
+#include "tests/support/refdb/HintWordTables.h"
 #include "tools/demo/DemoCountry.h"
 #include "tools/demo/DemoInput.h"
 
@@ -88,17 +89,30 @@ std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& input
   completion.data.settings.shortestPostalCode = 5;
   completion.data.settings.longestPostalCode = 5;
   completion.StreetsNameTheirLocality(true);
+  // The fast-completion file is the one the hint parser reads a complete
+  // text with: its locality words confirm the text's commune, which the
+  // region list alone reads as a department ("RUE DE RIVOLI, PARIS"). Only
+  // the communes of the authored streets get them: the words of the whole
+  // commune list read the type or the saint of a street as a commune ("RUE",
+  // "SAINT MICHEL" of BOULEVARD SAINT MICHEL).
+  Testing::HintWordTables hintWords(completion.data, Country::kFRA);
+  std::set<std::string> streetCommunes;
+  for (const Testing::FrenchStreet& s : streets) streetCommunes.insert(s.commune);
   std::map<std::string, std::size_t> completionIndex;  // routing name -> locality
   for (const Testing::FrenchCommune& c : communes) {
     auto found = completionIndex.find(c.name);
     if (found == completionIndex.end()) {
       found = completionIndex.emplace(c.name, completion.AddLocality(c.name)).first;
+      if (streetCommunes.count(c.name) != 0) {
+        hintWords.AddLocality(c.name, "_" + c.name + "__\xA4L11111");
+      }
     }
     completion.AddLocalityPostalCode(found->second, c.postalCode);
   }
   for (const Testing::FrenchStreet& s : streets) {
     completion.AddStreetIn(completionIndex.at(s.commune), s.type + " " + s.name, s.postalCode, "");
   }
+  hintWords.Finish();
   return {{"FRA5BI.MD", w.Build()}, {"FRA5FC.MD", completion.Build()}};
 }
 
