@@ -87,6 +87,13 @@ void CountryProcessor::FilterSingleLineCandidates() {
     Narrow(
         m_candidates, [this](CandidateRecord& c) { return IsPlaceKnown(c, false); },
         [this, partial](CandidateRecord& c) { return IsPlaceKnown(c, partial); });
+    // A US reading whose ZIP code serves its place keeps the readings
+    // that name a place of another state out: the one reading left goes to
+    // the US search as it stands, and PAUL, ID would take the code and
+    // state of ST PAUL MN 55101 with it.
+    if (country == Country::kUSA) {
+      Narrow(m_candidates, [this](const CandidateRecord& c) { return IsPlaceOfPostalCode(c); });
+    }
     Narrow(m_candidates, [this](const CandidateRecord& c) { return IsWholeInputStreet(c); });
   }
   // 6. A numbered street (with a known locality, unless the line is a short

@@ -53,7 +53,41 @@ void CutAtLast(UniString& text, char16_t c) {
   }
 }
 
+// Loads the ids of the locality `text` (kind 1); a US place written with
+// the short form of its first word is also looked up under the whole word
+// when the text as written is not found.
+bool LoadLocality(IdSet& ids, const UniString& text, std::int32_t country) {
+  UniString key(text.GetAllocator(), text);
+  if (ids.LoadKind(key, 1)) return true;
+  UniString whole(text.GetAllocator());
+  return country == Country::kUSA && SpellOutUsPlaceWord(text, whole) && ids.LoadKind(whole, 1);
+}
+
 }  // namespace
+
+// US places whose name opens with one of these words are keyed in the
+// reference file under the whole word, while their addresses mostly carry
+// the short form, which the US search reads as the whole word.
+static constexpr const char* kUsShortPlaceWords[][2] = {
+    {"ST", "SAINT"}, {"STE", "SAINTE"}, {"FT", "FORT"}, {"MT", "MOUNT"}, {"PT", "POINT"}};
+
+bool SpellOutUsPlaceWord(const UniString& text, UniString& whole) {
+  UniString upper(text.GetAllocator(), text);
+  upper.TrimIfSpaced();
+  ToUpperIfLower(upper);
+  const std::int32_t blank = upper.FindChar(u' ', 0);
+  if (blank <= 0) return false;
+  UniString first = UniString::ConstructLeft(upper, blank);
+  if (first.EndsWithAscii(".")) first.Truncate(static_cast<std::int32_t>(first.GetUnitLength()) - 1);
+  for (const auto& pair : kUsShortPlaceWords) {
+    if (!first.EqualsAscii(pair[0])) continue;
+    whole.AssignUnits(nullptr, 0);
+    whole.AppendAscii(pair[1]);
+    whole.Append(UniString::ConstructSubstring(upper, blank, -1));
+    return true;
+  }
+  return false;
+}
 
 void CountryProcessor::DropPlacelessCandidate(CandidateRecord& candidate) const {
   if (candidate.GetPostalCodeCount() != 0 || candidate.GetLocalityCount() != 0) return;
@@ -123,19 +157,24 @@ bool CountryProcessor::IsNumberedStreetCandidate(const CandidateRecord& candidat
   if (!needLocality) return true;
   if (candidate.GetLocalityCount() == 0 || !HasReferenceTables()) return false;
   IdSet ids(m_pAllocator, m_referenceTables, m_eCountry);
-  UniString locality = LocalityText(candidate, 0);
-  return ids.LoadKind(locality, 1);
+  return LoadLocality(ids, LocalityText(candidate, 0), m_eCountry);
 }
 
-// The postal code of entry 0, upper-cased without blanks and, when it is
-// all digits, cut to the postal-code length (when the settings give one);
-// known when the reference index or the country's fallback knows it.
-static bool IsPostalCodeKnown(CountryProcessor& processor, IdSet& ids, UniString code,
-                              std::uint32_t length) {
+// A postal code upper-cased without blanks and, when it is all digits, cut
+// to the postal-code length (when the settings give one).
+static UniString NormalizedPostalCode(UniString code, std::uint32_t length) {
   UpperWithoutBlanks(code);
   if (length != 0 && code.GetCharLength() > length && IsAllDigits(code)) {
     code.Truncate(static_cast<std::int32_t>(length));
   }
+  return code;
+}
+
+// The normalised postal code is known when the reference index or the
+// country's fallback knows it.
+static bool IsPostalCodeKnown(CountryProcessor& processor, IdSet& ids, const UniString& text,
+                              std::uint32_t length) {
+  const UniString code = NormalizedPostalCode(text, length);
   UniString key(code.GetAllocator(), code);
   return ids.LoadFromText(key) || processor.AcceptPostalCodeText(code);
 }
@@ -163,8 +202,7 @@ bool CountryProcessor::IsPlaceKnown(CandidateRecord& candidate, bool allowPartia
     }
     const UniString text = localityText();
     if (m_eCountry != Country::kFRA && refusedKeyword(text)) return false;
-    UniString key(m_pAllocator, text);
-    if (ids.LoadKind(key, 1)) return true;
+    if (LoadLocality(ids, text, m_eCountry)) return true;
     if (m_eCountry != Country::kUSA || !HasWhiteSpace(text) || candidate.GetProvinceCount() != 0) {
       return false;
     }
@@ -175,11 +213,21 @@ bool CountryProcessor::IsPlaceKnown(CandidateRecord& candidate, bool allowPartia
     if (postalCodes != 0) return false;
     const UniString text = localityText();
     if (refusedKeyword(text)) return false;
-    UniString key(m_pAllocator, text);
-    return ids.LoadKind(key, 1);
+    return LoadLocality(ids, text, m_eCountry);
   }
   return IsPostalCodeKnown(*this, ids, PostalCodeText(candidate),
                            m_bPostalCodeLength);
+}
+
+bool CountryProcessor::IsPlaceOfPostalCode(const CandidateRecord& candidate) {
+  if (candidate.GetPostalCodeCount() != 1 || candidate.GetLocalityCount() == 0 ||
+      !HasReferenceTables()) {
+    return false;
+  }
+  IdSet ids(m_pAllocator, m_referenceTables, m_eCountry);
+  UniString code = NormalizedPostalCode(PostalCodeText(candidate), m_bPostalCodeLength);
+  return ids.LoadFromText(code) && LoadLocality(ids, LocalityText(candidate, 0), m_eCountry) &&
+         ids.FindFirstInKind(1);
 }
 
 // A US locality text "HEAD STATE" whose head is a known locality whose

@@ -297,6 +297,9 @@
   // only one of them, or neither); a US locality ending in a state may be
   // split into locality and province on the way.
   bool IsPlaceKnown(CandidateRecord& candidate, bool allowPartial);
+  // True when the candidate has one postal code, the reference data knows
+  // it and its first locality, and the code serves that locality.
+  bool IsPlaceOfPostalCode(const CandidateRecord& candidate);
   // True when the candidate's hint score lies far enough below the best
   // score, or its number or locality texts make it implausible; may
   // deactivate the candidate whatever it answers.

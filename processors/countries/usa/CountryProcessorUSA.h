@@ -109,13 +109,15 @@ class CountryProcessorUSA : public CountryProcessor {
   // result states names the best candidate; no result is built here.
   void RunSingleLineSearch() override;
   // The locality key of a candidate (its first locality, blanks removed,
-  // first 21 characters) and its collapsed form.
-  void LocalityKeys(const CandidateRecord& candidate, UniString& key,
-                    UniString& collapsed) const;
+  // first 21 characters), its collapsed form and, for a place written with
+  // the short form of its first word (ST PAUL), the key of the place spelt
+  // with the whole word (SAINTPAUL; empty for any other).
+  void LocalityKeys(const CandidateRecord& candidate, UniString& key, UniString& collapsed,
+                    UniString& whole) const;
   // Steps of the post-processing. DropClosedCandidates: the closed
   // candidates after the first open one go; false when none is open.
-  // FilterByLocalityKeys: when some candidate's locality key (or its
-  // collapsed form) of at least 6 characters is indexed, only the candidates
+  // FilterByLocalityKeys: when some candidate's locality key (or one of its
+  // other forms) of at least 6 characters is indexed, only the candidates
   // whose key reaches the longest such length and is indexed stay.
   // KeepRankedCandidate: the candidate at `best` stays alone (the last one
   // when `best` is past the end).

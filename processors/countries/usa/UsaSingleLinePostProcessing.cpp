@@ -23,10 +23,14 @@ constexpr std::uint64_t kMinimumCandidateBits = 128;
 }  // namespace
 
 void CountryProcessorUSA::LocalityKeys(const CandidateRecord& c, UniString& key,
-                                       UniString& collapsed) const {
+                                       UniString& collapsed, UniString& whole) const {
   c.AddressRecord::GetLocalityText(0, key, false);
-  if ((key.GetClassFlags() & CC_SPACE) != 0) key.RemoveCodePoint(' ');
-  key.Truncate(kLocalityKeyLength);
+  whole.AssignUnits(nullptr, 0);
+  SpellOutUsPlaceWord(key, whole);
+  for (UniString* k : {&key, &whole}) {
+    if ((k->GetClassFlags() & CC_SPACE) != 0) k->RemoveCodePoint(' ');
+    k->Truncate(kLocalityKeyLength);
+  }
   collapsed = key;
   collapsed.ApplyFilterPass(kCollapsingFilter);
 }
@@ -44,17 +48,19 @@ bool CountryProcessorUSA::IsLocalityKnown(const UniString& key, std::uint32_t sh
 void CountryProcessorUSA::FilterByLocalityKeys() {
   UniString key(m_pAllocator);
   UniString collapsed(m_pAllocator);
-  // The longest key found, in either form.
+  UniString whole(m_pAllocator);
+  // The longest key found, in any form.
   std::uint32_t best = 0;
   for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
     const CandidateRecord& c = m_candidates[i];
     if (c.GetLocalityCount() == 0) continue;
-    LocalityKeys(c, key, collapsed);
+    LocalityKeys(c, key, collapsed, whole);
     const std::uint32_t shortest = std::max(best + 1, kShortestDecidingKey);
-    if (IsLocalityKnown(key, shortest)) {
-      best = key.GetCharLength();
-    } else if (IsLocalityKnown(collapsed, shortest)) {
-      best = collapsed.GetCharLength();
+    for (const UniString* k : {&key, &collapsed, &whole}) {
+      if (IsLocalityKnown(*k, shortest)) {
+        best = k->GetCharLength();
+        break;
+      }
     }
   }
   if (best == 0) return;
@@ -62,8 +68,9 @@ void CountryProcessorUSA::FilterByLocalityKeys() {
     const CandidateRecord& c = m_candidates[i];
     bool keep = false;
     if (c.GetLocalityCount() != 0) {
-      LocalityKeys(c, key, collapsed);
-      keep = IsLocalityKnown(key, best) || IsLocalityKnown(collapsed, best);
+      LocalityKeys(c, key, collapsed, whole);
+      keep = IsLocalityKnown(key, best) || IsLocalityKnown(collapsed, best) ||
+             IsLocalityKnown(whole, best);
     }
     if (keep) {
       ++i;

@@ -48,6 +48,23 @@ class SingleLineCandidateFilterTest : public CountryProcessorFixture {
     UseDatabase(writer, name);
   }
 
+  // US places keyed under their whole names: SAINT PAUL (entry 1, ZIP code
+  // 55101), PAUL (entry 2, 83347, another state's) and FORT WORTH (entry
+  // 3); 55102 serves none of them.
+  void UseUsFixture() {
+    Testing::ReferenceDataWriter writer;
+    writer.settings.textCharset = 1;
+    writer.AddLookupString(0, "_SAINT PAUL_|_MN_\xA4L1");
+    writer.AddLookupString(0, "_PAUL_|_ID_\xA4L1");
+    writer.AddLookupString(0, "_FORT WORTH_|_TX_\xA4L1");
+    const char* keys[] = {"SAINTPAUL", "PAUL", "FORTWORTH"};
+    for (std::uint32_t i = 1; i <= 3; ++i) writer.AddKey(0, keys[i - 1], {i}, {i});
+    writer.AddKey(1, "55101", {1}, {writer.AddIdRecord({1}, {}, {})});
+    writer.AddKey(1, "83347", {2}, {writer.AddIdRecord({2}, {}, {})});
+    writer.AddKey(1, "55102", {4}, {writer.AddIdRecord({4}, {}, {})});
+    UseDatabase(writer, "USA5BI.MD");
+  }
+
   // A candidate with the hint score `score` ("" for none), and a street,
   // locality and postal code when given.
   // Gives the candidate one formatted address line.
@@ -112,6 +129,65 @@ TEST_F(SingleLineCandidateFilterTest, UsLocalityEndingInItsStateIsSplit) {
   Fill(tail, "", nullptr, nullptr, "DECATUR IL", "10115");
   EXPECT_FALSE(p.IsPlaceKnown(tail, false));
   EXPECT_EQ(tail.GetProvinceCount(), 0u);
+}
+
+// A US city whose name opens with SAINT or FORT is keyed under the whole
+// word, and PAUL is a place of another state: a reading is known in the
+// short form its addresses carry, and its ZIP code serves it or not.
+TEST_F(SingleLineCandidateFilterTest, UsPlaceKnownInItsShortFormAndServedByItsZipCode) {
+  UseUsFixture();
+  struct Case {
+    std::int32_t country;
+    const char* locality;
+    const char* postal;
+    bool known;
+    bool served;
+  };
+  const Case cases[] = {
+      {Country::kUSA, "ST PAUL", "55101", true, true},
+      {Country::kUSA, "St. Paul", "55101", true, true},
+      {Country::kUSA, "SAINT PAUL", "55101", true, true},
+      {Country::kUSA, "PAUL", "55101", true, false},  // a place of another state
+      {Country::kUSA, "PAUL", "83347", true, true},
+      {Country::kUSA, "ST PAUL", "83347", true, false},
+      {Country::kUSA, "ST PAUL", "99999", false, false},
+      {Country::kUSA, "FT WORTH", nullptr, true, false},
+      {Country::kUSA, "ST WORTH", nullptr, false, false},
+      {Country::kUSA, "STPAUL", nullptr, false, false},
+      {Country::kDEU, "ST PAUL", "55101", false, false},  // the US forms only
+  };
+  for (const Case& c : cases) {
+    FilterProbe p(Arguments(c.country, kProcessBatch));
+    CandidateRecord r(&allocator);
+    Fill(r, "", nullptr, nullptr, c.locality, c.postal);
+    EXPECT_EQ(p.IsPlaceKnown(r, true), c.known) << c.country << " " << c.locality;
+    EXPECT_EQ(p.IsPlaceOfPostalCode(r), c.served) << c.country << " " << c.locality;
+  }
+  // The numbered-street stage looks the locality up in the same forms.
+  FilterProbe p(Arguments(Country::kUSA, kProcessBatch));
+  CandidateRecord street(&allocator);
+  Fill(street, "", "MAIN ST", "5", "FT WORTH", nullptr);
+  EXPECT_TRUE(p.IsNumberedStreetCandidate(street, true));
+}
+
+// The readings of "5 MAIN ST, ST PAUL MN 55101": the one whose ZIP code
+// serves its place stays, the readings of PAUL, ID go; where no reading's
+// code serves its place, the known ones all stay.
+TEST_F(SingleLineCandidateFilterTest, UsReadingServedByItsZipCodeOutlastsAnotherStatesPlace) {
+  UseUsFixture();
+  for (const char* zip : {"55101", "55102"}) {
+    FilterProbe p(Arguments(Country::kUSA, kProcessBatch));
+    p.m_candidates.Clear();
+    Fill(p.m_candidates.AppendNew(), "329", "MAIN ST", "5", "ST PAUL", zip);
+    Fill(p.m_candidates.AppendNew(), "229", "MAIN ST ST", "5", "PAUL", zip);
+    Fill(p.m_candidates.AppendNew(), "426", "MAIN ST", "5", "PAUL", zip);
+    p.m_usSingleLineText = Text("5 MAIN ST, ST PAUL MN 55101");
+    p.FilterSingleLineCandidates();
+    const bool served = std::string(zip) == "55101";
+    EXPECT_TRUE(p.m_candidates[0].IsActive()) << zip;
+    EXPECT_EQ(p.m_candidates[1].IsActive(), !served) << zip;
+    EXPECT_EQ(p.m_candidates[2].IsActive(), !served) << zip;
+  }
 }
 
 TEST_F(SingleLineCandidateFilterTest, NumberedStreetNeedsNameNumberAndKnownLocality) {

@@ -118,13 +118,40 @@ TEST_F(UsaSingleLineTest, LongestIndexedLocalityStays) {
   parseCandidates.Clear();
   Localities({"MISSISSIPPI CITY"});
   CountryProcessorUSA& usa = Usa();
-  UniString key(&allocator), collapsed(&allocator);
-  usa.LocalityKeys(usa.FirstCandidates()[0], key, collapsed);
+  UniString key(&allocator), collapsed(&allocator), whole(&allocator);
+  usa.LocalityKeys(usa.FirstCandidates()[0], key, collapsed, whole);
   EXPECT_EQ(Narrow(key), "MISSISSIPPICITY");
   EXPECT_EQ(Narrow(collapsed), "MISISIPICITY");
+  EXPECT_EQ(Narrow(whole), "");
   usa.FilterByLocalityKeys();
   // Two look-ups to find the best length, two to keep the candidate.
   EXPECT_EQ(usa.LocalityKeyLookups(), 4u);
+}
+
+// A city keyed under SAINT or FORT is found in the short form its
+// addresses carry, and outlasts the readings that cut the short form off
+// (PAUL, another state's place).
+TEST_F(UsaSingleLineTest, ShortFormOfTheFirstWordFindsTheWholeName) {
+  Testing::ReferenceDataWriter w = Testing::UsaReference(
+      {{"SAINTPAUL", "SAINT PAUL", ""}, {"PAUL", "PAUL", ""}, {"FORTWORTH", "FORT WORTH", ""}});
+  UseDatabase(w, "USA5FC.MD");
+  struct Case {
+    std::vector<const char*> localities;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {{"ST PAUL", "PAUL", "PAUL"}, {"STREET 0"}},
+      {{"PAUL", "St. Paul"}, {"STREET 1"}},
+      {{"FT WORTH", "WORTH"}, {"STREET 0"}},
+      {{"SAINT PAUL", "ST PAUL"}, {"STREET 0", "STREET 1"}},
+      {{"ST WORTH", "OXFORD"}, {"STREET 0", "STREET 1"}},  // no such place: none removed
+  };
+  for (const Case& k : cases) {
+    parseCandidates.Clear();
+    Localities(k.localities);
+    CountryProcessorUSA& usa = Usa();
+    usa.FilterByLocalityKeys();
+    EXPECT_EQ(Streets(usa), k.kept) << k.localities[0] << " " << k.localities[1];
+  }
 }
 
 TEST_F(UsaSingleLineTest, LongLocalitiesCompareOnTwentyOneCharacters) {
@@ -133,8 +160,8 @@ TEST_F(UsaSingleLineTest, LongLocalitiesCompareOnTwentyOneCharacters) {
   UseDatabase(w, "USA5FC.MD");
   Localities({"LLANFAIR PWLLGWYNGYLLGOGERY", "LLANFAIR PWLLGWYNGYLLGOGERYCHWYRN", "OXFORD"});
   CountryProcessorUSA& usa = Usa();
-  UniString key(&allocator), collapsed(&allocator);
-  usa.LocalityKeys(usa.FirstCandidates()[1], key, collapsed);
+  UniString key(&allocator), collapsed(&allocator), whole(&allocator);
+  usa.LocalityKeys(usa.FirstCandidates()[1], key, collapsed, whole);
   EXPECT_EQ(key.GetCharLength(), 21u);
   usa.FilterByLocalityKeys();
   EXPECT_EQ(Streets(usa), (std::vector<std::string>{"STREET 0", "STREET 1"}));
