@@ -130,6 +130,16 @@ void CountryProcessor::RevalidateMatchesForCandidate() {
       m.Unlink();
     }
   }
+  // So does the postal code: scored against the postal-code word of another
+  // reading (the "1000" of "Avenida Sete de Setembro 1000, Salvador - BA"
+  // read as one text, which this reading takes for the house number), it
+  // corrects nothing this reading holds; the reference gives the code.
+  ElementMatch& postal = S.m_emPostalCode;
+  if (postal.m_i32Quality == 7 && !postal.m_usText.IsEmpty() && !HasCoveringPostalCodeTerm(c)) {
+    snapshot();
+    MakeReferenceOnly(postal, ModeThreshold(mode, kTermPostalCode));
+    postal.Unlink();
+  }
   m_bInRematch = 0;
   if (m_bSubBuildingTriples != 0) return;
   ReevaluateReferenceRecord();

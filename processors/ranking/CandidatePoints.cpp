@@ -148,6 +148,15 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
       othersOnly |= t.bit;
     }
   }
+  // So does a postal code that only another reading holds: the "1000" of
+  // "Avenida Sete de Setembro 1000, Salvador - BA" read as one text is a
+  // postal code to one reading and the house number to this one, whose
+  // code the reference adds as it does for the same lines.
+  if ((present & 0x20u) != 0 && m_inputTermRows[kTermPostalCode].Count() != 0 &&
+      !holdsOwnTerm(kTermPostalCode, 0)) {
+    present &= ~0x20u;
+    expected &= ~0x20u;
+  }
   // An element the file's option word leaves unchecked (a file without
   // premises checks no building or sub-building) is not expected either:
   // the input's flat or house name the reference cannot hold stays beside

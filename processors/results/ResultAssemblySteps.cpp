@@ -22,13 +22,8 @@ void CountryProcessor::SettleResultLevel(const MatchState& state) { ChooseInputL
 // element match of the rows that has neither kind nor text and that no
 // input term of its level covers is reset where its number results allow.
 void CountryProcessor::ReviewMatchCoverage(MatchState& state, std::uint64_t candidate) {
-  if (state.m_emPostalCode.m_i32Kind != 0) {
-    const InputTermRow& terms = m_inputTermRows[kTermPostalCode];
-    bool covered = false;
-    for (std::uint64_t t = 0; t < terms.Count() && !covered; ++t) {
-      covered = TestBit(terms[t].m_bsCandidates, candidate);
-    }
-    if (!covered) state.m_emPostalCode.m_i32Kind = 0;
+  if (state.m_emPostalCode.m_i32Kind != 0 && !HasCoveringPostalCodeTerm(candidate)) {
+    state.m_emPostalCode.m_i32Kind = 0;
   }
   for (std::uint64_t a = 0; a < state.m_rows.Count(); ++a) {
     for (std::int64_t k = 0; k < CandidateMatch::kGroups; ++k) {

@@ -226,6 +226,14 @@ bool CountryProcessor::HasCoveringInputTerm(std::int64_t row, std::int64_t level
   return false;
 }
 
+bool CountryProcessor::HasCoveringPostalCodeTerm(std::uint64_t candidate) const {
+  const InputTermRow& terms = m_inputTermRows[kTermPostalCode];
+  for (std::uint64_t t = 0; t < terms.Count(); ++t) {
+    if (TestBit(terms[t].m_bsCandidates, candidate)) return true;
+  }
+  return false;
+}
+
 void CountryProcessor::ResetUncoveredMatch(ElementMatch& m, std::int64_t row, std::int64_t levelIndex) {
   ResetUncoveredMatchOf(m_matchState, m_matchState.m_stCurrentCandidate, m, row, levelIndex);
 }

@@ -45,6 +45,8 @@
   // count (ResultStateTests.cpp).
   bool HasCoveringInputTerm(std::int64_t kind, std::int64_t levelIndex, std::uint64_t candidate,
                             bool strict) const;
+  // True when a postal-code input term of any level covers `candidate`.
+  bool HasCoveringPostalCodeTerm(std::uint64_t candidate) const;
   // The postal-code and locality lookup texts of a lookup id (empty for id
   // 0 or a slot without text); false without reference tables.
   bool ReadPostalCodeText(std::uint32_t lookupId, UniString& text);

@@ -102,6 +102,25 @@ TEST_F(MatchRevalidationTest, MatchesWithoutACoveringTermBecomeReferenceOnly) {
   }
 }
 
+// So does a postal code the reference corrected against a postal-code term
+// that only another candidate holds (a complete text whose "1000" one
+// reading takes for the postal code and this one for the house number):
+// the code is the reference's, added at the mode's threshold. Against a term
+// of the candidate itself the correction stays.
+TEST_F(MatchRevalidationTest, PostalCodeCorrectedAgainstAnotherCandidatesTermIsAdded) {
+  for (const bool covers : {false, true}) {
+    auto p = Make();
+    ElementMatch& postal = p->m_matchState.m_emPostalCode;
+    RevalidationProbe::Set(postal, 3, 7, 350000);
+    InputTerm& term = p->AddTerm(kTermPostalCode, 0, covers);
+    SetBit(term.m_bsCandidates, 1);
+    p->RevalidateMatchesForCandidate();
+    EXPECT_EQ(postal.m_i32Kind, covers ? 3 : 0) << covers;
+    EXPECT_EQ(postal.m_i32Quality, covers ? 7 : 8) << covers;
+    EXPECT_EQ(postal.m_i32Score, covers ? 350000 : 700000) << covers;
+  }
+}
+
 // A weak match (code 6) stays only while an input term of its level covers
 // the candidate.
 TEST_F(MatchRevalidationTest, WeakMatchWithoutATermOfItsLevelIsReset) {

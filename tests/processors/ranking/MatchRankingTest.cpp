@@ -249,6 +249,31 @@ TEST_F(RankingStateTest, CandidateScoreLeavesOutAMatchLinkedToAnotherReadingsTer
   }
 }
 
+// A postal code only another reading holds: "Avenida Sete de Setembro 1000,
+// Salvador - BA" read as one text gives a reading with 1000 as the postal
+// code beside the one with 1000 as the house number. The code the reference
+// adds to the latter (no correction, 700,000) leaves its score at
+// 1,000,000, as for the same address in lines; a postal code of the state's
+// own reading left unmatched still lowers it.
+TEST_F(RankingStateTest, CandidateScoreLeavesOutAPostalCodeOfAnotherReading) {
+  for (const std::uint32_t readings : {0x2u, 0x3u}) {
+    const bool own = (readings & 0x1) != 0;
+    MatchState& state = ExactAddressState(1);
+    ElementMatch& postal = state.m_emPostalCode;
+    postal.m_i32Kind = 0;
+    postal.m_i32Quality = 8;
+    postal.m_i32Score = 700000;
+    work.m_inputTermRows[kTermPostalCode].Clear();
+    work.AddTerm(kTermPostalCode, 0, readings, "1000");
+    const std::int32_t score = ScoreCheckingAll(state, 0x4 | 0x20 | 0x40, false);
+    if (own) {
+      EXPECT_LT(score, 1000000) << readings;
+    } else {
+      EXPECT_EQ(score, 1000000) << readings;
+    }
+  }
+}
+
 TEST_F(RankingStateTest, CountValuesAndWeakStates) {
   MatchState& state = work.m_matchState;
   state.Reset();
