@@ -2,12 +2,14 @@
 // anywhere in the line, with an optional country at its end. Every
 // sub-range is offered to both grammars; the best pair that does not
 // overlap decides the score. Never for GBR; for IRL not on a line ending
-// in a street word. Runs in pass 2 only.
+// in a street word, nor anywhere on one ending in a street-type word after
+// a hyphen. Runs in pass 2 only.
 #include "parse/GeneralParser.h"
 #include "parse/GrammarDriverParts.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
+#include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/WordHelpers.h"
 #include "parse/grammars/localityline/LineRuleSupport.h"
@@ -17,14 +19,30 @@
 namespace QV {
 namespace {
 
-// "…-HAUS": a last word HAUS glued to the word before it by a hyphen (a
-// building name, not a locality line).
-bool EndsInHyphenatedHaus(const TokenRange& rest) {
+// True when the last token of `rest` is joined to the one before it by a
+// hyphen.
+bool LastTokenHyphenated(const TokenRange& rest) {
   const std::uint64_t n = rest.GetCount();
-  if (n < 2 || !rest.GetToken(n - 1).matchText.EqualsAscii("HAUS")) return false;
+  if (n < 2) return false;
   UniString separator(rest.GetToken(n - 2).trailingSeparators);
   separator.TrimSimple();
   return separator.EqualsAscii("-");
+}
+
+// "…-HAUS": a last word HAUS glued to the word before it by a hyphen (a
+// building name, not a locality line).
+bool EndsInHyphenatedHaus(const TokenRange& rest) {
+  return LastTokenHyphenated(rest) &&
+         rest.GetToken(rest.GetCount() - 1).matchText.EqualsAscii("HAUS");
+}
+
+// "…-ALLEE": a last word of the street types joined to the word before it by
+// a hyphen ("Karl-Marx-Allee", "Rosa-Luxemburg-Straße"): a street's name,
+// not a locality line, even when its first part is the name of a place.
+bool EndsInHyphenatedStreetType(const TokenRange& rest, std::int32_t country) {
+  std::uint32_t value = 0;
+  return LastTokenHyphenated(rest) &&
+         IsStreetTypeWord(rest.GetToken(rest.GetCount() - 1).matchText, country, value);
 }
 
 // Score of a single best match: 10 up to 50, else 40 less.
@@ -63,6 +81,7 @@ bool RecognizeLine991(TextSegment& segment, ParseWorkspace* workspace, GeneralPa
   TextSegment country;
   TakeGrammarSuffix(segment, country, CountryGrammar, kLineFirstPass);
   if (EndsInHyphenatedHaus(segment)) return false;
+  if (EndsInHyphenatedStreetType(segment, countryIndex)) return false;
   SubGrammarMatchSet codes, localities;
   codes.Collect(PostalCodeGrammar, segment);
   localities.Collect(LocalityGrammar, segment);

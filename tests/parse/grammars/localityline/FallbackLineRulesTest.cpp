@@ -85,6 +85,13 @@ TEST_F(FallbackLineRules, BestPostalCodeAndLocalityAnywhere) {
                        {u"FOO BAR", 2, false, 0, 0, 0},
                        {u"10115 BERLIN-HAUS", 2, false, 0, 0, 0},
                        {u"10115 BERLIN HAUS", 2, true, C_PC | C_LO1, 2, 80},
+                       // A street-type word joined by a hyphen ends a street's
+                       // name, even one whose first part is a place.
+                       {u"BERLIN-STRASSE", 2, false, 0, 0, 0},
+                       {u"BERLIN-FOO-ALLEE", 2, false, 0, 0, 0},
+                       {u"10115 FOO-WEG", 2, false, 0, 0, 0},
+                       {u"BERLIN-FOO", 2, true, C_LO1, 1, 60},  // 100 less 40
+                       {u"BERLIN STRASSE", 2, true, C_LO1, 1, 60},
                    });
   Reset(Country::kGBR);
   ExpectCases(991, {{u"10115 BERLIN", 2, false, 0, 0, 0}});
