@@ -28,6 +28,9 @@ namespace {
 namespace NA = NorthAmericanWordTables;
 
 constexpr std::int32_t kExact = 1000000;
+// The score from which a street search term counts as exact and is left
+// ungraded.
+constexpr std::int32_t kExactStreetScore = 999999;
 
 // The reads of one side of the pair.
 struct Side {
@@ -358,7 +361,11 @@ bool CountryProcessorCAN::VetoPreference(CandidateComparison& ca, CandidateCompa
     if (const InputTerm* term = B.streetTerm()) {
       const UniString& original = FullText(*term);
       if (u && Contains(original, B.sText())) {
-        if (B.sParts() > A.sParts()) return true;
+        // A street term scored exact is never graded, so its agreeing-part
+        // count stays 0: it must not lose on the count to a term whose
+        // parts were graded because they did not all agree ("KING ST W"
+        // exact against KING ST E, whose directional differs).
+        if (B.sParts() > A.sParts() && A.Score(kTermStreet) < kExactStreetScore) return true;
       } else if (TermText(*term).FindChar(u' ', 0) >= 0 && !B.sType().IsEmpty()) {
         // The input names B's street type as a word and not A's.
         const UniString blank =

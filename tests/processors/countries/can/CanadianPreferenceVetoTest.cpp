@@ -188,11 +188,16 @@ TEST_F(CanadianPreferenceVetoTest, StreetWordsOfTheInputTerm) {
     const char* typeA;
     const char* typeB;
     bool veto;
+    std::int32_t streetScoreA = 900000;
   };
   const Case cases[] = {
       // B's street text stands in the input: more agreeing parts win.
       {"more parts", "MAIN", 1, 2, "ST", "AVE", true},
       {"as many parts", "MAIN", 2, 2, "ST", "AVE", false},
+      // A's street scored exact was never graded (count 0): B's graded
+      // parts, one of them short of the input, do not outweigh it.
+      {"A exact and ungraded", "MAIN", 0, 1, "AVE", "AVE", false, 1000000},
+      {"A just below exact", "MAIN", 0, 1, "AVE", "AVE", true, 999998},
       // Otherwise the input naming B's type and not A's.
       {"B's type named", "", 0, 0, "ST", "AVE", true},
       {"both types named", "", 0, 0, "AVE", "AVE", false},
@@ -206,6 +211,7 @@ TEST_F(CanadianPreferenceVetoTest, StreetWordsOfTheInputTerm) {
     Side b(&allocator);
     b.M(kTermStreet).m_pInputTerm = &input;
     b.summary.m_ausTexts[0] = Text(c.bStreet);
+    a.M(kTermStreet).m_i32Score = c.streetScoreA;
     a.summary.m_ai32Values[0] = c.partsA;
     b.summary.m_ai32Values[0] = c.partsB;
     a.summary.m_usStreetType = Text(c.typeA);
