@@ -161,9 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((options >> (4 + i) & 1u) != 0) p.FirstCandidates()[i].m_bActive = 0;
   }
   for (std::uint64_t i = 0; i < p.FirstCandidates().Count(); ++i) {
-    UniString key(&heap), collapsed(&heap);
-    p.LocalityKeys(p.FirstCandidates()[i], key, collapsed);
-    Check(key.GetCharLength() <= 21 && collapsed.GetCharLength() <= key.GetCharLength());
+    UniString key(&heap), collapsed(&heap), whole(&heap);
+    p.LocalityKeys(p.FirstCandidates()[i], key, collapsed, whole);
+    Check(key.GetCharLength() <= 21 && collapsed.GetCharLength() <= key.GetCharLength() &&
+          whole.GetCharLength() <= 21);
   }
   try {
     p.PostProcessCandidates();
