@@ -1003,6 +1003,14 @@ constexpr std::u16string_view kBritishEndings =
     u" STREET ROAD LANE WAY AVENUE DRIVE CRESCENT TERRACE CLOSE GROVE GARDENS PARADE MEWS "
     u"WALK GATE ROW PLACE SQUARE COURT HILL ";
 
+// True when `text`, a place's name alone on its line, is neither a
+// province of `country` nor the country's own name.
+bool NamesNoRegion(ZBRL::Allocator* allocator, const UniString& text, std::int32_t country) {
+  ProvinceMatch province{};
+  return LookupProvinceName(allocator, text, province, country) != 0 &&
+         !NamesCountry(allocator, std::u16string_view(text.GetUnits(), text.GetUnitLength()), country);
+}
+
 // True when words [0, end) of `line`, two to four, are a place the built-in
 // lists of `iso3` hold whole. A street type among them ("Hasbrouck
 // Heights", "St Kilda") does not make them a street's name; a number, a
@@ -1107,11 +1115,9 @@ bool IsLoneLocalityWord(ZBRL::Allocator* allocator, const UniString& line,
   if (InList(types, w)) return false;
   for (char16_t c : w)
     if (c == u'.' || c == u',' || c == u'/' || c == u'#' || c == u'&') return false;
-  ProvinceMatch province{};
   UniString text(allocator);
   text.AppendUtf16N(w.data(), static_cast<std::int32_t>(w.size()));
-  return LookupProvinceName(allocator, text, province, country) != 0 &&
-         !IsProvinceAbbreviation(allocator, text, country) && !NamesCountry(allocator, w, country);
+  return NamesNoRegion(allocator, text, country) && !IsProvinceAbbreviation(allocator, text, country);
 }
 
 bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int32_t country) {
@@ -1120,11 +1126,9 @@ bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();
   if (n < 2 || !IsListedPlaceOfWords(line, words.views, n, iso3)) return false;
-  ProvinceMatch province{};
   UniString text(allocator, line);
   text.TrimFull();
-  return LookupProvinceName(allocator, text, province, country) != 0 &&
-         !NamesCountry(allocator, std::u16string_view(text.GetUnits(), text.GetUnitLength()), country);
+  return NamesNoRegion(allocator, text, country);
 }
 
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,

@@ -71,7 +71,7 @@ bool TypedNameIsReferenceName(ZBRL::Allocator* allocator, const InputTerm* term,
   UniString reference(allocator, parts[2]);
   typed.ToUpper();
   reference.ToUpper();
-  return typed.IsLessOrEqual(reference) && reference.IsLessOrEqual(typed);
+  return typed.HasSameUnits(reference);
 }
 
 }  // namespace
