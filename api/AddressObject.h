@@ -197,6 +197,20 @@ class AddressObject {
   // ---- The process driver (AddressObjectProcess.cpp and its steps)
   std::int32_t RunDriver(ZBRL::Allocator* scratch, ContextCache* cache,
                          const DatabaseManager* manager);
+  // One run of the driver on emptied results; `lonePlace` reads a lone
+  // formatted line whole as the locality (m_lonePlaceLine).
+  std::int32_t RunFresh(ZBRL::Allocator* scratch, ContextCache* cache,
+                        const DatabaseManager* manager, bool lonePlace);
+  // True when the run just made read a lone formatted line of two to four
+  // words without a digit, in a country whose last line starts with the
+  // locality, as one street that the reference file does not hold (an I
+  // result with that street alone); `line` receives the line.
+  bool ReadLonePlaceAsStreet(UniString& line) const;
+  // True when the run just made, with the line read as the locality, found
+  // the reference file's place of that name: its first result has no
+  // street, names the line as a locality, and is verified or corrected or
+  // carries the place's postal code (the US ZIP-code level).
+  bool FoundLonePlace(const UniString& line) const;
   // Decides the recognised and the processing country; false when none.
   bool IdentifyCountry(bool fastCompletion);
   bool UseGeneralParser() const;
@@ -258,6 +272,9 @@ class AddressObject {
   AddressRecordList m_auxRecords;
   const EmbeddedTables* m_usTables = nullptr;  // the engine's; read only
   bool m_inputPresent = false;
+  // The parse step and the US hand-over take a lone formatted line whole
+  // as the locality (set for the second reading of such a line only).
+  bool m_lonePlaceLine = false;
   bool m_inputFromXml = false;
   bool m_resultsAvailable = false;
   char m_countOverflow[4] = {};

@@ -5,6 +5,7 @@
 
 #include "api/AddressObject.h"
 #include "api/ModeSelection.h"
+#include "api/OneLineAsTwo.h"
 #include "api/OperationFrame.h"
 #include "api/ProcessModes.h"
 #include "api/StatusTranslation.h"
@@ -27,6 +28,21 @@ bool IsHistoricCountry(std::int32_t country) {
       return false;
   }
 }
+
+// The process mode of the parameters set for as long as it lives.
+class ProcessModeSwitch {
+ public:
+  ProcessModeSwitch(Parameters& p, std::int32_t mode) : m_p(p), m_mode(p.Process.Mode) {
+    p.Process.Mode = mode;
+  }
+  ~ProcessModeSwitch() { m_p.Process.Mode = m_mode; }
+  ProcessModeSwitch(const ProcessModeSwitch&) = delete;
+  ProcessModeSwitch& operator=(const ProcessModeSwitch&) = delete;
+
+ private:
+  Parameters& m_p;
+  std::int32_t m_mode;
+};
 
 // The countries whose input script is detected before processing.
 bool HasScriptDetection(std::int32_t country) {
@@ -289,21 +305,93 @@ std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cach
   m_cassFlag = cassFlag;
   return frame.Run(
       [&] {
-        m_formatContext.NotifyClear();
-        m_parseCandidates.Clear();
-        m_results.Clear();
-        m_auxRecords.Clear();
-        m_processStatus[0] = '\0';
-        std::memcpy(m_countOverflow, "NO", 3);
-        m_resultsAvailable = false;
-        return RunDriver(scratch, cache, manager);
+        const std::int32_t status = RunFresh(scratch, cache, manager, false);
+        UniString line(m_allocator);
+        if (status != kStatusOk || !ReadLonePlaceAsStreet(line)) return status;
+        // A lone line that the reference file does not hold as a street may
+        // be one of its places ("KINGS CROSS", "CAROLINA BEACH"), which the
+        // built-in place lists lack. It is read again as the locality in
+        // BATCH, where the file's places decide; when that finds the place,
+        // the mode asked reads it so, else the street reading stands.
+        const std::int32_t mode = m_parameters.Process.Mode;
+        bool found = false;
+        {
+          const ProcessModeSwitch batch(m_parameters, kModeBatch);
+          const std::int32_t placeStatus = RunFresh(scratch, cache, manager, true);
+          found = placeStatus == kStatusOk && FoundLonePlace(line);
+          if (found && mode == kModeBatch) return placeStatus;
+        }
+        return RunFresh(scratch, cache, manager, found);
       },
       [&] {
+        m_lonePlaceLine = false;
         m_parseCandidates.Clear();
         m_results.Clear();
         m_auxRecords.Clear();
         m_resultsAvailable = false;
       });
+}
+
+std::int32_t AddressObject::RunFresh(ZBRL::Allocator* scratch, ContextCache* cache,
+                                     const DatabaseManager* manager, bool lonePlace) {
+  m_formatContext.NotifyClear();
+  m_parseCandidates.Clear();
+  m_results.Clear();
+  m_auxRecords.Clear();
+  m_processStatus[0] = '\0';
+  std::memcpy(m_countOverflow, "NO", 3);
+  m_resultsAvailable = false;
+  m_lonePlaceLine = lonePlace;
+  const std::int32_t status = RunDriver(scratch, cache, manager);
+  m_lonePlaceLine = false;
+  return status;
+}
+
+bool AddressObject::ReadLonePlaceAsStreet(UniString& line) const {
+  const std::int32_t used = m_parameters.Result.ModeUsed;
+  if (used != kModeBatch && used != kModeInteractive && used != kModeCertified) return false;
+  if (m_processStatus[0] != 'I' || m_results.Count() == 0) return false;
+  switch (m_country) {
+    case Country::kUSA: case Country::kCAN: case Country::kAUS: case Country::kNZL:
+    case Country::kGBR:
+      break;
+    default:
+      return false;
+  }
+  if (m_countryLineIndex >= 1 || !LoneFormattedLine(m_inputRecord, true, false, line))
+    return false;
+  line.NormalizeForCompare(true);
+  std::uint32_t words = 1;
+  for (std::uint32_t i = 0; i < line.GetUnitLength(); ++i) {
+    const char16_t c = line.GetUnits()[i];
+    if (c >= u'0' && c <= u'9') return false;
+    if (c == u' ') ++words;
+  }
+  if (words < 2 || words > 4) return false;
+  const AddressRecord& first = m_results[0];
+  if (first.GetStreetCount() != 1 || first.GetLocalityCount() != 0 ||
+      first.GetPostalCodeCount() != 0 || first.GetProvinceCount() != 0) {
+    return false;
+  }
+  UniString street(m_allocator);
+  first.GetStreetText(0, street, true, false);
+  street.NormalizeForCompare(true);
+  return street.HasSameUnits(line);
+}
+
+bool AddressObject::FoundLonePlace(const UniString& line) const {
+  if (m_results.Count() == 0) return false;
+  const AddressRecord& first = m_results[0];
+  if (first.GetStreetCount() != 0) return false;
+  const char letter = m_processStatus[0];
+  if (letter != 'V' && letter != 'C' && first.GetPostalCodeCount() == 0) return false;
+  UniString locality(m_allocator);
+  for (std::uint64_t i = 0; i < first.GetLocalityCount(); ++i) {
+    first.GetLocalityText(i, locality, false);
+    locality.NormalizeForCompare(true);
+    if (locality.HasSameUnits(line)) return true;
+  }
+  return false;
 }
 
 }  // namespace QV
