@@ -208,8 +208,7 @@ class AddressObject {
   bool ReadLonePlaceAsStreet(UniString& line) const;
   // True when the run just made, with the line read as the locality, found
   // the reference file's place of that name: its first result has no
-  // street, names the line as a locality, and is verified or corrected or
-  // carries the place's postal code (the US ZIP-code level).
+  // street and names the line as a locality matched at the best quality.
   bool FoundLonePlace(const UniString& line) const;
   // Decides the recognised and the processing country; false when none.
   bool IdentifyCountry(bool fastCompletion);

@@ -311,15 +311,16 @@ std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cach
         // A lone line that the reference file does not hold as a street may
         // be one of its places ("KINGS CROSS", "CAROLINA BEACH"), which the
         // built-in place lists lack. It is read again as the locality in
-        // BATCH, where the file's places decide; when that finds the place,
-        // the mode asked reads it so, else the street reading stands.
+        // INTERACTIVE, where the file's places decide, namesakes of several
+        // states included; when that finds the place, the mode asked reads
+        // it so, else the street reading stands.
         const std::int32_t mode = m_parameters.Process.Mode;
         bool found = false;
         {
-          const ProcessModeSwitch batch(m_parameters, kModeBatch);
+          const ProcessModeSwitch interactive(m_parameters, kModeInteractive);
           const std::int32_t placeStatus = RunFresh(scratch, cache, manager, true);
           found = placeStatus == kStatusOk && FoundLonePlace(line);
-          if (found && mode == kModeBatch) return placeStatus;
+          if (found && mode == kModeInteractive) return placeStatus;
         }
         return RunFresh(scratch, cache, manager, found);
       },
@@ -383,8 +384,9 @@ bool AddressObject::FoundLonePlace(const UniString& line) const {
   if (m_results.Count() == 0) return false;
   const AddressRecord& first = m_results[0];
   if (first.GetStreetCount() != 0) return false;
-  const char letter = m_processStatus[0];
-  if (letter != 'V' && letter != 'C' && first.GetPostalCodeCount() == 0) return false;
+  // The locality (town or suburb) matched the reference at the best quality.
+  const char* quality = first.elementResultStatus;
+  if (quality[2] != 'F' && quality[3] != 'F') return false;
   UniString locality(m_allocator);
   for (std::uint64_t i = 0; i < first.GetLocalityCount(); ++i) {
     first.GetLocalityText(i, locality, false);

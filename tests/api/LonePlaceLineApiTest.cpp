@@ -24,6 +24,8 @@ class LonePlaceLineApiTest : public Testing::CountryFileBatchFixture {
     w.AddStreet(sydney, "PITT ST", "2000", "1-400");
     w.AddLocality("JACK RIVER", "VIC", "3971");
     w.AddLocality("LAKE MUIR", "WA", "6258");
+    w.AddLocality("OAK VALLEY", "QLD", "4811");
+    w.AddLocality("OAK VALLEY", "SA", "5690");
     StartWithFile("AUS", w.Build());
   }
 };
@@ -53,6 +55,32 @@ TEST_F(LonePlaceLineApiTest, PlaceOfTheFileAloneIsItsLocality) {
     EXPECT_EQ(Element("Province"), c.state) << label << " " << summary;
     EXPECT_EQ(Element("PostalCode"), c.postcode) << label << " " << summary;
   }
+}
+
+// A place of two states alone: BATCH takes neither state nor postcode,
+// INTERACTIVE lists both places; neither makes a street of the line.
+TEST_F(LonePlaceLineApiTest, PlaceOfTwoStatesAloneIsTheLocality) {
+  mode = "BATCH";
+  ProcessLines("AUS", {"OAK VALLEY"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Element("Street"), "") << summary;
+  EXPECT_EQ(Element("Locality"), "OAK VALLEY") << summary;
+  EXPECT_EQ(Element("PostalCode"), "") << summary;
+
+  mode = "INTERACTIVE";
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("AUS", {"OAK VALLEY"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  ASSERT_EQ(count, 2u) << summary;
+  std::string codes;
+  for (std::uint32_t i = 1; i <= 2; ++i) {
+    EXPECT_EQ(Element("Street", i), "") << summary;
+    EXPECT_EQ(Element("Locality", i), "OAK VALLEY") << summary;
+    codes += Element("PostalCode", i) + " ";
+  }
+  EXPECT_TRUE(codes == "4811 5690 " || codes == "5690 4811 ") << codes;
 }
 
 // A street's name alone, of the file or not, names no place of the file:
