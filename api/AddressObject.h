@@ -201,10 +201,11 @@ class AddressObject {
   // formatted line whole as the locality (m_lonePlaceLine).
   std::int32_t RunFresh(ZBRL::Allocator* scratch, ContextCache* cache,
                         const DatabaseManager* manager, bool lonePlace);
-  // True when the run just made read a lone formatted line of two to four
+  // After a run whose verdict is I, or N in another country than the
+  // default one: true when it read a lone formatted line of two to four
   // words without a digit, in a country whose last line starts with the
-  // locality, as one street that the reference file does not hold (an I
-  // result with that street alone); `line` receives the line.
+  // locality (the default one for N), as the result's one element, a
+  // street; `line` receives the line in its comparison form.
   bool ReadLonePlaceAsStreet(UniString& line) const;
   // True when the run just made, with the line read as the locality, found
   // the reference file's place of that name: its first result has no
@@ -272,7 +273,8 @@ class AddressObject {
   const EmbeddedTables* m_usTables = nullptr;  // the engine's; read only
   bool m_inputPresent = false;
   // The parse step and the US hand-over take a lone formatted line whole
-  // as the locality (set for the second reading of such a line only).
+  // as the locality, and the country identification keeps it in the
+  // default country (set for the second reading of such a line only).
   bool m_lonePlaceLine = false;
   bool m_inputFromXml = false;
   bool m_resultsAvailable = false;
@@ -282,6 +284,9 @@ class AddressObject {
   std::int32_t m_countryLineIndex = -1;
   std::int32_t m_country = 0;
   std::int32_t m_recognizedCountry = 0;
+  // The country of DefaultCountryISO3 at the last identification (0: none,
+  // or a forced country decided).
+  std::int32_t m_defaultCountry = 0;
   std::uint8_t m_cassFlag = 0;
   ResultFormatContext m_formatContext;
   CjkProcessor m_cjkMachines[kCjkBlockCount];

@@ -306,11 +306,15 @@ std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cach
   return frame.Run(
       [&] {
         const std::int32_t status = RunFresh(scratch, cache, manager, false);
+        // N: the country taken has no reference file (1500 and the like).
+        if (m_processStatus[0] != 'N' && (status != kStatusOk || m_processStatus[0] != 'I'))
+          return status;
         UniString line(m_allocator);
-        if (status != kStatusOk || !ReadLonePlaceAsStreet(line)) return status;
+        if (!ReadLonePlaceAsStreet(line)) return status;
         // A lone line that the reference file does not hold as a street may
         // be one of its places ("KINGS CROSS", "CAROLINA BEACH"), which the
-        // built-in place lists lack. It is read again as the locality in
+        // built-in place lists lack, and a word of it may have been taken
+        // for another country's name ("BADU ISLAND"). It is read again as the locality in
         // INTERACTIVE, where the file's places decide, namesakes of several
         // states included; when that finds the place, the mode asked reads
         // it so, else the street reading stands.
@@ -349,18 +353,27 @@ std::int32_t AddressObject::RunFresh(ZBRL::Allocator* scratch, ContextCache* cac
 }
 
 bool AddressObject::ReadLonePlaceAsStreet(UniString& line) const {
-  const std::int32_t used = m_parameters.Result.ModeUsed;
-  if (used != kModeBatch && used != kModeInteractive && used != kModeCertified) return false;
-  if (m_processStatus[0] != 'I' || m_results.Count() == 0) return false;
-  switch (m_country) {
+  const auto validating = [](std::int32_t mode) {
+    return mode == kModeBatch || mode == kModeInteractive || mode == kModeCertified;
+  };
+  if (!validating(m_parameters.Process.Mode) || m_results.Count() == 0) return false;
+  const bool otherCountry = m_processStatus[0] == 'N';
+  if (otherCountry ? m_defaultCountry == 0 || m_country == m_defaultCountry
+                   : !validating(m_parameters.Result.ModeUsed)) {
+    return false;
+  }
+  switch (otherCountry ? m_defaultCountry : m_country) {
     case Country::kUSA: case Country::kCAN: case Country::kAUS: case Country::kNZL:
     case Country::kGBR:
       break;
     default:
       return false;
   }
-  if (m_countryLineIndex >= 1 || !LoneFormattedLine(m_inputRecord, true, false, line))
+  // In another country the line is the one the country was read from.
+  if ((!otherCountry && m_countryLineIndex >= 1) ||
+      !LoneFormattedLine(m_inputRecord, true, false, line)) {
     return false;
+  }
   line.NormalizeForCompare(true);
   std::uint32_t words = 1;
   for (std::uint32_t i = 0; i < line.GetUnitLength(); ++i) {

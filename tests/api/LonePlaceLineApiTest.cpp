@@ -26,6 +26,7 @@ class LonePlaceLineApiTest : public Testing::CountryFileBatchFixture {
     w.AddLocality("LAKE MUIR", "WA", "6258");
     w.AddLocality("OAK VALLEY", "QLD", "4811");
     w.AddLocality("OAK VALLEY", "SA", "5690");
+    w.AddLocality("CHEVRON ISLAND", "QLD", "4217");
     StartWithFile("AUS", w.Build());
   }
 };
@@ -81,6 +82,28 @@ TEST_F(LonePlaceLineApiTest, PlaceOfTwoStatesAloneIsTheLocality) {
     codes += Element("PostalCode", i) + " ";
   }
   EXPECT_TRUE(codes == "4811 5690 " || codes == "5690 4811 ") << codes;
+}
+
+// A place of the file one of whose words spells another country's name
+// (ISLAND, Iceland's own) stays in the default country; that country's
+// name alone, or after the place, still names it.
+TEST_F(LonePlaceLineApiTest, PlaceWithAWordOfAnotherCountrysName) {
+  const struct {
+    const char* line;
+    const char* country;
+    const char* locality;
+  } cases[] = {
+      {"CHEVRON ISLAND", "AUS", "CHEVRON ISLAND"},
+      {"Iceland", "ISL", ""},
+      {"Chevron Island Iceland", "ISL", ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("AUS", {c.line});
+    ASSERT_GE(count, 1u) << c.line << " " << summary;
+    EXPECT_EQ(Result("CountryISO3"), c.country) << c.line << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << c.line << " " << summary;
+  }
 }
 
 // A street's name alone, of the file or not, names no place of the file:
