@@ -197,6 +197,20 @@ class AddressObject {
   // ---- The process driver (AddressObjectProcess.cpp and its steps)
   std::int32_t RunDriver(ZBRL::Allocator* scratch, ContextCache* cache,
                          const DatabaseManager* manager);
+  // One run of the driver on emptied results; `lonePlace` reads a lone
+  // formatted line whole as the locality (m_lonePlaceLine).
+  std::int32_t RunFresh(ZBRL::Allocator* scratch, ContextCache* cache,
+                        const DatabaseManager* manager, bool lonePlace);
+  // After a run whose verdict is I, or N in another country than the
+  // default one: true when it read a lone formatted line of two to four
+  // words without a digit, in a country whose last line starts with the
+  // locality (the default one for N), as the result's one element, a
+  // street; `line` receives the line in its comparison form.
+  bool ReadLonePlaceAsStreet(UniString& line) const;
+  // True when the run just made, with the line read as the locality, found
+  // the reference file's place of that name: its first result has no
+  // street and names the line as a locality matched at the best quality.
+  bool FoundLonePlace(const UniString& line) const;
   // Decides the recognised and the processing country; false when none.
   bool IdentifyCountry(bool fastCompletion);
   bool UseGeneralParser() const;
@@ -258,6 +272,10 @@ class AddressObject {
   AddressRecordList m_auxRecords;
   const EmbeddedTables* m_usTables = nullptr;  // the engine's; read only
   bool m_inputPresent = false;
+  // The parse step and the US hand-over take a lone formatted line whole
+  // as the locality, and the country identification keeps it in the
+  // default country (set for the second reading of such a line only).
+  bool m_lonePlaceLine = false;
   bool m_inputFromXml = false;
   bool m_resultsAvailable = false;
   char m_countOverflow[4] = {};
@@ -266,6 +284,9 @@ class AddressObject {
   std::int32_t m_countryLineIndex = -1;
   std::int32_t m_country = 0;
   std::int32_t m_recognizedCountry = 0;
+  // The country of DefaultCountryISO3 at the last identification (0: none,
+  // or a forced country decided).
+  std::int32_t m_defaultCountry = 0;
   std::uint8_t m_cassFlag = 0;
   ResultFormatContext m_formatContext;
   CjkProcessor m_cjkMachines[kCjkBlockCount];

@@ -5,6 +5,7 @@
 
 #include "api/AddressObject.h"
 #include "api/ModeSelection.h"
+#include "api/OneLineAsTwo.h"
 #include "api/OperationFrame.h"
 #include "api/ProcessModes.h"
 #include "api/StatusTranslation.h"
@@ -27,6 +28,21 @@ bool IsHistoricCountry(std::int32_t country) {
       return false;
   }
 }
+
+// The process mode of the parameters set for as long as it lives.
+class ProcessModeSwitch {
+ public:
+  ProcessModeSwitch(Parameters& p, std::int32_t mode) : m_p(p), m_mode(p.Process.Mode) {
+    p.Process.Mode = mode;
+  }
+  ~ProcessModeSwitch() { m_p.Process.Mode = m_mode; }
+  ProcessModeSwitch(const ProcessModeSwitch&) = delete;
+  ProcessModeSwitch& operator=(const ProcessModeSwitch&) = delete;
+
+ private:
+  Parameters& m_p;
+  std::int32_t m_mode;
+};
 
 // The countries whose input script is detected before processing.
 bool HasScriptDetection(std::int32_t country) {
@@ -289,21 +305,108 @@ std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cach
   m_cassFlag = cassFlag;
   return frame.Run(
       [&] {
-        m_formatContext.NotifyClear();
-        m_parseCandidates.Clear();
-        m_results.Clear();
-        m_auxRecords.Clear();
-        m_processStatus[0] = '\0';
-        std::memcpy(m_countOverflow, "NO", 3);
-        m_resultsAvailable = false;
-        return RunDriver(scratch, cache, manager);
+        const std::int32_t status = RunFresh(scratch, cache, manager, false);
+        // N: the country taken has no reference file (1500 and the like).
+        if (m_processStatus[0] != 'N' && (status != kStatusOk || m_processStatus[0] != 'I'))
+          return status;
+        UniString line(m_allocator);
+        if (!ReadLonePlaceAsStreet(line)) return status;
+        // A lone line that the reference file does not hold as a street may
+        // be one of its places ("KINGS CROSS", "CAROLINA BEACH"), which the
+        // built-in place lists lack, and a word of it may have been taken
+        // for another country's name ("BADU ISLAND"). It is read again as the locality in
+        // INTERACTIVE, where the file's places decide, namesakes of several
+        // states included; when that finds the place, the mode asked reads
+        // it so, else the street reading stands.
+        const std::int32_t mode = m_parameters.Process.Mode;
+        bool found = false;
+        {
+          const ProcessModeSwitch interactive(m_parameters, kModeInteractive);
+          const std::int32_t placeStatus = RunFresh(scratch, cache, manager, true);
+          found = placeStatus == kStatusOk && FoundLonePlace(line);
+          if (found && mode == kModeInteractive) return placeStatus;
+        }
+        return RunFresh(scratch, cache, manager, found);
       },
       [&] {
+        m_lonePlaceLine = false;
         m_parseCandidates.Clear();
         m_results.Clear();
         m_auxRecords.Clear();
         m_resultsAvailable = false;
       });
+}
+
+std::int32_t AddressObject::RunFresh(ZBRL::Allocator* scratch, ContextCache* cache,
+                                     const DatabaseManager* manager, bool lonePlace) {
+  m_formatContext.NotifyClear();
+  m_parseCandidates.Clear();
+  m_results.Clear();
+  m_auxRecords.Clear();
+  m_processStatus[0] = '\0';
+  std::memcpy(m_countOverflow, "NO", 3);
+  m_resultsAvailable = false;
+  m_lonePlaceLine = lonePlace;
+  const std::int32_t status = RunDriver(scratch, cache, manager);
+  m_lonePlaceLine = false;
+  return status;
+}
+
+bool AddressObject::ReadLonePlaceAsStreet(UniString& line) const {
+  const auto validating = [](std::int32_t mode) {
+    return mode == kModeBatch || mode == kModeInteractive || mode == kModeCertified;
+  };
+  if (!validating(m_parameters.Process.Mode) || m_results.Count() == 0) return false;
+  const bool otherCountry = m_processStatus[0] == 'N';
+  if (otherCountry ? m_defaultCountry == 0 || m_country == m_defaultCountry
+                   : !validating(m_parameters.Result.ModeUsed)) {
+    return false;
+  }
+  switch (otherCountry ? m_defaultCountry : m_country) {
+    case Country::kUSA: case Country::kCAN: case Country::kAUS: case Country::kNZL:
+    case Country::kGBR:
+      break;
+    default:
+      return false;
+  }
+  // In another country the line is the one the country was read from.
+  if ((!otherCountry && m_countryLineIndex >= 1) ||
+      !LoneFormattedLine(m_inputRecord, true, false, line)) {
+    return false;
+  }
+  line.NormalizeForCompare(true);
+  std::uint32_t words = 1;
+  for (std::uint32_t i = 0; i < line.GetUnitLength(); ++i) {
+    const char16_t c = line.GetUnits()[i];
+    if (c >= u'0' && c <= u'9') return false;
+    if (c == u' ') ++words;
+  }
+  if (words < 2 || words > 4) return false;
+  const AddressRecord& first = m_results[0];
+  if (first.GetStreetCount() != 1 || first.GetLocalityCount() != 0 ||
+      first.GetPostalCodeCount() != 0 || first.GetProvinceCount() != 0) {
+    return false;
+  }
+  UniString street(m_allocator);
+  first.GetStreetText(0, street, true, false);
+  street.NormalizeForCompare(true);
+  return street.HasSameUnits(line);
+}
+
+bool AddressObject::FoundLonePlace(const UniString& line) const {
+  if (m_results.Count() == 0) return false;
+  const AddressRecord& first = m_results[0];
+  if (first.GetStreetCount() != 0) return false;
+  // The locality (town or suburb) matched the reference at the best quality.
+  const char* quality = first.elementResultStatus;
+  if (quality[2] != 'F' && quality[3] != 'F') return false;
+  UniString locality(m_allocator);
+  for (std::uint64_t i = 0; i < first.GetLocalityCount(); ++i) {
+    first.GetLocalityText(i, locality, false);
+    locality.NormalizeForCompare(true);
+    if (locality.HasSameUnits(line)) return true;
+  }
+  return false;
 }
 
 }  // namespace QV

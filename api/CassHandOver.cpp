@@ -97,7 +97,7 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     Deferred<LocalityLineAsElements> localityLine;
     if (wholeInput && m_countryLineIndex < 1) {
       localityLine.emplace(m_inputRecord, m_allocator, m_country,
-                           m_parameters.Process.Mode == kModeFastCompletion);
+                           m_parameters.Process.Mode == kModeFastCompletion, m_lonePlaceLine);
     }
     (*processor).LoadInput(*source);
   }

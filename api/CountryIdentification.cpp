@@ -36,12 +36,14 @@ std::int32_t RecognizeParameter(CountryRecognitionResult& recognition, const Uni
 }
 
 // True when the input is one line alone that the default country's place
-// lists hold whole ("Island Bay", "Fort Frances"): the place, though a word
-// of it spells another country's name.
+// lists hold whole ("Island Bay", "Fort Frances"), or that is being read as
+// a place of the default country's reference file (`filePlace`: "Badu
+// Island"): the place, though a word of it spells another country's name.
 bool IsLonePlaceOfDefaultCountry(const AddressRecord& record, ZBRL::Allocator* allocator,
-                                 std::int32_t byDefault) {
+                                 std::int32_t byDefault, bool filePlace) {
   UniString line(allocator);
   if (!LoneFormattedLine(record, true, false, line)) return false;
+  if (filePlace) return true;
   line.TrimFull();
   return IsLonePlaceLine(allocator, line, byDefault);
 }
@@ -80,6 +82,7 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
   }
   m_recognizedCountry = 0;
   m_country = 0;
+  m_defaultCountry = 0;
   CountryRecognitionResult recognition(m_allocator, &m_inputRecord);
   recognition.SetLineDelimiter(static_cast<std::uint32_t>(m_parameters.Input.FormatDelimiter));
   // One flag for every search; the search of the record starts it afresh.
@@ -91,6 +94,7 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
   std::int32_t script = 0;
   if (forced == 0) {
     byDefault = RecognizeParameter(recognition, m_parameters.Input.DefaultCountryISO3, codeMatch);
+    m_defaultCountry = byDefault;
     // A Country element sets the line to -1; a vehicle code of the last line
     // leaves it as it was.
     const std::int32_t lineBefore = m_countryLineIndex;
@@ -115,7 +119,7 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
          recognition.IsCountryWordInsideLocality(m_inputRecord, named, byDefault) ||
          recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault) ||
          recognition.IsCountryLineAbovePostalCode(m_inputRecord, m_countryLineIndex) ||
-         IsLonePlaceOfDefaultCountry(m_inputRecord, m_allocator, byDefault))) {
+         IsLonePlaceOfDefaultCountry(m_inputRecord, m_allocator, byDefault, m_lonePlaceLine))) {
       named = 0;
       codeMatch = false;
       m_countryLineIndex = -1;

@@ -380,7 +380,7 @@ void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std:
 }
 
 LocalityLineAsElements::LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator,
-                                               std::int32_t country, bool typed)
+                                               std::int32_t country, bool typed, bool place)
     : RecordRestore(record) {
   UniString line(allocator);
   if (!LoneFormattedLine(record, true, false, line)) return;
@@ -390,7 +390,7 @@ LocalityLineAsElements::LocalityLineAsElements(AddressRecord& record, ZBRL::Allo
   // A US city and state code typed may be the start of a street
   // ("HAWLEYVILLE CT" of "Hawleyville Ct ..."): left to the completion.
   const bool typedUs = typed && country == Country::kUSA;
-  if (!typed && (IsLoneLocalityWord(allocator, line, country) ||
+  if (!typed && (place || IsLoneLocalityWord(allocator, line, country) ||
                  IsLonePlaceLine(allocator, line, country))) {
     provinceStart = postalStart;
   } else if ((typedUs || !IsLocalityProvinceLine(allocator, line, country, provinceStart)) &&

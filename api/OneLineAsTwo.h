@@ -110,9 +110,11 @@ void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std:
 class LocalityLineAsElements : public RecordRestore {
  public:
   // `typed`: the text is being typed (FASTCOMPLETION), where a lone word
-  // is the start of a street.
+  // is the start of a street. `place`: the line is taken whole as the
+  // locality, whatever the built-in place lists hold (the second reading of
+  // a lone line that the reference file holds as a place, not a street).
   LocalityLineAsElements(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country,
-                         bool typed);
+                         bool typed, bool place = false);
 };
 
 }  // namespace QV

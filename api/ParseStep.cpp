@@ -252,7 +252,7 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   Deferred<LocalityLineAsElements> localityLine;
   if (m_countryLineIndex < 1) {
     localityLine.emplace(m_inputRecord, m_allocator, m_country,
-                         m_parameters.Process.Mode == kModeFastCompletion);
+                         m_parameters.Process.Mode == kModeFastCompletion, m_lonePlaceLine);
   }
   Deferred<LocalityLineOfSeveralAsElements> localityOfSeveral;
   if ((m_country == Country::kBRA || m_country == Country::kPRT) && m_countryLineIndex < 1)
