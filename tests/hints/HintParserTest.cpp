@@ -114,6 +114,21 @@ TEST_F(HintParserTest, HyphenatedPostalCodeAloneIsTheOnlyCombination) {
   EXPECT_NE(Combinations(), (Combos{{{C_PC}, 100}}));
 }
 
+// A last comma part naming the parser's country is the country the address
+// was recognised from, no element: without it the rest is a postal code
+// alone. Another country's name stays in the text.
+TEST_F(HintParserTest, LastCommaPartNamingTheCountryIsNoElement) {
+  for (const char* text : {"10115, DEUTSCHLAND", "10115, Germany"}) {
+    Run(text);
+    ASSERT_EQ(Combinations(), (Combos{{{C_PC}, 100}})) << text;
+    AddressRecordList out(&heap);
+    ASSERT_EQ(hints->EmitResults(out), 1u);
+    EXPECT_EQ(Text(out[0].GetPostalCodeElementList(0, 3)), "10115") << text;
+  }
+  Run("10115, FRANCE");
+  EXPECT_NE(Combinations(), (Combos{{{C_PC}, 100}}));
+}
+
 // The postal-code answer wins over the number-and-word answer.
 TEST_F(HintParserTest, PostalCodeAnswerComesBeforeNumberAndWord) {
   // "12" is a known code, "12 A" is not: the two-token answer applies.
