@@ -249,9 +249,7 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
     std::int32_t score = 10;
     if ((h & C_PC) != 0) {
       if (test(group, h == C_PC ? 12 : 14)) ++grammarConfirmed;
-      const std::uint32_t length = text.GetCharLength();
-      const bool inBounds = checker != nullptr && length >= checker->GetMinPostalCodeLength() &&
-                            length <= checker->GetMaxPostalCodeLength();
+      const bool inBounds = checker != nullptr && checker->FitsPostalCodeLength(text);
       score = inBounds ? 100 : 50;
     } else {
       const bool reference =

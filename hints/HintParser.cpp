@@ -7,6 +7,8 @@
 #include "model/ElementItemList.h"
 #include "parse/GeneralParser.h"
 #include "text/CharClass.h"
+#include "words/CountryNameHelpers.h"
+#include "words/CountryRecognition.h"
 
 namespace QV {
 namespace {
@@ -42,6 +44,20 @@ void TokenizeText(TokenRange& range, const UniString& text) {
 std::int32_t CompareCombinationPointers(void* a, void* b) {
   return CompareCombinations(**static_cast<HintCombination**>(a),
                              **static_cast<HintCombination**>(b));
+}
+
+// The text without a last comma part that is the name of `country` alone:
+// the country was recognised from that part, as from a country line under
+// the address lines, and no element of the address is read from it
+// ("RUA CHILE 10, SALVADOR - BA, 40020-000, BRASIL").
+void DropCountryPart(ZBRL::Allocator* allocator, UniString& text, std::int32_t country) {
+  CountryRecognitionResult recognition(allocator);
+  const std::int32_t named = recognition.LastCommaPartCountry(text);
+  if (named == 0 || GetMainCountry(allocator, named) != country) return;
+  std::uint32_t comma = text.GetUnitLength();
+  while (comma > 0 && text.GetUnits()[comma - 1] != u',') --comma;
+  text.Truncate(comma - 1);
+  text.TrimFull();
 }
 
 }  // namespace
@@ -120,7 +136,8 @@ bool HintParser::AnswerNumberAndWord() {
 void HintParser::Run() {
   if (m_input->GetAddressCompleteCount() == 0) return;
   const ElementItemList copy(m_allocator, m_input->GetAddressCompleteElementList(0, 0));
-  const UniString text = copy.JoinText();
+  UniString text = copy.JoinText();
+  DropCountryPart(m_allocator, text, m_country);
   TokenizeText(m_range, text);
   m_tokenCount = m_range.GetCount();
   if (text.GetCharLength() > MaxHintTextLength(m_range.GetCountryIndex())) return;

@@ -90,10 +90,8 @@ bool HintStore::ScanPostalCode(const TokenRange& window, std::int32_t i, std::in
   UniString text = window.CopyMatchText();
   RemoveAllAscii(text, " ");
   std::uint32_t pass = 3;
-  const std::uint32_t length = text.GetCharLength();
   if (country != Country::kDEU && country != Country::kNZL && country != Country::kCAN &&
-      length >= checker.GetMinPostalCodeLength() && length <= checker.GetMaxPostalCodeLength() &&
-      checker.CheckRangeWord(window, 12)) {
+      checker.FitsPostalCodeLength(text) && checker.CheckRangeWord(window, 12)) {
     TokenRange c(window);
     tester.Test(c, PostalCodeGrammar, &pass);
     SetHint(HS_REFERENCE, C_PC, i, w, Percent(c));

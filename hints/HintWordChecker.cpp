@@ -4,6 +4,7 @@
 #include "base/DatabaseFile.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "refdata/IdSet.h"
+#include "text/UniStringClassTests.h"
 #include "text/constants/CountryIndex.h"
 #include "words/ProvinceRecognition.h"
 
@@ -16,6 +17,10 @@ constexpr std::uint32_t kAcceptedMatchClasses = 0x9298;
 // longest one followed by the 16-bit data-flag word.
 constexpr std::uint64_t kShortestPostalCodeAt = 100;
 constexpr std::uint64_t kLongestPostalCodeAt = 302;
+
+// The postal-code index keys a code without the hyphens written between its
+// groups (the CEP "40020-000" under 40020000), as it keys one without blanks.
+void RemoveGroupHyphens(UniString& text) { RemoveAllAscii(text, "-"); }
 
 }  // namespace
 
@@ -49,10 +54,18 @@ std::uint32_t HintWordChecker::GetMinPostalCodeLength() const { return m_shortes
 
 std::uint32_t HintWordChecker::GetMaxPostalCodeLength() const { return m_longestPostalCode; }
 
+bool HintWordChecker::FitsPostalCodeLength(const UniString& text) const {
+  UniString copy(m_allocator, text);
+  RemoveGroupHyphens(copy);
+  const std::uint32_t length = copy.GetCharLength();
+  return length >= m_shortestPostalCode && length <= m_longestPostalCode;
+}
+
 bool HintWordChecker::IsKnownPostalCode(const UniString& word) const {
   if (m_database == nullptr || m_database->GetStatus() != 0) return false;
   IdSet set(m_allocator, DatabaseTables{m_allocator, m_database, m_cache}, m_country);
   UniString copy(m_allocator, word);
+  RemoveGroupHyphens(copy);
   return set.LoadFromText(copy);
 }
 

@@ -145,6 +145,11 @@ class HintWordChecker {
   // a file).
   std::uint32_t GetMinPostalCodeLength() const;
   std::uint32_t GetMaxPostalCodeLength() const;
+  // True when the text, without the hyphens written between a postal
+  // code's groups (the CEP "40020-000"), has a length between the shortest
+  // and the longest postal code. Blanks count: callers that read a code
+  // without them remove them first.
+  bool FitsPostalCodeLength(const UniString& text) const;
   std::int32_t GetCountry() const { return m_country; }
   ReferenceWordLookup* GetLookup() const { return m_lookup; }
 

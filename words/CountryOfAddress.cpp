@@ -196,6 +196,14 @@ int CountryRecognitionResult::RecognizeCountryInLines(const AddressRecord& recor
         country = vehicle;
         return kRecognitionFound;
       }
+      // A complete text on one line whose last comma part is a country's
+      // name alone names that country, as the same text written as lines
+      // does: "RUA CHILE 10, SALVADOR - BA, 40020-000, BRASIL" is Brazilian,
+      // whatever country word its street holds.
+      if (onePiece) {
+        const std::int32_t last = LastCommaPartCountry(text);
+        if (last != 0) return found(last, position);
+      }
     }
 
     // The pieces of the line, from the last to the first. Every delimiter
@@ -281,6 +289,24 @@ int CountryRecognitionResult::RecognizeCountryInLines(const AddressRecord& recor
   }
   line = -1;
   return kRecognitionNotFound;
+}
+
+std::int32_t CountryRecognitionResult::LastCommaPartCountry(const UniString& text) {
+  std::uint32_t start = text.GetUnitLength();
+  while (start > 0 && text.GetUnits()[start - 1] != u',') --start;
+  if (start == 0) return 0;
+  UniString part = UniString::ConstructFromUnitsCountedWithAllocator(
+      m_allocator, text.GetUnits() + start, text.GetUnitLength() - start);
+  part.TrimFull();
+  if (part.GetCharLength() < 2 || part.ContainsAsciiDigit()) return 0;
+  if ((part.GetClassFlags() & CC_LATIN_DIACRITIC) != 0 && (part.GetClassFlags() & kOtherScripts) == 0) {
+    part.ApplyConversionPass(0, 0);
+  }
+  part.ToUpper();
+  CountryNameMatch match{};
+  std::uint8_t score = 0;
+  const std::int32_t c = RecognizeCountryName(part, score, match);
+  return score == 100 ? c : 0;
 }
 
 std::int32_t CountryRecognitionResult::LookupWordsOfLine(const UniString& text) {

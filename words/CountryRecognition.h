@@ -131,6 +131,10 @@ class CountryRecognitionResult {
   std::int32_t RecognizeCountryInText(const UniString& text, std::uint8_t& score,
                                       CountrySearchWindow& where, bool& codeMatch);
 
+  // The country whose name alone, without digits, is the part after the
+  // last comma of `text`; 0 when there is no comma or the part names none.
+  std::int32_t LastCommaPartCountry(const UniString& text);
+
   // The country of a leading vehicle code as in "D-12345" or "CH 8000", or 0.
   std::int32_t RecognizeVehicleCodePrefix(const UniString& text);
 

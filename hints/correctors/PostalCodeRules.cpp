@@ -22,8 +22,6 @@ void HintCorrector::DeactivateBadPostalCodes(bool secondForm) {
     m_store.CollectMask(codes, C_PC, static_cast<std::int64_t>(q));
   }
   const HintWordChecker& checker = m_context.GetWordChecker();
-  const std::uint32_t shortest = checker.GetMinPostalCodeLength();
-  const std::uint32_t longest = checker.GetMaxPostalCodeLength();
   const bool reference =
       country != Country::kDEU && country != Country::kNZL && country != Country::kCAN;
   const std::int32_t gradeAbove = secondForm ? 99 : 89;
@@ -33,8 +31,7 @@ void HintCorrector::DeactivateBadPostalCodes(bool secondForm) {
     const HintRecord& q = *codes[k];
     TokenRange w = Window(static_cast<std::uint64_t>(q.GetFirst()),
                           static_cast<std::uint64_t>(q.GetCount()));
-    const std::uint32_t length = w.GetText(0).GetCharLength();
-    const bool fits = length >= shortest && length <= longest;
+    const bool fits = checker.FitsPostalCodeLength(w.GetText(0));
     bool validated = reference && fits && checker.CheckRangeWord(w, 12);
     if (!validated && fits) {
       TestPercent(w, 12);

@@ -182,9 +182,14 @@ void HintCorrector::correctHints_Deactivate_DAL_right_to_NR(std::uint64_t p) {
     HintRecordPointers after(m_allocator, 1);
     m_store.CollectStartingIn(after, static_cast<std::int64_t>(h.first + h.count),
                               static_cast<std::int64_t>(TokenCount()));
-    DeactivateWhere(after, kRule, [](const HintRecord& r) {
+    // A Brazilian flat follows the house number ("RUA AUGUSTA 500 APTO 12",
+    // as the country's hint patterns order street, number and sub-building):
+    // its sub-building hints stay.
+    const bool flatsFollow = Country() == Country::kBRA;
+    DeactivateWhere(after, kRule, [flatsFollow](const HintRecord& r) {
       const ElementHintMask m = r.GetMask();
-      return m == D_ST || m == D_BLDG || m == D_SBLDG || m == R_CNT || m == R_ORG;
+      return m == D_ST || m == D_BLDG || (m == D_SBLDG && !flatsFollow) || m == R_CNT ||
+             m == R_ORG;
     });
   }
 }

@@ -97,6 +97,38 @@ TEST_F(HintParserTest, KnownPostalCodeAloneIsTheOnlyCombination) {
   }
 }
 
+// A CEP typed alone in its written form "NNNNN-NNN" is the postal code the
+// file keys without the hyphen.
+TEST_F(HintParserTest, HyphenatedPostalCodeAloneIsTheOnlyCombination) {
+  Testing::HintReference r;
+  r.postalCodes = {"69953000"};
+  r.shortestPostalCode = 8;
+  r.longestPostalCode = 8;
+  Open(r);
+  Run("69953-000", Country::kBRA);
+  ASSERT_EQ(Combinations(), (Combos{{{C_PC}, 100}}));
+  AddressRecordList out(&heap);
+  ASSERT_EQ(hints->EmitResults(out), 1u);
+  EXPECT_EQ(Text(out[0].GetPostalCodeElementList(0, 3)), "69953-000");
+  Run("69953-001", Country::kBRA);
+  EXPECT_NE(Combinations(), (Combos{{{C_PC}, 100}}));
+}
+
+// A last comma part naming the parser's country is the country the address
+// was recognised from, no element: without it the rest is a postal code
+// alone. Another country's name stays in the text.
+TEST_F(HintParserTest, LastCommaPartNamingTheCountryIsNoElement) {
+  for (const char* text : {"10115, DEUTSCHLAND", "10115, Germany"}) {
+    Run(text);
+    ASSERT_EQ(Combinations(), (Combos{{{C_PC}, 100}})) << text;
+    AddressRecordList out(&heap);
+    ASSERT_EQ(hints->EmitResults(out), 1u);
+    EXPECT_EQ(Text(out[0].GetPostalCodeElementList(0, 3)), "10115") << text;
+  }
+  Run("10115, FRANCE");
+  EXPECT_NE(Combinations(), (Combos{{{C_PC}, 100}}));
+}
+
 // The postal-code answer wins over the number-and-word answer.
 TEST_F(HintParserTest, PostalCodeAnswerComesBeforeNumberAndWord) {
   // "12" is a known code, "12 A" is not: the two-token answer applies.

@@ -79,6 +79,22 @@ TEST_F(HintTaggingTest, PostalCodeFromTheReferenceListOutsideGermany) {
   EXPECT_FALSE(hints->GetHintStore().Has(HS_REFERENCE, C_PC, 0, 1));
 }
 
+// The Brazilian CEP is written with a hyphen between its groups; the file
+// keys it and bounds its length without one: both tokens become one
+// reference postal code.
+TEST_F(HintTaggingTest, HyphenatedPostalCodeFromTheReferenceList) {
+  Testing::HintReference r;
+  r.postalCodes = {"40020000"};
+  r.shortestPostalCode = 8;
+  r.longestPostalCode = 8;
+  Open(r);
+  Tag("RUA CHILE 10, 40020-000", Country::kBRA);
+  EXPECT_TRUE(hints->GetHintStore().Has(HS_REFERENCE, C_PC, 3, 2));
+  // Another code in the same form is not in the data.
+  Tag("RUA CHILE 10, 40020-001", Country::kBRA);
+  EXPECT_FALSE(hints->GetHintStore().Has(HS_REFERENCE, C_PC, 3, 2));
+}
+
 TEST_F(HintTaggingTest, ScannersAddNothingAcrossABreakOrPastTheEnd) {
   Tag("A, B");
   const HintStore& store = hints->GetHintStore();

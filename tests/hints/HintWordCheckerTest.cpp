@@ -139,6 +139,27 @@ TEST_F(HintWordCheckerTest, PostalCodesAndHeaderValues) {
   }
 }
 
+// The CEP is keyed and bounded without the hyphen between its groups; a
+// blank still counts in the length (callers that drop blanks do so first).
+TEST_F(HintWordCheckerTest, PostalCodeWrittenWithAHyphen) {
+  Testing::HintReference r;
+  r.postalCodes = {"40020000"};
+  r.shortestPostalCode = 8;
+  r.longestPostalCode = 8;
+  Open(r, Country::kBRA);
+  EXPECT_TRUE(checker->CheckWord(Wide("40020-000"), 12));
+  EXPECT_TRUE(checker->CheckWord(Wide("40020000"), 12));
+  EXPECT_FALSE(checker->CheckWord(Wide("40020-001"), 12));
+  struct Case {
+    const char* text;
+    bool fits;
+  } cases[] = {
+      {"40020-000", true}, {"40020000", true}, {"40020-0000", false},
+      {"4002-000", false}, {"40020 000", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(checker->FitsPostalCodeLength(Wide(c.text)), c.fits) << c.text;
+}
+
 TEST_F(HintWordCheckerTest, ProvinceWordWithADigitIsNeverKnown) {
   Open({}, Country::kDEU);
   EXPECT_FALSE(checker->CheckWord(Wide("BAYERN 2"), 13));

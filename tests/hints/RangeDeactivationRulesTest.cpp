@@ -90,6 +90,20 @@ TEST_F(RangeDeactivationRulesTest, LastLineLeftOfAHouseNumber) {
   EXPECT_FALSE(Active(HS_KEYWORD, D_ST, 2, 1));
 }
 
+// Right of a house number the street hints go; a sub-building's go too,
+// except in Brazil, where the flat is written after the number.
+TEST_F(RangeDeactivationRulesTest, SubBuildingRightOfTheNumberStaysInBrazil) {
+  for (const auto& [country, kept] : {std::pair{Country::kBRA, true}, {Country::kMEX, false}}) {
+    Prepare("RUA AUGUSTA 500 APTO 12", country);
+    Set(HS_KEYWORD, D_NR, 2, 1);
+    Set(HS_KEYWORD, D_SBLDG, 3, 2);
+    Set(HS_KEYWORD, D_ST, 3, 1);
+    corrector->correctHints_Deactivate_DAL_right_to_NR(2);
+    EXPECT_EQ(Active(HS_KEYWORD, D_SBLDG, 3, 2), kept) << country;
+    EXPECT_FALSE(Active(HS_KEYWORD, D_ST, 3, 1)) << country;
+  }
+}
+
 TEST_F(RangeDeactivationRulesTest, GoodLocalityNeedsTheWholeSequence) {
   Prepare("A B C D E");
   Set(HS_KEYWORD, C_LO1, 0, 1);

@@ -129,6 +129,36 @@ TEST_F(CountryOfAddressTest, LinesWithoutCountryElement) {
   }
 }
 
+// A complete text on one line (delimiter CR LF keeps it whole): a last comma
+// part that is a country's name alone names the country, as a last line of
+// that name would, over a country word inside the street.
+TEST_F(CountryOfAddressTest, CountryNamedByTheLastCommaPartOfOneLine) {
+  const struct {
+    std::u16string line;
+    std::int32_t country;
+  } cases[] = {
+      {u"RUA CHILE 10, SALVADOR - BA, 40020-000, BRASIL", Country::kBRA},
+      {u"Rua Chile 10, Salvador - BA, Brazil", Country::kBRA},
+      {u"5 CHILE STREET, WELLINGTON 6011, NEW ZEALAND", Country::kNZL},
+      // No country part: the street's word is all the line names (the
+      // default country's checks decide above this search).
+      {u"RUA CHILE 10, SALVADOR - BA, 40020-000", Country::kCHL},
+  };
+  for (const auto& c : cases) {
+    TestRegion region;
+    AddressRecord record(region.get());
+    const std::uint64_t i = record.AddFormattedAddressLineEntry(0, 0);
+    record.GetFormattedAddressLineElementList(i, 0).AppendValue(Make(c.line, region.get()), 0, 0);
+    CountryRecognitionResult rec(region.get(), &record);
+    rec.SetLineDelimiter(7);
+    std::int32_t country = 0, line = 0;
+    bool code = false;
+    rec.RecognizeCountryOfRecord(record, country, line, false, code);
+    EXPECT_EQ(country, c.country) << std::string(c.line.begin(), c.line.end());
+    EXPECT_EQ(line, 1) << std::string(c.line.begin(), c.line.end());
+  }
+}
+
 TEST_F(CountryOfAddressTest, NetherlandsAntillesResolved) {
   AddCountry(0, u"Netherlands Antilles");
   const std::uint64_t l = r.AddLocalityEntry(0);
