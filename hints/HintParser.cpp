@@ -1,5 +1,6 @@
 #include "hints/HintParser.h"
 
+#include "QV_XMLParser/Parameters.h"
 #include "base/Exceptions.h"
 #include "hints/HintCombinationSearch.h"
 #include "hints/HintContext.h"
@@ -7,6 +8,7 @@
 #include "model/ElementItemList.h"
 #include "parse/GeneralParser.h"
 #include "text/CharClass.h"
+#include "words/CountryNameHelpers.h"
 
 namespace QV {
 namespace {
@@ -37,6 +39,26 @@ void TokenizeText(TokenRange& range, const UniString& text) {
   OriginRecord origin;
   tokenizer->AddText(UniString(text), 1, 0, origin, 0);
   range = TokenRange::ConstructWhole(*tokenizer);
+}
+
+// The text without a last piece, after the last line delimiter (the input's
+// delimiter, a comma or a semicolon, as the hint tagging breaks lines), that
+// names `country`: the country a complete text ends in is the address's own,
+// as the country line of lines is, and read as an element it would stand
+// beside the locality as a word no element takes ("..., 50674 Köln,
+// Deutschland").
+UniString WithoutTrailingCountryName(ZBRL::Allocator* allocator, const UniString& text,
+                                     std::int32_t country, const UniString& delimiter) {
+  std::int32_t cut = -1;
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(text.GetCharLength()); ++i) {
+    const std::uint32_t c = text.CodePointAt(i);
+    if (c == u',' || c == u';' || delimiter.FindChar(c, 0) >= 0) cut = i;
+  }
+  if (cut <= 0) return UniString(allocator, text);
+  UniString last = UniString::ConstructSubstring(text, cut + 1, -1);
+  last.TrimIfSpaced();
+  if (last.IsEmpty() || !IsCountryNameOf(last, country)) return UniString(allocator, text);
+  return UniString::ConstructLeft(text, cut);
 }
 
 std::int32_t CompareCombinationPointers(void* a, void* b) {
@@ -120,10 +142,14 @@ bool HintParser::AnswerNumberAndWord() {
 void HintParser::Run() {
   if (m_input->GetAddressCompleteCount() == 0) return;
   const ElementItemList copy(m_allocator, m_input->GetAddressCompleteElementList(0, 0));
-  const UniString text = copy.JoinText();
+  const UniString typed = copy.JoinText();
+  const Parameters* parameters = m_context->GetParameters();
+  const UniString text = WithoutTrailingCountryName(
+      m_allocator, typed, m_country,
+      SelectDelimiterText(parameters != nullptr ? parameters->Input.FormatDelimiter : 7));
   TokenizeText(m_range, text);
   m_tokenCount = m_range.GetCount();
-  if (text.GetCharLength() > MaxHintTextLength(m_range.GetCountryIndex())) return;
+  if (typed.GetCharLength() > MaxHintTextLength(m_range.GetCountryIndex())) return;
   if (!m_parser->IsInputPlausible()) return;
   if (AnswerPostalCodeAlone(text)) return;
   if (AnswerNumberAndWord()) return;

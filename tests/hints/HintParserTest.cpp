@@ -136,6 +136,43 @@ TEST_F(HintParserTest, CorrectorCombinationComesFirst) {
   }
 }
 
+// A last piece naming the parse country is the address's own country, not
+// an element: it leaves the text before the tokens are cut, so the text
+// reads as it does without it. Any other last piece, and a country word
+// without a delimiter before it or not last, stays in the tokens.
+TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
+  const struct {
+    const char* text;
+    const char* without;  // the text less the country word
+    bool left;
+  } cases[] = {
+      {"Hauptstrasse 5, 10115 Berlin, Deutschland", "Hauptstrasse 5, 10115 Berlin", true},
+      {"Hauptstrasse 5, 10115 Berlin,  germany ", "Hauptstrasse 5, 10115 Berlin", true},
+      {"Hauptstrasse 5, 10115 Berlin, Frankreich", "Hauptstrasse 5, 10115 Berlin", false},
+      {"Hauptstrasse 5, 10115 Berlin Deutschland", "Hauptstrasse 5, 10115 Berlin", false},
+      {"Hauptstrasse 5, Deutschland, 10115 Berlin", "Hauptstrasse 5, 10115 Berlin", false},
+      {"Deutschland", "", false},
+  };
+  for (const auto& c : cases) {
+    Run(c.without);
+    const std::uint64_t tokens = hints->GetTokenCount();
+    const Combos combinations = Combinations();
+    Run(c.text);
+    if (c.left) {
+      EXPECT_EQ(hints->GetTokenCount(), tokens) << c.text;
+      EXPECT_EQ(Combinations(), combinations) << c.text;
+    } else {
+      EXPECT_GT(hints->GetTokenCount(), tokens) << c.text;
+    }
+  }
+  Run("Hauptstrasse 5, 10115 Berlin, Deutschland");
+  ASSERT_GE(hints->GetCombinations().GetCount(), 1u);
+  const HintCombination& first = hints->GetCombinations().GetAt(0);
+  ASSERT_EQ(first.GetGroupCount(), 4u);
+  EXPECT_EQ(first.GetGroup(3).GetHintMask(), C_LO1);
+  EXPECT_EQ(first.GetGroup(3).GetCount(), 1u);
+}
+
 TEST_F(HintParserTest, TextLongerThanTheCountryLimitIsNotParsed) {
   EXPECT_EQ(MaxHintTextLength(Country::kUSA), 85u);
   const std::string longWord(82, 'M');
