@@ -173,6 +173,35 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
   EXPECT_EQ(first.GetGroup(3).GetCount(), 1u);
 }
 
+// A locality that ends the text takes the words after it that carry no
+// hint ("am Mainn", "(Main)"), up to four words in all; words another
+// element may take (a postal code) stay out of it.
+TEST_F(HintParserTest, LocalityEndingTheTextTakesTheWordsNoHintReaches) {
+  const struct {
+    const char* text;
+    std::uint64_t localityWords;  // of the last group of the first combination; 0: none ends the text
+  } cases[] = {
+      {"Hauptstrasse 5, 10115 Frankfurt am Mainn", 3},
+      {"Hauptstrasse 5, 10115 Frankfurt (Mainn)", 2},
+      {"Hauptstrasse 5, 10115 Frankfurt am Mainn Oberrad", 4},
+      {"Hauptstrasse 5, 10115 Frankfurt am Mainn Oberrad Nord", 0},
+      {"Hauptstrasse 5, Frankfurt am 10115", 0},
+  };
+  for (const auto& c : cases) {
+    Run(c.text);
+    std::uint64_t words = 0;
+    const CombinationList& list = hints->GetCombinations();
+    for (std::uint64_t i = 0; i < list.GetCount() && words == 0; ++i) {
+      const HintCombination& k = list.GetAt(i);
+      if (k.GetState() != 1 || k.GetGroupCount() == 0) continue;
+      const TokenRange& last = k.GetGroup(k.GetGroupCount() - 1);
+      const bool endsText = last.GetStart() + last.GetCount() == hints->GetTokenCount();
+      if (endsText && last.GetHintMask() == C_LO1 && last.GetCount() >= 2) words = last.GetCount();
+    }
+    EXPECT_EQ(words, c.localityWords) << c.text;
+  }
+}
+
 TEST_F(HintParserTest, TextLongerThanTheCountryLimitIsNotParsed) {
   EXPECT_EQ(MaxHintTextLength(Country::kUSA), 85u);
   const std::string longWord(82, 'M');
