@@ -16,6 +16,9 @@ bool PairsStreetAndNumber(const HintPatternBlock& block) {
   return block.m_i32HouseNumberPosition == 2 || block.m_i32HouseNumberPosition == 3;
 }
 
+// The most words a locality filler that ends the text takes.
+constexpr std::uint64_t kLocalityFillerWords = 4;
+
 bool IsLocality(ElementHintMask h) {
   return h == C_LO1 || h == C_LO2 || h == C_LO3 || h == C_LO4 || h == C_LO5 || h == C_LO6;
 }
@@ -36,6 +39,16 @@ bool StepZones(std::int32_t z, std::int32_t& current, std::int32_t& first) {
 }
 
 }  // namespace
+
+bool HintCorrector::HasHintStartingAfter(std::uint64_t p) const {
+  for (std::uint64_t q = p + 1; q < TokenCount(); ++q) {
+    const HintList& list = m_store.GetList(q);
+    for (std::uint64_t k = 0; k < list.Count(); ++k) {
+      if (!list[k].IsDeactivated() && list[k].GetCount() > 0) return true;
+    }
+  }
+  return false;
+}
 
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
   out.CopyValues(c);
@@ -140,6 +153,14 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
         const std::uint64_t length =
             static_cast<std::uint64_t>(record.GetFirst()) - p + static_cast<std::uint64_t>(record.GetCount());
         AddFillerGroup(c, p, length, kind, budget);
+      }
+      // A locality that ends the text takes the words after it that no
+      // hint reaches ("60311 Frankfurt am Mainn", "Frankfurt (Main)"): no
+      // other element can take them, and the locality search reads them.
+      const std::uint64_t rest = n - p;
+      if (IsLocality(kind) && rest >= 2 && rest <= kLocalityFillerWords &&
+          !HasHintStartingAfter(p)) {
+        AddFillerGroup(c, p, rest, kind, budget);
       }
     }
     if (p != 0 && groups != 0 && kind == C_PV1 &&

@@ -1,5 +1,6 @@
 #include "hints/HintParser.h"
 
+#include "QV_XMLParser/Parameters.h"
 #include "base/Exceptions.h"
 #include "hints/HintCombinationSearch.h"
 #include "hints/HintContext.h"
@@ -41,23 +42,35 @@ void TokenizeText(TokenRange& range, const UniString& text) {
   range = TokenRange::ConstructWhole(*tokenizer);
 }
 
+// The text without a last piece, after the last line delimiter (the input's
+// delimiter, a comma or a semicolon, as the hint tagging breaks lines), that
+// names `country`: the country a complete text ends in is the address's own,
+// as the country line of lines is, and read as an element it would stand
+// beside the locality as a word no element takes ("..., 50674 Köln,
+// Deutschland").
+UniString WithoutTrailingCountryName(ZBRL::Allocator* allocator, const UniString& text,
+                                     std::int32_t country, const UniString& delimiter) {
+  std::int32_t cut = -1;
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(text.GetCharLength()); ++i) {
+    const std::uint32_t c = text.CodePointAt(i);
+    if (c == u',' || c == u';' || delimiter.FindChar(c, 0) >= 0) cut = i;
+  }
+  if (cut <= 0) return UniString(allocator, text);
+  UniString last = UniString::ConstructSubstring(text, cut + 1, -1);
+  last.TrimIfSpaced();
+  if (last.IsEmpty()) return UniString(allocator, text);
+  if (!IsCountryNameOf(last, country)) {
+    // A name or code the country search knows whole ("BRASIL", "USA").
+    CountryRecognitionResult recognition(allocator);
+    const std::int32_t named = recognition.CountryOfPart(last);
+    if (named == 0 || GetMainCountry(allocator, named) != country) return UniString(allocator, text);
+  }
+  return UniString::ConstructLeft(text, cut);
+}
+
 std::int32_t CompareCombinationPointers(void* a, void* b) {
   return CompareCombinations(**static_cast<HintCombination**>(a),
                              **static_cast<HintCombination**>(b));
-}
-
-// The text without a last comma part that is the name of `country` alone:
-// the country was recognised from that part, as from a country line under
-// the address lines, and no element of the address is read from it
-// ("RUA CHILE 10, SALVADOR - BA, 40020-000, BRASIL").
-void DropCountryPart(ZBRL::Allocator* allocator, UniString& text, std::int32_t country) {
-  CountryRecognitionResult recognition(allocator);
-  const std::int32_t named = recognition.LastCommaPartCountry(text);
-  if (named == 0 || GetMainCountry(allocator, named) != country) return;
-  std::uint32_t comma = text.GetUnitLength();
-  while (comma > 0 && text.GetUnits()[comma - 1] != u',') --comma;
-  text.Truncate(comma - 1);
-  text.TrimFull();
 }
 
 }  // namespace
@@ -136,11 +149,14 @@ bool HintParser::AnswerNumberAndWord() {
 void HintParser::Run() {
   if (m_input->GetAddressCompleteCount() == 0) return;
   const ElementItemList copy(m_allocator, m_input->GetAddressCompleteElementList(0, 0));
-  UniString text = copy.JoinText();
-  DropCountryPart(m_allocator, text, m_country);
+  const UniString typed = copy.JoinText();
+  const Parameters* parameters = m_context->GetParameters();
+  const UniString text = WithoutTrailingCountryName(
+      m_allocator, typed, m_country,
+      SelectDelimiterText(parameters != nullptr ? parameters->Input.FormatDelimiter : 7));
   TokenizeText(m_range, text);
   m_tokenCount = m_range.GetCount();
-  if (text.GetCharLength() > MaxHintTextLength(m_range.GetCountryIndex())) return;
+  if (typed.GetCharLength() > MaxHintTextLength(m_range.GetCountryIndex())) return;
   if (!m_parser->IsInputPlausible()) return;
   if (AnswerPostalCodeAlone(text)) return;
   if (AnswerNumberAndWord()) return;

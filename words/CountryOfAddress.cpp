@@ -295,10 +295,17 @@ std::int32_t CountryRecognitionResult::LastCommaPartCountry(const UniString& tex
   std::uint32_t start = text.GetUnitLength();
   while (start > 0 && text.GetUnits()[start - 1] != u',') --start;
   if (start == 0) return 0;
-  UniString part = UniString::ConstructFromUnitsCountedWithAllocator(
+  const UniString part = UniString::ConstructFromUnitsCountedWithAllocator(
       m_allocator, text.GetUnits() + start, text.GetUnitLength() - start);
+  return CountryOfPart(part);
+}
+
+std::int32_t CountryRecognitionResult::CountryOfPart(const UniString& text) {
+  UniString part(m_allocator, text);
   part.TrimFull();
-  if (part.GetCharLength() < 2 || part.ContainsAsciiDigit()) return 0;
+  // Two letters after the last comma are a state or province far more often
+  // than a country ("SPRINGFIELD, IL", "TORONTO, ON").
+  if (part.GetCharLength() < 3 || part.ContainsAsciiDigit()) return 0;
   if ((part.GetClassFlags() & CC_LATIN_DIACRITIC) != 0 && (part.GetClassFlags() & kOtherScripts) == 0) {
     part.ApplyConversionPass(0, 0);
   }

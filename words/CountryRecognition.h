@@ -135,6 +135,10 @@ class CountryRecognitionResult {
   // last comma of `text`; 0 when there is no comma or the part names none.
   std::int32_t LastCommaPartCountry(const UniString& text);
 
+  // The country whose name or code alone, of three letters or more and
+  // without digits, is `part`; 0 otherwise.
+  std::int32_t CountryOfPart(const UniString& part);
+
   // The country of a leading vehicle code as in "D-12345" or "CH 8000", or 0.
   std::int32_t RecognizeVehicleCodePrefix(const UniString& text);
 

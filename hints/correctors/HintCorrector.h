@@ -76,6 +76,8 @@ class HintCorrector {
   void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
                       ElementHintMask kind, std::uint64_t& budget);
   void BuildFallbackCombinations(std::uint64_t p, const HintCombination& c);
+  // Whether a hint of some length starts at a token after `p`.
+  bool HasHintStartingAfter(std::uint64_t p) const;
 
   // ---- Joining rules (JoiningRules.cpp) ----
   void correctHints_Join_LO_LO(std::uint64_t p);

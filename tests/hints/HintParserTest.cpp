@@ -168,6 +168,72 @@ TEST_F(HintParserTest, CorrectorCombinationComesFirst) {
   }
 }
 
+// A last piece naming the parse country is the address's own country, not
+// an element: it leaves the text before the tokens are cut, so the text
+// reads as it does without it. Any other last piece, and a country word
+// without a delimiter before it or not last, stays in the tokens.
+TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
+  const struct {
+    const char* text;
+    const char* without;  // the text less the country word
+    bool left;
+  } cases[] = {
+      {"Hauptstrasse 5, 10115 Berlin, Deutschland", "Hauptstrasse 5, 10115 Berlin", true},
+      {"Hauptstrasse 5, 10115 Berlin,  germany ", "Hauptstrasse 5, 10115 Berlin", true},
+      {"Hauptstrasse 5, 10115 Berlin, Frankreich", "Hauptstrasse 5, 10115 Berlin", false},
+      {"Hauptstrasse 5, 10115 Berlin Deutschland", "Hauptstrasse 5, 10115 Berlin", false},
+      {"Hauptstrasse 5, Deutschland, 10115 Berlin", "Hauptstrasse 5, 10115 Berlin", false},
+      {"Deutschland", "", false},
+  };
+  for (const auto& c : cases) {
+    Run(c.without);
+    const std::uint64_t tokens = hints->GetTokenCount();
+    const Combos combinations = Combinations();
+    Run(c.text);
+    if (c.left) {
+      EXPECT_EQ(hints->GetTokenCount(), tokens) << c.text;
+      EXPECT_EQ(Combinations(), combinations) << c.text;
+    } else {
+      EXPECT_GT(hints->GetTokenCount(), tokens) << c.text;
+    }
+  }
+  Run("Hauptstrasse 5, 10115 Berlin, Deutschland");
+  ASSERT_GE(hints->GetCombinations().GetCount(), 1u);
+  const HintCombination& first = hints->GetCombinations().GetAt(0);
+  ASSERT_EQ(first.GetGroupCount(), 4u);
+  EXPECT_EQ(first.GetGroup(3).GetHintMask(), C_LO1);
+  EXPECT_EQ(first.GetGroup(3).GetCount(), 1u);
+}
+
+// A locality that ends the text takes the words after it that carry no
+// hint ("am Mainn", "(Main)"), up to four words in all; words another
+// element may take (a postal code) stay out of it.
+TEST_F(HintParserTest, LocalityEndingTheTextTakesTheWordsNoHintReaches) {
+  const struct {
+    const char* text;
+    std::uint64_t localityWords;  // of the last group of the first combination; 0: none ends the text
+  } cases[] = {
+      {"Hauptstrasse 5, 10115 Frankfurt am Mainn", 3},
+      {"Hauptstrasse 5, 10115 Frankfurt (Mainn)", 2},
+      {"Hauptstrasse 5, 10115 Frankfurt am Mainn Oberrad", 4},
+      {"Hauptstrasse 5, 10115 Frankfurt am Mainn Oberrad Nord", 0},
+      {"Hauptstrasse 5, Frankfurt am 10115", 0},
+  };
+  for (const auto& c : cases) {
+    Run(c.text);
+    std::uint64_t words = 0;
+    const CombinationList& list = hints->GetCombinations();
+    for (std::uint64_t i = 0; i < list.GetCount() && words == 0; ++i) {
+      const HintCombination& k = list.GetAt(i);
+      if (k.GetState() != 1 || k.GetGroupCount() == 0) continue;
+      const TokenRange& last = k.GetGroup(k.GetGroupCount() - 1);
+      const bool endsText = last.GetStart() + last.GetCount() == hints->GetTokenCount();
+      if (endsText && last.GetHintMask() == C_LO1 && last.GetCount() >= 2) words = last.GetCount();
+    }
+    EXPECT_EQ(words, c.localityWords) << c.text;
+  }
+}
+
 TEST_F(HintParserTest, TextLongerThanTheCountryLimitIsNotParsed) {
   EXPECT_EQ(MaxHintTextLength(Country::kUSA), 85u);
   const std::string longWord(82, 'M');

@@ -159,6 +159,25 @@ TEST_F(CountryOfAddressTest, CountryNamedByTheLastCommaPartOfOneLine) {
   }
 }
 
+// Two letters after the last comma are the state or province of the
+// default country ("SPRINGFIELD, IL" is Illinois, not Israel); a name or a
+// three-letter code names the country.
+TEST_F(CountryOfAddressTest, CountryOfALastPartNeedsThreeLetters) {
+  const struct {
+    std::u16string part;
+    std::int32_t country;
+  } cases[] = {
+      {u" IL", 0}, {u"CA", 0}, {u"DE", 0}, {u"USA", Country::kUSA},
+      {u" Brasil ", Country::kBRA}, {u"Deutschland", Country::kDEU}, {u"12345", 0},
+  };
+  for (const auto& c : cases) {
+    TestRegion region;
+    CountryRecognitionResult rec(region.get());
+    EXPECT_EQ(rec.CountryOfPart(Make(c.part, region.get())), c.country)
+        << std::string(c.part.begin(), c.part.end());
+  }
+}
+
 TEST_F(CountryOfAddressTest, NetherlandsAntillesResolved) {
   AddCountry(0, u"Netherlands Antilles");
   const std::uint64_t l = r.AddLocalityEntry(0);
