@@ -7,6 +7,8 @@
 #include "model/ElementItemList.h"
 #include "parse/GeneralParser.h"
 #include "text/CharClass.h"
+#include "lexicon/CountryRecognitionDictionary.h"
+#include "words/CountryNameHelpers.h"
 
 namespace QV {
 namespace {
@@ -22,6 +24,22 @@ int Sign(std::int64_t d) { return d < 0 ? -1 : d > 0 ? 1 : 0; }
 bool FullyConfirmed(const HintCombination& c) {
   return c.GetConfirmedTokens() >= 0 &&
          static_cast<std::uint64_t>(c.GetConfirmedTokens()) >= c.GetGroupCount();
+}
+
+// The text without a last line that only names the country of the run
+// ("25 KING ST E, TORONTO ON M5H 3T9, CANADA"): no element of the hint
+// parser holds a country name, so the name would be read as a street or a
+// place; the lines of the same address leave it to the country recognition.
+UniString WithoutTrailingCountryLine(const UniString& text, std::int32_t country) {
+  if (text.FindChar(u',', 0) < 0) return text;
+  UniString rest(text);
+  UniString last = UniString::TakeTailAt(u',', rest);
+  last.TrimFull();
+  rest.TrimFull();
+  if (last.GetCharLength() == 0 || rest.GetCharLength() == 0) return text;
+  const std::int32_t named = FindDictionaryEntry(last);
+  if (named == 0 || GetMainCountry(text.GetAllocator(), named) != country) return text;
+  return rest;
 }
 
 // Empties the range's tokenizer (keeping its country and TAB setting),
@@ -120,7 +138,7 @@ bool HintParser::AnswerNumberAndWord() {
 void HintParser::Run() {
   if (m_input->GetAddressCompleteCount() == 0) return;
   const ElementItemList copy(m_allocator, m_input->GetAddressCompleteElementList(0, 0));
-  const UniString text = copy.JoinText();
+  const UniString text = WithoutTrailingCountryLine(copy.JoinText(), m_country);
   TokenizeText(m_range, text);
   m_tokenCount = m_range.GetCount();
   if (text.GetCharLength() > MaxHintTextLength(m_range.GetCountryIndex())) return;

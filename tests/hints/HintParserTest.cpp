@@ -136,6 +136,32 @@ TEST_F(HintParserTest, CorrectorCombinationComesFirst) {
   }
 }
 
+// A last line that names the country of the run is left out of the text
+// the corrector reads: the address is read as without it. Another
+// country's name, or the country's name inside a line, stays a token.
+TEST_F(HintParserTest, ALastLineNamingTheCountryIsNotRead) {
+  Run("Hauptstrasse 5, 10115 Berlin");
+  const Combos without = Combinations();
+  const std::uint64_t tokens = hints->GetTokenCount();
+  ASSERT_FALSE(without.empty());
+  for (const char* text : {"Hauptstrasse 5, 10115 Berlin, Deutschland",
+                           "Hauptstrasse 5, 10115 Berlin,  GERMANY ", "Hauptstrasse 5, 10115 Berlin, DEU"}) {
+    Run(text);
+    EXPECT_EQ(hints->GetTokenCount(), tokens) << text;
+    EXPECT_EQ(Combinations(), without) << text;
+  }
+  for (const char* text : {"Hauptstrasse 5, 10115 Berlin, Frankreich",
+                           "Hauptstrasse 5, 10115 Berlin Deutschland"}) {
+    Run(text);
+    EXPECT_EQ(hints->GetTokenCount(), tokens + 1) << text;
+  }
+  // A text of the country's name alone keeps it.
+  Run("Deutschland");
+  EXPECT_EQ(hints->GetTokenCount(), 1u);
+  Run(", Deutschland");
+  EXPECT_GE(hints->GetTokenCount(), 1u);
+}
+
 TEST_F(HintParserTest, TextLongerThanTheCountryLimitIsNotParsed) {
   EXPECT_EQ(MaxHintTextLength(Country::kUSA), 85u);
   const std::string longWord(82, 'M');
