@@ -4,10 +4,10 @@
 #include "hints/HintCombinationSearch.h"
 #include "hints/HintContext.h"
 #include "hints/correctors/HintCorrector.h"
+#include "lexicon/CountryRecognitionDictionary.h"
 #include "model/ElementItemList.h"
 #include "parse/GeneralParser.h"
 #include "text/CharClass.h"
-#include "lexicon/CountryRecognitionDictionary.h"
 #include "words/CountryNameHelpers.h"
 
 namespace QV {

@@ -155,11 +155,11 @@ TEST_F(HintParserTest, ALastLineNamingTheCountryIsNotRead) {
     Run(text);
     EXPECT_EQ(hints->GetTokenCount(), tokens + 1) << text;
   }
-  // A text of the country's name alone keeps it.
-  Run("Deutschland");
-  EXPECT_EQ(hints->GetTokenCount(), 1u);
-  Run(", Deutschland");
-  EXPECT_GE(hints->GetTokenCount(), 1u);
+  // A text of the country's name alone keeps it, also behind a comma.
+  for (const char* text : {"Deutschland", ", Deutschland"}) {
+    Run(text);
+    EXPECT_EQ(hints->GetTokenCount(), 1u) << text;
+  }
 }
 
 TEST_F(HintParserTest, TextLongerThanTheCountryLimitIsNotParsed) {
