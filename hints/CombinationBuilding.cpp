@@ -165,7 +165,11 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
     }
     if (p != 0 && groups != 0 && kind == C_PV1 &&
         IsLocality(c.GetGroup(groups - 1).GetHintMask())) {
+      // The locality swallows the tokens up to the province, but not over a
+      // line delimiter: "BOX 1234 STN ADELAIDE, TORONTO" is no municipality.
+      const auto start = static_cast<std::int64_t>(c.GetGroup(groups - 1).GetStart());
       for (std::uint64_t q = p + 1; q < m_range.GetCount(); ++q) {
+        if (m_store.HasBreakInside(start, static_cast<std::int64_t>(q) - start)) break;
         if (!m_store.HasMask(C_PV1, static_cast<std::int64_t>(q))) continue;
         HintCombination copy(m_allocator, m_range);
         CopyUnrated(c, copy);

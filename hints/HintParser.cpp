@@ -5,11 +5,11 @@
 #include "hints/HintCombinationSearch.h"
 #include "hints/HintContext.h"
 #include "hints/correctors/HintCorrector.h"
+#include "lexicon/CountryRecognitionDictionary.h"
 #include "model/ElementItemList.h"
 #include "parse/GeneralParser.h"
 #include "text/CharClass.h"
 #include "words/CountryNameHelpers.h"
-#include "words/CountryRecognition.h"
 
 namespace QV {
 namespace {
@@ -26,6 +26,7 @@ bool FullyConfirmed(const HintCombination& c) {
   return c.GetConfirmedTokens() >= 0 &&
          static_cast<std::uint64_t>(c.GetConfirmedTokens()) >= c.GetGroupCount();
 }
+
 
 // Empties the range's tokenizer (keeping its country and TAB setting),
 // cuts a copy of the text into tokens and makes the range cover them all.
@@ -60,9 +61,8 @@ UniString WithoutTrailingCountryName(ZBRL::Allocator* allocator, const UniString
   last.TrimIfSpaced();
   if (last.IsEmpty()) return UniString(allocator, text);
   if (!IsCountryNameOf(last, country)) {
-    // A name or code the country search knows whole ("BRASIL", "USA").
-    CountryRecognitionResult recognition(allocator);
-    const std::int32_t named = recognition.CountryOfPart(last);
+    // A name or code of the country dictionary ("BRASIL", "USA", "UK").
+    const std::int32_t named = FindDictionaryEntry(last);
     if (named == 0 || GetMainCountry(allocator, named) != country) return UniString(allocator, text);
   }
   return UniString::ConstructLeft(text, cut);

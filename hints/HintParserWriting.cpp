@@ -278,11 +278,20 @@ void HintParser::WriteDeliveryService(AddressRecord& record, const TokenRange& g
                                       std::uint32_t level) {
   if (group.IsEmpty()) return;
   const std::uint64_t k = record.AddDeliveryServiceEntry(level);
-  if (group.GetRuleId() != 0) {
-    GrammarResultSet results(m_allocator, group);
-    DeliveryServiceValue value(m_allocator, group);
-    PrepareValue(value, group);
-    if (StartSubGrammar4(*m_parser, group, value, nullptr, &results) &&
+  // A group the rating left unanalysed is read by the delivery-service
+  // grammar first, as the house number is, so that the box number becomes
+  // the service's number ("PO BOX 1234" written whole lost it).
+  TokenRange analysed(group);
+  analysed.CopyAttributes(group);
+  if (analysed.GetRuleId() == 0) {
+    std::uint32_t pass = 1;
+    m_context->GetTester().Test(analysed, DeliveryServiceGrammar, &pass);
+  }
+  if (analysed.GetRuleId() != 0) {
+    GrammarResultSet results(m_allocator, analysed);
+    DeliveryServiceValue value(m_allocator, analysed);
+    PrepareValue(value, analysed);
+    if (StartSubGrammar4(*m_parser, analysed, value, nullptr, &results) &&
         OtherValues(results, false, false) == 0) {
       record.SetDeliveryServiceElementListText(k, 1, value.Text(4));
       if (!value.Text(5).IsEmpty()) {

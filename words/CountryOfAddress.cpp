@@ -443,6 +443,17 @@ bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& r
       m_allocator, units + at + 1, piece.GetUnitLength() - static_cast<std::uint32_t>(at) - 1);
   const bool dash = tail.Find(UniString::ConstructFromUnitsCounted(u" - ", 3), 0) >= 0 ||
                     tail.Find(UniString::ConstructFromUnitsCounted(u" \u2013 ", 3), 0) >= 0;
+  if (!dash && !tail.ContainsAsciiDigit()) {
+    // "50 SMITH ST, DARWIN, NT": a province code alone after the locality's
+    // part, the two read as the one last line they make, as they are read
+    // on lines of their own.
+    const std::int32_t before = lastComma(static_cast<std::uint32_t>(at));
+    UniString line = UniString::ConstructFromUnitsCountedWithAllocator(
+        m_allocator, units + before + 1, static_cast<std::uint32_t>(at - before - 1));
+    line.AppendAscii(" ");
+    line.Append(tail);
+    if (IsDefaultCountryLastLine(m_allocator, line, defaultCountry)) return true;
+  }
   return ((dash || tail.ContainsAsciiDigit()) &&
           IsDefaultCountryLastLine(m_allocator, tail, defaultCountry)) ||
          IsDefaultCountryLocalityAlone(m_allocator, tail, defaultCountry);

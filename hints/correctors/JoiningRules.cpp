@@ -186,6 +186,11 @@ void HintCorrector::correctHints_Join_Best_ST(std::uint64_t p) {
     for (std::uint64_t e = p + s.count; e < n; ++e) {
       const std::uint64_t q = e - 1;
       if (!HoldsFrom(q, HS_KEYWORD, D_ST) && (Holds(q, D_NR) || other(q))) return;
+      // A street is joined within its line: "PARK AVE, NEW YROK" is no
+      // street, whatever the grammar makes of it.
+      if (m_store.HasBreakInside(static_cast<std::int64_t>(p), static_cast<std::int64_t>(e - p))) {
+        break;
+      }
       TokenRange w = Window(p, e - p);
       TestPercent(w, 7);
       if (w.GetScore() > 59 && w.GetHintMask() != 0) {

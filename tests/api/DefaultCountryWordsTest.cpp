@@ -155,6 +155,38 @@ TEST_F(DefaultCountryWordsTest, CompleteTextAgainstTheDefaultCountry) {
   }
 }
 
+// One complete text whose locality and province code stand after commas
+// of their own: the two are the last line, as on lines of their own, so the
+// default country's territory code ("NT", also a historic country's) or a
+// state code that is another country's ("ES") keeps the default; a code
+// that is no province of the default still names its country.
+TEST_F(DefaultCountryWordsTest, CompleteTextWithTheProvinceCodeAfterItsOwnComma) {
+  const struct {
+    const char* defaultCountry;
+    const char* text;
+    const char* iso3;
+  } cases[] = {
+      {"AUS", "50 Smith St, Darwin, NT", "AUS"},
+      {"AUS", "Darwin, NT", "AUS"},
+      {"BRA", "Calle Mayor 5, Madrid, ES", "BRA"},
+      {"AUS", "Calle Mayor 5, Madrid, ES", "ESP"},
+      {"AUS", "10 Main St, Paris, FR", "FRA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.defaultCountry) + " " + c.text);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const std::string parameters =
+        std::string("<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" "
+                    "DefaultCountryISO3=\"") +
+        c.defaultCountry +
+        "\" FormatAddressComplete=\"SINGLE_LINE\"/><Result Encoding=\"UTF-8\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, parameters.c_str(), 0, nullptr), 0);
+    ASSERT_EQ(QV_SetInputAddressComplete(ao, c.text), 0);
+    QV_Process(ao);
+    EXPECT_EQ(Result("CountryISO3"), c.iso3);
+  }
+}
+
 // The recognition serves every mode: a batch run without reference data
 // fails for want of a database, but under the default country.
 TEST_F(DefaultCountryWordsTest, BatchKeepsTheDefaultCountry) {

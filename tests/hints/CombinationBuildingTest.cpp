@@ -35,5 +35,36 @@ TEST_F(CombinationBuildingTest, FillerGroupNeverReachesOverALineDelimiter) {
   }
 }
 
+// A locality followed by a province swallows the tokens up to the
+// province's hint, but never over a line delimiter ("PO BOX 12 STN B,
+// TORONTO ON" read with the municipality "STN B, TORONTO").
+TEST_F(CombinationBuildingTest, LocalityReachesTheProvinceOnlyWithinItsLine) {
+  const struct {
+    const char* text;
+    bool built;
+  } cases[] = {
+      {"KING, BAY TORONTO ON", true},
+      {"KING, BAY, TORONTO ON", false},
+      {"KING, BAY TORONTO, ON", true},  // the delimiter ends the locality
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, Country::kCAN);
+    ASSERT_EQ(count, 4u) << c.text;
+    Set(HS_KEYWORD, C_PV1, 3, 1);
+    HintCombination street(&heap, hints->GetRange());
+    TokenRange name = TokenRange::ConstructSub(hints->GetRange(), 0, 1);
+    name.SetHintMask(D_ST);
+    street.AddGroup(name);
+    TokenRange place = TokenRange::ConstructSub(hints->GetRange(), 1, 1);
+    place.SetHintMask(C_LO1);
+    street.AddGroup(place);
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(2, street, budget);
+    // The first call is this one; the locality widened to the province
+    // builds on from the province.
+    EXPECT_EQ(corrector->GetCounters().buildCalls > 1, c.built) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -180,10 +180,12 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
   } cases[] = {
       {"Hauptstrasse 5, 10115 Berlin, Deutschland", "Hauptstrasse 5, 10115 Berlin", true},
       {"Hauptstrasse 5, 10115 Berlin,  germany ", "Hauptstrasse 5, 10115 Berlin", true},
+      {"Hauptstrasse 5, 10115 Berlin, DEU", "Hauptstrasse 5, 10115 Berlin", true},
       {"Hauptstrasse 5, 10115 Berlin, Frankreich", "Hauptstrasse 5, 10115 Berlin", false},
       {"Hauptstrasse 5, 10115 Berlin Deutschland", "Hauptstrasse 5, 10115 Berlin", false},
       {"Hauptstrasse 5, Deutschland, 10115 Berlin", "Hauptstrasse 5, 10115 Berlin", false},
       {"Deutschland", "", false},
+      {", Deutschland", "", false},
   };
   for (const auto& c : cases) {
     Run(c.without);

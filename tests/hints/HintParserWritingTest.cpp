@@ -121,6 +121,42 @@ TEST_F(HintParserWritingTest, AStreetIsWrittenWithItsTypeApart) {
   }
 }
 
+// A delivery service the rating left unanalysed is read by its grammar: the
+// box number is the service's number, as its lines give it. A group the
+// grammar does not read is written whole.
+TEST_F(HintParserWritingTest, ADeliveryServiceIsWrittenWithItsNumberApart) {
+  struct Case {
+    std::int32_t country;
+    const char* text;  // the service's words first
+    std::uint64_t words;
+    const char* number;  // "": written whole, no number
+  } cases[] = {{Country::kNZL, "PO BOX 1234 WELLINGTON 6011", 3, "1234"},
+               {Country::kNZL, "PRIVATE BAG 100 WELLINGTON 6011", 3, "100"},
+               {Country::kCAN, "PO BOX 500 OTTAWA ON", 3, "500"},
+               {Country::kNZL, "WILLIS 12 WELLINGTON 6011", 2, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, c.country, {{{0, c.words}, D_DS}});
+    ASSERT_EQ(record->GetDeliveryServiceCount(), 1u);
+    const std::string text(c.text);
+    std::string whole;
+    for (std::size_t at = 0, w = 0; w < c.words; ++w) {
+      const std::size_t end = text.find(' ', at);
+      whole += (w != 0 ? " " : "") + text.substr(at, end - at);
+      at = end + 1;
+    }
+    if (*c.number == 0) {
+      EXPECT_EQ(Text(record->GetDeliveryServiceElementList(0, 1)), whole);
+      EXPECT_EQ(record->GetDeliveryServicePartCount(0), 0u);
+      continue;
+    }
+    EXPECT_EQ(Text(record->GetDeliveryServiceElementList(0, 5)), c.number);
+    ASSERT_EQ(record->GetDeliveryServicePartCount(0), 1u);
+    EXPECT_EQ(Text(record->GetDeliveryServicePartElementList(0, 0, 0)), c.number);
+    EXPECT_EQ(Text(record->GetDeliveryServiceElementList(0, 1)).find(c.number), std::string::npos);
+  }
+}
+
 // US streets with their directionals, as the street lines of the country
 // read them: a directional before the name goes to list 5, one after the
 // street type to list 6, also when no directional stands before the name

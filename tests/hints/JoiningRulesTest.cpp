@@ -98,5 +98,18 @@ TEST_F(JoiningRulesTest, BestStreetStopsBeforeAHouseNumber) {
   for (std::int32_t n = 2; n <= 3; ++n) EXPECT_FALSE(Corrected(D_ST, 0, n)) << n;
 }
 
+// The best street is joined within its line: "PARK AVE, NEW YROK" as one
+// street took the misspelt town into it.
+TEST_F(JoiningRulesTest, BestStreetStopsAtALineDelimiter) {
+  Prepare("PARK AVE NEW YROK X", Country::kUSA);
+  Set(HS_KEYWORD, D_ST, 0, 2);
+  corrector->correctHints_Join_Best_ST(0);
+  EXPECT_TRUE(Corrected(D_ST, 0, 3));
+  Prepare("PARK AVE, NEW YROK X", Country::kUSA);
+  Set(HS_KEYWORD, D_ST, 0, 2);
+  corrector->correctHints_Join_Best_ST(0);
+  for (std::int32_t n = 3; n <= 4; ++n) EXPECT_FALSE(Corrected(D_ST, 0, n)) << n;
+}
+
 }  // namespace
 }  // namespace QV
