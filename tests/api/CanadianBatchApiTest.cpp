@@ -159,7 +159,10 @@ TEST_F(CanadianBatchApiTest, StreetAddressTakesThePostalCodeOfItsSegment) {
 
 // SAINT-JEROME (QC, one postal code J7Z 1A1), keyed SAINTJEROME and, when
 // `shortKey` is set, also STJEROME, as the demonstration files key it.
-Testing::ByteVector SaintJerome(bool shortKey) {
+// With `watrous` the file also lists WATROUS (SK) as a municipality of no
+// postal code, as the demonstration files list the places that no forward
+// sortation area names.
+Testing::ByteVector SaintJerome(bool shortKey, bool watrous = false) {
   Testing::ReferenceDataWriter w;
   Testing::SetCanadianSettings(w, 0);
   const std::uint32_t town =
@@ -169,6 +172,10 @@ Testing::ByteVector SaintJerome(bool shortKey) {
   postal.Add(town, "SAINTJEROME", "J7Z1A1", code, "", town,
              w.AddReferenceRecord({code}, {town}, ""));
   if (shortKey) postal.AddLocalityKey(town, "STJEROME");
+  if (watrous) {
+    postal.AddLocality(
+        w.AddLookupString(0, "_WATROUS__|_SASKATCHEWAN__SK|_SASK__\xA4L11111|P11111|A14111"), "WATROUS");
+  }
   postal.Finish();
   return Testing::ByteVector(w.Build());
 }
@@ -191,6 +198,33 @@ TEST_F(CanadianBatchApiTest, ShortSaintWordFindsTheMunicipalityUnderItsSecondKey
   ProcessLines("CAN", {"ST JEROME QC"});
   ASSERT_EQ(count, 1u) << summary;
   EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+}
+
+// A municipality the file holds without a postal code is verified at the
+// locality level, named alone, misspelt or without its province, and under
+// a street the file lacks; no postal code is invented for it.
+TEST_F(CanadianBatchApiTest, MunicipalityWithoutAPostalCodeIsVerifiedAtTheLocalityLevel) {
+  struct Case {
+    std::vector<const char*> lines;
+    const char* street;
+  } cases[] = {
+      {{"WATROUS SK"}, ""},
+      {{"WATRUS SK"}, ""},
+      {{"WATROUS"}, ""},
+      {{"123 ELM ST", "WATROUS SK"}, "ELM ST"},
+  };
+  for (const Case& c : cases) {
+    StartWithFile("CAN", SaintJerome(false, true));
+    ProcessLines("CAN", c.lines);
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << c.lines[0] << " " << summary;
+    const std::string verdict = Result("ProcessStatus");
+    EXPECT_TRUE(verdict == "V2" || verdict == "C2") << c.lines[0] << " " << summary;
+    EXPECT_EQ(Element("Locality"), "WATROUS") << c.lines[0] << " " << summary;
+    EXPECT_EQ(Element("Province"), "SK") << c.lines[0] << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), "") << c.lines[0] << " " << summary;
+    EXPECT_EQ(Element("Street"), c.street) << c.lines[0] << " " << summary;
+  }
 }
 
 // Toronto with two segments of one street name, KING ST W (1-399, M5V 2T6)

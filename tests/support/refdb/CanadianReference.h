@@ -154,7 +154,8 @@ class CanadianPostalLayout {
     m_segments.push_back({locality, codeText, key, item, record});
   }
   // Locality `locality` (lookup id, keyed `name`) of the file, also where
-  // the file holds no postal code of it (its area record then lists none).
+  // the file holds no postal code of it (its area record then lists none,
+  // and its number key one entry of no code: see Finish).
   void AddLocality(std::uint32_t locality, const std::string& name) { m_localities[locality].name = name; }
   // A second key of `locality` (added before): another spelling under
   // which the word index lists it, such as the short form of its saint
@@ -256,6 +257,16 @@ class CanadianPostalLayout {
     for (const auto& [locality, codes] : m_sets) addNumberKey(locality);
     for (const auto& [locality, codes] : m_otherCodes) {
       if (m_sets.count(locality) == 0) addNumberKey(locality);
+    }
+    // A locality of no postal code (AddLocality alone) has none to list:
+    // its number key lists one entry of no code and no id record (0, 0),
+    // so that the place named alone is found at the locality level. Its
+    // own lookup id would not do: the search takes the ids of a number key
+    // for postal codes, and the postal-code table holds no such id.
+    for (const auto& [locality, l] : m_localities) {
+      if (m_sets.count(locality) == 0 && m_otherCodes.count(locality) == 0) {
+        m_w.AddKey(1, std::to_string(locality) + "#", {0}, {0});
+      }
     }
   }
 
