@@ -108,7 +108,21 @@ bool FindStreetSuffixInGroup(const char* word, std::int32_t group, std::size_t* 
 
 bool FindStreetSuffix(const char* word, std::int32_t country, std::size_t* stemLength) {
   if (word == nullptr || *word == '\0') return false;
-  return FindStreetSuffixInGroup(word, StreetSuffixGroup(country), stemLength);
+  const std::int32_t group = StreetSuffixGroup(country);
+  if (FindStreetSuffixInGroup(word, group, stemLength)) return true;
+  if (group != 2) return false;
+  // "STR." typed with its S or its T missing (MAXIMILIANSR., HAUPTTR.),
+  // with or without its period. The form without its R ("ST.") also writes
+  // Sankt, so it stays a word.
+  std::string_view w(word);
+  if (w.back() == '.') w.remove_suffix(1);
+  for (const std::string_view s : {"SR"sv, "TR"sv}) {
+    if (w.size() >= s.size() + 3 && w.substr(w.size() - s.size()) == s) {
+      *stemLength = w.size() - s.size();
+      return true;
+    }
+  }
+  return false;
 }
 
 void StripStreetSuffix(ZBRL::Allocator* allocator, UniString& word, std::int32_t country) {

@@ -36,7 +36,9 @@ bool HasFusedStreetTypes(std::int32_t country) noexcept;
 bool FindStreetSuffixInGroup(const char* word, std::int32_t group, std::size_t* stemLength);
 
 // The same search in the group of `country`; an empty or null word gives
-// false and leaves *stemLength unset.
+// false and leaves *stemLength unset. In group 2 a word the list does not
+// end also loses "SR" or "TR" (with or without a period: "STR." with a
+// letter missing) when at least three characters of name stay.
 bool FindStreetSuffix(const char* word, std::int32_t country, std::size_t* stemLength);
 
 // Cuts a joined suffix of the country's group off `word` in place. The word is

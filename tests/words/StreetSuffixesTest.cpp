@@ -68,6 +68,32 @@ TEST(StreetSuffixesTest, FindInGroup) {
   EXPECT_EQ(stem, 4u);
 }
 
+// "STR." with one of its letters missing ends a German name as the whole
+// abbreviation does; "ST." (Sankt), other groups and a name of under three
+// letters keep the word whole.
+TEST(StreetSuffixesTest, AbbreviationWithALetterMissing) {
+  const struct {
+    const char* word;
+    std::int32_t country;
+    bool found;
+    std::size_t stem;
+  } cases[] = {
+      {"MAXIMILIANSR.", Country::kDEU, true, 10},
+      {"MAXIMILIANSR", Country::kDEU, true, 10},
+      {"HAUPTTR.", Country::kAUT, true, 5},
+      {"BAHNHOFST.", Country::kDEU, false, 10},
+      {"MAXIMILIANSR", Country::kBEL, false, 12},
+      {"MAXIMILIANSR", Country::kGBR, false, 12},
+      {"ABSR.", Country::kDEU, false, 5},
+      {"ABCSR.", Country::kCHE, true, 3},
+  };
+  for (const auto& c : cases) {
+    std::size_t stem = 999;
+    EXPECT_EQ(FindStreetSuffix(c.word, c.country, &stem), c.found) << c.word;
+    EXPECT_EQ(stem, c.stem) << c.word;
+  }
+}
+
 TEST(StreetSuffixesTest, StripInPlace) {
   TestRegion region;
   const struct {
