@@ -429,7 +429,17 @@ void UniString::AssignSubstring(const UniString& source, std::int32_t start, std
 void UniString::Append(const UniString& source) {
   if (source.IsEmpty()) return;
   const std::uint32_t flags = source.m_classFlags;
-  InsertUnits(m_unitLength, source.m_buffer, source.m_unitLength);
+  const std::uint32_t n = source.m_unitLength;
+  if ((flags & CC_SURROGATE) != 0 || PointsIntoBuffer(source.m_buffer)) {
+    InsertUnits(m_unitLength, source.m_buffer, n);
+  } else {
+    // Without a surrogate every unit is a character: nothing to count.
+    GrowForUnits(std::uint64_t{m_unitLength} + n);
+    OpenGap(m_buffer, m_unitLength, m_unitLength, n);
+    std::memcpy(m_buffer + m_unitLength, source.m_buffer, 2 * std::size_t{n});
+    m_unitLength += n;
+    m_charLength += n;
+  }
   m_classFlags |= flags;
 }
 
@@ -473,6 +483,10 @@ void UniString::AppendWithSeparator(const UniString& source, char16_t separator)
       source.m_buffer[0] != separator) {
     InsertUnits(m_unitLength, &separator, 1);
     m_classFlags |= CharClassTable[separator];
+  }
+  if (&source != this) {
+    Append(source);
+    return;
   }
   InsertUnits(m_unitLength, source.m_buffer, units);
   m_classFlags |= flags;
