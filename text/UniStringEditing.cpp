@@ -163,7 +163,7 @@ std::uint64_t UniString::ReplaceUnitSequence(const char16_t* pattern, std::uint3
   const std::size_t patternBytes = 2 * std::size_t{patternUnits};
   auto matchesAt = [&](std::uint32_t i, std::uint32_t end) {
     return i + patternUnits <= end && m_buffer[i] == pattern[0] &&
-           std::memcmp(m_buffer + i, pattern, patternBytes) == 0;
+           (patternUnits == 1 || std::memcmp(m_buffer + i, pattern, patternBytes) == 0);
   };
 
   std::uint64_t count = 0;
