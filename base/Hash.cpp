@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include "base/HashCore.h"
 #include "base/HashPearsonTables.h"
@@ -108,8 +110,30 @@ uint32_t JenkinsLookup2Hash(const uint8_t* key, uint64_t length, uint32_t seed, 
   return c;
 }
 
+// Four bytes of `p`, the first in bits 0..7 (little-endian).
+static uint32_t LoadWordLittleEndian(const uint8_t* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// BlockHash256Over a byte array, the tail read a word at a time: the four
+// bytes a state word takes one by one at their shifts sum to their
+// little-endian word, and the missing bytes of a short tail add zero.
 void BlockHash256(const uint8_t* key, uint64_t length, uint32_t state[8]) {
-  BlockHash256Over(ByteArrayReader{key}, length, state);
+  uint64_t n = length;
+  const uint8_t* p = key;
+  while (n >= 32) {
+    for (int i = 0; i < 8; ++i) state[i] += LoadWordLittleEndian(p + 4 * i);
+    for (int round = 0; round < 4; ++round) BlockHash256Mix(state);
+    p += 32;
+    n -= 32;
+  }
+  state[7] += static_cast<uint32_t>(length);
+  uint8_t tail[32] = {};
+  if (n != 0) std::memcpy(tail, p, static_cast<std::size_t>(n));
+  for (int i = 0; i < 7; ++i) state[i] += LoadWordLittleEndian(tail + 4 * i);
+  // Bytes 28..30 go into word 7 from bit 8 up (bits 0..7 hold the length).
+  state[7] += LoadWordLittleEndian(tail + 28) << 8;
+  for (int round = 0; round < 4; ++round) BlockHash256Mix(state);
 }
 
 uint32_t ShiftXorHash(const uint8_t* key, uint32_t length) {

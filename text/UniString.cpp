@@ -338,7 +338,11 @@ std::uint32_t LowSurrogatesOfFour(const char16_t* units) {
   // Zero lanes of y are the low surrogates; z has 0x8000 in exactly those.
   const std::uint64_t y = (word & kTop) ^ kLow;
   const std::uint64_t z = ~(((y & kRest) + kRest) | y | kRest);
-  return static_cast<std::uint32_t>(__builtin_popcountll(z));
+  // The lanes' low bits summed into the top lane by one multiply (a sum of
+  // at most four carries into no other lane); cheaper than a bit count
+  // where the target has no instruction for it.
+  constexpr std::uint64_t kEveryLane = 0x0001000100010001u;
+  return static_cast<std::uint32_t>(((z >> 15) * kEveryLane) >> 48);
 }
 
 }  // namespace

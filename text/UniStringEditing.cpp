@@ -20,6 +20,17 @@ namespace QV {
 // such a string can flip CC_LOWER and CC_UPPER instead of recomputing.
 static constexpr std::uint32_t kFlipMask = CC_UPPER | CC_LOWER | CC_SPACE | CC_HAN;
 
+// Moves the units from `at` to the terminator `count` places right, making
+// room for `count` units at `at`. An append moves the terminator alone, a
+// store instead of a call.
+static void OpenGap(char16_t* buffer, std::uint32_t at, std::uint32_t length, std::size_t count) {
+  if (at == length) {
+    buffer[at + count] = buffer[at];
+    return;
+  }
+  std::memmove(buffer + at + count, buffer + at, 2 * (std::size_t{length} - at + 1));
+}
+
 static bool IsValidCodePoint(std::uint32_t cp) { return cp != 0 && cp <= 0x10FFFF; }
 
 static bool IsSurrogateCodePoint(std::uint32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
@@ -121,7 +132,7 @@ void UniString::InsertUnits(std::uint32_t at, const char16_t* units, std::uint64
   }
   GrowForUnits(std::uint64_t{m_unitLength} + n);
   const std::size_t count = static_cast<std::size_t>(n);
-  std::memmove(m_buffer + at + count, m_buffer + at, 2 * (std::size_t{m_unitLength} - at + 1));
+  OpenGap(m_buffer, at, m_unitLength, count);
   std::memcpy(m_buffer + at, units, 2 * count);
   m_unitLength += static_cast<std::uint32_t>(n);
   m_charLength += CharLengthOf(units, static_cast<std::uint32_t>(n), CC_SURROGATE);
@@ -131,7 +142,7 @@ void UniString::InsertLatin1(std::uint32_t at, const char* bytes, std::uint64_t 
   if (n == 0) return;
   GrowForUnits(std::uint64_t{m_unitLength} + n);
   const std::size_t count = static_cast<std::size_t>(n);
-  std::memmove(m_buffer + at + count, m_buffer + at, 2 * (std::size_t{m_unitLength} - at + 1));
+  OpenGap(m_buffer, at, m_unitLength, count);
   for (std::size_t i = 0; i < count; ++i) {
     m_buffer[at + i] = static_cast<unsigned char>(bytes[i]);
   }
@@ -152,7 +163,7 @@ std::uint64_t UniString::ReplaceUnitSequence(const char16_t* pattern, std::uint3
   const std::size_t patternBytes = 2 * std::size_t{patternUnits};
   auto matchesAt = [&](std::uint32_t i, std::uint32_t end) {
     return i + patternUnits <= end && m_buffer[i] == pattern[0] &&
-           std::memcmp(m_buffer + i, pattern, patternBytes) == 0;
+           (patternUnits == 1 || std::memcmp(m_buffer + i, pattern, patternBytes) == 0);
   };
 
   std::uint64_t count = 0;
@@ -418,7 +429,17 @@ void UniString::AssignSubstring(const UniString& source, std::int32_t start, std
 void UniString::Append(const UniString& source) {
   if (source.IsEmpty()) return;
   const std::uint32_t flags = source.m_classFlags;
-  InsertUnits(m_unitLength, source.m_buffer, source.m_unitLength);
+  const std::uint32_t n = source.m_unitLength;
+  if ((flags & CC_SURROGATE) != 0 || PointsIntoBuffer(source.m_buffer)) {
+    InsertUnits(m_unitLength, source.m_buffer, n);
+  } else {
+    // Without a surrogate every unit is a character: nothing to count.
+    GrowForUnits(std::uint64_t{m_unitLength} + n);
+    OpenGap(m_buffer, m_unitLength, m_unitLength, n);
+    std::memcpy(m_buffer + m_unitLength, source.m_buffer, 2 * std::size_t{n});
+    m_unitLength += n;
+    m_charLength += n;
+  }
   m_classFlags |= flags;
 }
 
@@ -462,6 +483,10 @@ void UniString::AppendWithSeparator(const UniString& source, char16_t separator)
       source.m_buffer[0] != separator) {
     InsertUnits(m_unitLength, &separator, 1);
     m_classFlags |= CharClassTable[separator];
+  }
+  if (&source != this) {
+    Append(source);
+    return;
   }
   InsertUnits(m_unitLength, source.m_buffer, units);
   m_classFlags |= flags;

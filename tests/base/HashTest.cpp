@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Hash.h"
+#include "base/HashCore.h"
 #include "base/HashPearsonTables.h"
 
 namespace QV::ZBRL {
@@ -315,6 +316,21 @@ TEST(Hash, BlockHash256BlockWordsAreAddedBeforeTheMix) {
     if (n == 33) rest[32] = key[32];
     BlockHash256(rest.data(), n, moved.w);
     ExpectSameState(direct, moved, n == 32 ? "32 bytes" : "33 bytes");
+  }
+}
+
+TEST(Hash, BlockHash256OfBytesEqualsTheByteByByteHashAtEveryLength) {
+  // The byte-array hash reads words; the hash over a byte source (the one
+  // texts take) reads byte by byte. They agree on every tail length, with
+  // and without whole blocks before it.
+  const std::vector<uint8_t> key = Pattern(100, 0xA5);
+  for (size_t n = 0; n <= key.size(); ++n) {
+    State words = Seeded(0x9E3779B9u);
+    BlockHash256(key.data(), n, words.w);
+    State bytes = Seeded(0x9E3779B9u);
+    const uint8_t* p = key.data();
+    BlockHash256Over([&p] { return *p++; }, n, bytes.w);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(words.w[i], bytes.w[i]) << n << " bytes, word " << i;
   }
 }
 

@@ -383,6 +383,31 @@ TEST(UniStringEditingTest, AppendsAddTextAndFlags) {
   ExpectValid(points);
 }
 
+// Appending another string counts its characters from its units only when
+// they hold surrogates; either way the lengths come out exact, within the
+// record's own buffer and past it.
+TEST(UniStringEditingTest, AppendOfAnotherStringKeepsCharacterLength) {
+  const std::u16string longPlain(30, u'x');
+  const std::u16string cases[][2] = {
+      {u"ab", u"cd"},
+      {u"ab", u"c" + kGrin},
+      {u"a" + kGrin, u"bc"},
+      {u"ab", longPlain},
+      {u"ab", longPlain + kGrin},
+      {std::u16string{u'a', char16_t{0xD83D}}, std::u16string{char16_t{0xDE00}, u'b'}},
+  };
+  for (const auto& c : cases) {
+    UniString s = Make(c[0]);
+    s.Append(Make(c[1]));
+    EXPECT_EQ(Text(s), c[0] + c[1]);
+    ExpectValid(s);
+    UniString joined = Make(c[0]);
+    joined.AppendWithSeparator(Make(c[1]), u' ');
+    EXPECT_EQ(Text(joined), c[0] + u" " + c[1]);
+    ExpectValid(joined);
+  }
+}
+
 TEST(UniStringEditingTest, AppendWithSeparatorAddsOneSeparator) {
   struct Case {
     std::u16string left, right, out;
