@@ -10,6 +10,7 @@
 
 #include "processors/base/CountryProcessor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "text/constants/CountryIndex.h"
@@ -56,9 +57,30 @@ std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
 
 bool CountryProcessor::AnswersAtStreetLevel(const MatchState& state) const {
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
-  return street != nullptr && street->m_i32Kind != 0 && state.m_emPostalCode.m_i32Kind != 0 &&
-         state.m_aResults[0].m_i32Kind == 0 && state.m_aResults[1].m_i32Kind == 0 &&
-         !IsStreetNumberTyped();
+  if (street == nullptr || street->m_i32Kind == 0 || state.m_aResults[0].m_i32Kind != 0 ||
+      state.m_aResults[1].m_i32Kind != 0 || IsStreetNumberTyped()) {
+    return false;
+  }
+  return state.m_emPostalCode.m_i32Kind != 0 || IsSolePostalCodeOfStreet(state);
+}
+
+// No postal code typed: the street's parts that stand as live states all
+// lie under the postal code of `state`. A street whose parts lie under
+// several codes is not answered at one of them.
+bool CountryProcessor::IsSolePostalCodeOfStreet(const MatchState& state) const {
+  if (m_inputTermRows[kTermPostalCode].Count() != 0) return false;
+  const UniString& code = state.m_emPostalCode.m_usText;
+  if (code.IsEmpty()) return false;
+  const std::uint64_t states = StatesInUse();
+  for (std::uint64_t i = 0; i < states; ++i) {
+    const UniString& other = m_matchStates[i].m_emPostalCode.m_usText;
+    if (m_matchStates[i].m_i32Score > 0 &&
+        (other.GetUnitLength() != code.GetUnitLength() ||
+         !std::equal(code.GetUnits(), code.GetUnits() + code.GetUnitLength(), other.GetUnits()))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void CountryProcessor::ChooseInputLevel(const MatchState& state) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/processors/search/ReferenceRecordProbe.h"
 #include "text/constants/CountryIndex.h"
@@ -172,6 +173,54 @@ TEST_F(ResultAllotmentTest, CountsOfManyResultsSaturate) {
   Allot(*p, {0});
   EXPECT_EQ(a.m_stWork, 3u);
   EXPECT_TRUE(yesNo);
+}
+
+// A street matched without a house number, its range "1-600" left in the
+// number result: the range marks alternatives (the ambiguous answer) unless
+// the street answers at its level, which without a typed postal code needs
+// every live part of the street under one postal code.
+TEST_F(ResultAllotmentTest, AStreetWithoutNumberAnswersAtItsLevelUnderItsOnePostalCode) {
+  struct Part {
+    const char* code;
+    std::int32_t score;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Part> parts;
+    std::int32_t postalKind;  // of every part: 0 added by the file, 6 typed and matched
+    bool postalTyped;         // an input postal-code term stands
+    bool streetLevel;
+  };
+  const Case cases[] = {
+      {"one postal code", {{"3000", 800000}}, 0, false, true},
+      {"two parts under one code", {{"3000", 800000}, {"3000", 800000}}, 0, false, true},
+      {"two codes", {{"10719", 800000}, {"10707", 800000}}, 0, false, false},
+      {"a dropped part under another code", {{"3000", 800000}, {"3004", 0}}, 0, false, true},
+      {"a typed code the file does not match", {{"3000", 800000}}, 0, true, false},
+      {"the typed code matched", {{"10719", 800000}, {"10707", 800000}}, 6, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    result.MaxResultCount = 20;
+    auto p = Probe(Country::kAUS);
+    if (c.postalTyped) p->AddInput(kTermPostalCode, "3000");
+    std::vector<MatchState*> states;
+    for (const Part& part : c.parts) {
+      MatchState& s = AddState(*p, part.score, "1-600");
+      s.m_rows[0].m_aMatches[kTermStreet].m_i32Kind = 6;
+      s.m_rows[0].m_aMatches[kTermStreet].m_i32Quality = 13;
+      s.m_emPostalCode.m_usText = Text(part.code);
+      s.m_emPostalCode.m_i32Kind = c.postalKind;
+      s.m_emPostalCode.m_i32Quality = c.postalKind != 0 ? 13 : 8;
+      states.push_back(&s);
+    }
+    Allot(*p, {0, 1});
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      if (c.parts[i].score > 0) {
+        EXPECT_EQ(states[i]->m_bWork, c.streetLevel ? 0 : 1) << i;
+      }
+    }
+  }
 }
 
 }  // namespace
