@@ -311,6 +311,11 @@
   // ranges are neither alternatives nor an open choice of that answer.
   bool AnswersAtStreetLevel(const MatchState& state) const;
   bool IsSolePostalCodeOfStreet(const MatchState& state) const;
+  // A street matched, no house number result and none typed.
+  bool IsStreetWithoutNumber(const MatchState& state) const;
+  // Such a street typed without a postal code, every live state a part of
+  // it in its one locality, the parts under more than one postal code.
+  bool IsStreetOfSeveralPostalCodes(const MatchState& state) const;
   void SetAddressType(const CandidateRecord& candidate, MatchState& state);
   std::uint32_t ComputeAddressType(const CandidateRecord& candidate) const;
   bool IsLevelAbove1Not5() const;

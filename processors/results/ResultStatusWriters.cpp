@@ -48,6 +48,11 @@ void StoreStatus(CandidateRecord& candidate, const char* code) {
   candidate.shortStatus[2] = '\0';
 }
 
+bool SameText(const UniString& a, const UniString& b) {
+  return a.GetUnitLength() == b.GetUnitLength() &&
+         std::equal(a.GetUnits(), a.GetUnits() + a.GetUnitLength(), b.GetUnits());
+}
+
 std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
   if (base < 0 || static_cast<std::uint32_t>(base) < reduction) return 0;
   return base - static_cast<std::int32_t>(reduction);
@@ -56,12 +61,39 @@ std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
 }  // namespace
 
 bool CountryProcessor::AnswersAtStreetLevel(const MatchState& state) const {
+  if (!IsStreetWithoutNumber(state)) return false;
+  return state.m_emPostalCode.m_i32Kind != 0 || IsSolePostalCodeOfStreet(state);
+}
+
+bool CountryProcessor::IsStreetWithoutNumber(const MatchState& state) const {
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
-  if (street == nullptr || street->m_i32Kind == 0 || state.m_aResults[0].m_i32Kind != 0 ||
-      state.m_aResults[1].m_i32Kind != 0 || IsStreetNumberTyped()) {
+  return street != nullptr && street->m_i32Kind != 0 && state.m_aResults[0].m_i32Kind == 0 &&
+         state.m_aResults[1].m_i32Kind == 0 && !IsStreetNumberTyped();
+}
+
+bool CountryProcessor::IsStreetOfSeveralPostalCodes(const MatchState& state) const {
+  if (!IsStreetWithoutNumber(state) || state.m_emPostalCode.m_i32Kind != 0 ||
+      m_inputTermRows[kTermPostalCode].Count() != 0 || state.m_emPostalCode.m_usText.IsEmpty() ||
+      IsSolePostalCodeOfStreet(state)) {
     return false;
   }
-  return state.m_emPostalCode.m_i32Kind != 0 || IsSolePostalCodeOfStreet(state);
+  // Every live state is a part of the one street of the one locality.
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  if (locality == nullptr) return false;
+  const std::uint64_t states = StatesInUse();
+  for (std::uint64_t i = 0; i < states; ++i) {
+    const MatchState& other = m_matchStates[i];
+    if (other.m_i32Score <= 0) continue;
+    const ElementMatch* otherStreet = other.MatchAt(0, kTermStreet);
+    const ElementMatch* otherLocality = other.MatchAt(0, kTermLocality);
+    if (otherStreet == nullptr || otherLocality == nullptr ||
+        otherLocality->m_i32Index != locality->m_i32Index || !SameText(otherStreet->m_usText, street->m_usText) ||
+        !IsStreetWithoutNumber(other)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // No postal code typed: the street's parts that stand as live states all
@@ -73,12 +105,7 @@ bool CountryProcessor::IsSolePostalCodeOfStreet(const MatchState& state) const {
   if (code.IsEmpty()) return false;
   const std::uint64_t states = StatesInUse();
   for (std::uint64_t i = 0; i < states; ++i) {
-    const UniString& other = m_matchStates[i].m_emPostalCode.m_usText;
-    if (m_matchStates[i].m_i32Score > 0 &&
-        (other.GetUnitLength() != code.GetUnitLength() ||
-         !std::equal(code.GetUnits(), code.GetUnits() + code.GetUnitLength(), other.GetUnits()))) {
-      return false;
-    }
+    if (m_matchStates[i].m_i32Score > 0 && !SameText(m_matchStates[i].m_emPostalCode.m_usText, code)) return false;
   }
   return true;
 }

@@ -223,5 +223,45 @@ TEST_F(ResultAllotmentTest, AStreetWithoutNumberAnswersAtItsLevelUnderItsOnePost
   }
 }
 
+// The same street typed without number or postcode, its parts the live
+// states: it is a street of several postal codes only where the parts of
+// the one street in the one locality lie under more than one code.
+TEST_F(ResultAllotmentTest, AStreetOfSeveralPostalCodesIsOneStreetOfOneLocality) {
+  struct Part {
+    const char* code;
+    const char* street;
+    std::int32_t locality;
+    std::int32_t score;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Part> parts;
+    bool postalTyped;
+    bool several;
+  };
+  const Case cases[] = {
+      {"two codes", {{"10719", "KURFUERSTENDAMM", 4, 800000}, {"10707", "KURFUERSTENDAMM", 4, 800000}}, false, true},
+      {"one code", {{"3000", "COLLINS ST", 4, 800000}, {"3000", "COLLINS ST", 4, 800000}}, false, false},
+      {"another street", {{"10719", "KURFUERSTENDAMM", 4, 800000}, {"10707", "KUDAMM", 4, 800000}}, false, false},
+      {"another locality", {{"10719", "HAUPTSTRASSE", 4, 800000}, {"10707", "HAUPTSTRASSE", 5, 800000}}, false, false},
+      {"a dropped part", {{"10719", "KURFUERSTENDAMM", 4, 800000}, {"10707", "KURFUERSTENDAMM", 4, 0}}, false, false},
+      {"a typed code", {{"10719", "KURFUERSTENDAMM", 4, 800000}, {"10707", "KURFUERSTENDAMM", 4, 800000}}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Probe(Country::kDEU);
+    if (c.postalTyped) p->AddInput(kTermPostalCode, "10719");
+    for (const Part& part : c.parts) {
+      MatchState& s = AddState(*p, part.score, "1-99");
+      s.m_rows[0].m_aMatches[kTermStreet].m_i32Kind = 6;
+      s.m_rows[0].m_aMatches[kTermStreet].m_usText = Text(part.street);
+      s.m_rows[0].m_aMatches[kTermLocality].m_i32Index = part.locality;
+      s.m_emPostalCode.m_usText = Text(part.code);
+      s.m_emPostalCode.m_i32Quality = 8;
+    }
+    EXPECT_EQ(p->IsStreetOfSeveralPostalCodes(p->m_matchStates[0]), c.several);
+  }
+}
+
 }  // namespace
 }  // namespace QV
