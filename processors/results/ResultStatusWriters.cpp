@@ -62,7 +62,7 @@ std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
 
 bool CountryProcessor::AnswersAtStreetLevel(const MatchState& state) const {
   if (!IsStreetWithoutNumber(state)) return false;
-  return state.m_emPostalCode.m_i32Kind != 0 || IsSolePostalCodeOfStreet(state);
+  return state.m_emPostalCode.m_i32Kind != 0 || PostalCodesOfStreetParts(state) == 1;
 }
 
 bool CountryProcessor::IsStreetWithoutNumber(const MatchState& state) const {
@@ -72,42 +72,30 @@ bool CountryProcessor::IsStreetWithoutNumber(const MatchState& state) const {
 }
 
 bool CountryProcessor::IsStreetOfSeveralPostalCodes(const MatchState& state) const {
-  if (!IsStreetWithoutNumber(state) || state.m_emPostalCode.m_i32Kind != 0 ||
-      m_inputTermRows[kTermPostalCode].Count() != 0 || state.m_emPostalCode.m_usText.IsEmpty() ||
-      IsSolePostalCodeOfStreet(state)) {
-    return false;
-  }
-  // Every live state is a part of the one street of the one locality.
+  return state.m_emPostalCode.m_i32Kind == 0 && IsStreetWithoutNumber(state) && PostalCodesOfStreetParts(state) == 2;
+}
+
+std::int32_t CountryProcessor::PostalCodesOfStreetParts(const MatchState& state) const {
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
   const ElementMatch* locality = state.MatchAt(0, kTermLocality);
-  if (locality == nullptr) return false;
+  const UniString& code = state.m_emPostalCode.m_usText;
+  if (m_inputTermRows[kTermPostalCode].Count() != 0 || street == nullptr || locality == nullptr || code.IsEmpty()) {
+    return 0;
+  }
+  std::int32_t codes = 1;
   const std::uint64_t states = StatesInUse();
   for (std::uint64_t i = 0; i < states; ++i) {
     const MatchState& other = m_matchStates[i];
     if (other.m_i32Score <= 0) continue;
     const ElementMatch* otherStreet = other.MatchAt(0, kTermStreet);
     const ElementMatch* otherLocality = other.MatchAt(0, kTermLocality);
-    if (otherStreet == nullptr || otherLocality == nullptr ||
-        otherLocality->m_i32Index != locality->m_i32Index || !SameText(otherStreet->m_usText, street->m_usText) ||
-        !IsStreetWithoutNumber(other)) {
-      return false;
+    if (otherStreet == nullptr || otherLocality == nullptr || otherLocality->m_i32Index != locality->m_i32Index ||
+        !SameText(otherStreet->m_usText, street->m_usText) || !IsStreetWithoutNumber(other)) {
+      return 0;
     }
+    if (!SameText(other.m_emPostalCode.m_usText, code)) codes = 2;
   }
-  return true;
-}
-
-// No postal code typed: the street's parts that stand as live states all
-// lie under the postal code of `state`. A street whose parts lie under
-// several codes is not answered at one of them.
-bool CountryProcessor::IsSolePostalCodeOfStreet(const MatchState& state) const {
-  if (m_inputTermRows[kTermPostalCode].Count() != 0) return false;
-  const UniString& code = state.m_emPostalCode.m_usText;
-  if (code.IsEmpty()) return false;
-  const std::uint64_t states = StatesInUse();
-  for (std::uint64_t i = 0; i < states; ++i) {
-    if (m_matchStates[i].m_i32Score > 0 && !SameText(m_matchStates[i].m_emPostalCode.m_usText, code)) return false;
-  }
-  return true;
+  return codes;
 }
 
 void CountryProcessor::ChooseInputLevel(const MatchState& state) {

@@ -183,6 +183,7 @@ TEST_F(ResultAllotmentTest, AStreetWithoutNumberAnswersAtItsLevelUnderItsOnePost
   struct Part {
     const char* code;
     std::int32_t score;
+    const char* street = "COLLINS ST";
   };
   struct Case {
     const char* name;
@@ -196,6 +197,7 @@ TEST_F(ResultAllotmentTest, AStreetWithoutNumberAnswersAtItsLevelUnderItsOnePost
       {"two parts under one code", {{"3000", 800000}, {"3000", 800000}}, 0, false, true},
       {"two codes", {{"10719", 800000}, {"10707", 800000}}, 0, false, false},
       {"a dropped part under another code", {{"3000", 800000}, {"3004", 0}}, 0, false, true},
+      {"another street under the code", {{"3000", 800000}, {"3000", 800000, "COLLINS LANE"}}, 0, false, false},
       {"a typed code the file does not match", {{"3000", 800000}}, 0, true, false},
       {"the typed code matched", {{"10719", 800000}, {"10707", 800000}}, 6, true, true},
   };
@@ -209,6 +211,7 @@ TEST_F(ResultAllotmentTest, AStreetWithoutNumberAnswersAtItsLevelUnderItsOnePost
       MatchState& s = AddState(*p, part.score, "1-600");
       s.m_rows[0].m_aMatches[kTermStreet].m_i32Kind = 6;
       s.m_rows[0].m_aMatches[kTermStreet].m_i32Quality = 13;
+      s.m_rows[0].m_aMatches[kTermStreet].m_usText = Text(part.street);
       s.m_emPostalCode.m_usText = Text(part.code);
       s.m_emPostalCode.m_i32Kind = c.postalKind;
       s.m_emPostalCode.m_i32Quality = c.postalKind != 0 ? 13 : 8;
