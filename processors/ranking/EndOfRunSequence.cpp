@@ -285,6 +285,15 @@ void CountryProcessor::FinishRun() {
     SetResultLevel(4);
     SettleRejectedOutcome(B);
   };
+  // B's results are built and hold no postal code.
+  const auto finishWithoutPostalCode = [&] {
+    const std::uint64_t before = m_results.Count();
+    FinishWithState(b);
+    for (std::uint64_t r = before; r < m_results.Count(); ++r) {
+      CandidateRecord* result = m_results.At(r);
+      while (result != nullptr && result->postalCodeEntries.Count() != 0) ErasePostalCodeEntry(*result, 0);
+    }
+  };
   // A best state below the acceptance only for want of its street-side
   // elements, whose locality and postal code the reference confirms, is
   // an address verified at the locality level: its result is built from
@@ -310,12 +319,7 @@ void CountryProcessor::FinishRun() {
   // result holds no code.
   if (score < m_i32AcceptScore && mode != kProcessFastCompletion && IsNamedAreaOfSeveralCodes(B)) {
     SetResultLevel(std::max(code, 1));
-    const std::uint64_t before = m_results.Count();
-    FinishWithState(b);
-    for (std::uint64_t r = before; r < m_results.Count(); ++r) {
-      CandidateRecord* result = m_results.At(r);
-      while (result != nullptr && result->postalCodeEntries.Count() != 0) ErasePostalCodeEntry(*result, 0);
-    }
+    finishWithoutPostalCode();
     return;
   }
   // The street put in place of the input's takes with it the postal code
@@ -378,6 +382,23 @@ void CountryProcessor::FinishRun() {
     const bool perfectArea = areaOnly && !replacedStreet && score == kPerfect && !HasCorrectedProvince(B);
     SetResultLevel(std::max(code, perfectArea || IsAreaAsWritten(B) ? 0 : 1));
     FinishWithState(b);
+    return;
+  }
+  // A street typed without a house number or postal code whose parts lie
+  // under several postal codes answers under none of them: where a single
+  // answer is given, the locality is verified with the street kept as
+  // written and no code chosen (INTERACTIVE lists every part).
+  if ((mode == kProcessBatch || mode == kProcessCertified) && m_ui64LiveStates > 1 &&
+      IsStreetOfSeveralPostalCodes(B)) {
+    // The street's number ranges, gone with its reference, are no
+    // alternatives of this answer.
+    DropReferenceStreet(B, m_savedReferences[b]);
+    B.m_bWork = 0;
+    B.m_emPostalCode.Reset(false);
+    // The locality judged as the area typed alone is.
+    const bool perfectArea = score == kPerfect && !HasCorrectedProvince(B);
+    SetResultLevel(std::max(code, perfectArea || IsAreaAsWritten(B) ? 0 : 1));
+    finishWithoutPostalCode();
     return;
   }
   // 16-17: the outcome.

@@ -305,10 +305,20 @@
   // (ResultStatusWriters.cpp). The status strings are the 20-digit
   // ElementInputStatus (match kinds) and ElementResultStatus (quality codes).
   void ChooseInputLevel(const MatchState& state);
-  // A street matched under the postal code typed with it, no house number
-  // typed: the state answers at the street level, and the street's number
+  // A street matched, no house number typed, under the postal code typed
+  // with it or, without one, under the one postal code all its parts lie
+  // under: the state answers at the street level, and the street's number
   // ranges are neither alternatives nor an open choice of that answer.
   bool AnswersAtStreetLevel(const MatchState& state) const;
+  // A street matched, no house number result and none typed.
+  bool IsStreetWithoutNumber(const MatchState& state) const;
+  // Such a street typed without a postal code, its parts under more than
+  // one postal code.
+  bool IsStreetOfSeveralPostalCodes(const MatchState& state) const;
+  // No postal code typed, every live state a part of the street of `state`
+  // in its locality, without a number: 1 where all lie under the postal
+  // code of `state`, 2 where they lie under several; 0 otherwise.
+  std::int32_t PostalCodesOfStreetParts(const MatchState& state) const;
   void SetAddressType(const CandidateRecord& candidate, MatchState& state);
   std::uint32_t ComputeAddressType(const CandidateRecord& candidate) const;
   bool IsLevelAbove1Not5() const;

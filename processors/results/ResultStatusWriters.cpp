@@ -10,6 +10,7 @@
 
 #include "processors/base/CountryProcessor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "text/constants/CountryIndex.h"
@@ -47,6 +48,11 @@ void StoreStatus(CandidateRecord& candidate, const char* code) {
   candidate.shortStatus[2] = '\0';
 }
 
+bool SameText(const UniString& a, const UniString& b) {
+  return a.GetUnitLength() == b.GetUnitLength() &&
+         std::equal(a.GetUnits(), a.GetUnits() + a.GetUnitLength(), b.GetUnits());
+}
+
 std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
   if (base < 0 || static_cast<std::uint32_t>(base) < reduction) return 0;
   return base - static_cast<std::int32_t>(reduction);
@@ -55,10 +61,41 @@ std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
 }  // namespace
 
 bool CountryProcessor::AnswersAtStreetLevel(const MatchState& state) const {
+  if (!IsStreetWithoutNumber(state)) return false;
+  return state.m_emPostalCode.m_i32Kind != 0 || PostalCodesOfStreetParts(state) == 1;
+}
+
+bool CountryProcessor::IsStreetWithoutNumber(const MatchState& state) const {
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
-  return street != nullptr && street->m_i32Kind != 0 && state.m_emPostalCode.m_i32Kind != 0 &&
-         state.m_aResults[0].m_i32Kind == 0 && state.m_aResults[1].m_i32Kind == 0 &&
-         !IsStreetNumberTyped();
+  return street != nullptr && street->m_i32Kind != 0 && state.m_aResults[0].m_i32Kind == 0 &&
+         state.m_aResults[1].m_i32Kind == 0 && !IsStreetNumberTyped();
+}
+
+bool CountryProcessor::IsStreetOfSeveralPostalCodes(const MatchState& state) const {
+  return state.m_emPostalCode.m_i32Kind == 0 && IsStreetWithoutNumber(state) && PostalCodesOfStreetParts(state) == 2;
+}
+
+std::int32_t CountryProcessor::PostalCodesOfStreetParts(const MatchState& state) const {
+  const ElementMatch* street = state.MatchAt(0, kTermStreet);
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  const UniString& code = state.m_emPostalCode.m_usText;
+  if (m_inputTermRows[kTermPostalCode].Count() != 0 || street == nullptr || locality == nullptr || code.IsEmpty()) {
+    return 0;
+  }
+  std::int32_t codes = 1;
+  const std::uint64_t states = StatesInUse();
+  for (std::uint64_t i = 0; i < states; ++i) {
+    const MatchState& other = m_matchStates[i];
+    if (other.m_i32Score <= 0) continue;
+    const ElementMatch* otherStreet = other.MatchAt(0, kTermStreet);
+    const ElementMatch* otherLocality = other.MatchAt(0, kTermLocality);
+    if (otherStreet == nullptr || otherLocality == nullptr || otherLocality->m_i32Index != locality->m_i32Index ||
+        !SameText(otherStreet->m_usText, street->m_usText) || !IsStreetWithoutNumber(other)) {
+      return 0;
+    }
+    if (!SameText(other.m_emPostalCode.m_usText, code)) codes = 2;
+  }
+  return codes;
 }
 
 void CountryProcessor::ChooseInputLevel(const MatchState& state) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/processors/search/ReferenceRecordProbe.h"
 #include "text/constants/CountryIndex.h"
@@ -172,6 +173,97 @@ TEST_F(ResultAllotmentTest, CountsOfManyResultsSaturate) {
   Allot(*p, {0});
   EXPECT_EQ(a.m_stWork, 3u);
   EXPECT_TRUE(yesNo);
+}
+
+// A street matched without a house number, its range "1-600" left in the
+// number result: the range marks alternatives (the ambiguous answer) unless
+// the street answers at its level, which without a typed postal code needs
+// every live part of the street under one postal code.
+TEST_F(ResultAllotmentTest, AStreetWithoutNumberAnswersAtItsLevelUnderItsOnePostalCode) {
+  struct Part {
+    const char* code;
+    std::int32_t score;
+    const char* street = "COLLINS ST";
+  };
+  struct Case {
+    const char* name;
+    std::vector<Part> parts;
+    std::int32_t postalKind;  // of every part: 0 added by the file, 6 typed and matched
+    bool postalTyped;         // an input postal-code term stands
+    bool streetLevel;
+  };
+  const Case cases[] = {
+      {"one postal code", {{"3000", 800000}}, 0, false, true},
+      {"two parts under one code", {{"3000", 800000}, {"3000", 800000}}, 0, false, true},
+      {"two codes", {{"10719", 800000}, {"10707", 800000}}, 0, false, false},
+      {"a dropped part under another code", {{"3000", 800000}, {"3004", 0}}, 0, false, true},
+      {"another street under the code", {{"3000", 800000}, {"3000", 800000, "COLLINS LANE"}}, 0, false, false},
+      {"a typed code the file does not match", {{"3000", 800000}}, 0, true, false},
+      {"the typed code matched", {{"10719", 800000}, {"10707", 800000}}, 6, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    result.MaxResultCount = 20;
+    auto p = Probe(Country::kAUS);
+    if (c.postalTyped) p->AddInput(kTermPostalCode, "3000");
+    std::vector<MatchState*> states;
+    for (const Part& part : c.parts) {
+      MatchState& s = AddState(*p, part.score, "1-600");
+      s.m_rows[0].m_aMatches[kTermStreet].m_i32Kind = 6;
+      s.m_rows[0].m_aMatches[kTermStreet].m_i32Quality = 13;
+      s.m_rows[0].m_aMatches[kTermStreet].m_usText = Text(part.street);
+      s.m_emPostalCode.m_usText = Text(part.code);
+      s.m_emPostalCode.m_i32Kind = c.postalKind;
+      s.m_emPostalCode.m_i32Quality = c.postalKind != 0 ? 13 : 8;
+      states.push_back(&s);
+    }
+    Allot(*p, {0, 1});
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      if (c.parts[i].score > 0) {
+        EXPECT_EQ(states[i]->m_bWork, c.streetLevel ? 0 : 1) << i;
+      }
+    }
+  }
+}
+
+// The same street typed without number or postcode, its parts the live
+// states: it is a street of several postal codes only where the parts of
+// the one street in the one locality lie under more than one code.
+TEST_F(ResultAllotmentTest, AStreetOfSeveralPostalCodesIsOneStreetOfOneLocality) {
+  struct Part {
+    const char* code;
+    const char* street;
+    std::int32_t locality;
+    std::int32_t score;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Part> parts;
+    bool postalTyped;
+    bool several;
+  };
+  const Case cases[] = {
+      {"two codes", {{"10719", "KURFUERSTENDAMM", 4, 800000}, {"10707", "KURFUERSTENDAMM", 4, 800000}}, false, true},
+      {"one code", {{"3000", "COLLINS ST", 4, 800000}, {"3000", "COLLINS ST", 4, 800000}}, false, false},
+      {"another street", {{"10719", "KURFUERSTENDAMM", 4, 800000}, {"10707", "KUDAMM", 4, 800000}}, false, false},
+      {"another locality", {{"10719", "HAUPTSTRASSE", 4, 800000}, {"10707", "HAUPTSTRASSE", 5, 800000}}, false, false},
+      {"a dropped part", {{"10719", "KURFUERSTENDAMM", 4, 800000}, {"10707", "KURFUERSTENDAMM", 4, 0}}, false, false},
+      {"a typed code", {{"10719", "KURFUERSTENDAMM", 4, 800000}, {"10707", "KURFUERSTENDAMM", 4, 800000}}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Probe(Country::kDEU);
+    if (c.postalTyped) p->AddInput(kTermPostalCode, "10719");
+    for (const Part& part : c.parts) {
+      MatchState& s = AddState(*p, part.score, "1-99");
+      s.m_rows[0].m_aMatches[kTermStreet].m_i32Kind = 6;
+      s.m_rows[0].m_aMatches[kTermStreet].m_usText = Text(part.street);
+      s.m_rows[0].m_aMatches[kTermLocality].m_i32Index = part.locality;
+      s.m_emPostalCode.m_usText = Text(part.code);
+      s.m_emPostalCode.m_i32Quality = 8;
+    }
+    EXPECT_EQ(p->IsStreetOfSeveralPostalCodes(p->m_matchStates[0]), c.several);
+  }
 }
 
 }  // namespace
