@@ -48,6 +48,19 @@ bool IsLonePlaceOfDefaultCountry(const AddressRecord& record, ZBRL::Allocator* a
   return IsLonePlaceLine(allocator, line, byDefault);
 }
 
+// True when the input is one line alone that is a street's name of the
+// default country ("Cuba Street"), and not a country's name whole.
+bool IsLoneStreetNameOfDefaultCountry(const AddressRecord& record, ZBRL::Allocator* allocator,
+                                      std::int32_t byDefault) {
+  UniString line(allocator);
+  if (!LoneFormattedLine(record, true, false, line)) return false;
+  line.TrimFull();
+  if (!IsEnglishStreetNameLine(line, byDefault)) return false;
+  UniString whole(line);
+  whole.ToUpper();
+  return LookupCountryNameSimple(whole) == 0;
+}
+
 // The countries whose addresses are written in ideographs, kana or Hangul.
 bool IsCjkWritingCountry(std::int32_t country) {
   switch (country) {
@@ -111,7 +124,8 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
     // Moldova Nouă"), or when the word stands in a street line of the
     // default country ("50 Cuba Street") or above a line of the postal code
     // alone ("Viña del Mar" / "2520000"), or when the line alone is a place
-    // of the default country ("Island Bay").
+    // of the default country ("Island Bay") or a street's name of it ("Cuba
+    // Street").
     if (named != 0 && byDefault != 0 && fromLines &&
         GetMainCountry(m_allocator, named) != GetMainCountry(m_allocator, byDefault) &&
         (recognition.IsLastLineOfDefaultCountry(m_inputRecord, byDefault) ||
@@ -119,7 +133,8 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
          recognition.IsCountryWordInsideLocality(m_inputRecord, named, byDefault) ||
          recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault) ||
          recognition.IsCountryLineAbovePostalCode(m_inputRecord, m_countryLineIndex) ||
-         IsLonePlaceOfDefaultCountry(m_inputRecord, m_allocator, byDefault, m_lonePlaceLine))) {
+         IsLonePlaceOfDefaultCountry(m_inputRecord, m_allocator, byDefault, m_lonePlaceLine) ||
+         IsLoneStreetNameOfDefaultCountry(m_inputRecord, m_allocator, byDefault))) {
       named = 0;
       codeMatch = false;
       m_countryLineIndex = -1;

@@ -3,8 +3,13 @@
 
 #include "usa/ZipLevelResult.h"
 
+#include "refdata/ContextCache.h"
+#include "refdata/DatabaseManager.h"
+#include "text/constants/CountryIndex.h"
 #include "usa/CassSteps.h"
 #include "usa/matcher/MatcherText.h"
+#include "usa/matcher/UsTableAccess.h"
+#include "usa/matcher/UsTableRoles.h"
 
 namespace QV {
 
@@ -83,6 +88,30 @@ ZipLevel LookUp(ZBRL::Allocator* allocator, const DatabaseManager* manager, Cont
   return level;
 }
 
+// True when every record the city index lists under `city` alone is
+// listed under the city in `state` too: the city lies in that one state.
+bool CityOfOneState(ZBRL::Allocator* allocator, const DatabaseManager* manager, ContextCache* cache,
+                    const ByteString& city, const ByteString& state) {
+  if (manager == nullptr || Empty(city) || state.GetLength() != 2) return false;
+  const UsTableAccess tables{allocator, manager->GetUsDatabase(Country::kUSA, kDatabaseBatchInteractive),
+                             cache != nullptr ? cache->ForReads() : nullptr};
+  if (tables.m_pDatabase == nullptr || !tables.IsUsable()) return false;
+  ByteString alone(allocator, city);
+  alone.ToUpper();
+  ByteString inState(alone);
+  alone.Truncate(28);
+  inState.Truncate(25);
+  inState.AppendChar('_');
+  inState.Append(state);
+  const std::uint32_t all = tables.FindText(UsTableRoles::kCityIndex, alone);
+  const std::uint32_t one = tables.FindText(UsTableRoles::kCityIndex, inState);
+  if (all == 0 || one == 0) return false;
+  UsCityRecord a, b;
+  tables.ReadCityRecord(a, all);
+  tables.ReadCityRecord(b, one);
+  return a.idCount != 0 && a.idCount == b.idCount;
+}
+
 }  // namespace
 
 void CompleteZipLevelResult(ZBRL::Allocator* allocator, const DatabaseManager* manager,
@@ -108,6 +137,17 @@ void CompleteZipLevelResult(ZBRL::Allocator* allocator, const DatabaseManager* m
   // are taken in their standard form only where the input's state picks
   // them.
   w.MatchFlags[kFlagLocalityScored] = 1;
+  // A city of several ZIP codes written without its state: the state is
+  // added where the city lies in one, and no ZIP code is chosen.
+  if (level.several && hasCity && Empty(run.Parsed.State) && level.similar &&
+      CityOfOneState(allocator, manager, cache, level.city, level.state)) {
+    w.City.Set(level.city);
+    w.State.Set(level.state);
+    ClearLazy(w.Zip);
+    ClearLazy(w.Zip4);
+    BuildLastLineMatched(run, 0);
+    return;
+  }
   if (level.several && (Empty(run.Parsed.State) || !hasCity)) return;
   w.City.Set(level.city);
   w.State.Set(level.state);

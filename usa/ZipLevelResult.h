@@ -1,8 +1,9 @@
 // The ZIP-code level of a US address whose delivery line the CASS run did
 // not match: the city and state of its ZIP code in their standard form, the
-// ZIP code of a city that has only one, a misspelt city corrected from its
-// ZIP code, and a ZIP code that is another city's no longer kept as the
-// address's.
+// ZIP code of a city that has only one, the state of a city written without
+// it that lies in one state (no ZIP code chosen among several), a misspelt
+// city corrected from its ZIP code, and a ZIP code that is another city's no
+// longer kept as the address's.
 //
 //     RunCassInResultRegion(allocator, manager, cache, tables, processor);
 //     CompleteZipLevelResult(allocator, manager, cache, tables, processor);
@@ -18,8 +19,10 @@
 // How: the last line is looked up on its own, on a second processor, as the
 // general-delivery address of that last line (every ZIP code has its post
 // office's general-delivery record); one record gives the city, state and
-// ZIP code, several records mark a city of several ZIP codes. A ZIP code of
-// another city is looked up again without it. Refused allocations throw
+// ZIP code, several records mark a city of several ZIP codes, which lies in
+// one state where the city index lists as many records under the city in
+// that state as under the city alone. A ZIP code of another city is looked
+// up again without it. Refused allocations throw
 // OutOfMemoryException; the run's processor then keeps what the run wrote.
 
 #ifndef QV_USA_ZIPLEVELRESULT_H

@@ -996,6 +996,19 @@ bool IsEnglishStreetLine(const UniString& line, std::int32_t country) {
   return InList(kStreetTypes, w[n - 1]);
 }
 
+bool IsEnglishStreetNameLine(const UniString& line, std::int32_t country) {
+  if (!WritesEnglishStreets(country)) return false;
+  UniString upper(line);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (n < 2 || n > 6) return false;
+  for (const std::u16string_view x : w)
+    if (HasDigit(x)) return false;
+  return InList(kStreetTypes, w[n - 1]);
+}
+
 namespace {
 
 // The endings of one-word street names ("Kingsway", "Parkgate").

@@ -79,6 +79,12 @@ bool IsEnglishStreetLine(const UniString& line, std::int32_t country);
 // True for the countries of the English street lines above.
 bool WritesEnglishStreets(std::int32_t country);
 
+// True when `line` is a street's name alone in one of those countries: two
+// to six words without a digit, the last a street type ("Cuba Street",
+// "Jamaica Road"). A country word in such a line is part of the street's
+// name.
+bool IsEnglishStreetNameLine(const UniString& line, std::int32_t country);
+
 // True for the countries whose last line is "postal code locality" and that
 // the one-line cut knows (DEU, ESP, FRA, ITA, NLD, PRT, AUT, CHE, BEL, DNK,
 // NOR, POL, CZE, SVK, SWE, FIN, ROU).

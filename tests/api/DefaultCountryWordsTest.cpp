@@ -86,6 +86,14 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
       {"USA", {"10 Main St Havana Cuba"}, "CUB", nullptr},
       {"NZL", {"50 Cuba Street", "Cuba"}, "CUB", nullptr},
       {"NZL", {"Cuba"}, "CUB", nullptr},
+      // A street's name alone, its last word a street type of the default
+      // country, is a street of it; the name alone or with a town of the
+      // country named still names that country.
+      {"NZL", {"Cuba Street"}, "NZL", nullptr},
+      {"NZL", {"Cuba Quay"}, "NZL", nullptr},
+      {"USA", {"Jamaica Road"}, "USA", nullptr},
+      {"NZL", {"Havana Cuba"}, "CUB", nullptr},
+      {"NZL", {"Cuba Street", "Cuba"}, "CUB", nullptr},
       // A country word above a line of the postal code alone, a country's
       // code ending a locality ("Mar") or its name in a Chilean street
       // line; a country's name alone on such a line still names it.

@@ -257,6 +257,41 @@ TEST_F(LocalityLevelVerdictApiTest, LocalityAndStateOutweighTheCodeOfAnotherPlac
   Check("AUS", {{"12 DORSET RD", "MOOROOLBARK VIC 3153"}, "C2", "MOOROOLBARK", "3138"});
 }
 
+// A locality with a postcode of its post office boxes beside the one its
+// addresses are delivered under: a street or the locality alone takes the
+// delivery postcode, a post office box the box postcode; a locality of a
+// box postcode alone still completes with it.
+TEST_F(LocalityLevelVerdictApiTest, BoxPostcodeServesPostOfficeBoxesOnly) {
+  Testing::AusNzlReferenceWriter w(false);
+  const std::size_t sydney = w.AddLocality("SYDNEY", "NSW", "2000");
+  w.AddStreet(sydney, "GEORGE ST", "2000", "1-600");
+  w.AddLocality("KINGS CROSS", "NSW", "1340", true);
+  w.AddLocality("KINGS CROSS", "NSW", "2011");
+  w.AddLocality("HAYMARKET", "NSW", "1240", true);
+  StartWithFile("AUS", w.Build());
+  Check("AUS", {{"5 UNKNOWN ST", "KINGS CROSS NSW"}, "C2", "KINGS CROSS", "2011"});
+  Check("AUS", {{"5 UNKNOWN ST", "KINGS CROSS NSW 2011"}, "V2", "KINGS CROSS", "2011"});
+  struct Expected {
+    std::vector<const char*> lines;
+    const char* verdict;
+    const char* locality;
+    const char* postalCode;
+  };
+  const Expected cases[] = {
+      {{"KINGS CROSS NSW"}, "V", "KINGS CROSS", "2011"},
+      {{"PO BOX 12", "KINGS CROSS NSW"}, "V", "KINGS CROSS", "1340"},
+      {{"PO BOX 12", "HAYMARKET NSW"}, "V", "HAYMARKET", "1240"},
+  };
+  for (const Expected& c : cases) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("AUS", c.lines);
+    EXPECT_EQ(status, 0) << c.lines.back() << " " << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), c.verdict) << c.lines[0] << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << c.lines[0] << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), c.postalCode) << c.lines[0] << " " << summary;
+  }
+}
+
 // A British town that the file lists without any postcode is verified as
 // written, with no code made up for it; a misspelt one is corrected.
 TEST_F(LocalityLevelVerdictApiTest, TownOfNoPostcodeUnderAnUnknownStreet) {

@@ -77,6 +77,8 @@ TEST_F(ZipLevelResultTest, UnmatchedStreetGetsTheLastLineOfTheReference) {
       {"SPRINGFIELD IL", "SPRINGFIELD", "IL", ""},          // several ZIP codes: none chosen
       {"SPRINGFIELD IL 62799", "SPRINGFIELD", "IL", ""},    // a ZIP code of no city dropped
       {"DEADWOOD", "DEADWOOD", "", ""},                     // two states: neither chosen
+      {"SPRINGFIELD", "SPRINGFIELD", "IL", ""},             // one state of several ZIP codes added
+      {"SPRINGFIELD 62799", "SPRINGFIELD", "IL", ""},       // the same, a ZIP code of no city dropped
   };
   for (const ZipLevelCase& c : cases) {
     SCOPED_TRACE(c.lastLine);

@@ -500,6 +500,29 @@ TEST_F(OneLineAddressesTest, EnglishStreetLine) {
   }
 }
 
+// A street's name alone: words without a number ending in a street type.
+TEST_F(OneLineAddressesTest, EnglishStreetNameLine) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool street;
+  } cases[] = {
+      {u"Cuba Street", Country::kNZL, true},
+      {u"cuba quay", Country::kNZL, true},
+      {u"Jamaica Rd", Country::kAUS, true},
+      {u"Cuba Street", Country::kFRA, false},
+      {u"Street", Country::kNZL, false},
+      {u"50 Cuba Street", Country::kNZL, false},
+      {u"Havana Cuba", Country::kNZL, false},
+      {u"Cuba Street Wellington", Country::kNZL, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsEnglishStreetNameLine(Make(line, region_.get()), c.country), c.street);
+  }
+}
+
 // A lone word is a town's name unless a street word marks it.
 TEST_F(OneLineAddressesTest, LoneLocalityWord) {
   const struct {

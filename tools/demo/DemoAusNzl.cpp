@@ -112,8 +112,11 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
       continue;
     }
     const std::string& postcode = newZealand ? f[1] : f[0];
-    batch.AddLocality(name, state, postcode);
-    completion.AddLocality(name, state, postcode);
+    // A postcode of the locality's post office boxes is no postcode its
+    // streets or the locality line alone are delivered under.
+    const bool boxes = !newZealand && f[3] == "Post Office Boxes";
+    batch.AddLocality(name, state, postcode, boxes);
+    completion.AddLocality(name, state, postcode, boxes);
     hintWords.AddLocality(name, newZealand ? "_" + name + "__\xA4L11111"
                                            : "_" + name + "__|_" + state + "__\xA4L11111|P11111");
     if (newZealand) {
@@ -168,9 +171,8 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
       RefuseDemoRow(deliveryPath, row.line, locality + " is not a locality of the list");
     }
     const std::string numbers = f.size() == at + 2 ? f[at + 1] : std::string();
-    // A delivery postcode of its own (a PO box code) joins the locality.
-    batch.AddLocality(locality, state, f[0]);
-    completion.AddLocality(locality, state, f[0]);
+    // A delivery postcode of its own (a PO box code) joins the locality
+    // through its delivery record.
     batch.AddDelivery(index, word, f[0], numbers);
     completion.AddDelivery(index, word, f[0], numbers);
     if (!newZealand) {

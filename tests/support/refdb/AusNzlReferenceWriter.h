@@ -134,9 +134,12 @@ class AusNzlReferenceWriter {
 
   // A locality (Latin-1, upper case) in its state (empty for New Zealand)
   // with one postcode; a name given again in the same state adds the
-  // postcode to it. Returns its index.
+  // postcode to it. A postcode of the locality's post office boxes
+  // (`boxes`) is filed as a "PO BOX" delivery record of the locality in
+  // that code, without a number range, and not as a postcode its addresses
+  // are delivered under. Returns its index.
   std::size_t AddLocality(const std::string& name, const std::string& state,
-                          const std::string& postcode) {
+                          const std::string& postcode, bool boxes = false) {
     const auto known = m_byName.find({name, state});
     std::size_t index;
     if (known != m_byName.end()) {
@@ -160,7 +163,12 @@ class AusNzlReferenceWriter {
         }
       }
     }
-    PostalId(postcode, index);
+    if (boxes) {
+      AddDelivery(index, "PO BOX", postcode, "");
+    } else {
+      m_deliveryCodes[index].insert(postcode);
+      PostalId(postcode, index);
+    }
     return index;
   }
 
@@ -181,6 +189,7 @@ class AusNzlReferenceWriter {
     if (s.codes.empty()) m_streetOrder.push_back({locality, street});
     s.codes.push_back(postcode);
     s.numbers.push_back(numbers);
+    m_deliveryCodes[locality].insert(postcode);
     PostalId(postcode, locality);
   }
 
@@ -379,13 +388,17 @@ class AusNzlReferenceWriter {
     // file lists every postcode of every locality there, also where the
     // file holds no street of it (no id record). The main file lists the
     // postcodes of a locality's streets and, for a locality without any
-    // street, each of its postcodes: a locality written without its
-    // postcode takes the one code its set lists.
+    // street, each postcode its addresses are delivered under (a code of
+    // its post office boxes or bags alone only where it has no other): a
+    // locality written without its postcode takes the one code its set
+    // lists.
     std::set<std::size_t> withStreets;
     for (const auto& [locality, codes] : sets) withStreets.insert(locality);
     for (const auto& [code, p] : m_postalCodes) {
       for (const std::size_t l : p.localities) {
-        if (m_completion || withStreets.count(l) == 0) sets[l][p.lookupId];
+        const auto delivered = m_deliveryCodes.find(l);
+        const bool listed = delivered == m_deliveryCodes.end() || delivered->second.count(code) != 0;
+        if (m_completion || (withStreets.count(l) == 0 && listed)) sets[l][p.lookupId];
       }
     }
     for (const auto& [locality, codes] : sets) {
@@ -440,6 +453,9 @@ class AusNzlReferenceWriter {
   std::vector<std::pair<std::size_t, std::string>> m_streetOrder;
   std::vector<Delivery> m_deliveries;
   std::map<std::string, PostalCode> m_postalCodes;
+  // The postcodes each locality's addresses are delivered under (given
+  // with the locality or a street of it), boxes and bags left out.
+  std::map<std::size_t, std::set<std::string>> m_deliveryCodes;
   std::map<std::string, Pairs> m_localityKeys;
   bool m_finished = false;
 };
