@@ -122,6 +122,10 @@ class HintCorrector {
   void correctHints_Deactivate_ALL_including_MD_wenn_in_good_ST_range(std::uint64_t p);
   void correctHints_Deactivate_CAL_left_to_NR(std::uint64_t p);
   void correctHints_Deactivate_DAL_right_to_NR(std::uint64_t p);
+  // A house number of several words read whole ("S/N", the Brazilian "no
+  // number") keeps its words from every other reading: the other hints that
+  // start inside it are switched off.
+  void DeactivateInsideWholeNumber(std::uint64_t p);
   void correctHints_Deactivate_left_LO_hints_wenn_STdesc_100(std::uint64_t p);
   void correctHints_Deactivate_Only_one_LO_on_the_right_side(std::uint64_t p);
   void SetPostalCodeValidated(std::uint8_t flag) { m_postalCodeValidated = flag; }

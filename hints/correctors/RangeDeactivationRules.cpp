@@ -194,6 +194,22 @@ void HintCorrector::correctHints_Deactivate_DAL_right_to_NR(std::uint64_t p) {
   }
 }
 
+void HintCorrector::DeactivateInsideWholeNumber(std::uint64_t p) {
+  static const char* const kRule = "DeactivateInsideWholeNumber";
+  QV_COLLECT_VALUES(numbers, CollectMask(numbersList, D_NR, static_cast<std::int64_t>(p)));
+  for (const HintValue& h : numbers) {
+    if (h.count < 2 || h.percent != kFullPercent) continue;
+    HintRecordPointers inside(m_allocator, 1);
+    m_store.CollectStartingIn(inside, static_cast<std::int64_t>(h.first),
+                              static_cast<std::int64_t>(h.count));
+    DeactivateWhere(inside, kRule, [&h](const HintRecord& r) {
+      const bool sameNumber = r.GetMask() == D_NR && static_cast<std::uint64_t>(r.GetFirst()) == h.first &&
+                              static_cast<std::uint64_t>(r.GetCount()) == h.count;
+      return !sameNumber;
+    });
+  }
+}
+
 void HintCorrector::correctHints_Deactivate_left_LO_hints_wenn_STdesc_100(std::uint64_t p) {
   static const char* const kRule = "correctHints_Deactivate_left_LO_hints_wenn_STdesc_100";
   QV_COLLECT_VALUES(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(p)));

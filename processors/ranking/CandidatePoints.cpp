@@ -148,6 +148,36 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
       othersOnly |= t.bit;
     }
   }
+  // Nor does a street only another reading holds, where this reading takes
+  // the street's words into its own town: a complete text that is a town's
+  // name alone ("Belo Horizonte", "Porto Alegre") has a reading that takes
+  // its first word for a street and the rest for a town, and the reading of
+  // the whole name, which has no street, must score as the same line does.
+  // Japanese readings keep their street term: there the town area is read
+  // as the street of one reading and as the locality of another, and each
+  // is scored against the other.
+  const auto streetWordsInOwnTown = [&]() {
+    const InputTermRow& streets = m_inputTermRows[kTermStreet];
+    const InputTermRow& towns = m_inputTermRows[kTermLocality];
+    bool any = false;
+    for (std::uint64_t s = 0; s < streets.Count(); ++s) {
+      if (streets[s].m_i64Level != 1 || !streets[s].m_bsCandidates.Any()) continue;
+      bool inside = false;
+      for (std::uint64_t t = 0; t < towns.Count() && !inside; ++t) {
+        inside = TestBit(towns[t].m_bsCandidates, state.m_stCurrentCandidate) &&
+                 !streets[s].m_usEntryText.IsEmpty() &&
+                 towns[t].m_usEntryText.Find(streets[s].m_usEntryText, 0) >= 0;
+      }
+      if (!inside) return false;
+      any = true;
+    }
+    return any;
+  };
+  if (country != Country::kJPN && (present & 0x4u) != 0 && !holdsOwnTerm(kTermStreet, 1) &&
+      streetWordsInOwnTown()) {
+    present &= ~0x4u;
+    expected &= ~0x4u;
+  }
   // So does a postal code that only another reading holds: the "1000" of
   // "Avenida Sete de Setembro 1000, Salvador - BA" read as one text is a
   // postal code to one reading and the house number to this one, whose

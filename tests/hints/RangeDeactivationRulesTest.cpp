@@ -104,6 +104,39 @@ TEST_F(RangeDeactivationRulesTest, SubBuildingRightOfTheNumberStaysInBrazil) {
   }
 }
 
+// "S/N" read whole as the house number: its letters lose their other
+// readings (a street word, a number of one letter), the whole number's
+// readings and the hints outside it stay. A number of one word, or one not
+// read with certainty, leaves the hints alone.
+TEST_F(RangeDeactivationRulesTest, WordsOfAWholeNumberHoldNoOtherReading) {
+  Prepare("RUA CHILE S N SALVADOR", Country::kBRA);
+  Set(HS_KEYWORD, D_ST, 0, 2);
+  Set(HS_KEYWORD, D_NR, 2, 2);
+  Set(HS_GRAMMAR, D_NR, 2, 2);
+  Set(HS_KEYWORD, D_ST, 2, 1);
+  Set(HS_KEYWORD, D_ST, 3, 1);
+  Set(HS_KEYWORD, D_NR, 3, 1);
+  Set(HS_REFERENCE, C_LO1, 4, 1);
+  corrector->DeactivateInsideWholeNumber(2);
+  EXPECT_TRUE(Active(HS_KEYWORD, D_NR, 2, 2));
+  EXPECT_TRUE(Active(HS_GRAMMAR, D_NR, 2, 2));
+  EXPECT_FALSE(Active(HS_KEYWORD, D_ST, 2, 1));
+  EXPECT_FALSE(Active(HS_KEYWORD, D_ST, 3, 1));
+  EXPECT_FALSE(Active(HS_KEYWORD, D_NR, 3, 1));
+  EXPECT_TRUE(Active(HS_KEYWORD, D_ST, 0, 2));
+  EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, 4, 1));
+
+  for (const auto& [count, percent] : {std::pair{1, 1000000}, {2, 900000}}) {
+    Prepare("RUA CHILE S N SALVADOR", Country::kBRA);
+    Set(HS_KEYWORD, D_NR, 2, count, percent);
+    Set(HS_KEYWORD, D_ST, 2, 1);
+    Set(HS_KEYWORD, D_ST, 3, 1);
+    corrector->DeactivateInsideWholeNumber(2);
+    EXPECT_TRUE(Active(HS_KEYWORD, D_ST, 2, 1)) << count << " " << percent;
+    EXPECT_TRUE(Active(HS_KEYWORD, D_ST, 3, 1)) << count << " " << percent;
+  }
+}
+
 TEST_F(RangeDeactivationRulesTest, GoodLocalityNeedsTheWholeSequence) {
   Prepare("A B C D E");
   Set(HS_KEYWORD, C_LO1, 0, 1);

@@ -274,6 +274,43 @@ TEST_F(RankingStateTest, CandidateScoreLeavesOutAPostalCodeOfAnotherReading) {
   }
 }
 
+// A town's name alone as one complete text ("Belo Horizonte") is also read
+// as a street BELO and a town HORIZONTE. That street does not weigh in the
+// score of the state whose own reading takes the whole name for its town:
+// the exact town scores 1,000,000, as the same line does. A street of
+// another reading whose words this reading's town does not hold, or a
+// street of the state's own reading, left unmatched, still lowers it.
+TEST_F(RankingStateTest, CandidateScoreLeavesOutAStreetTheOwnTownHolds) {
+  const struct {
+    const char* town;
+    const char* street;
+    std::uint32_t streetReadings;
+    bool leftOut;
+  } cases[] = {
+      {"BELO HORIZONTE", "BELO", 0x2, true},
+      {"LYON", "SAINT MARTIN", 0x2, false},
+      {"BELO HORIZONTE", "BELO", 0x3, false},
+  };
+  for (const auto& c : cases) {
+    MatchState& state = ExactAddressState(1);
+    ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+    street.m_i32Kind = 0;
+    street.m_i32Quality = 0;
+    street.m_i32Score = 0;
+    work.m_inputTermRows[kTermLocality].Clear();
+    work.m_inputTermRows[kTermStreet].Clear();
+    work.AddTerm(kTermLocality, 1, 0x1, c.town);
+    work.AddTerm(kTermLocality, 1, 0x2, "HORIZONTE");
+    work.AddTerm(kTermStreet, 1, c.streetReadings, c.street);
+    const std::int32_t score = ScoreCheckingAll(state, 0x4 | 0x40, false);
+    if (c.leftOut) {
+      EXPECT_EQ(score, 1000000) << c.town << " / " << c.street;
+    } else {
+      EXPECT_LT(score, 1000000) << c.town << " / " << c.street;
+    }
+  }
+}
+
 TEST_F(RankingStateTest, CountValuesAndWeakStates) {
   MatchState& state = work.m_matchState;
   state.Reset();
