@@ -238,6 +238,7 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
   std::int64_t scoreSum = 0, penalty = 0;
   std::int32_t confirmedTokens = 0, unconfirmedReference = 0, grammarConfirmed = 0;
   bool hasStreet = false, hasDelivery = false, hasNumber = false, streetBesideNumber = false;
+  bool typeWordAsTown = false;
   for (std::uint64_t j = 0; j < n; ++j) {
     TokenRange& group = c.GetGroup(j);
     const ElementHintMask h = group.GetHintMask();
@@ -304,9 +305,19 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
     }
     if (h == D_DS) hasDelivery = true;
     if (h == D_NR) hasNumber = true;
+    // A street type word after a name of its line, a street's or a town's,
+    // is no town of its own ("5 Unknown Street, YO1 7LJ", "High Street":
+    // the town STREET); after a postal code it may be ("5000 GAP").
+    if (IsLocality(h) && group.GetCount() == 1 && j > 0 &&
+        (c.GetGroup(j - 1).GetHintMask() == D_ST || IsLocality(c.GetGroup(j - 1).GetHintMask())) &&
+        store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart())) &&
+        !store.HasBreakInside(static_cast<std::int64_t>(c.GetGroup(j - 1).GetStart()),
+                              static_cast<std::int64_t>(c.GetGroup(j - 1).GetCount() + 1))) {
+      typeWordAsTown = true;
+    }
   }
   c.SetOrderBroken(order.current == 0 ? 1 : 0);
-  bool rejected = tokens != expectedTokens || (hasStreet && hasDelivery) ||
+  bool rejected = tokens != expectedTokens || (hasStreet && hasDelivery) || typeWordAsTown ||
                   (hasNumber && hasStreet && !streetBesideNumber);
   for (int k = 0; k < kLimitCount && !rejected; ++k) rejected = counts[k] > m_limits[k];
   c.SetState(rejected ? 2 : 1);

@@ -51,6 +51,9 @@ void HintCorrector::correctHints_Expand_LO_to_the_right(std::uint64_t p) {
   for (std::uint64_t i = p + 1; i < n; ++i) {
     if (Holds(i, C_PC) || Holds(i, C_PV1)) return;
   }
+  // A locality ends its line: a commune word before a delimiter ("RUE" of
+  // "15 RUE DE LA REPUBLIQUE, LYON") does not take the lines after it.
+  if (m_store.HasBreakInside(static_cast<std::int64_t>(p), static_cast<std::int64_t>(n - p))) return;
   AddCorrection(kRule, C_LO1, p, static_cast<std::int64_t>(n - p), kFullPercent);
 }
 
@@ -77,11 +80,18 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
   // widened.
   for (std::uint64_t i = 1; i < e; ++i) {
     if (!Holds(i, D_ST)) continue;
+    // A street that starts with its type word and ends its line takes the
+    // words up to the delimiter, though one of them also names a commune
+    // ("RUE" of RUE DE LA PAIX, "SAINT MICHEL" of BOULEVARD SAINT MICHEL):
+    // the commune stands after the delimiter.
+    const bool wholeLine = HoldsFrom(i, HS_KEYWORD, D_ST) && e - i >= 2 &&
+                           !BreakInside(i, e - i) && BreakInside(i, e - i + 1);
     HintRecordPointers overlapping(m_allocator, 1);
     m_store.CollectOverlapping(overlapping, static_cast<std::int64_t>(i),
                                static_cast<std::int64_t>(e - i));
     for (std::uint64_t k = 0; k < overlapping.Count(); ++k) {
       const ElementHintMask m = overlapping[k]->GetMask();
+      if (m == C_LO1 && wholeLine) continue;
       if (m == C_PC || m == C_LO1) return;
     }
     AddCorrection(kRule, D_ST, i, static_cast<std::int64_t>(e - i), kFullPercent);

@@ -95,6 +95,34 @@ TEST_F(HintCombinationScorerTest, VerdictRejectsMissingTokensAndStreetWithDelive
   }
 }
 
+TEST_F(HintCombinationScorerTest, StreetTypeWordAfterANameOfItsLineIsNoTown) {
+  // Britain has a town named STREET: read so, it took "5 UNKNOWN STREET,
+  // YO1 7LJ" and "HIGH STREET" away from the street.
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    Groups groups;
+    std::int32_t state;
+  } cases[] = {
+      {"5 UNKNOWN STREET", Country::kGBR, {{{0, 1}, D_NR}, {{1, 1}, D_ST}, {{2, 1}, C_LO1}}, 2},
+      {"HIGH STREET", Country::kGBR, {{{0, 1}, C_LO1}, {{1, 1}, C_LO1}}, 2},
+      // After the delimiter the word is the text's town.
+      {"5 UNKNOWN, STREET", Country::kGBR, {{{0, 1}, D_NR}, {{1, 1}, D_ST}, {{2, 1}, C_LO1}}, 1},
+      // A town of more words than the type word, and a town after its
+      // postal code, stay towns.
+      {"5 MAIN STREET HILL", Country::kGBR, {{{0, 1}, D_NR}, {{1, 1}, D_ST}, {{2, 2}, C_LO1}}, 1},
+      {"5000 GAP", Country::kFRA, {{{0, 1}, C_PC}, {{1, 1}, C_LO1}}, 1},
+  };
+  for (const Case& k : cases) {
+    Prepare(k.text, k.groups, k.country);
+    std::uint64_t tokens = 0;
+    for (const auto& g : k.groups) tokens += g.first.second;
+    ASSERT_EQ(hints->GetTokenCount(), tokens) << k.text;
+    scorer->Rate(*c, tokens, hints->GetHintStore(), k.country);
+    EXPECT_EQ(c->GetState(), k.state) << k.text;
+  }
+}
+
 TEST_F(HintCombinationScorerTest, RulesOneAndTwoPenaliseNumberAndLocalityAlone) {
   ElementStats stats[kStatsCategories];
   stats[3].count = 1;  // D_NR

@@ -27,6 +27,21 @@ TEST_F(WideningRulesTest, LocalityToTheEndUnlessALastLineElementFollows) {
   EXPECT_TRUE(Corrected(C_LO1, 3, 1));
 }
 
+TEST_F(WideningRulesTest, LocalityNeverTakesTheLinesAfterIt) {
+  // "15 RUE DE LA REPUBLIQUE, LYON": RUE is also a commune; widened to the
+  // end it read the street's line and the commune's as one locality.
+  Prepare("15 RUE DE LA REPUBLIQUE, LYON");
+  ASSERT_EQ(count, 6u);
+  Set(HS_REFERENCE, C_LO1, 1, 1);
+  corrector->correctHints_Expand_LO_to_the_right(1);
+  EXPECT_EQ(Corrections(), 0u);
+  // The locality of the last line still takes the words after it.
+  Prepare("15 RUE DE LA REPUBLIQUE, SAINT MARTIN D HERES");
+  Set(HS_REFERENCE, C_LO1, 5, 1);
+  corrector->correctHints_Expand_LO_to_the_right(5);
+  EXPECT_TRUE(Corrected(C_LO1, 5, 4));
+}
+
 TEST_F(WideningRulesTest, LocalityBackToThePostalCodeNeverToPositionZero) {
   Prepare("A B C D E");
   Set(HS_KEYWORD, C_PC, 1, 1);
@@ -67,6 +82,43 @@ TEST_F(WideningRulesTest, StreetUpToTheLastLine) {
   Set(HS_KEYWORD, D_ST, 1, 1);
   Set(HS_KEYWORD, C_PC, 4, 1);
   corrector->correctHints_Expand_ST_to_PC_or_LO(0);
+  EXPECT_EQ(Corrections(), 0u);
+}
+
+TEST_F(WideningRulesTest, StreetOfItsOwnLineTakesAWordThatAlsoNamesACommune) {
+  // Positions: 0 the number, 1 the type word, 2-3 the name, 4 the postal
+  // code after the delimiter, 5 the commune.
+  struct Case {
+    const char* text;
+    std::int32_t commune;  // the street word that also names a commune
+    std::int32_t length;
+  };
+  for (const Case& c : {Case{"10 RUE DE PAIX, 75002 PARIS", 1, 1},
+                        Case{"20 BOULEVARD SAINT MICHEL, 75005 PARIS", 2, 2},
+                        Case{"5 RUE DU MOULIN, 93000 BOBIGNY", 3, 1}}) {
+    Prepare(c.text, Country::kFRA);
+    ASSERT_EQ(count, 6u) << c.text;
+    Set(HS_KEYWORD, D_ST, 1, 1);
+    Set(HS_REFERENCE, C_LO1, c.commune, c.length);
+    Set(HS_KEYWORD, C_PC, 4, 1);
+    Set(HS_REFERENCE, C_LO1, 5, 1);
+    // As the pass runs it: at every position.
+    for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+    EXPECT_TRUE(Corrected(D_ST, 1, 3)) << c.text;
+  }
+  // The commune word stops the street where no delimiter ends the street's
+  // line there, and where the street's first word is no type word.
+  Prepare("10 RUE DE PAIX 75002 PARIS", Country::kFRA);
+  Set(HS_KEYWORD, D_ST, 1, 1);
+  Set(HS_REFERENCE, C_LO1, 1, 1);
+  Set(HS_KEYWORD, C_PC, 4, 1);
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+  EXPECT_EQ(Corrections(), 0u);
+  Prepare("10 RUE DE PAIX, 75002 PARIS", Country::kFRA);
+  Set(HS_REFERENCE, D_ST, 1, 1);
+  Set(HS_REFERENCE, C_LO1, 1, 1);
+  Set(HS_KEYWORD, C_PC, 4, 1);
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
   EXPECT_EQ(Corrections(), 0u);
 }
 

@@ -91,21 +91,16 @@ std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& input
   completion.StreetsNameTheirLocality(true);
   // The fast-completion file is the one the hint parser reads a complete
   // text with: its locality words confirm the text's commune, which the
-  // region list alone reads as a department ("RUE DE RIVOLI, PARIS"). Only
-  // the communes of the authored streets get them: the words of the whole
-  // commune list read the type or the saint of a street as a commune ("RUE",
-  // "SAINT MICHEL" of BOULEVARD SAINT MICHEL).
+  // region list alone reads as a department ("RUE DE RIVOLI, PARIS"). Every
+  // commune gets them, those named like a street word too ("RUE", "SAINT
+  // MICHEL"): the hint parser keeps a street's line for the street.
   Testing::HintWordTables hintWords(completion.data, Country::kFRA);
-  std::set<std::string> streetCommunes;
-  for (const Testing::FrenchStreet& s : streets) streetCommunes.insert(s.commune);
   std::map<std::string, std::size_t> completionIndex;  // routing name -> locality
   for (const Testing::FrenchCommune& c : communes) {
     auto found = completionIndex.find(c.name);
     if (found == completionIndex.end()) {
       found = completionIndex.emplace(c.name, completion.AddLocality(c.name)).first;
-      if (streetCommunes.count(c.name) != 0) {
-        hintWords.AddLocality(c.name, "_" + c.name + "__\xA4L11111");
-      }
+      hintWords.AddLocality(c.name, "_" + c.name + "__\xA4L11111");
     }
     completion.AddLocalityPostalCode(found->second, c.postalCode);
   }

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "parse/grammars/LexiconClassPredicates.h"
 #include "tests/support/refdb/BritishReferenceWriter.h"
 #include "tests/support/refdb/HintWordTables.h"
 #include "tools/demo/DemoCountry.h"
@@ -80,12 +79,6 @@ struct Town {
 
 namespace {
 
-// A town name that is a street type word alone (STREET, HILL).
-bool IsStreetTypeName(const std::string& name) {
-  std::uint32_t value = 0;
-  return IsStreetTypeWord(Testing::Wide(name), Country::kGBR, value);
-}
-
 // One image of the British files; `completion` adds the keys the fast-
 // completion search reads. Prints its counts when `report` is set.
 Testing::ByteVector BuildBritishImage(const std::string& placePath, const std::vector<DemoRow>& placeRows,
@@ -110,9 +103,9 @@ Testing::ByteVector BuildBritishImage(const std::string& placePath, const std::v
       Testing::kScoreChecksEveryElement & ~std::uint16_t{0x0100 | 0x0200};
   // The fast-completion file is the one the hint parser reads a complete
   // text with: its locality words confirm the text's post town, which the
-  // region list alone reads as a county ("DEANSGATE, MANCHESTER"). A town
-  // named by a street type word alone (STREET, HILL) is left out: its word
-  // would read the type of every street of a complete text as a town.
+  // region list alone reads as a county ("DEANSGATE, MANCHESTER"). Every
+  // town gets them, those named by a street type word alone too (STREET,
+  // HILL): the hint parser reads no street's type word as a town.
   Testing::HintWordTables hintWords(writer.data, Country::kGBR);
   std::map<std::string, Town> towns;
   std::size_t leftOut = 0;
@@ -134,7 +127,7 @@ Testing::ByteVector BuildBritishImage(const std::string& placePath, const std::v
       town.districts.insert(d);
     }
     town.index = writer.AddLocality(name, 1, county, SIZE_MAX);
-    if (completion && !IsStreetTypeName(name)) hintWords.AddLocality(name, "_" + name + "__\xA4L11111");
+    if (completion) hintWords.AddLocality(name, "_" + name + "__\xA4L11111");
     towns[name] = town;
   }
   std::map<std::pair<std::string, std::string>, std::size_t> dependents;  // (town, name)
