@@ -7,6 +7,7 @@
 #include "hints/CountryElementTable.h"
 #include "hints/HintContext.h"
 #include "hints/correctors/HintCorrector.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -233,6 +234,13 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   // ("RUE | DE RIVOLI, PARIS" is no commune).
   if (m_store.HasBreakInside(static_cast<std::int64_t>(p), static_cast<std::int64_t>(length))) {
     return;
+  }
+  // A German word the street hints hold is no delivery service written
+  // without its keyword ("Unbekanntestraße 5, 04109").
+  if (kind == D_DS && Country() == Country::kDEU) {
+    for (std::uint64_t q = p; q < p + length; ++q) {
+      if (m_store.HasMask(D_ST, static_cast<std::int64_t>(q))) return;
+    }
   }
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);

@@ -35,6 +35,34 @@ TEST_F(CombinationBuildingTest, FillerGroupNeverReachesOverALineDelimiter) {
   }
 }
 
+// A German word a street hint holds is no delivery service filled in
+// without its keyword: "Unbekanntestraße 5, 04109" was read as a delivery
+// service with its number, rated above the street. Other fillers over the
+// word, and the filler elsewhere, stay.
+TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
+  const struct {
+    std::int32_t country;
+    bool streetHint;
+    ElementHintMask kind;
+    bool built;
+  } cases[] = {
+      {Country::kDEU, true, D_DS, false},
+      {Country::kDEU, false, D_DS, true},
+      {Country::kDEU, true, C_LO1, true},
+      {Country::kAUT, true, D_DS, true},
+  };
+  for (const auto& c : cases) {
+    Prepare("UNBEKANNTESTRASSE 5, 04109", c.country);
+    ASSERT_EQ(count, 3u);
+    if (c.streetHint) Set(HS_GRAMMAR, D_ST, 0, 1, 600000);
+    const HintCombination empty(&heap, hints->GetRange());
+    std::uint64_t budget = 0;
+    corrector->AddFillerGroup(empty, 0, 1, c.kind, budget);
+    EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.built)
+        << c.country << " street hint " << c.streetHint << " kind " << c.kind;
+  }
+}
+
 // A locality followed by a province swallows the tokens up to the
 // province's hint, but never over a line delimiter ("PO BOX 12 STN B,
 // TORONTO ON" read with the municipality "STN B, TORONTO").
