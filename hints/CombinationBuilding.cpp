@@ -7,6 +7,7 @@
 #include "hints/CountryElementTable.h"
 #include "hints/HintContext.h"
 #include "hints/correctors/HintCorrector.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -40,11 +41,14 @@ bool StepZones(std::int32_t z, std::int32_t& current, std::int32_t& first) {
 
 }  // namespace
 
-bool HintCorrector::HasHintStartingAfter(std::uint64_t p) const {
+bool HintCorrector::HasHintStartingAfter(std::uint64_t p, bool streetsToo) const {
   for (std::uint64_t q = p + 1; q < TokenCount(); ++q) {
     const HintList& list = m_store.GetList(q);
     for (std::uint64_t k = 0; k < list.Count(); ++k) {
-      if (!list[k].IsDeactivated() && list[k].GetCount() > 0) return true;
+      const HintRecord& h = list[k];
+      if (h.IsDeactivated() || h.GetCount() <= 0) continue;
+      if (!streetsToo && h.GetMask() == D_ST) continue;
+      return true;
     }
   }
   return false;
@@ -157,9 +161,13 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
       // A locality that ends the text takes the words after it that no
       // hint reaches ("60311 Frankfurt am Mainn", "Frankfurt (Main)"): no
       // other element can take them, and the locality search reads them.
+      // A German town right after its postal code is followed by no street,
+      // so a street hint there ("Frankfurt a. M.") does not stop it.
       const std::uint64_t rest = n - p;
+      const bool afterCode = Country() == Country::kDEU && groups != 0 &&
+                             c.GetGroup(groups - 1).GetHintMask() == C_PC;
       if (IsLocality(kind) && rest >= 2 && rest <= kLocalityFillerWords &&
-          !HasHintStartingAfter(p)) {
+          !HasHintStartingAfter(p, !afterCode)) {
         AddFillerGroup(c, p, rest, kind, budget);
       }
     }
@@ -233,6 +241,13 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   // ("RUE | DE RIVOLI, PARIS" is no commune).
   if (m_store.HasBreakInside(static_cast<std::int64_t>(p), static_cast<std::int64_t>(length))) {
     return;
+  }
+  // A German word the street hints hold is no delivery service written
+  // without its keyword ("Unbekanntestraße 5, 04109").
+  if (kind == D_DS && Country() == Country::kDEU) {
+    for (std::uint64_t q = p; q < p + length; ++q) {
+      if (m_store.HasMask(D_ST, static_cast<std::int64_t>(q))) return;
+    }
   }
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);

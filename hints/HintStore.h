@@ -109,8 +109,15 @@ class HintStore {
   TokenRange MakeWindow(const TokenRange& range, std::uint64_t start, std::uint64_t width,
                         std::uint64_t n, bool strict) const;
   // True when the window was taken whole as a postal code or a digits-only
-  // house number (the other scanners then skip it).
-  bool ScanPostalCode(const TokenRange& window, std::int32_t start, std::int32_t width);
+  // house number (the other scanners then skip it). Without `numberToo` a
+  // window the postal-code grammar takes gets no house-number hint.
+  bool ScanPostalCode(const TokenRange& window, std::int32_t start, std::int32_t width,
+                      bool numberToo);
+  // True for a German window that opens a line after a line delimiter and
+  // is followed in that line by a word: "…, 10115 Berlin" writes the postal
+  // code before its town there, never a house number.
+  bool OpensTownLine(const TokenRange& range, std::uint64_t start, std::uint64_t width,
+                     std::uint64_t n) const;
   void ScanKeywords(const TokenRange& window, std::int32_t start, std::int32_t width);
   void ScanGrammars(const TokenRange& window, std::int32_t start, std::int32_t width);
   void ScanReferenceWords(const TokenRange& window, std::int32_t start, std::int32_t width);

@@ -74,7 +74,7 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
       const TokenRange loose = MakeWindow(range, i, w, n, false);
       const auto s = static_cast<std::int32_t>(i);
       const auto width = static_cast<std::int32_t>(w);
-      if (ScanPostalCode(loose, s, width)) continue;
+      if (ScanPostalCode(loose, s, width, !OpensTownLine(range, i, w, n))) continue;
       ScanKeywords(loose, s, width);
       ScanGrammars(strict, s, width);
       ScanReferenceWords(loose, s, width);
@@ -82,7 +82,18 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
   }
 }
 
-bool HintStore::ScanPostalCode(const TokenRange& window, std::int32_t i, std::int32_t w) {
+bool HintStore::OpensTownLine(const TokenRange& range, std::uint64_t start, std::uint64_t width,
+                              std::uint64_t n) const {
+  if (range.GetCountryIndex() != Country::kDEU || start == 0 || start + width >= n) return false;
+  const auto breakAfter = [this](std::uint64_t p) {
+    return Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(p), 0);
+  };
+  return breakAfter(start - 1) && !breakAfter(start + width - 1) &&
+         range.GetToken(start + width).hasLetters != 0;
+}
+
+bool HintStore::ScanPostalCode(const TokenRange& window, std::int32_t i, std::int32_t w,
+                               bool numberToo) {
   if (window.IsEmpty() || HasBreakInside(i, w) || m_context == nullptr) return false;
   SubGrammarTester& tester = m_context->GetTester();
   const HintWordChecker& checker = m_context->GetWordChecker();
@@ -103,7 +114,9 @@ bool HintStore::ScanPostalCode(const TokenRange& window, std::int32_t i, std::in
     TokenRange c(window);
     tester.Test(c, PostalCodeGrammar, &pass);
     SetHint(HS_KEYWORD, C_PC, i, w, Percent(c));
-    if (tester.Test(c, HouseNumberGrammar, &pass)) SetHint(HS_GRAMMAR, D_NR, i, w, Percent(c));
+    if (numberToo && tester.Test(c, HouseNumberGrammar, &pass)) {
+      SetHint(HS_GRAMMAR, D_NR, i, w, Percent(c));
+    }
     return TokenRangeHasNoInnerBreak(window);
   }
   if (CountryHasElement(D_NR, country) && TokenRangeHasNoInnerBreak(window) &&

@@ -77,7 +77,7 @@ class HintCorrector {
                       ElementHintMask kind, std::uint64_t& budget);
   void BuildFallbackCombinations(std::uint64_t p, const HintCombination& c);
   // Whether a hint of some length starts at a token after `p`.
-  bool HasHintStartingAfter(std::uint64_t p) const;
+  bool HasHintStartingAfter(std::uint64_t p, bool streetsToo = true) const;
 
   // ---- Joining rules (JoiningRules.cpp) ----
   void correctHints_Join_LO_LO(std::uint64_t p);

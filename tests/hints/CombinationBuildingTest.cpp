@@ -35,6 +35,34 @@ TEST_F(CombinationBuildingTest, FillerGroupNeverReachesOverALineDelimiter) {
   }
 }
 
+// A German word a street hint holds is no delivery service filled in
+// without its keyword: "Unbekanntestraße 5, 04109" was read as a delivery
+// service with its number, rated above the street. Other fillers over the
+// word, and the filler elsewhere, stay.
+TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
+  const struct {
+    std::int32_t country;
+    bool streetHint;
+    ElementHintMask kind;
+    bool built;
+  } cases[] = {
+      {Country::kDEU, true, D_DS, false},
+      {Country::kDEU, false, D_DS, true},
+      {Country::kDEU, true, C_LO1, true},
+      {Country::kAUT, true, D_DS, true},
+  };
+  for (const auto& c : cases) {
+    Prepare("UNBEKANNTESTRASSE 5, 04109", c.country);
+    ASSERT_EQ(count, 3u);
+    if (c.streetHint) Set(HS_GRAMMAR, D_ST, 0, 1, 600000);
+    const HintCombination empty(&heap, hints->GetRange());
+    std::uint64_t budget = 0;
+    corrector->AddFillerGroup(empty, 0, 1, c.kind, budget);
+    EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.built)
+        << c.country << " street hint " << c.streetHint << " kind " << c.kind;
+  }
+}
+
 // A locality followed by a province swallows the tokens up to the
 // province's hint, but never over a line delimiter ("PO BOX 12 STN B,
 // TORONTO ON" read with the municipality "STN B, TORONTO").
@@ -63,6 +91,47 @@ TEST_F(CombinationBuildingTest, LocalityReachesTheProvinceOnlyWithinItsLine) {
     // The first call is this one; the locality widened to the province
     // builds on from the province.
     EXPECT_EQ(corrector->GetCounters().buildCalls > 1, c.built) << c.text;
+  }
+}
+
+// A German town right after its postal code that ends the text takes the
+// words after it though a street hint starts there ("60313 Frankfurt a. M."
+// with A read as a street type): no street follows the town. Any other
+// hint there, or another country, still stops it.
+TEST_F(CombinationBuildingTest, GermanTownAfterItsPostalCodeTakesWordsWithAStreetHint) {
+  const struct {
+    std::int32_t country;
+    ElementHintMask later;
+    bool whole;
+  } cases[] = {
+      {Country::kDEU, D_ST, true},
+      {Country::kDEU, C_PV1, false},
+      {Country::kAUT, D_ST, false},
+  };
+  for (const auto& c : cases) {
+    Prepare("ZEIL 20, 60313 FRANKFURT A M", c.country);
+    ASSERT_EQ(count, 6u);
+    Set(HS_KEYWORD, c.later, 4, 1);
+    HintCombination head(&heap, hints->GetRange());
+    const ElementHintMask masks[] = {D_ST, D_NR, C_PC};
+    for (std::uint64_t g = 0; g < 3; ++g) {
+      TokenRange group = TokenRange::ConstructSub(hints->GetRange(), g, 1);
+      group.SetHintMask(masks[g]);
+      head.AddGroup(group);
+    }
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(3, head, budget);
+    bool whole = false;
+    for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
+      const CombinationList& list = side == 0 ? *results : corrector->GetSideList(side);
+      for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
+        const HintCombination& built = list.GetAt(i);
+        const TokenRange& last = built.GetGroup(built.GetGroupCount() - 1);
+        whole = whole || (last.GetHintMask() == C_LO1 && last.GetStart() == 3 &&
+                          last.GetCount() == 3);
+      }
+    }
+    EXPECT_EQ(whole, c.whole) << c.country << " hint " << c.later;
   }
 }
 

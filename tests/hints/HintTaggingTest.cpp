@@ -95,6 +95,32 @@ TEST_F(HintTaggingTest, HyphenatedPostalCodeFromTheReferenceList) {
   EXPECT_FALSE(hints->GetHintStore().Has(HS_REFERENCE, C_PC, 3, 2));
 }
 
+// A German postal code that opens a line and has its town after it in that
+// line is no house number: "Chausseestraße, 10115 Berlin" read 10115 as the
+// street's number. Anywhere else the code keeps its number reading too.
+TEST_F(HintTaggingTest, GermanPostalCodeBeforeItsTownIsNoHouseNumber) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int64_t code;
+    bool number;
+  } cases[] = {
+      {"CHAUSSEESTRASSE, 10115 BERLIN", Country::kDEU, 1, false},
+      {"CHAUSSEESTRASSE 5, 10115 BERLIN", Country::kDEU, 2, false},
+      {"CHAUSSEESTRASSE, 10115", Country::kDEU, 1, true},        // nothing after it
+      {"CHAUSSEESTRASSE 10115 BERLIN", Country::kDEU, 1, true},  // no delimiter before it
+      {"CHAUSSEESTRASSE, 10115, BERLIN", Country::kDEU, 1, true},  // its line ends there
+      {"HAUPTSTRASSE, 1010 WIEN", Country::kAUT, 1, true},
+  };
+  for (const Case& c : cases) {
+    Tag(c.text, c.country);
+    HintStore& store = hints->GetHintStore();
+    store.ResetCorrections();  // the hints as tagged, before the correction rules
+    EXPECT_TRUE(store.HasMask(C_PC, c.code)) << c.text;
+    EXPECT_EQ(store.Has(HS_GRAMMAR, D_NR, c.code, 1), c.number) << c.text;
+  }
+}
+
 TEST_F(HintTaggingTest, ScannersAddNothingAcrossABreakOrPastTheEnd) {
   Tag("A, B");
   const HintStore& store = hints->GetHintStore();
