@@ -7,6 +7,7 @@
 #include "text/UniStringClassTests.h"
 #include "text/constants/CountryIndex.h"
 #include "words/ProvinceRecognition.h"
+#include "words/UsPlaceWords.h"
 
 namespace QV {
 namespace {
@@ -95,6 +96,12 @@ std::int32_t HintWordChecker::KnownLocalityScore(const UniString& word) const {
     ClearMatchResult(detail);
     const std::int32_t score = m_lookup->LookupLocalityWord(word, detail, digit);
     if (IsKnown(score, detail)) return score;
+  }
+  // The US files key SAINT LOUIS, FORT WORTH under the whole first word, which
+  // an address mostly writes short (ST LOUIS, FT WORTH).
+  UniString whole(m_allocator);
+  if (m_country == Country::kUSA && SpellOutUsPlaceWord(word, whole)) {
+    return KnownLocalityScore(whole);
   }
   return 0;
 }

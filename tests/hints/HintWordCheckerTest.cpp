@@ -96,6 +96,28 @@ TEST_F(HintWordCheckerTest, StreetAndLocalityWordsOfTheData) {
   EXPECT_GT(checker->CheckWordStrict(Wide("BERLIN"), 9), 0);
 }
 
+// The US files key a place of SAINT, FORT, MOUNT, ... under the whole word;
+// an address mostly writes it short, and the place is still known by it.
+TEST_F(HintWordCheckerTest, UsPlaceWrittenWithTheShortFormOfItsFirstWord) {
+  Testing::HintReference r;
+  r.localityWords = {{"SAINTLOUIS", "SAINT LOUIS\xA4L1"}, {"FORTWORTH", "FORT WORTH\xA4L1"}};
+  Open(r, Country::kUSA);
+  struct Case {
+    const char* word;
+    bool known;
+  } cases[] = {
+      {"ST LOUIS", true}, {"St. Louis", true}, {"FT WORTH", true}, {"SAINT LOUIS", true},
+      {"FT LOUIS", false},  // the whole word gives another place, which the file lacks
+      {"ST", false},        // a short word alone is no place
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(checker->CheckWordStrict(Wide(c.word), 9) > 0, c.known) << c.word;
+    EXPECT_EQ(checker->CheckWord(Wide(c.word), 9), c.known) << c.word;
+  }
+  Open(r, Country::kCAN);  // the spelt-out word is the US search's reading only
+  EXPECT_EQ(checker->CheckWordStrict(Wide("ST LOUIS"), 9), 0);
+}
+
 // The second key reduces runs of one letter; the third (GBR, USA only)
 // drops the vowels after the fourth character and moves the first four to
 // the end, keeping an even length.
