@@ -51,6 +51,17 @@ bool SpellOutCanadianSaint(const UniString& word, UniString& whole) {
   return false;
 }
 
+// A place of several words written with blanks, joined by hyphens into
+// `whole` (ANGE GARDIEN as ANGE-GARDIEN); false, `whole` untouched, for a
+// text of one word.
+bool JoinWordsWithHyphens(const UniString& word, UniString& whole) {
+  UniString joined(word.GetAllocator(), word);
+  joined.TrimIfSpaced();
+  if (!joined.ReplaceCodePoint(u' ', u'-')) return false;
+  whole = joined;
+  return true;
+}
+
 }  // namespace
 
 bool HintWordChecker::IsNotGbrOrUsa() const {
@@ -126,13 +137,15 @@ std::int32_t HintWordChecker::KnownLocalityScore(const UniString& word) const {
     if (IsKnown(score, detail)) return score;
   }
   // The US files key SAINT LOUIS, FORT WORTH under the whole first word, the
-  // Canadian ones SAINT-JEROME with its hyphen, which an address mostly
-  // writes short (ST LOUIS, FT WORTH, ST JEROME).
+  // Canadian ones SAINT-JEROME, ANGE-GARDIEN with their hyphens, which an
+  // address mostly writes short or with blanks (ST LOUIS, FT WORTH, ST JEROME,
+  // ANGE GARDIEN).
   UniString whole(m_allocator);
   if (m_country == Country::kUSA && SpellOutUsPlaceWord(word, whole)) {
     return KnownLocalityScore(whole);
   }
-  if (m_country == Country::kCAN && SpellOutCanadianSaint(word, whole)) {
+  if (m_country == Country::kCAN &&
+      (SpellOutCanadianSaint(word, whole) || JoinWordsWithHyphens(word, whole))) {
     return KnownLocalityScore(whole);
   }
   return 0;

@@ -98,14 +98,17 @@ TEST_F(HintWordCheckerTest, StreetAndLocalityWordsOfTheData) {
 
 // The US files key a place of SAINT, FORT, MOUNT, ... under the whole word,
 // the Canadian ones a saint's municipality with the whole word and its
-// hyphen (SAINT-JEROME); an address mostly writes the short form, and the
-// place is still known by it.
+// hyphen (SAINT-JEROME), and a municipality of several words with its
+// hyphens (ANGE-GARDIEN); an address mostly writes the short form or blanks,
+// and the place is still known by it.
 TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
   Testing::HintReference r;
   r.localityWords = {{"SAINTLOUIS", "SAINT LOUIS\xA4L1"},
                      {"FORTWORTH", "FORT WORTH\xA4L1"},
                      {"SAINTJEROME", "SAINT-JEROME\xA4L1"},
-                     {"SAINTEADELE", "SAINTE-ADELE\xA4L1"}};
+                     {"SAINTEADELE", "SAINTE-ADELE\xA4L1"},
+                     {"ANGEGARDIEN", "ANGE-GARDIEN\xA4L1"},
+                     {"SAINTJEANBAPTISTE", "SAINT-JEAN-BAPTISTE\xA4L1"}};
   struct Case {
     std::int32_t country;
     const char* word;
@@ -123,6 +126,10 @@ TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
       {Country::kCAN, "STE-ADELE", true},
       {Country::kCAN, "STEADELE", false},   // no word of its own
       {Country::kCAN, "ST ADELE", false},   // SAINT-ADELE is another name
+      {Country::kCAN, "SAINT JEROME", true},
+      {Country::kCAN, "ANGE GARDIEN", true},
+      {Country::kCAN, "ST JEAN BAPTISTE", true},
+      {Country::kUSA, "ANGE GARDIEN", false},  // the hyphens are the Canadian file's
       {Country::kCAN, "FT WORTH", false},   // only the saints are spelt out in Canada
       {Country::kUSA, "ST-JEROME", false},  // and the hyphenated saint only there
   };
