@@ -1,5 +1,7 @@
 #include "hints/HintWordChecker.h"
 
+#include <string>
+
 #include "hints/CountryElementTable.h"
 #include "base/DatabaseFile.h"
 #include "refdata/AddressDatabaseFile.h"
@@ -7,6 +9,7 @@
 #include "text/UniStringClassTests.h"
 #include "text/constants/CountryIndex.h"
 #include "words/ProvinceRecognition.h"
+#include "words/UsPlaceWords.h"
 
 namespace QV {
 namespace {
@@ -21,6 +24,43 @@ constexpr std::uint64_t kLongestPostalCodeAt = 302;
 // The postal-code index keys a code without the hyphens written between its
 // groups (the CEP "40020-000" under 40020000), as it keys one without blanks.
 void RemoveGroupHyphens(UniString& text) { RemoveAllAscii(text, "-"); }
+
+// A Canadian place of a saint written with the short form of the saint's
+// word (ST JEROME, ST-JEROME, STE. ADELE), spelt as the file holds Quebec's
+// saints, the whole word joined by a hyphen (SAINT-JEROME, SAINTE-ADELE),
+// into `whole`; false, `whole` untouched, for any other text.
+bool SpellOutCanadianSaint(const UniString& word, UniString& whole) {
+  UniString upper(word.GetAllocator(), word);
+  if ((upper.GetClassFlags() & CC_LOWER) != 0) upper.ToUpper();
+  const struct {
+    const char* shortForm;
+    const char* wholeForm;
+  } saints[] = {{"STE", "SAINTE-"}, {"ST", "SAINT-"}};
+  for (const auto& saint : saints) {
+    if (!upper.StartsWithAscii(saint.shortForm)) continue;
+    std::uint32_t n = static_cast<std::uint32_t>(std::char_traits<char>::length(saint.shortForm));
+    if (n < upper.GetUnitLength() && upper.GetUnits()[n] == u'.') ++n;
+    if (n + 1 >= upper.GetUnitLength()) continue;
+    const char16_t gap = upper.GetUnits()[n];
+    if (gap != u' ' && gap != u'-') continue;
+    whole.AssignUnits(nullptr, 0);
+    whole.AppendAscii(saint.wholeForm);
+    whole.Append(UniString::ConstructSubstring(upper, static_cast<std::int32_t>(n) + 1, -1));
+    return true;
+  }
+  return false;
+}
+
+// A place of several words written with blanks, joined by hyphens into
+// `whole` (ANGE GARDIEN as ANGE-GARDIEN); false, `whole` untouched, for a
+// text of one word.
+bool JoinWordsWithHyphens(const UniString& word, UniString& whole) {
+  UniString joined(word.GetAllocator(), word);
+  joined.TrimIfSpaced();
+  if (!joined.ReplaceCodePoint(u' ', u'-')) return false;
+  whole = joined;
+  return true;
+}
 
 }  // namespace
 
@@ -95,6 +135,18 @@ std::int32_t HintWordChecker::KnownLocalityScore(const UniString& word) const {
     ClearMatchResult(detail);
     const std::int32_t score = m_lookup->LookupLocalityWord(word, detail, digit);
     if (IsKnown(score, detail)) return score;
+  }
+  // The US files key SAINT LOUIS, FORT WORTH under the whole first word, the
+  // Canadian ones SAINT-JEROME, ANGE-GARDIEN with their hyphens, which an
+  // address mostly writes short or with blanks (ST LOUIS, FT WORTH, ST JEROME,
+  // ANGE GARDIEN).
+  UniString whole(m_allocator);
+  if (m_country == Country::kUSA && SpellOutUsPlaceWord(word, whole)) {
+    return KnownLocalityScore(whole);
+  }
+  if (m_country == Country::kCAN &&
+      (SpellOutCanadianSaint(word, whole) || JoinWordsWithHyphens(word, whole))) {
+    return KnownLocalityScore(whole);
   }
   return 0;
 }

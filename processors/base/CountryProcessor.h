@@ -86,6 +86,7 @@
 #include "processors/search/GeneralReferenceLookup.h"
 #include "processors/base/IndexedText.h"
 #include "processors/search/ReferenceCandidateSet.h"
+#include "words/UsPlaceWords.h"
 #include "processors/search/ReferenceIdSearch.h"
 #include "processors/search/ScopeIdSet.h"
 #include "processors/search/ReferencePairArray.h"
@@ -118,12 +119,6 @@ std::int32_t CountDigitCharacters(const UniString& text);
 bool IsAllDigits(const UniString& text);
 // value := value - amount when amount is below value, else 0; the new value.
 std::int32_t SubtractClampedAtZero(std::int32_t& value, std::int32_t amount);
-// A US place written with the short form of its first word, with or
-// without its period (ST PAUL, FT. WORTH, MT VERNON, PT PLEASANT BEACH, STE
-// GENEVIEVE), spelt with the whole word and upper-cased into `whole`
-// (SAINT PAUL, FORT WORTH, ...); false, `whole` untouched, for any other
-// text.
-bool SpellOutUsPlaceWord(const UniString& text, UniString& whole);
 
 // True when a 32-bit token-information value of an entry carries one of the
 // marked bits 0x20, 0x40, 0x100 to 0x4000.

@@ -65,30 +65,6 @@ bool LoadLocality(IdSet& ids, const UniString& text, std::int32_t country) {
 
 }  // namespace
 
-// US places whose name opens with one of these words are keyed in the
-// reference file under the whole word, while their addresses mostly carry
-// the short form, which the US search reads as the whole word.
-static constexpr const char* kUsShortPlaceWords[][2] = {
-    {"ST", "SAINT"}, {"STE", "SAINTE"}, {"FT", "FORT"}, {"MT", "MOUNT"}, {"PT", "POINT"}};
-
-bool SpellOutUsPlaceWord(const UniString& text, UniString& whole) {
-  UniString upper(text.GetAllocator(), text);
-  upper.TrimIfSpaced();
-  ToUpperIfLower(upper);
-  const std::int32_t blank = upper.FindChar(u' ', 0);
-  if (blank <= 0) return false;
-  UniString first = UniString::ConstructLeft(upper, blank);
-  if (first.EndsWithAscii(".")) first.Truncate(static_cast<std::int32_t>(first.GetUnitLength()) - 1);
-  for (const auto& pair : kUsShortPlaceWords) {
-    if (!first.EqualsAscii(pair[0])) continue;
-    whole.AssignUnits(nullptr, 0);
-    whole.AppendAscii(pair[1]);
-    whole.Append(UniString::ConstructSubstring(upper, blank, -1));
-    return true;
-  }
-  return false;
-}
-
 void CountryProcessor::DropPlacelessCandidate(CandidateRecord& candidate) const {
   if (candidate.GetPostalCodeCount() != 0 || candidate.GetLocalityCount() != 0) return;
   if (m_bSingleLineOnly != 0) {

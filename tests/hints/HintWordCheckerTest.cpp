@@ -96,6 +96,50 @@ TEST_F(HintWordCheckerTest, StreetAndLocalityWordsOfTheData) {
   EXPECT_GT(checker->CheckWordStrict(Wide("BERLIN"), 9), 0);
 }
 
+// The US files key a place of SAINT, FORT, MOUNT, ... under the whole word,
+// the Canadian ones a saint's municipality with the whole word and its
+// hyphen (SAINT-JEROME), and a municipality of several words with its
+// hyphens (ANGE-GARDIEN); an address mostly writes the short form or blanks,
+// and the place is still known by it.
+TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
+  Testing::HintReference r;
+  r.localityWords = {{"SAINTLOUIS", "SAINT LOUIS\xA4L1"},
+                     {"FORTWORTH", "FORT WORTH\xA4L1"},
+                     {"SAINTJEROME", "SAINT-JEROME\xA4L1"},
+                     {"SAINTEADELE", "SAINTE-ADELE\xA4L1"},
+                     {"ANGEGARDIEN", "ANGE-GARDIEN\xA4L1"},
+                     {"SAINTJEANBAPTISTE", "SAINT-JEAN-BAPTISTE\xA4L1"}};
+  struct Case {
+    std::int32_t country;
+    const char* word;
+    bool known;
+  } cases[] = {
+      {Country::kUSA, "ST LOUIS", true},
+      {Country::kUSA, "St. Louis", true},
+      {Country::kUSA, "FT WORTH", true},
+      {Country::kUSA, "SAINT LOUIS", true},
+      {Country::kUSA, "FT LOUIS", false},  // the whole word gives a place the file lacks
+      {Country::kUSA, "ST", false},        // a short word alone is no place
+      {Country::kCAN, "ST JEROME", true},
+      {Country::kCAN, "ST-JEROME", true},
+      {Country::kCAN, "Ste. Adele", true},
+      {Country::kCAN, "STE-ADELE", true},
+      {Country::kCAN, "STEADELE", false},   // no word of its own
+      {Country::kCAN, "ST ADELE", false},   // SAINT-ADELE is another name
+      {Country::kCAN, "SAINT JEROME", true},
+      {Country::kCAN, "ANGE GARDIEN", true},
+      {Country::kCAN, "ST JEAN BAPTISTE", true},
+      {Country::kUSA, "ANGE GARDIEN", false},  // the hyphens are the Canadian file's
+      {Country::kCAN, "FT WORTH", false},   // only the saints are spelt out in Canada
+      {Country::kUSA, "ST-JEROME", false},  // and the hyphenated saint only there
+  };
+  for (const Case& c : cases) {
+    Open(r, c.country);
+    EXPECT_EQ(checker->CheckWordStrict(Wide(c.word), 9) > 0, c.known) << c.word;
+    EXPECT_EQ(checker->CheckWord(Wide(c.word), 9), c.known) << c.word;
+  }
+}
+
 // The second key reduces runs of one letter; the third (GBR, USA only)
 // drops the vowels after the fourth character and moves the first four to
 // the end, keeping an even length.

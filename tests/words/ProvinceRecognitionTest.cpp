@@ -155,5 +155,30 @@ TEST(ProvinceRecognitionTest, KoreanAreasWithoutTheirKindWord) {
   EXPECT_EQ(m.uiRegionId, 0u);  // another country's area
 }
 
+TEST(ProvinceRecognitionTest, TraditionalCanadianAbbreviations) {
+  // Older Canadian addresses write TORONTO ONT, EDMONTON ALTA: each of these
+  // abbreviations leads to its province, whose short form is the code.
+  const struct {
+    std::u16string text;
+    std::u16string code;
+  } cases[] = {
+      {u"ONT", u"ON"}, {u"ALTA", u"AB"}, {u"Sask", u"SK"}, {u"NFLD", u"NL"},
+      {u"PEI", u"PE"}, {u"NWT", u"NT"},  {u"YUT", u"YT"},
+  };
+  TestRegion region;
+  UniString out;
+  for (const auto& c : cases) {
+    ProvinceMatch m{};
+    ASSERT_EQ(LookupProvinceName(region.get(), Make(c.text, region.get()), m, Country::kCAN), 0)
+        << Narrow(c.text);
+    EXPECT_NE(m.uiRegionId, 0u) << Narrow(c.text);
+    GetProvinceAbbreviation(out, region.get(), Make(c.text, region.get()), Country::kCAN);
+    EXPECT_EQ(Text(out), c.code) << Narrow(c.text);
+  }
+  ProvinceMatch m{};
+  LookupProvinceName(region.get(), Make(u"ONT", region.get()), m, Country::kUSA);
+  EXPECT_EQ(m.uiRegionId, 0u);  // Canadian only
+}
+
 }  // namespace
 }  // namespace QV
