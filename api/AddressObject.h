@@ -203,9 +203,10 @@ class AddressObject {
                         const DatabaseManager* manager, bool lonePlace);
   // After a run whose verdict is I, or N in another country than the
   // default one: true when it read a lone formatted line of two to four
-  // words without a digit, in a country whose last line starts with the
-  // locality (the default one for N), as the result's one element, a
-  // street; `line` receives the line in its comparison form.
+  // words without a digit (one word for N), in a country whose last line
+  // starts with the locality (the default one for N), as the result's one
+  // element, a street, or for I as a locality and the province whose name
+  // ends the line; `line` receives the line in its comparison form.
   bool ReadLonePlaceAsStreet(UniString& line) const;
   // True when the run just made, with the line read as the locality, found
   // the reference file's place of that name: its first result has no

@@ -221,7 +221,9 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
   } else if (m_country == Country::kIND && used != kModeFastCompletion) {
     status = CreateAndRunProcessor(scratch, manager, cache);
   } else {
-    if (general || ParsesFastCompletionLines(p, m_inputRecord)) {
+    // The second reading of a lone line as a place reads the line, a
+    // complete text's one line included, through the line parser.
+    if (general || m_lonePlaceLine || ParsesFastCompletionLines(p, m_inputRecord)) {
       status = ParseInput(m_parseCandidates, used == kModeCertified, manager);
     } else if (m_inputRecord.GetAddressCompleteCount() != 0 &&
                m_inputRecord.GetFormattedAddressLineCount() != 0) {
@@ -381,16 +383,30 @@ bool AddressObject::ReadLonePlaceAsStreet(UniString& line) const {
     if (c >= u'0' && c <= u'9') return false;
     if (c == u' ') ++words;
   }
-  if (words < 2 || words > 4) return false;
+  // One word alone is read again only where another country's name was
+  // found in it ("DISRAELI"): a lone word of the default country is already
+  // a place when the reference holds it.
+  if (words > 4 || (words < 2 && !otherCountry)) return false;
   const AddressRecord& first = m_results[0];
-  if (first.GetStreetCount() != 1 || first.GetLocalityCount() != 0 ||
-      first.GetPostalCodeCount() != 0 || first.GetProvinceCount() != 0) {
+  if (first.GetPostalCodeCount() != 0) return false;
+  UniString read(m_allocator);
+  if (first.GetStreetCount() == 1 && first.GetLocalityCount() == 0 &&
+      first.GetProvinceCount() == 0) {
+    first.GetStreetText(0, read, true, false);
+  } else if (!otherCountry && first.GetStreetCount() == 0 && first.GetLocalityCount() == 1 &&
+             first.GetProvinceCount() == 1) {
+    // A place whose name ends in a province's name ("FORT SASKATCHEWAN"),
+    // read as a locality in that province.
+    UniString province(m_allocator);
+    first.GetLocalityText(0, read, false);
+    first.GetProvinceText(0, province);
+    read.AppendAscii(" ");
+    read.Append(province);
+  } else {
     return false;
   }
-  UniString street(m_allocator);
-  first.GetStreetText(0, street, true, false);
-  street.NormalizeForCompare(true);
-  return street.HasSameUnits(line);
+  read.NormalizeForCompare(true);
+  return read.HasSameUnits(line);
 }
 
 bool AddressObject::FoundLonePlace(const UniString& line) const {

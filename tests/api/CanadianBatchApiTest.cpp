@@ -159,8 +159,8 @@ TEST_F(CanadianBatchApiTest, StreetAddressTakesThePostalCodeOfItsSegment) {
 
 // SAINT-JEROME (QC, one postal code J7Z 1A1), keyed SAINTJEROME and, when
 // `shortKey` is set, also STJEROME, as the demonstration files key it.
-// With `watrous` the file also lists WATROUS (SK) as a municipality of no
-// postal code, as the demonstration files list the places that no forward
+// With `watrous` the file also lists WATROUS (SK), DISRAELI (QC) and FORT
+// SASKATCHEWAN (AB) as municipalities of no postal code, as the demonstration files list the places that no forward
 // sortation area names.
 Testing::ByteVector SaintJerome(bool shortKey, bool watrous = false) {
   Testing::ReferenceDataWriter w;
@@ -175,6 +175,11 @@ Testing::ByteVector SaintJerome(bool shortKey, bool watrous = false) {
   if (watrous) {
     postal.AddLocality(
         w.AddLookupString(0, "_WATROUS__|_SASKATCHEWAN__SK|_SASK__\xA4L11111|P11111|A14111"), "WATROUS");
+    postal.AddLocality(
+        w.AddLookupString(0, "_DISRAELI__|_QUEBEC__QC|_QUE__\xA4L11111|P11111|A14111"), "DISRAELI");
+    postal.AddLocality(
+        w.AddLookupString(0, "_FORT SASKATCHEWAN__|_ALBERTA__AB|_ALTA__\xA4L11111|P11111|A14111"),
+        "FORTSASKATCHEWAN");
   }
   postal.Finish();
   return Testing::ByteVector(w.Build());
@@ -224,6 +229,64 @@ TEST_F(CanadianBatchApiTest, MunicipalityWithoutAPostalCodeIsVerifiedAtTheLocali
     EXPECT_EQ(Element("Province"), "SK") << c.lines[0] << " " << summary;
     EXPECT_EQ(Element("PostalCode"), "") << c.lines[0] << " " << summary;
     EXPECT_EQ(Element("Street"), c.street) << c.lines[0] << " " << summary;
+  }
+}
+
+// A lone word the country names take for another country's (DISRAELI,
+// read as ISRAEL) is a municipality of the default country when the file
+// holds it, in every validating mode; that country's name alone still
+// names it.
+TEST_F(CanadianBatchApiTest, LoneMunicipalitySpeltNearAnotherCountrysName) {
+  const struct {
+    const char* mode;
+    const char* line;
+    const char* country;
+    const char* locality;
+  } cases[] = {
+      {"BATCH", "DISRAELI", "CAN", "DISRAELI"},
+      {"INTERACTIVE", "Disraeli", "CAN", "DISRAELI"},
+      {"BATCH", "ISRAEL", "ISR", ""},
+  };
+  for (const auto& c : cases) {
+    StartWithFile("CAN", SaintJerome(false, true));
+    mode = c.mode;
+    ProcessLines("CAN", {c.line});
+    const std::string label = std::string(c.mode) + " " + c.line;
+    ASSERT_GE(count, 1u) << label << " " << summary;
+    EXPECT_EQ(Result("CountryISO3"), c.country) << label << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << label << " " << summary;
+    if (c.locality[0] != '\0') {
+      EXPECT_EQ(Result("ProcessStatus").substr(1), "2") << label << " " << summary;
+      EXPECT_EQ(Element("Province"), "QC") << label << " " << summary;
+      EXPECT_EQ(Element("Street"), "") << label << " " << summary;
+    }
+  }
+}
+
+// A lone municipality whose name ends in another province's name is that
+// municipality, not the first words as a locality of that province; a
+// locality the file lacks before a province's name stays unverified.
+TEST_F(CanadianBatchApiTest, LoneMunicipalityEndingInAProvincesName) {
+  const struct {
+    const char* mode;
+    const char* line;
+    const char* locality;
+    const char* province;
+    char verdict;
+  } cases[] = {
+      {"BATCH", "FORT SASKATCHEWAN", "FORT SASKATCHEWAN", "AB", 'C'},
+      {"INTERACTIVE", "Fort Saskatchewan", "FORT SASKATCHEWAN", "AB", 'C'},
+      {"BATCH", "FORT QUEBEC", "FORT", "QUEBEC", 'I'},
+  };
+  for (const auto& c : cases) {
+    StartWithFile("CAN", SaintJerome(false, true));
+    mode = c.mode;
+    ProcessLines("CAN", {c.line});
+    const std::string label = std::string(c.mode) + " " + c.line;
+    ASSERT_EQ(count, 1u) << label << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus")[0], c.verdict) << label << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << label << " " << summary;
+    EXPECT_EQ(Element("Province"), c.province) << label << " " << summary;
   }
 }
 
