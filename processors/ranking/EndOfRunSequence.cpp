@@ -291,7 +291,10 @@ void CountryProcessor::FinishRun() {
     FinishWithState(b);
     for (std::uint64_t r = before; r < m_results.Count(); ++r) {
       CandidateRecord* result = m_results.At(r);
-      while (result != nullptr && result->postalCodeEntries.Count() != 0) ErasePostalCodeEntry(*result, 0);
+      if (result == nullptr) continue;
+      while (result->postalCodeEntries.Count() != 0) ErasePostalCodeEntry(*result, 0);
+      // Nor does its status report one.
+      result->elementResultStatus[0] = '0';
     }
   };
   // A best state below the acceptance only for want of its street-side
@@ -386,15 +389,14 @@ void CountryProcessor::FinishRun() {
   }
   // A street typed without a house number or postal code whose parts lie
   // under several postal codes answers under none of them: where a single
-  // answer is given, the locality is verified with the street kept as
-  // written and no code chosen (INTERACTIVE lists every part).
+  // answer is given, the locality is verified with the street as the file
+  // spells it and no code chosen (INTERACTIVE lists every part).
   if ((mode == kProcessBatch || mode == kProcessCertified) && m_ui64LiveStates > 1 &&
       IsStreetOfSeveralPostalCodes(B)) {
-    // The street's number ranges, gone with its reference, are no
-    // alternatives of this answer.
-    DropReferenceStreet(B, m_savedReferences[b]);
+    // The street's number ranges are no alternatives of this answer.
+    for (ElementResult& result : B.m_aResults) result.Reset();
+    m_savedReferences[b].m_ausTexts[3].AssignUnits(nullptr, 0);
     B.m_bWork = 0;
-    B.m_emPostalCode.Reset(false);
     // The locality judged as the area typed alone is.
     const bool perfectArea = score == kPerfect && !HasCorrectedProvince(B);
     SetResultLevel(std::max(code, perfectArea || IsAreaAsWritten(B) ? 0 : 1));

@@ -310,6 +310,9 @@
   // under: the state answers at the street level, and the street's number
   // ranges are neither alternatives nor an open choice of that answer.
   bool AnswersAtStreetLevel(const MatchState& state) const;
+  // Such a street answered outside INTERACTIVE: the locality is verified,
+  // the street written as the file spells it, and no postal code chosen.
+  bool AnswersAtLocalityLevel(const MatchState& state) const;
   // A street matched, no house number result and none typed.
   bool IsStreetWithoutNumber(const MatchState& state) const;
   // Such a street typed without a postal code, its parts under more than

@@ -65,6 +65,11 @@ bool CountryProcessor::AnswersAtStreetLevel(const MatchState& state) const {
   return state.m_emPostalCode.m_i32Kind != 0 || PostalCodesOfStreetParts(state) == 1;
 }
 
+bool CountryProcessor::AnswersAtLocalityLevel(const MatchState& state) const {
+  return m_eProcessMode != kProcessInteractive && m_eProcessMode != kProcessFastCompletion &&
+         IsStreetOfSeveralPostalCodes(state);
+}
+
 bool CountryProcessor::IsStreetWithoutNumber(const MatchState& state) const {
   const ElementMatch* street = state.MatchAt(0, kTermStreet);
   return street != nullptr && street->m_i32Kind != 0 && state.m_aResults[0].m_i32Kind == 0 &&
@@ -174,7 +179,7 @@ void CountryProcessor::WriteProcessStatus(MatchState& state, CandidateRecord& ca
   bool doubt = false;
   bool streetBlank = false;
   if (scope != kScopeLocality) {
-    doubt = ClassifyStatusCode(state, StatusText(m_pAllocator, resultStatus));
+    doubt = ClassifyStatusCode(state, StatusText(m_pAllocator, resultStatus)) || AnswersAtLocalityLevel(state);
     if (country == Country::kIRL || country == Country::kJPN) {
       streetBlank = true;
       for (int n = 6; n < kElementPositions; ++n) streetBlank = streetBlank && resultStatus[n] == '0';

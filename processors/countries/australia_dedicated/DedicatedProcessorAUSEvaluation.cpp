@@ -184,6 +184,13 @@ bool DedicatedProcessorAUS::EvaluateMatch(int attempt) {
     D1(10, 8);
     return false;
   }
+  // A street typed without any number takes no numbered row: its number
+  // and delivery point would be an address that was not typed.
+  if (outHouse1 && !outDelivery && street && !poBoxName && m.m_usHouseNumber1.IsEmpty() &&
+      m.m_usHouseNumber1Suffix.IsEmpty() && m.m_usLotNumber.IsEmpty() && m.m_usPostalDeliveryNumber.IsEmpty()) {
+    D1(8, 8);
+    return false;
+  }
   // M13, M14.
   auto m14 = [&]() {
     D1(2, 8);

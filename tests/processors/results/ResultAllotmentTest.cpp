@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/processors/search/ReferenceRecordProbe.h"
@@ -263,6 +264,30 @@ TEST_F(ResultAllotmentTest, AStreetOfSeveralPostalCodesIsOneStreetOfOneLocality)
       s.m_emPostalCode.m_i32Quality = 8;
     }
     EXPECT_EQ(p->IsStreetOfSeveralPostalCodes(p->m_matchStates[0]), c.several);
+  }
+}
+
+// The parts of one street under two postal codes, typed without number or
+// postcode: a single-answer mode verifies the locality (the status writer's
+// reading); INTERACTIVE and completion list the parts instead.
+TEST_F(ResultAllotmentTest, AStreetOfSeveralPostalCodesAnswersAtTheLocalityOnlyInSingleAnswerModes) {
+  const std::pair<ProcessModeIndex, bool> modes[] = {
+      {kProcessBatch, true}, {kProcessCertified, true}, {kProcessInteractive, false}, {kProcessFastCompletion, false}};
+  for (const auto& [mode, locality] : modes) {
+    SCOPED_TRACE(mode);
+    auto p = Probe(Country::kDEU);
+    p->m_eProcessMode = mode;
+    for (const char* code : {"10719", "10707"}) {
+      MatchState& s = AddState(*p, 800000, "1-99");
+      s.m_rows[0].m_aMatches[kTermStreet].m_i32Kind = 6;
+      s.m_rows[0].m_aMatches[kTermStreet].m_usText = Text("KURFUERSTENDAMM");
+      s.m_rows[0].m_aMatches[kTermLocality].m_i32Index = 4;
+      s.m_emPostalCode.m_usText = Text(code);
+      s.m_emPostalCode.m_i32Quality = 8;
+    }
+    EXPECT_EQ(p->AnswersAtLocalityLevel(p->m_matchStates[0]), locality);
+    // Never the street level of one postcode.
+    EXPECT_FALSE(p->AnswersAtStreetLevel(p->m_matchStates[0]));
   }
 }
 

@@ -28,6 +28,7 @@ class RecordProbe : public CountryProcessor {
   using CountryProcessor::m_bTurkishRuleFlag;
   using CountryProcessor::m_bTurkishSecondFlag;
   using CountryProcessor::m_i32TurkishRuleCounter;
+  using CountryProcessor::m_eProcessMode;
   using CountryProcessor::m_bMaxHouseNumberDigits;
   using CountryProcessor::m_i32AlternativeNames;
   using CountryProcessor::m_i32BestScore;

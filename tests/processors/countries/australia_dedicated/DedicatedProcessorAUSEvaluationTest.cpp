@@ -29,6 +29,30 @@ TEST_F(EvaluationTest, ExactRowIsAccepted) {
   EXPECT_EQ(std::string(processor.Work().m_StatusCodes.GetText1()), "00000000000000000000");
 }
 
+// A street typed without a house number, lot or delivery number is no
+// numbered row's address; the street's row without a number still is.
+TEST_F(EvaluationTest, NumberedRowForAStreetTypedWithoutNumber) {
+  struct Case {
+    const char* typed;
+    const char* lot;
+    const char* reference;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"", "", "600", false}, {"", "", "", true}, {"600", "", "600", true}, {"", "7", "600", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + "/" + c.lot + "/" + c.reference);
+    Match().m_usStreetType = T("ST");
+    Match().m_usHouseNumber1 = T(c.typed);
+    Match().m_usLotNumber = T(c.lot);
+    Result().m_usOutHouseNumber1 = T(c.reference);
+    processor.Work().m_StatusCodes.ResetDigits1();
+    EXPECT_EQ(processor.EvaluateMatch(0), c.accepted);
+    EXPECT_EQ(D1(8), c.accepted ? 0 : 8);
+  }
+}
+
 TEST_F(EvaluationTest, SecondHouseNumberNotInTheReference) {
   Match().m_usHouseNumber1 = T("12");
   Match().m_usHouseNumber2 = T("14");
