@@ -13,6 +13,7 @@
 #include "parse/TextSegment.h"
 #include "text/UniStringClassTests.h"
 #include "text/constants/CountryIndex.h"
+#include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
@@ -32,6 +33,22 @@ std::int32_t Percent(const TokenRange& r) { return r.GetScore() * 10000; }
 
 bool HasDigitAndOnlyDigits(const UniString& text) {
   return !text.IsEmpty() && IsAllDigitClass(text);
+}
+
+// A Brazilian highway up to its kilometre ("ROD BR-116 KM 445"): the street
+// grammar reads the kilometre as a house number, but the reference file
+// names each stretch of a highway with it, so the window is a street.
+bool IsKilometreHighway(const TokenRange& window) {
+  const std::uint64_t n = window.GetCount();
+  if (window.GetCountryIndex() != Country::kBRA || n < 4) return false;
+  const auto text = [&window](std::uint64_t t) -> const UniString& {
+    return window.GetToken(t).matchText;
+  };
+  if (!text(n - 2).EqualsAscii("KM") || window.GetToken(n - 1).digitsOnly == 0) return false;
+  for (std::uint64_t t = 0; t + 3 < n; ++t) {
+    if (IsBrazilHighwayPrefix(text(t)) && window.GetToken(t + 1).digitsOnly != 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -191,7 +208,8 @@ void HintStore::ScanGrammars(const TokenRange& window, std::int32_t i, std::int3
     std::uint32_t pass = flags;
     tester.Test(c, g, &pass);
     const ElementHintMask h = c.GetHintMask();
-    if (c.GetScore() >= 60 && h != 0 && (h & ~hint) == 0) {
+    const bool highway = hint == D_ST && h == (D_ST | D_NR) && IsKilometreHighway(window);
+    if (c.GetScore() >= 60 && h != 0 && ((h & ~hint) == 0 || highway)) {
       SetHint(HS_GRAMMAR, hint, i, w, Percent(c));
     }
   };

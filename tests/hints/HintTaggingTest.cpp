@@ -134,5 +134,28 @@ TEST_F(HintTaggingTest, ScannersAddNothingAcrossABreakOrPastTheEnd) {
   }
 }
 
+// The street grammar reads a Brazilian highway's kilometre as a house
+// number; the grammar scan still keeps the highway up to its kilometre as
+// one street window, since the reference file names the stretch with it.
+// Nothing else read as a street with a number becomes a street.
+TEST_F(HintTaggingTest, BrazilianHighwayUpToItsKilometreIsOneStreet) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int64_t width;
+    bool street;
+  } cases[] = {
+      {"ROD BR-116 KM 445, REGISTRO - SP, 11900-000", Country::kBRA, 5, true},
+      {"RODOVIA BR-116 KM 23, ITAITINGA - CE", Country::kBRA, 5, true},
+      {"ROD BR-116 445, REGISTRO - SP", Country::kBRA, 4, false},   // no kilometre
+      {"RUA AUGUSTA KM 445, SAO PAULO - SP", Country::kBRA, 4, false},  // no highway
+      {"ROD BR-116 KM 445, REGISTRO", Country::kDEU, 5, false},
+  };
+  for (const Case& c : cases) {
+    Tag(c.text, c.country);
+    EXPECT_EQ(hints->GetHintStore().Has(HS_GRAMMAR, D_ST, 0, c.width), c.street) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace QV
