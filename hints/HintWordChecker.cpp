@@ -1,7 +1,5 @@
 #include "hints/HintWordChecker.h"
 
-#include <string>
-
 #include "hints/CountryElementTable.h"
 #include "base/DatabaseFile.h"
 #include "refdata/AddressDatabaseFile.h"
@@ -9,7 +7,7 @@
 #include "text/UniStringClassTests.h"
 #include "text/constants/CountryIndex.h"
 #include "words/ProvinceRecognition.h"
-#include "words/UsPlaceWords.h"
+#include "words/PlaceWordForms.h"
 
 namespace QV {
 namespace {
@@ -24,32 +22,6 @@ constexpr std::uint64_t kLongestPostalCodeAt = 302;
 // The postal-code index keys a code without the hyphens written between its
 // groups (the CEP "40020-000" under 40020000), as it keys one without blanks.
 void RemoveGroupHyphens(UniString& text) { RemoveAllAscii(text, "-"); }
-
-// A Canadian place of a saint written with the short form of the saint's
-// word (ST JEROME, ST-JEROME, STE. ADELE), spelt as the file holds Quebec's
-// saints, the whole word joined by a hyphen (SAINT-JEROME, SAINTE-ADELE),
-// into `whole`; false, `whole` untouched, for any other text.
-bool SpellOutCanadianSaint(const UniString& word, UniString& whole) {
-  UniString upper(word.GetAllocator(), word);
-  if ((upper.GetClassFlags() & CC_LOWER) != 0) upper.ToUpper();
-  const struct {
-    const char* shortForm;
-    const char* wholeForm;
-  } saints[] = {{"STE", "SAINTE-"}, {"ST", "SAINT-"}};
-  for (const auto& saint : saints) {
-    if (!upper.StartsWithAscii(saint.shortForm)) continue;
-    std::uint32_t n = static_cast<std::uint32_t>(std::char_traits<char>::length(saint.shortForm));
-    if (n < upper.GetUnitLength() && upper.GetUnits()[n] == u'.') ++n;
-    if (n + 1 >= upper.GetUnitLength()) continue;
-    const char16_t gap = upper.GetUnits()[n];
-    if (gap != u' ' && gap != u'-') continue;
-    whole.AssignUnits(nullptr, 0);
-    whole.AppendAscii(saint.wholeForm);
-    whole.Append(UniString::ConstructSubstring(upper, static_cast<std::int32_t>(n) + 1, -1));
-    return true;
-  }
-  return false;
-}
 
 // A place of several words written with blanks, joined by hyphens into
 // `whole` (ANGE GARDIEN as ANGE-GARDIEN); false, `whole` untouched, for a

@@ -86,7 +86,7 @@
 #include "processors/search/GeneralReferenceLookup.h"
 #include "processors/base/IndexedText.h"
 #include "processors/search/ReferenceCandidateSet.h"
-#include "words/UsPlaceWords.h"
+#include "words/PlaceWordForms.h"
 #include "processors/search/ReferenceIdSearch.h"
 #include "processors/search/ScopeIdSet.h"
 #include "processors/search/ReferencePairArray.h"

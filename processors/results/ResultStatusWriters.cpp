@@ -10,7 +10,6 @@
 
 #include "processors/base/CountryProcessor.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "text/constants/CountryIndex.h"
@@ -46,11 +45,6 @@ UniString StatusText(ZBRL::Allocator* allocator, const char* status) {
 void StoreStatus(CandidateRecord& candidate, const char* code) {
   std::memcpy(candidate.shortStatus, code, 2);
   candidate.shortStatus[2] = '\0';
-}
-
-bool SameText(const UniString& a, const UniString& b) {
-  return a.GetUnitLength() == b.GetUnitLength() &&
-         std::equal(a.GetUnits(), a.GetUnits() + a.GetUnitLength(), b.GetUnits());
 }
 
 std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
@@ -95,10 +89,10 @@ std::int32_t CountryProcessor::PostalCodesOfStreetParts(const MatchState& state)
     const ElementMatch* otherStreet = other.MatchAt(0, kTermStreet);
     const ElementMatch* otherLocality = other.MatchAt(0, kTermLocality);
     if (otherStreet == nullptr || otherLocality == nullptr || otherLocality->m_i32Index != locality->m_i32Index ||
-        !SameText(otherStreet->m_usText, street->m_usText) || !IsStreetWithoutNumber(other)) {
+        !otherStreet->m_usText.HasSameUnits(street->m_usText) || !IsStreetWithoutNumber(other)) {
       return 0;
     }
-    if (!SameText(other.m_emPostalCode.m_usText, code)) codes = 2;
+    if (!other.m_emPostalCode.m_usText.HasSameUnits(code)) codes = 2;
   }
   return codes;
 }
