@@ -62,6 +62,15 @@ bool StrictlyInside(const TokenRange& inner, const TokenRange& group) {
          inner.GetStart() + inner.GetCount() <= group.GetStart() + group.GetCount();
 }
 
+// The delivery services of the result set that lie strictly inside the
+// group, when every one does; 0 otherwise (the group is then written whole).
+std::uint64_t ServicesInside(const GrammarResultSet& s, const TokenRange& group) {
+  for (std::uint64_t d = 0; d < s.DeliveryServiceList.Count(); ++d) {
+    if (!StrictlyInside(s.DeliveryServiceList[d].range, group)) return 0;
+  }
+  return s.DeliveryServiceList.Count();
+}
+
 template <class Value>
 void PrepareValue(Value& value, const TokenRange& group) {
   value.SetRule(group.GetRuleId(), Value::kKindMask, group.GetHintMask());
@@ -283,8 +292,10 @@ void HintParser::WriteDeliveryService(AddressRecord& record, const TokenRange& g
   // the service's number ("PO BOX 1234" written whole lost it).
   TokenRange analysed(group);
   analysed.CopyAttributes(group);
-  if (analysed.GetRuleId() == 0) {
-    std::uint32_t pass = 1;
+  // The second pass only when the first finds nothing, as a line is read:
+  // it reads a box with its station ("PO BOX 1234 STN ADELAIDE").
+  for (std::uint32_t pass : {1u, 2u}) {
+    if (analysed.GetRuleId() != 0) break;
     m_context->GetTester().Test(analysed, DeliveryServiceGrammar, &pass);
   }
   if (analysed.GetRuleId() != 0) {
@@ -292,7 +303,7 @@ void HintParser::WriteDeliveryService(AddressRecord& record, const TokenRange& g
     DeliveryServiceValue value(m_allocator, analysed);
     PrepareValue(value, analysed);
     if (StartSubGrammar4(*m_parser, analysed, value, nullptr, &results) &&
-        OtherValues(results, false, false) == 0) {
+        OtherValues(results, false, false) == ServicesInside(results, analysed)) {
       record.SetDeliveryServiceElementListText(k, 1, value.Text(4));
       if (!value.Text(5).IsEmpty()) {
         record.SetDeliveryServiceElementListText(k, 5, value.Text(5));
@@ -303,6 +314,16 @@ void HintParser::WriteDeliveryService(AddressRecord& record, const TokenRange& g
       record.SetDeliveryServiceTokenInfo1(k, static_cast<std::int64_t>(value.range.GetOriginRef()));
       record.SetDeliveryServiceTokenInfo2(k, static_cast<std::int64_t>(value.range.GetOriginAux()));
       record.SetDeliveryServiceTokenInfo3(k, value.range.GetOriginFlags());
+      // A service the grammar found inside the group (the station of a
+      // box, "PO BOX 1234 STN ADELAIDE") is a delivery service of its own,
+      // a level after the group's, written whole as the parse of a line
+      // writes it.
+      for (std::uint64_t d = 0; d < results.DeliveryServiceList.Count(); ++d) {
+        const std::uint64_t inner = record.AddDeliveryServiceEntry(level + 1);
+        record.SetDeliveryServiceAttr3(inner, 0);
+        record.SetDeliveryServiceElementListText(
+            inner, 1, results.DeliveryServiceList[d].range.GetText(0));
+      }
       return;
     }
   }
