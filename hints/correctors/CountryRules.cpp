@@ -36,12 +36,7 @@ namespace {
 // "CENTRE-VILLE", "LCD 1").
 constexpr std::uint64_t kStationNameWords = 3;
 
-bool IsCanadianStationWord(const UniString& word) {
-  for (const char* station : {"STN", "STATION", "SUCC", "SUCCURSALE"}) {
-    if (word.EqualsAscii(station)) return true;
-  }
-  return false;
-}
+const char* const kCanadianStationWords[] = {"STN", "STATION", "SUCC", "SUCCURSALE"};
 
 }  // namespace
 
@@ -60,7 +55,7 @@ void HintCorrector::correctHints_DS_Station_CAN(std::uint64_t p) {
     const std::uint64_t station = p + box.count;
     if (box.count == 0 || station + 1 >= n || BreakInside(p, box.count + 1)) continue;
     if (m_range.GetToken(station - 1).hasDigits == 0) continue;
-    if (!IsCanadianStationWord(m_range.GetToken(station).matchText)) continue;
+    if (!IsOneOf(m_range.GetToken(station).matchText, kCanadianStationWords)) continue;
     // The name ends the line at a delimiter; without one only a name of
     // one word that ends the text is known to end there.
     const auto breakAfter = [this](std::uint64_t q) { return BreakInside(q, 2); };

@@ -171,6 +171,10 @@ TEST_F(HintParserWritingTest, ABoxWithItsStationIsWrittenAsTwoServices) {
   } cases[] = {{"PO BOX 1234 STN ADELAIDE, TORONTO ON", 5, "PO BOX", "1234", "STN ADELAIDE"},
                {"CP 6010 SUCC CENTRE-VILLE, MONTREAL QC", 5, "CP", "6010", "SUCC CENTRE-VILLE"},
                {"PO BOX 500 STN B, OTTAWA ON", 5, "PO BOX", "500", "STN B"},
+               // the first pass takes STATION for a unit word
+               {"PO BOX 1234 STATION ADELAIDE, TORONTO ON", 5, "PO BOX", "1234", "STATION ADELAIDE"},
+               {"CASE POSTALE 6010 SUCCURSALE CENTRE-VILLE, MONTREAL QC", 6, "CASE POSTALE", "6010",
+                "SUCCURSALE CENTRE-VILLE"},
                {"PO BOX 500, OTTAWA ON", 3, "PO BOX", "500", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
