@@ -32,8 +32,8 @@ void HintCorrector::correctHints_DS_LUX(std::uint64_t p) {
 
 namespace {
 
-// The most words a Canadian station's name has ("B", "ADELAIDE",
-// "CENTRE-VILLE", "LCD 1").
+// The most tokens a Canadian station's name has ("B", "ADELAIDE",
+// "CENTRE-VILLE", "PLACE D'ARMES").
 constexpr std::uint64_t kStationNameWords = 3;
 
 const char* const kCanadianStationWords[] = {"STN", "STATION", "SUCC", "SUCCURSALE"};
