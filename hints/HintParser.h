@@ -99,6 +99,11 @@ class HintParser {
   void AnalyseStreetGroup(TokenRange& group, TokenRange& directional);
   void WriteSubBuilding(AddressRecord& record, const TokenRange& group, std::uint32_t level);
   void WriteDeliveryService(AddressRecord& record, const TokenRange& group, std::uint32_t level);
+  // Writes the grammar's reading of a delivery-service group into entry
+  // k and the services found inside it after it; false, nothing written,
+  // when the reading fails or holds values of other kinds.
+  bool WriteAnalysedDeliveryService(AddressRecord& record, std::uint64_t k,
+                                    const TokenRange& analysed, std::uint32_t level);
 
   ZBRL::Allocator* m_allocator;
   std::int32_t m_country;

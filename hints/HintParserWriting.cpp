@@ -62,6 +62,23 @@ bool StrictlyInside(const TokenRange& inner, const TokenRange& group) {
          inner.GetStart() + inner.GetCount() <= group.GetStart() + group.GetCount();
 }
 
+// The delivery services of the result set that lie strictly inside the
+// group, when every one does; 0 otherwise (the group is then written whole).
+std::uint64_t ServicesInside(const GrammarResultSet& s, const TokenRange& group) {
+  for (std::uint64_t d = 0; d < s.DeliveryServiceList.Count(); ++d) {
+    if (!StrictlyInside(s.DeliveryServiceList[d].range, group)) return 0;
+  }
+  return s.DeliveryServiceList.Count();
+}
+
+// The three token-info values of delivery-service entry k: the origin of
+// the range it was read from.
+void SetDeliveryServiceOrigins(AddressRecord& record, std::uint64_t k, const TokenRange& range) {
+  record.SetDeliveryServiceTokenInfo1(k, static_cast<std::int64_t>(range.GetOriginRef()));
+  record.SetDeliveryServiceTokenInfo2(k, static_cast<std::int64_t>(range.GetOriginAux()));
+  record.SetDeliveryServiceTokenInfo3(k, range.GetOriginFlags());
+}
+
 template <class Value>
 void PrepareValue(Value& value, const TokenRange& group) {
   value.SetRule(group.GetRuleId(), Value::kKindMask, group.GetHintMask());
@@ -280,34 +297,59 @@ void HintParser::WriteDeliveryService(AddressRecord& record, const TokenRange& g
   const std::uint64_t k = record.AddDeliveryServiceEntry(level);
   // A group the rating left unanalysed is read by the delivery-service
   // grammar first, as the house number is, so that the box number becomes
-  // the service's number ("PO BOX 1234" written whole lost it).
+  // the service's number ("PO BOX 1234" written whole lost it). The second
+  // pass only when the first finds nothing, as a line is read: it reads a
+  // box with its station ("PO BOX 1234 STN ADELAIDE").
   TokenRange analysed(group);
   analysed.CopyAttributes(group);
-  if (analysed.GetRuleId() == 0) {
-    std::uint32_t pass = 1;
+  for (std::uint32_t pass : {1u, 2u}) {
+    if (analysed.GetRuleId() != 0) break;
     m_context->GetTester().Test(analysed, DeliveryServiceGrammar, &pass);
   }
-  if (analysed.GetRuleId() != 0) {
-    GrammarResultSet results(m_allocator, analysed);
-    DeliveryServiceValue value(m_allocator, analysed);
-    PrepareValue(value, analysed);
-    if (StartSubGrammar4(*m_parser, analysed, value, nullptr, &results) &&
-        OtherValues(results, false, false) == 0) {
-      record.SetDeliveryServiceElementListText(k, 1, value.Text(4));
-      if (!value.Text(5).IsEmpty()) {
-        record.SetDeliveryServiceElementListText(k, 5, value.Text(5));
-        const std::uint64_t part = record.AddLastDeliveryServicePart();
-        record.SetDeliveryServicePartElementListText(k, part, 0, value.Text(5));
-      }
-      record.SetDeliveryServiceAttr3(k, static_cast<std::uint32_t>(value.ExtraAttribute));
-      record.SetDeliveryServiceTokenInfo1(k, static_cast<std::int64_t>(value.range.GetOriginRef()));
-      record.SetDeliveryServiceTokenInfo2(k, static_cast<std::int64_t>(value.range.GetOriginAux()));
-      record.SetDeliveryServiceTokenInfo3(k, value.range.GetOriginFlags());
+  if (analysed.GetRuleId() != 0 && WriteAnalysedDeliveryService(record, k, analysed, level)) return;
+  // A Canadian box whose first reading leaves its station as another
+  // element ("PO BOX 1234 STATION ADELAIDE": the station taken for a unit)
+  // is read by the second pass, as its line is.
+  if (m_country == Country::kCAN) {
+    TokenRange second(group);
+    std::uint32_t pass = 2;
+    if (m_context->GetTester().Test(second, DeliveryServiceGrammar, &pass) &&
+        WriteAnalysedDeliveryService(record, k, second, level)) {
       return;
     }
   }
   record.SetDeliveryServiceAttr3(k, 0);
   record.SetDeliveryServiceElementListText(k, 1, group.GetText(0));
+}
+
+bool HintParser::WriteAnalysedDeliveryService(AddressRecord& record, std::uint64_t k,
+                                              const TokenRange& analysed, std::uint32_t level) {
+  GrammarResultSet results(m_allocator, analysed);
+  DeliveryServiceValue value(m_allocator, analysed);
+  PrepareValue(value, analysed);
+  if (!StartSubGrammar4(*m_parser, analysed, value, nullptr, &results) ||
+      OtherValues(results, false, false) != ServicesInside(results, analysed)) {
+    return false;
+  }
+  record.SetDeliveryServiceElementListText(k, 1, value.Text(4));
+  if (!value.Text(5).IsEmpty()) {
+    record.SetDeliveryServiceElementListText(k, 5, value.Text(5));
+    const std::uint64_t part = record.AddLastDeliveryServicePart();
+    record.SetDeliveryServicePartElementListText(k, part, 0, value.Text(5));
+  }
+  record.SetDeliveryServiceAttr3(k, static_cast<std::uint32_t>(value.ExtraAttribute));
+  SetDeliveryServiceOrigins(record, k, value.range);
+  // A service the grammar found inside the group (the station of a box,
+  // "PO BOX 1234 STN ADELAIDE") is a delivery service of its own, a level
+  // after the group's, written whole as the parse of a line writes it.
+  for (std::uint64_t d = 0; d < results.DeliveryServiceList.Count(); ++d) {
+    const TokenRange& found = results.DeliveryServiceList[d].range;
+    const std::uint64_t inner = record.AddDeliveryServiceEntry(level + 1);
+    record.SetDeliveryServiceAttr3(inner, 0);
+    record.SetDeliveryServiceElementListText(inner, 1, found.GetText(0));
+    SetDeliveryServiceOrigins(record, inner, found);
+  }
+  return true;
 }
 
 }  // namespace QV

@@ -165,6 +165,7 @@ void HintCorrectorBRA::PhaseB(std::int32_t pass) {
 void HintCorrectorCAN::PhaseB(std::int32_t pass) {
   if (pass == 0) ForEachPosition([this](std::uint64_t p) { correctHints_Ordinal_Number(p); });
   ForEachPosition([this](std::uint64_t p) { correctHints_Join_STnum_STnum_STnum(p); });
+  ForEachPosition([this](std::uint64_t p) { correctHints_DS_Station_CAN(p); });
   BasePhaseB(pass);
 }
 

@@ -1,8 +1,10 @@
 // Rules of one country's layout each: Luxembourg's "PACK UP" post boxes,
-// Dutch house numbers with their additions, Irish counties written "CO".
+// Canadian boxes at their stations, Dutch house numbers with their
+// additions, Irish counties written "CO".
 
 #include "hints/correctors/HintCorrector.h"
 #include "hints/correctors/RuleValues.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 
@@ -24,6 +26,44 @@ void HintCorrector::correctHints_DS_LUX(std::uint64_t p) {
     }
     if (Holds(d, D_NR) && !m_range.GetToken(d).matchText.EqualsAscii("24")) {
       AddCorrection(kRule, D_DS, p, static_cast<std::int64_t>(d - p + 1), kFullPercent);
+    }
+  }
+}
+
+namespace {
+
+// The most tokens a Canadian station's name has ("B", "ADELAIDE",
+// "CENTRE-VILLE", "PLACE D'ARMES").
+constexpr std::uint64_t kStationNameWords = 3;
+
+const char* const kCanadianStationWords[] = {"STN", "STATION", "SUCC", "SUCCURSALE"};
+
+}  // namespace
+
+void HintCorrector::correctHints_DS_Station_CAN(std::uint64_t p) {
+  static const char* const kRule = "correctHints_DS_Station_CAN";
+  const std::uint64_t n = TokenCount();
+  if (Country() != Country::kCAN || p >= n) return;
+  // A box whose hint ends in its number ("PO BOX 1234", "CP 6010") and is
+  // followed, in its line, by its station and the station's name up to the
+  // line's end ("STN ADELAIDE", "SUCC CENTRE-VILLE"): the station has no
+  // number of its own, so no delivery-service hint reaches it and the line
+  // would fall apart into a box and a street. The box and its station are
+  // one delivery-service line, as the delivery-service grammar reads it.
+  QV_COLLECT_VALUES(boxes, CollectMask(boxesList, D_DS, static_cast<std::int64_t>(p)));
+  for (const HintValue& box : boxes) {
+    const std::uint64_t station = p + box.count;
+    if (box.count == 0 || station + 1 >= n || BreakInside(p, box.count + 1)) continue;
+    if (m_range.GetToken(station - 1).hasDigits == 0) continue;
+    if (!IsOneOf(m_range.GetToken(station).matchText, kCanadianStationWords)) continue;
+    // The name ends the line at a delimiter; without one only a name of
+    // one word that ends the text is known to end there.
+    const auto breakAfter = [this](std::uint64_t q) { return BreakInside(q, 2); };
+    if (breakAfter(station)) continue;
+    std::uint64_t last = station + 1;
+    while (last + 1 < n && !breakAfter(last) && last - station < kStationNameWords) ++last;
+    if (breakAfter(last) || (last + 1 == n && last == station + 1)) {
+      AddCorrection(kRule, D_DS, p, static_cast<std::int64_t>(last - p + 1), kFullPercent);
     }
   }
 }

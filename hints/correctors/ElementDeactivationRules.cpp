@@ -31,14 +31,6 @@ const char* const kGeneralDeliveryWords[] = {
 const char* const kGeneralWords[] = {"GENERAL", "GENL", "GEN", "G"};
 const char* const kDeliveryWords[] = {"DELIVERY", "DLVRY", "DEL", "D"};
 
-template <std::size_t N>
-bool IsOneOf(const UniString& text, const char* const (&words)[N]) {
-  for (const char* w : words) {
-    if (text.EqualsAscii(w)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void HintCorrector::correctHints_Deactivate_all_PV_wenn_PViso_found(std::uint64_t p) {

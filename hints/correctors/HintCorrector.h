@@ -162,6 +162,7 @@ class HintCorrector {
 
   // ---- Country rules (CountryRules.cpp) ----
   void correctHints_DS_LUX(std::uint64_t p);
+  void correctHints_DS_Station_CAN(std::uint64_t p);
   void correctHints_NR_NLD(std::uint64_t p);
   void correctHints_NR_NLD2(std::uint64_t p);
   void correctHints_IRL_set_CO_as_PV(std::uint64_t p);

@@ -3,6 +3,7 @@
 #ifndef QV_HINTS_CORRECTORS_RULEVALUES_H
 #define QV_HINTS_CORRECTORS_RULEVALUES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -35,6 +36,15 @@ inline std::vector<HintValue> Values(const HintRecordPointers& list) {
                    static_cast<std::uint64_t>(r.GetCount()), r.GetSource(), r.GetPercent()});
   }
   return out;
+}
+
+// The text equals one of the words.
+template <std::size_t N>
+bool IsOneOf(const UniString& text, const char* const (&words)[N]) {
+  for (const char* w : words) {
+    if (text.EqualsAscii(w)) return true;
+  }
+  return false;
 }
 
 // The text holds one of the marks.

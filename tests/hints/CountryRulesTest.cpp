@@ -30,6 +30,40 @@ TEST_F(CountryRulesTest, LuxembourgPackUpPostBox) {
   EXPECT_EQ(Corrections(), 0u);
 }
 
+// A Canadian box whose hint ends in its number takes its station and the
+// station's name up to the end of their line; a station on another line, a
+// line without a delimiter after the name, a box without a number and
+// another country's box are left as they are.
+TEST_F(CountryRulesTest, CanadianBoxTakesItsStationUpToTheEndOfTheLine) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int32_t box;  // tokens of the box hint set at 0
+    std::int32_t corrected;  // tokens of the D_DS correction at 0; 0: none
+  } cases[] = {{"PO BOX 1234 STN ADELAIDE, TORONTO ON", Country::kCAN, 3, 5},
+               {"CP 6010 SUCC CENTRE-VILLE, MONTREAL QC", Country::kCAN, 2, 5},
+               {"CASE POSTALE 6010 SUCCURSALE CENTRE-VILLE, MONTREAL", Country::kCAN, 3, 6},
+               {"PO BOX 1234 STATION ADELAIDE, TORONTO", Country::kCAN, 3, 5},
+               {"PO BOX 500 STN B", Country::kCAN, 3, 5},
+               {"PO BOX 1234, STN ADELAIDE, TORONTO", Country::kCAN, 3, 0},
+               {"PO BOX 1234 STN ADELAIDE TORONTO ON", Country::kCAN, 3, 0},
+               {"PO BOX 1234 KING ST, TORONTO", Country::kCAN, 3, 0},
+               {"PO BOX STN ADELAIDE, TORONTO", Country::kCAN, 2, 0},
+               {"PO BOX 1234 STN ADELAIDE, TORONTO", Country::kUSA, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Prepare(c.text, c.country);
+    Set(HS_GRAMMAR, D_DS, 0, c.box);
+    corrector->correctHints_DS_Station_CAN(0);
+    if (c.corrected == 0) {
+      EXPECT_EQ(Corrections(), 0u);
+      continue;
+    }
+    EXPECT_TRUE(Corrected(D_DS, 0, c.corrected));
+    EXPECT_EQ(Corrections(), 1u);
+  }
+}
+
 TEST_F(CountryRulesTest, DutchNumberWithAdditionsUpToThePostalCode) {
   Prepare("DORPSTRAAT 12 HUIS 3 1234", Country::kNLD);
   ASSERT_EQ(count, 5u);

@@ -157,6 +157,39 @@ TEST_F(HintParserWritingTest, ADeliveryServiceIsWrittenWithItsNumberApart) {
   }
 }
 
+// A Canadian box read with its station ("PO BOX 1234 STN ADELAIDE") is
+// written as its line is: the box with its number, then the station as a
+// delivery service of its own, a level after it. The box alone stays one
+// service.
+TEST_F(HintParserWritingTest, ABoxWithItsStationIsWrittenAsTwoServices) {
+  struct Case {
+    const char* text;
+    std::uint64_t words;
+    const char* box;
+    const char* number;
+    const char* station;  // "": no second service
+  } cases[] = {{"PO BOX 1234 STN ADELAIDE, TORONTO ON", 5, "PO BOX", "1234", "STN ADELAIDE"},
+               {"CP 6010 SUCC CENTRE-VILLE, MONTREAL QC", 5, "CP", "6010", "SUCC CENTRE-VILLE"},
+               {"PO BOX 500 STN B, OTTAWA ON", 5, "PO BOX", "500", "STN B"},
+               // the first pass takes STATION for a unit word
+               {"PO BOX 1234 STATION ADELAIDE, TORONTO ON", 5, "PO BOX", "1234", "STATION ADELAIDE"},
+               {"CASE POSTALE 6010 SUCCURSALE CENTRE-VILLE, MONTREAL QC", 6, "CASE POSTALE", "6010",
+                "SUCCURSALE CENTRE-VILLE"},
+               {"PO BOX 500, OTTAWA ON", 3, "PO BOX", "500", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, Country::kCAN, {{{0, c.words}, D_DS}});
+    const bool station = *c.station != 0;
+    ASSERT_EQ(record->GetDeliveryServiceCount(), station ? 2u : 1u);
+    EXPECT_EQ(Text(record->GetDeliveryServiceElementList(0, 1)), c.box);
+    EXPECT_EQ(Text(record->GetDeliveryServiceElementList(0, 5)), c.number);
+    EXPECT_EQ(record->GetDeliveryServiceLevelFlags(0), 1u);
+    if (!station) continue;
+    EXPECT_EQ(Text(record->GetDeliveryServiceElementList(1, 1)), c.station);
+    EXPECT_EQ(record->GetDeliveryServiceLevelFlags(1), 2u);
+  }
+}
+
 // US streets with their directionals, as the street lines of the country
 // read them: a directional before the name goes to list 5, one after the
 // street type to list 6, also when no directional stands before the name
