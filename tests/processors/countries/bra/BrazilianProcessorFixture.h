@@ -19,6 +19,8 @@ namespace QV::ProcessorTesting {
 class OpenProcessorBRA : public CountryProcessorBRA {
  public:
   using CountryProcessorBRA::CountryProcessorBRA;
+  using CountryProcessor::ResultLevel;
+  using CountryProcessor::SetResultLevel;
   // Search candidates start at depth 5: a rule's copy (depth 6) is not
   // handed back to the dispatcher.
   CandidateRecord& AddSearchCandidate(std::uint64_t depth = 5) {
