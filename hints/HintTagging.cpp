@@ -35,9 +35,8 @@ bool HasDigitAndOnlyDigits(const UniString& text) {
   return !text.IsEmpty() && IsAllDigitClass(text);
 }
 
-// A Brazilian highway up to its kilometre ("ROD BR-116 KM 445"): the street
-// grammar reads the kilometre as a house number, but the reference file
-// names each stretch of a highway with it, so the window is a street.
+}  // namespace
+
 bool IsKilometreHighway(const TokenRange& window) {
   const std::uint64_t n = window.GetCount();
   if (window.GetCountryIndex() != Country::kBRA || n < 4) return false;
@@ -50,8 +49,6 @@ bool IsKilometreHighway(const TokenRange& window) {
   }
   return false;
 }
-
-}  // namespace
 
 TokenRange HintStore::MakeWindow(const TokenRange& range, std::uint64_t s, std::uint64_t w,
                                  std::uint64_t n, bool strict) const {
@@ -208,7 +205,10 @@ void HintStore::ScanGrammars(const TokenRange& window, std::int32_t i, std::int3
     std::uint32_t pass = flags;
     tester.Test(c, g, &pass);
     const ElementHintMask h = c.GetHintMask();
-    const bool highway = hint == D_ST && h == (D_ST | D_NR) && IsKilometreHighway(window);
+    // The grammar reads the highway's kilometre as a house number, and the
+    // highway's number before it as one with a unit ("BR 116 KM 440").
+    const bool highway = hint == D_ST && (h & (D_ST | D_NR)) == (D_ST | D_NR) &&
+                         (h & ~(D_ST | D_NR | D_SBLDG)) == 0 && IsKilometreHighway(window);
     if (c.GetScore() >= 60 && h != 0 && ((h & ~hint) == 0 || highway)) {
       SetHint(HS_GRAMMAR, hint, i, w, Percent(c));
     }
