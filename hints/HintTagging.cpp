@@ -31,6 +31,8 @@ constexpr std::uint32_t kLocalityWordClass = 0x40000;
 // A grammar's score on a window as a percent.
 std::int32_t Percent(const TokenRange& r) { return r.GetScore() * 10000; }
 
+constexpr std::int32_t kFullHighwayPercent = 1000000;
+
 bool HasDigitAndOnlyDigits(const UniString& text) {
   return !text.IsEmpty() && IsAllDigitClass(text);
 }
@@ -206,11 +208,13 @@ void HintStore::ScanGrammars(const TokenRange& window, std::int32_t i, std::int3
     tester.Test(c, g, &pass);
     const ElementHintMask h = c.GetHintMask();
     // The grammar reads the highway's kilometre as a house number, and the
-    // highway's number before it as one with a unit ("BR 116 KM 440").
+    // highway's number before it as one with a unit ("BR 116 KM 440"); it
+    // scores a highway without its type word low ("BR-116 KM 445"), but a
+    // prefix with its number and a kilometre mark make the window a highway.
     const bool highway = hint == D_ST && (h & (D_ST | D_NR)) == (D_ST | D_NR) &&
                          (h & ~(D_ST | D_NR | D_SBLDG)) == 0 && IsKilometreHighway(window);
-    if (c.GetScore() >= 60 && h != 0 && ((h & ~hint) == 0 || highway)) {
-      SetHint(HS_GRAMMAR, hint, i, w, Percent(c));
+    if ((c.GetScore() >= 60 || highway) && h != 0 && ((h & ~hint) == 0 || highway)) {
+      SetHint(HS_GRAMMAR, hint, i, w, highway ? kFullHighwayPercent : Percent(c));
     }
   };
   run(StreetGrammar, 3, D_ST);

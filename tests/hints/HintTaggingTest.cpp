@@ -148,6 +148,7 @@ TEST_F(HintTaggingTest, BrazilianHighwayUpToItsKilometreIsOneStreet) {
       {"ROD BR-116 KM 445, REGISTRO - SP, 11900-000", Country::kBRA, 5, true},
       {"RODOVIA BR-116 KM 23, ITAITINGA - CE", Country::kBRA, 5, true},
       {"ROD BR 116 KM 440, REGISTRO - SP", Country::kBRA, 5, true},  // number apart
+      {"BR-116 KM 445, REGISTRO - SP, 11900-000", Country::kBRA, 4, true},  // no type word
       {"ROD BR-116 445, REGISTRO - SP", Country::kBRA, 4, false},   // no kilometre
       {"RUA AUGUSTA KM 445, SAO PAULO - SP", Country::kBRA, 4, false},  // no highway
       {"ROD BR-116 KM 445, REGISTRO", Country::kDEU, 5, false},
