@@ -52,6 +52,20 @@ bool IsKilometreHighway(const TokenRange& window) {
   return false;
 }
 
+namespace {
+
+// A Brazilian highway's number with its kilometre mark after a delimiter
+// ("ROD. BR-116, KM 445"): the mark belongs to the highway, as on a line of
+// its own below it, so the delimiter ends no line there.
+bool IsHighwayBeforeItsKilometre(const TokenRange& range, std::uint64_t i, std::uint64_t n) {
+  if (range.GetCountryIndex() != Country::kBRA || i == 0 || i + 2 >= n) return false;
+  return range.GetToken(i).digitsOnly != 0 &&
+         IsBrazilHighwayPrefix(range.GetToken(i - 1).matchText) &&
+         range.GetToken(i + 1).matchText.EqualsAscii("KM") && range.GetToken(i + 2).digitsOnly != 0;
+}
+
+}  // namespace
+
 TokenRange HintStore::MakeWindow(const TokenRange& range, std::uint64_t s, std::uint64_t w,
                                  std::uint64_t n, bool strict) const {
   TokenRange empty = TokenRange::ConstructSub(range, n, 0);
@@ -78,7 +92,8 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
     const auto mark = [&list, i](std::int32_t source, ElementHintMask mask) {
       list[list.AppendEmpty()].Set(source, mask, static_cast<std::int32_t>(i), 0, 0);
     };
-    if (gap.Find(delimiter, 0) >= 0 || gap.FindAscii(",", 0) >= 0 || gap.FindAscii(";", 0) >= 0) {
+    if ((gap.Find(delimiter, 0) >= 0 || gap.FindAscii(",", 0) >= 0 || gap.FindAscii(";", 0) >= 0) &&
+        !IsHighwayBeforeItsKilometre(range, i, n)) {
       mark(HS_LINEBREAK, X_LINEBREAK);
     }
     if (gap.FindAscii("-", 0) >= 0) mark(HS_JOINED, X_JOINED);
