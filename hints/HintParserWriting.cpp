@@ -5,6 +5,7 @@
 
 #include "hints/HintContext.h"
 #include "hints/HintParser.h"
+#include "hints/HintStore.h"
 #include "parse/GrammarDrivers.h"
 #include "parse/GrammarResultSet.h"
 #include "parse/grammars/LexiconClassPredicates.h"
@@ -198,7 +199,11 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
     }
   }
   record.SetStreetAttr3(i, 0);
-  record.SetStreetElementListText(i, 2, street->GetText(0));
+  UniString name = street->GetText(0);
+  // A Brazilian highway with its kilometre mark after a comma is one
+  // street ("ROD. BR-116, KM 445"): its name is written without it.
+  if (IsKilometreHighway(*street)) name.RemoveCodePoint(u',');
+  record.SetStreetElementListText(i, 2, name);
   if (hasNumber) WriteHouseNumber(record, static_cast<std::int64_t>(i), *number, level);
 }
 

@@ -34,6 +34,11 @@ class HintContext;
 
 using HintRecordPointers = ZBRL::PointerList<HintRecord*>;
 
+// A Brazilian highway up to its kilometre ("ROD BR-116 KM 445"): the street
+// grammar reads the kilometre as a house number, but the reference file
+// names each stretch of a highway with it, so the window is one street.
+bool IsKilometreHighway(const TokenRange& window);
+
 class HintStore {
  public:
   // An empty store on the run's allocator; `context` (the request's hint

@@ -31,13 +31,14 @@ constexpr std::uint32_t kLocalityWordClass = 0x40000;
 // A grammar's score on a window as a percent.
 std::int32_t Percent(const TokenRange& r) { return r.GetScore() * 10000; }
 
+constexpr std::int32_t kFullHighwayPercent = 1000000;
+
 bool HasDigitAndOnlyDigits(const UniString& text) {
   return !text.IsEmpty() && IsAllDigitClass(text);
 }
 
-// A Brazilian highway up to its kilometre ("ROD BR-116 KM 445"): the street
-// grammar reads the kilometre as a house number, but the reference file
-// names each stretch of a highway with it, so the window is a street.
+}  // namespace
+
 bool IsKilometreHighway(const TokenRange& window) {
   const std::uint64_t n = window.GetCount();
   if (window.GetCountryIndex() != Country::kBRA || n < 4) return false;
@@ -49,6 +50,18 @@ bool IsKilometreHighway(const TokenRange& window) {
     if (IsBrazilHighwayPrefix(text(t)) && window.GetToken(t + 1).digitsOnly != 0) return true;
   }
   return false;
+}
+
+namespace {
+
+// A Brazilian highway's number with its kilometre mark after a delimiter
+// ("ROD. BR-116, KM 445"): the mark belongs to the highway, as on a line of
+// its own below it, so the delimiter ends no line there.
+bool IsHighwayBeforeItsKilometre(const TokenRange& range, std::uint64_t i, std::uint64_t n) {
+  if (range.GetCountryIndex() != Country::kBRA || i == 0 || i + 2 >= n) return false;
+  return range.GetToken(i).digitsOnly != 0 &&
+         IsBrazilHighwayPrefix(range.GetToken(i - 1).matchText) &&
+         range.GetToken(i + 1).matchText.EqualsAscii("KM") && range.GetToken(i + 2).digitsOnly != 0;
 }
 
 }  // namespace
@@ -79,7 +92,8 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
     const auto mark = [&list, i](std::int32_t source, ElementHintMask mask) {
       list[list.AppendEmpty()].Set(source, mask, static_cast<std::int32_t>(i), 0, 0);
     };
-    if (gap.Find(delimiter, 0) >= 0 || gap.FindAscii(",", 0) >= 0 || gap.FindAscii(";", 0) >= 0) {
+    if ((gap.Find(delimiter, 0) >= 0 || gap.FindAscii(",", 0) >= 0 || gap.FindAscii(";", 0) >= 0) &&
+        !IsHighwayBeforeItsKilometre(range, i, n)) {
       mark(HS_LINEBREAK, X_LINEBREAK);
     }
     if (gap.FindAscii("-", 0) >= 0) mark(HS_JOINED, X_JOINED);
@@ -208,9 +222,14 @@ void HintStore::ScanGrammars(const TokenRange& window, std::int32_t i, std::int3
     std::uint32_t pass = flags;
     tester.Test(c, g, &pass);
     const ElementHintMask h = c.GetHintMask();
-    const bool highway = hint == D_ST && h == (D_ST | D_NR) && IsKilometreHighway(window);
-    if (c.GetScore() >= 60 && h != 0 && ((h & ~hint) == 0 || highway)) {
-      SetHint(HS_GRAMMAR, hint, i, w, Percent(c));
+    // The grammar reads the highway's kilometre as a house number, and the
+    // highway's number before it as one with a unit ("BR 116 KM 440"); it
+    // scores a highway without its type word low ("BR-116 KM 445"), but a
+    // prefix with its number and a kilometre mark make the window a highway.
+    const bool highway = hint == D_ST && (h & (D_ST | D_NR)) == (D_ST | D_NR) &&
+                         (h & ~(D_ST | D_NR | D_SBLDG)) == 0 && IsKilometreHighway(window);
+    if ((c.GetScore() >= 60 || highway) && h != 0 && ((h & ~hint) == 0 || highway)) {
+      SetHint(HS_GRAMMAR, hint, i, w, highway ? kFullHighwayPercent : Percent(c));
     }
   };
   run(StreetGrammar, 3, D_ST);

@@ -155,6 +155,7 @@ void HintCorrectorBRA::PhaseB(std::int32_t pass) {
       correctHints_Deactivate_CAL_left_to_NR(p);
       correctHints_Deactivate_DAL_right_to_NR(p);
       DeactivateInsideWholeNumber(p);
+      DeactivateInsideKilometreHighway(p);
     });
   }
   ForEachPosition([this](std::uint64_t p) { correctHints_Ordinal_Number(p); });

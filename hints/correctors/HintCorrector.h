@@ -126,6 +126,9 @@ class HintCorrector {
   // number") keeps its words from every other reading: the other hints that
   // start inside it are switched off.
   void DeactivateInsideWholeNumber(std::uint64_t p);
+  // A Brazilian highway up to its kilometre ("ROD BR-116 KM 445") keeps its
+  // numbers from the postal-code, locality and province readings.
+  void DeactivateInsideKilometreHighway(std::uint64_t p);
   void correctHints_Deactivate_left_LO_hints_wenn_STdesc_100(std::uint64_t p);
   void correctHints_Deactivate_Only_one_LO_on_the_right_side(std::uint64_t p);
   void SetPostalCodeValidated(std::uint8_t flag) { m_postalCodeValidated = flag; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hints/HintContext.h"
+#include "hints/HintStore.h"
 #include "hints/correctors/HintCorrector.h"
 #include "hints/correctors/RuleValues.h"
 #include "text/constants/CountryIndex.h"
@@ -167,9 +168,13 @@ void HintCorrector::correctHints_Deactivate_CAL_left_to_NR(std::uint64_t p) {
   if (p == 0 || !Holds(p, D_NR)) return;
   HintRecordPointers before(m_allocator, 1);
   m_store.CollectStartingIn(before, 0, static_cast<std::int64_t>(p));
-  DeactivateWhere(before, kRule, [p](const HintRecord& r) {
+  DeactivateWhere(before, kRule, [this, p](const HintRecord& r) {
     const ElementHintMask m = r.GetMask();
-    if (m == D_ST) return static_cast<std::uint64_t>(r.GetFirst() + r.GetCount()) > p;
+    if (m == D_ST) {
+      // A Brazilian highway up to its kilometre holds its own numbers.
+      return static_cast<std::uint64_t>(r.GetFirst() + r.GetCount()) > p &&
+             !IsKilometreHighway(Window(r.GetFirst(), r.GetCount()));
+    }
     return IsLocalityLevel(m) || m == C_PV1 || m == C_PC || m == C_CO;
   });
 }
@@ -206,6 +211,21 @@ void HintCorrector::DeactivateInsideWholeNumber(std::uint64_t p) {
       const bool sameNumber = r.GetMask() == D_NR && static_cast<std::uint64_t>(r.GetFirst()) == h.first &&
                               static_cast<std::uint64_t>(r.GetCount()) == h.count;
       return !sameNumber;
+    });
+  }
+}
+
+void HintCorrector::DeactivateInsideKilometreHighway(std::uint64_t p) {
+  static const char* const kRule = "DeactivateInsideKilometreHighway";
+  QV_COLLECT_VALUES(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(p)));
+  for (const HintValue& s : streets) {
+    if (s.count < 2 || !IsKilometreHighway(Window(s.first, s.count))) continue;
+    HintRecordPointers inside(m_allocator, 1);
+    m_store.CollectStartingIn(inside, static_cast<std::int64_t>(s.first + 1),
+                              static_cast<std::int64_t>(s.count - 1));
+    DeactivateWhere(inside, kRule, [](const HintRecord& r) {
+      const ElementHintMask m = r.GetMask();
+      return IsLocalityLevel(m) || m == C_PV1 || m == C_PC;
     });
   }
 }

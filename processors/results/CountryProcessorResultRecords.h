@@ -358,6 +358,9 @@
   // (RecordInterpretationStandIns.cpp).
   void FillSearchTermFromReference(SearchTerm& term, const UniString& word,
                                    std::int64_t language);
+  // The two variant-pattern texts (designators) of a search term filled
+  // from its reference word; the base builds none.
+  virtual void AddSearchTermPatterns(SearchTerm& /*term*/) {}
   // Links `term` to the best input term of `row` that reaches `limit` (see
   // SearchTermLinking.cpp); true when the term's score reaches the
   // effective limit.

@@ -313,6 +313,7 @@ void CountryProcessor::FillSearchTermFromReference(SearchTerm& term, const UniSt
   GetElementNormalizer().NormalizeField(NormalizedKey(term), key, static_cast<std::int32_t>(kind));
   term.ComposeKeys(kind, m_eCountry);
   if (m_eCountry == Country::kFRA && street) BuildFrenchAlternatePattern(term);
+  AddSearchTermPatterns(term);
 }
 
 void CountryProcessor::SeparateNameNumber(SearchTerm& term, bool normalisedToo) {

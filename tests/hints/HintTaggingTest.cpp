@@ -40,6 +40,28 @@ TEST_F(HintTaggingTest, LineBreakAndJoinedMarkers) {
   }
 }
 
+// A comma between a Brazilian highway's number and its kilometre mark ends
+// no line: the mark belongs to the highway. A comma after a highway without
+// a mark, or in another country, still does.
+TEST_F(HintTaggingTest, ACommaBeforeAHighwaysKilometreEndsNoLine) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    bool breakAfterNumber;
+  } cases[] = {
+      {"ROD. BR-116, KM 445, REGISTRO - SP", Country::kBRA, false},
+      {"ROD. BR-116, REGISTRO - SP", Country::kBRA, true},
+      {"ROD. BR-116, KM 445, REGISTRO", Country::kDEU, true},
+  };
+  for (const Case& c : cases) {
+    Tag(c.text, c.country);
+    EXPECT_EQ(Marker(HS_LINEBREAK, 2), c.breakAfterNumber) << c.text;
+  }
+  Tag("ROD. BR-116, KM 445, REGISTRO - SP", Country::kBRA);
+  EXPECT_TRUE(Marker(HS_LINEBREAK, 4));
+  EXPECT_TRUE(hints->GetHintStore().Has(HS_GRAMMAR, D_ST, 0, 5));
+}
+
 TEST_F(HintTaggingTest, StrictWindowsKeepJoinedPairsAndLinesWhole) {
   Tag("12-14 MAIN, BERLIN");  // 12 joined to 14; a break after MAIN
   const HintStore& store = hints->GetHintStore();
@@ -147,6 +169,8 @@ TEST_F(HintTaggingTest, BrazilianHighwayUpToItsKilometreIsOneStreet) {
   } cases[] = {
       {"ROD BR-116 KM 445, REGISTRO - SP, 11900-000", Country::kBRA, 5, true},
       {"RODOVIA BR-116 KM 23, ITAITINGA - CE", Country::kBRA, 5, true},
+      {"ROD BR 116 KM 440, REGISTRO - SP", Country::kBRA, 5, true},  // number apart
+      {"BR-116 KM 445, REGISTRO - SP, 11900-000", Country::kBRA, 4, true},  // no type word
       {"ROD BR-116 445, REGISTRO - SP", Country::kBRA, 4, false},   // no kilometre
       {"RUA AUGUSTA KM 445, SAO PAULO - SP", Country::kBRA, 4, false},  // no highway
       {"ROD BR-116 KM 445, REGISTRO", Country::kDEU, 5, false},

@@ -104,6 +104,36 @@ TEST_F(RangeDeactivationRulesTest, SubBuildingRightOfTheNumberStaysInBrazil) {
   }
 }
 
+// A Brazilian highway up to its kilometre holds its numbers: a number
+// inside it does not switch the highway's street off, and the kilometre's
+// words lose their postal-code and town readings, the town after it keeps
+// its own. A street without the kilometre stays a street left of a number.
+TEST_F(RangeDeactivationRulesTest, HighwayUpToItsKilometreHoldsItsNumbers) {
+  Prepare("ROD BR-116 KM 445, REGISTRO - SP", Country::kBRA);
+  Set(HS_GRAMMAR, D_ST, 0, 5);
+  Set(HS_KEYWORD, D_NR, 2, 1);
+  Set(HS_KEYWORD, D_NR, 4, 1);
+  Set(HS_KEYWORD, C_LO1, 3, 1);
+  Set(HS_KEYWORD, C_PC, 4, 1);
+  Set(HS_REFERENCE, C_LO1, 5, 1);
+  corrector->correctHints_Deactivate_CAL_left_to_NR(4);
+  EXPECT_TRUE(Active(HS_GRAMMAR, D_ST, 0, 5));
+  corrector->DeactivateInsideKilometreHighway(0);
+  EXPECT_FALSE(Active(HS_KEYWORD, C_LO1, 3, 1));
+  EXPECT_FALSE(Active(HS_KEYWORD, C_PC, 4, 1));
+  EXPECT_TRUE(Active(HS_KEYWORD, D_NR, 4, 1));
+  EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, 5, 1));
+
+  Prepare("ROD BR-116 445, REGISTRO - SP", Country::kBRA);
+  Set(HS_GRAMMAR, D_ST, 0, 4);
+  Set(HS_KEYWORD, D_NR, 3, 1);
+  Set(HS_KEYWORD, C_PC, 3, 1);
+  corrector->DeactivateInsideKilometreHighway(0);
+  EXPECT_TRUE(Active(HS_KEYWORD, C_PC, 3, 1));
+  corrector->correctHints_Deactivate_CAL_left_to_NR(3);
+  EXPECT_FALSE(Active(HS_GRAMMAR, D_ST, 0, 4));
+}
+
 // "S/N" read whole as the house number: its letters lose their other
 // readings (a street word, a number of one letter), the whole number's
 // readings and the hints outside it stay. A number of one word, or one not

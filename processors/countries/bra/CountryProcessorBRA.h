@@ -151,7 +151,7 @@ class CountryProcessorBRA : public CountryProcessor {
   // word text holds a blank.
   void AddInputTermPatterns(InputTerm& term, std::int64_t row);
   // The designators of a search term whose main text holds a blank.
-  void AddSearchTermPatterns(SearchTerm& term);
+  void AddSearchTermPatterns(SearchTerm& term) override;
   // The localities regrouped by origin; then, with more than two
   // localities, one copy whose plain streets without house number take the
   // plain level-2 localities of their own input line at the end of their

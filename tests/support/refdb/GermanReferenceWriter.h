@@ -558,6 +558,12 @@ class GermanReferenceWriter {
       addScoped(forms.scoped);
       const std::string untyped = WithoutLeadingType(key.second);
       if (!untyped.empty()) addScoped(GermanNameKeyForms(untyped).scoped);
+      // A name whose rest holds digits ("RODOVIA BR-116" without its type)
+      // is keyed with them, as the search keys "BR-116": its letters alone
+      // (BR) are too short a key.
+      if (untyped.find_first_of("0123456789") != std::string::npos) {
+        addScoped({KeyWithDigits(untyped)});
+      }
       for (const auto& forms : m_wordForms) {
         const std::string written = WithWordsWrittenOtherwise(key.second, forms);
         if (written == key.second) continue;

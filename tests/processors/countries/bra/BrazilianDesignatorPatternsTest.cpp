@@ -63,6 +63,25 @@ TEST_F(BrazilianDesignatorPatternsTest, SearchTermsWithABlankGetDesignators) {
   EXPECT_EQ(Narrow(compact.m_usPattern1), "KEPT");
 }
 
+// A street search term filled from its reference word carries the
+// designators of its name: the highway's number, a block's value; a name
+// without either carries none.
+TEST_F(BrazilianDesignatorPatternsTest, AReferenceStreetTermGetsItsDesignators) {
+  struct Case {
+    const char* word;
+    const char* first;
+  } cases[] = {{"__RODOVIA BR-116 KM 430-460", "116"},
+               {"__QUADRA 10 CONJUNTO A", "10"},
+               {"__AVENIDA PAULISTA", ""}};
+  for (const Case& c : cases) {
+    auto p = Make();
+    SearchTerm term(&allocator);
+    term.m_i64Kind = kTermStreet;
+    p->FillSearchTermFromReference(term, Text(&allocator, c.word), 0);
+    EXPECT_EQ(Narrow(term.m_usPattern1), c.first) << c.word;
+  }
+}
+
 TEST_F(BrazilianDesignatorPatternsTest, OnlyStreetBuildingAndSubBuildingInputTermsGetDesignators) {
   auto p = Make();
   for (const std::int64_t row : {kTermStreet, kTermBuilding, kTermSubBuilding, kTermDeliveryService,
