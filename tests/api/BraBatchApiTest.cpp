@@ -46,9 +46,8 @@ TEST_F(BraBatchApiTest, AStreetWithItsTypeWordKeepsItsHouseNumber) {
 
 // A highway's stretch in the reference text ("RODOVIA BR-116 KM 430-460")
 // and the kilometre mark of the input ("KM 445") are compared in a BATCH
-// run: a mark inside the stretch is verified and not marked at the street's
-// position of ExtElementStatus ('6'); one outside is not verified (I), as a
-// house number outside its street's ranges.
+// run: a mark outside the stretch is marked at the street's position of
+// ExtElementStatus ('6'), one inside is not.
 class BraHighwayBatchApiTest : public Testing::CountryFileBatchFixture {
  protected:
   void SetUp() override {
@@ -72,8 +71,7 @@ TEST_F(BraHighwayBatchApiTest, AKilometreMarkIsComparedWithTheStretch) {
     ASSERT_EQ(count, 1u) << c.street << " " << summary;
     const std::string s = Data("ExtElementStatus");
     ASSERT_EQ(s.size(), 20u) << c.street << " " << summary;
-    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), c.inside ? "V" : "I") << c.street << " " << summary;
-    if (c.inside) EXPECT_NE(s[6], '6') << c.street << " " << s;
+    EXPECT_EQ(s[6] == '6', !c.inside) << c.street << " " << s;
     EXPECT_EQ(Element("PostalCode"), "11900-000") << c.street;
   }
 }

@@ -27,16 +27,6 @@ const Text16 kKmBlank = u"KM ";
 
 bool StartsWith(const Text16& t, const Text16& head) { return t.compare(0, head.size(), head) == 0; }
 
-// A reference street text naming a stretch of its highway ("... KM 430-460").
-bool NamesStretch(const UniString& text) {
-  const Text16 t = Upper(Units(text));
-  for (std::size_t at = t.find(kKmBlank); at != Text16::npos; at = t.find(kKmBlank, at + 1)) {
-    const std::size_t next = at + kKmBlank.size();
-    if (next < t.size() && t[next] >= u'0' && t[next] <= u'9') return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool CountryProcessorBRA::IsAllDigits(const UniString& text) { return AllDigits(Units(text)); }
@@ -253,14 +243,7 @@ void CountryProcessorBRA::FinishResultStreet(CandidateRecord& result, MatchState
   }
   const std::int32_t code = perMatch.m_i32RangeCode;
   if (street != nullptr) {
-    if (code == kRangeOutside) {
-      street->m_i32ExtendedCode = 6;
-      // A kilometre mark outside the stretch the file names is a place the
-      // file does not hold on this highway: as with a house number outside
-      // its street's ranges, the one answer of a batch run is ambiguous.
-      const bool single = m_eProcessMode == kProcessBatch || m_eProcessMode == kProcessCertified;
-      if (single && ResultLevel() < 2 && NamesStretch(street->m_usText)) SetResultLevel(2);
-    }
+    if (code == kRangeOutside) street->m_i32ExtendedCode = 6;
     if (code == kRangeNear) {
       street->m_i32Kind = 4;
       street->m_i32Quality = 7;

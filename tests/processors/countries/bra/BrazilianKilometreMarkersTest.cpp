@@ -216,37 +216,5 @@ TEST_F(BrazilianKilometreMarkersTest, TheRangeCodeMarksTheStreetMatches) {
   }
 }
 
-// A kilometre mark outside the stretch the file names is no verified
-// place: the one answer of a batch run becomes ambiguous, as with a house
-// number outside its street's ranges. A highway the file holds without a
-// stretch, a mark inside it and the list modes keep the level.
-TEST_F(BrazilianKilometreMarkersTest, AMarkerOutsideTheNamedStretchIsNotVerified) {
-  struct Case {
-    std::int32_t mode;
-    const char* reference;
-    std::int32_t code;
-    std::int32_t level;
-  } cases[] = {
-      {kProcessBatch, "RODOVIA BR-116KM 430-460", 4, 2},
-      {kProcessCertified, "RODOVIA BR-116 KM 430-460", 4, 2},
-      {kProcessBatch, "RODOVIA BR-116", 4, 0},
-      {kProcessBatch, "RODOVIA BR-116KM 430-460", 13, 0},
-      {kProcessInteractive, "RODOVIA BR-116KM 430-460", 7, 0},
-  };
-  for (const Case& k : cases) {
-    auto p = Make(k.mode);
-    p->SetResultLevel(0);
-    CandidateRecord result(&allocator);
-    AddStreet(result, "RODOVIA BR-116");
-    MatchState state(&allocator);
-    state.m_rows.AppendNew();
-    state.MatchAt(0, kTermStreet)->m_usText = Text(k.reference);
-    CandidateAttributes perMatch(&allocator);
-    perMatch.m_i32RangeCode = k.code;
-    p->FinishResultStreet(result, state, perMatch);
-    EXPECT_EQ(p->ResultLevel(), k.level) << k.mode << " " << k.reference << " " << k.code;
-  }
-}
-
 }  // namespace
 }  // namespace QV

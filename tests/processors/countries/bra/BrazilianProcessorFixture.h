@@ -19,8 +19,6 @@ namespace QV::ProcessorTesting {
 class OpenProcessorBRA : public CountryProcessorBRA {
  public:
   using CountryProcessorBRA::CountryProcessorBRA;
-  using CountryProcessor::ResultLevel;
-  using CountryProcessor::SetResultLevel;
   using CountryProcessor::FillSearchTermFromReference;
   // Search candidates start at depth 5: a rule's copy (depth 6) is not
   // handed back to the dispatcher.
