@@ -13,6 +13,8 @@ namespace {
 constexpr ElementHintMask kAllLocalities = 0xFC;
 constexpr ElementHintMask kAllProvinces = 0x700;
 constexpr ElementHintMask kUnnamedDeliveryHint = 0x800000;
+// The lexicon's class of direction words (NORTH, EAST, N).
+constexpr std::uint32_t kOrientationClass = 0x200000;
 
 bool IsLocality(ElementHintMask h) {
   return h == C_LO6 || h == C_LO5 || h == C_LO4 || h == C_LO3 || h == C_LO2 || h == C_LO1;
@@ -116,6 +118,20 @@ bool HasAsciiDigit(const UniString& text) {
     if (c >= u'0' && c <= u'9') return true;
   }
   return false;
+}
+
+// `a` and the group `b` right after it stand in one line, no line
+// delimiter between them.
+bool NamesOfOneLine(const TokenRange& a, const TokenRange& b, const HintStore& store) {
+  return !store.HasBreakInside(static_cast<std::int64_t>(a.GetStart()),
+                               static_cast<std::int64_t>(a.GetCount() + b.GetCount()));
+}
+
+// A group naming a street or a town, or a delivery service of words alone
+// (a station's name: "MAIN"), not a number or a postal code.
+bool IsNameOfItsLine(const TokenRange& group) {
+  const ElementHintMask h = group.GetHintMask();
+  return h == D_ST || IsLocality(h) || (h == D_DS && !HasAsciiDigit(group.GetText(0)));
 }
 
 }  // namespace
@@ -238,7 +254,7 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
   std::int64_t scoreSum = 0, penalty = 0;
   std::int32_t confirmedTokens = 0, unconfirmedReference = 0, grammarConfirmed = 0;
   bool hasStreet = false, hasDelivery = false, hasNumber = false, streetBesideNumber = false;
-  bool typeWordAsTown = false;
+  bool wordOfOneName = false;
   for (std::uint64_t j = 0; j < n; ++j) {
     TokenRange& group = c.GetGroup(j);
     const ElementHintMask h = group.GetHintMask();
@@ -307,17 +323,28 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
     if (h == D_NR) hasNumber = true;
     // A street type word after a name of its line, a street's or a town's,
     // is no town of its own ("5 Unknown Street, YO1 7LJ", "High Street":
-    // the town STREET); after a postal code it may be ("5000 GAP").
-    if (IsLocality(h) && group.GetCount() == 1 && j > 0 &&
-        (c.GetGroup(j - 1).GetHintMask() == D_ST || IsLocality(c.GetGroup(j - 1).GetHintMask())) &&
-        store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart())) &&
-        !store.HasBreakInside(static_cast<std::int64_t>(c.GetGroup(j - 1).GetStart()),
-                              static_cast<std::int64_t>(c.GetGroup(j - 1).GetCount() + 1))) {
-      typeWordAsTown = true;
+    // the town STREET); after a postal code it may be ("5000 GAP"). Nor is
+    // it a street of its own after a town of its line ("High Street": the
+    // town HIGH, "Beach Road"), and a direction word is neither a street
+    // nor a town of its own before one ("East London"): the words are one
+    // name.
+    const bool streetWord =
+        group.GetCount() == 1 && (h == D_ST || IsLocality(h)) &&
+        store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart()));
+    if (streetWord && j > 0 && NamesOfOneLine(c.GetGroup(j - 1), group, store) &&
+        (IsLocality(h) ? IsNameOfItsLine(c.GetGroup(j - 1))
+                       : IsLocality(c.GetGroup(j - 1).GetHintMask()))) {
+      wordOfOneName = true;
+    }
+    if (streetWord && j + 1 < n &&
+        IsLocality(c.GetGroup(j + 1).GetHintMask()) &&
+        (group.GetWordInfoAt(0, 1).classBits & kOrientationClass) != 0 &&
+        NamesOfOneLine(group, c.GetGroup(j + 1), store)) {
+      wordOfOneName = true;
     }
   }
   c.SetOrderBroken(order.current == 0 ? 1 : 0);
-  bool rejected = tokens != expectedTokens || (hasStreet && hasDelivery) || typeWordAsTown ||
+  bool rejected = tokens != expectedTokens || (hasStreet && hasDelivery) || wordOfOneName ||
                   (hasNumber && hasStreet && !streetBesideNumber);
   for (int k = 0; k < kLimitCount && !rejected; ++k) rejected = counts[k] > m_limits[k];
   c.SetState(rejected ? 2 : 1);
