@@ -127,11 +127,67 @@ bool NamesOfOneLine(const TokenRange& a, const TokenRange& b, const HintStore& s
                                static_cast<std::int64_t>(a.GetCount() + b.GetCount()));
 }
 
-// A group naming a street or a town, or a delivery service of words alone
-// (a station's name: "MAIN"), not a number or a postal code.
+// A group naming a street, a town or a province, or a delivery service or
+// a building of words alone (a station's name "MAIN", the floor "UPPER"),
+// not a number or a postal code.
 bool IsNameOfItsLine(const TokenRange& group) {
   const ElementHintMask h = group.GetHintMask();
-  return h == D_ST || IsLocality(h) || (h == D_DS && !HasAsciiDigit(group.GetText(0)));
+  if (h == D_ST || IsLocality(h) || IsProvince(h)) return true;
+  return (h == D_DS || h == D_BLDG || h == D_SBLDG) && !HasAsciiDigit(group.GetText(0));
+}
+
+// The countries whose lines end in the town: there a town is never
+// followed by a street of its own line.
+bool TownEndsItsLine(std::int32_t country) {
+  return country == Country::kUSA || country == Country::kCAN || country == Country::kAUS ||
+         country == Country::kNZL || country == Country::kGBR;
+}
+
+// True when group `j` of `c` is a word of another name of its line rather
+// than an element of its own:
+// - a street type word after a name of its line, a street's or a town's, is
+//   no town ("5 Unknown Street, YO1 7LJ", "High Street": the town STREET);
+//   after a postal code it may be ("5000 GAP");
+// - a street after a town of its line is the town's word starting the
+//   street's name ("King William St": KING; "High Street": HIGH), where
+//   the lines end in the town, and elsewhere where the street is its type
+//   word alone;
+// - a direction word is neither a street nor a town before a town of its
+//   line ("East London"), nor, where the lines end in the town, a type word
+//   the street a text starts with ("St Mary Street": ST);
+// - a text of nothing but words ending in a street type word is a street
+//   ("Adelaide St", "Main Street"), unless the reference holds the words as
+//   a place ("Palm Beach", "Burgess Hill").
+bool IsWordOfAnotherName(const HintCombination& c, std::uint64_t j, const HintStore& store,
+                         std::int32_t country) {
+  const TokenRange& group = c.GetGroup(j);
+  const ElementHintMask h = group.GetHintMask();
+  if (h != D_ST && !IsLocality(h)) return false;
+  const std::uint64_t n = c.GetGroupCount();
+  const bool typeWord =
+      group.GetCount() == 1 &&
+      store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart()));
+  if (j > 0 && NamesOfOneLine(c.GetGroup(j - 1), group, store)) {
+    const TokenRange& before = c.GetGroup(j - 1);
+    if (IsLocality(h) && typeWord && IsNameOfItsLine(before)) return true;
+    if (h == D_ST && IsLocality(before.GetHintMask()) && (typeWord || TownEndsItsLine(country))) {
+      return true;
+    }
+  }
+  if (typeWord && j + 1 < n && IsLocality(c.GetGroup(j + 1).GetHintMask()) &&
+      NamesOfOneLine(group, c.GetGroup(j + 1), store)) {
+    const bool direction = (group.GetWordInfoAt(0, 1).classBits & kOrientationClass) != 0;
+    if (direction || (h == D_ST && j == 0 && TownEndsItsLine(country))) return true;
+  }
+  if (IsLocality(h) && n == 1 && group.GetCount() >= 2) {
+    const std::uint64_t last = group.GetCount() - 1;
+    return store.HasSourceMask(HS_KEYWORD, D_ST,
+                               static_cast<std::int64_t>(group.GetStart() + last)) &&
+           (group.GetWordInfoAt(last, 1).classBits & kOrientationClass) == 0 &&
+           !store.Has(HS_REFERENCE, h, static_cast<std::int64_t>(group.GetStart()),
+                      static_cast<std::int32_t>(group.GetCount()));
+  }
+  return false;
 }
 
 }  // namespace
@@ -321,27 +377,7 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
     }
     if (h == D_DS) hasDelivery = true;
     if (h == D_NR) hasNumber = true;
-    // A street type word after a name of its line, a street's or a town's,
-    // is no town of its own ("5 Unknown Street, YO1 7LJ", "High Street":
-    // the town STREET); after a postal code it may be ("5000 GAP"). Nor is
-    // it a street of its own after a town of its line ("High Street": the
-    // town HIGH, "Beach Road"), and a direction word is neither a street
-    // nor a town of its own before one ("East London"): the words are one
-    // name.
-    const bool streetWord =
-        group.GetCount() == 1 && (h == D_ST || IsLocality(h)) &&
-        store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart()));
-    if (streetWord && j > 0 && NamesOfOneLine(c.GetGroup(j - 1), group, store) &&
-        (IsLocality(h) ? IsNameOfItsLine(c.GetGroup(j - 1))
-                       : IsLocality(c.GetGroup(j - 1).GetHintMask()))) {
-      wordOfOneName = true;
-    }
-    if (streetWord && j + 1 < n &&
-        IsLocality(c.GetGroup(j + 1).GetHintMask()) &&
-        (group.GetWordInfoAt(0, 1).classBits & kOrientationClass) != 0 &&
-        NamesOfOneLine(group, c.GetGroup(j + 1), store)) {
-      wordOfOneName = true;
-    }
+    if (IsWordOfAnotherName(c, j, store, country)) wordOfOneName = true;
   }
   c.SetOrderBroken(order.current == 0 ? 1 : 0);
   bool rejected = tokens != expectedTokens || (hasStreet && hasDelivery) || wordOfOneName ||

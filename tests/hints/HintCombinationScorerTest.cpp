@@ -129,6 +129,10 @@ TEST_F(HintCombinationScorerTest, StreetTypeWordAfterANameOfItsLineIsNoTown) {
       // with its number is not ("PO Box 5 Street", the town STREET).
       {"MAIN STREET", Country::kUSA, {{{0, 1}, D_DS}, {{1, 1}, C_LO1}}, 2},
       {"PO BOX 5 STREET", Country::kGBR, {{{0, 3}, D_DS}, {{3, 1}, C_LO1}}, 1},
+      // So are a state's name and a floor's word ("Washington St", "Upper
+      // Street").
+      {"WASHINGTON ST", Country::kUSA, {{{0, 1}, C_PV1}, {{1, 1}, C_LO1}}, 2},
+      {"UPPER STREET", Country::kGBR, {{{0, 1}, D_SBLDG}, {{1, 1}, C_LO1}}, 2},
   };
   for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
 }
@@ -154,6 +158,40 @@ TEST_F(HintCombinationScorerTest, StreetWordBesideATownOfItsLineIsNoStreetOfItsO
   for (const RatingCase& k : cases) {
     EXPECT_EQ(RatedState(k), k.state) << k.text << " " << k.groups.size();
   }
+}
+
+// Where the lines end in the town, a town before a street of its line is
+// a word of the street's name ("King William St": KING), and a type word
+// before a town is the start of a street's name ("St Mary Street"); where
+// the type comes first, the words may be a street and its town.
+TEST_F(HintCombinationScorerTest, TownBeforeAStreetOfItsLineIsAWordOfTheStreet) {
+  const RatingCase cases[] = {
+      {"KING WILLIAM ST", Country::kAUS, {{{0, 1}, C_LO1}, {{1, 2}, D_ST}}, 2},
+      {"OXFORD ROAD", Country::kGBR, {{{0, 1}, C_LO1}, {{1, 1}, D_ST}}, 2},
+      {"ST MARY STREET", Country::kGBR, {{{0, 1}, D_ST}, {{1, 2}, C_LO1}}, 2},
+      {"KING WILLIAM ST", Country::kDEU, {{{0, 1}, C_LO1}, {{1, 2}, D_ST}}, 1},
+      {"AVENIDA PAULISTA", Country::kBRA, {{{0, 1}, D_ST}, {{1, 1}, C_LO1}}, 1},
+      // A street before its town, and a town after a delimiter, stay.
+      {"WILLIAM ST KING", Country::kAUS, {{{0, 2}, D_ST}, {{2, 1}, C_LO1}}, 1},
+      {"KING, WILLIAM ST", Country::kAUS, {{{0, 1}, C_LO1}, {{1, 2}, D_ST}}, 1},
+  };
+  for (const RatingCase& k : cases) {
+    EXPECT_EQ(RatedState(k), k.state) << k.text << " " << k.country;
+  }
+}
+
+// A text of nothing but a town's words ending in a street type word is a
+// street the reference does not hold as a place ("Adelaide St": not the
+// town ADELAIDE); other words, or more groups, keep the town.
+TEST_F(HintCombinationScorerTest, TextOfWordsEndingInAStreetTypeIsNoTown) {
+  const RatingCase cases[] = {
+      {"ADELAIDE ST", Country::kAUS, {{{0, 2}, C_LO1}}, 2},
+      {"MAIN STREET", Country::kUSA, {{{0, 2}, C_LO1}}, 2},
+      {"MOUNT OBSERVATION", Country::kAUS, {{{0, 2}, C_LO1}}, 1},
+      {"SYDNEY NORTH", Country::kAUS, {{{0, 2}, C_LO1}}, 1},
+      {"ADELAIDE", Country::kAUS, {{{0, 1}, C_LO1}}, 1},
+  };
+  for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
 }
 
 TEST_F(HintCombinationScorerTest, RulesOneAndTwoPenaliseNumberAndLocalityAlone) {
