@@ -136,6 +136,15 @@ bool IsNameOfItsLine(const TokenRange& group) {
   return (h == D_DS || h == D_BLDG || h == D_SBLDG) && !HasAsciiDigit(group.GetText(0));
 }
 
+// ST, ND, RD or TH, the ending of an English ordinal.
+bool IsOrdinalEnding(const TokenEntry& token) {
+  const UniString& t = token.matchText;
+  if (t.GetUnitLength() != 2) return false;
+  const char16_t a = t.GetUnits()[0], b = t.GetUnits()[1];
+  return (a == u'S' && b == u'T') || (a == u'N' && b == u'D') || (a == u'R' && b == u'D') ||
+         (a == u'T' && b == u'H');
+}
+
 // The countries whose lines end in the town: there a town is never
 // followed by a street of its own line.
 bool TownEndsItsLine(std::int32_t country) {
@@ -178,6 +187,14 @@ bool IsWordOfAnotherName(const HintCombination& c, std::uint64_t j, const HintSt
       NamesOfOneLine(group, c.GetGroup(j + 1), store)) {
     const bool direction = (group.GetWordInfoAt(0, 1).classBits & kOrientationClass) != 0;
     if (direction || (h == D_ST && j == 0 && TownEndsItsLine(country))) return true;
+  }
+  // An ordinal written with its number ("34TH ST", "1ST AVE") is one word
+  // of the street's name, not a house number and a street "TH ST".
+  if (h == D_ST && j > 0 && TownEndsItsLine(country) &&
+      c.GetGroup(j - 1).GetHintMask() == D_NR && IsOrdinalEnding(group.GetToken(0))) {
+    const TokenRange& number = c.GetGroup(j - 1);
+    const TokenEntry& digits = number.GetToken(number.GetCount() - 1);
+    if (digits.digitsOnly != 0 && digits.trailingSeparators.IsEmpty()) return true;
   }
   if (IsLocality(h) && n == 1 && group.GetCount() >= 2) {
     const std::uint64_t last = group.GetCount() - 1;

@@ -194,6 +194,19 @@ TEST_F(HintCombinationScorerTest, TextOfWordsEndingInAStreetTypeIsNoTown) {
   for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
 }
 
+// An ordinal written with its number is one word of the street's name
+// ("34TH ST" is no house number 34 on a street "TH ST"); a number and a
+// blank before the street stay a house number.
+TEST_F(HintCombinationScorerTest, OrdinalOfTheStreetIsNoHouseNumber) {
+  const RatingCase cases[] = {
+      {"34TH ST", Country::kUSA, {{{0, 1}, D_NR}, {{1, 2}, D_ST}}, 2},
+      {"1ST AVE", Country::kUSA, {{{0, 1}, D_NR}, {{1, 2}, D_ST}}, 2},
+      {"5 TH ROAD", Country::kUSA, {{{0, 1}, D_NR}, {{1, 2}, D_ST}}, 1},
+      {"12 ST MARKS PL", Country::kUSA, {{{0, 1}, D_NR}, {{1, 3}, D_ST}}, 1},
+  };
+  for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
+}
+
 TEST_F(HintCombinationScorerTest, RulesOneAndTwoPenaliseNumberAndLocalityAlone) {
   ElementStats stats[kStatsCategories];
   stats[3].count = 1;  // D_NR
