@@ -164,15 +164,21 @@ bool TownEndsItsLine(std::int32_t country) {
 // - a direction word is neither a street nor a town before a town of its
 //   line ("East London"), nor, where the lines end in the town, a type word
 //   the street a text starts with ("St Mary Street": ST);
-// - a text of nothing but words ending in a street type word is a street
-//   ("Adelaide St", "Main Street"), unless the reference holds the words as
-//   a place ("Palm Beach", "Burgess Hill").
+// - a text of nothing but words ending in a street type word, or in one
+//   and a direction word, is a street ("Adelaide St", "Main Street", "King
+//   St E"), unless the reference holds the words as a place ("Palm Beach",
+//   "Burgess Hill").
 bool IsWordOfAnotherName(const HintCombination& c, std::uint64_t j, const HintStore& store,
                          std::int32_t country) {
   const TokenRange& group = c.GetGroup(j);
   const ElementHintMask h = group.GetHintMask();
-  if (h != D_ST && !IsLocality(h)) return false;
   const std::uint64_t n = c.GetGroupCount();
+  if (h == D_SBLDG) {
+    // Nor is a unit of words alone after the town ("King St E": ST E).
+    return j > 0 && TownEndsItsLine(country) && IsLocality(c.GetGroup(j - 1).GetHintMask()) &&
+           NamesOfOneLine(c.GetGroup(j - 1), group, store) && !HasAsciiDigit(group.GetText(0));
+  }
+  if (h != D_ST && !IsLocality(h)) return false;
   const bool typeWord =
       group.GetCount() == 1 &&
       store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart()));
@@ -197,10 +203,15 @@ bool IsWordOfAnotherName(const HintCombination& c, std::uint64_t j, const HintSt
     if (digits.digitsOnly != 0 && digits.trailingSeparators.IsEmpty()) return true;
   }
   if (IsLocality(h) && n == 1 && group.GetCount() >= 2) {
-    const std::uint64_t last = group.GetCount() - 1;
+    // The type word may stand before a direction word ("King St E").
+    const auto direction = [&group](std::uint64_t k) {
+      return (group.GetWordInfoAt(k, 1).classBits & kOrientationClass) != 0;
+    };
+    std::uint64_t last = group.GetCount() - 1;
+    if (direction(last) && last >= 2) --last;
     return store.HasSourceMask(HS_KEYWORD, D_ST,
                                static_cast<std::int64_t>(group.GetStart() + last)) &&
-           (group.GetWordInfoAt(last, 1).classBits & kOrientationClass) == 0 &&
+           !direction(last) &&
            !store.Has(HS_REFERENCE, h, static_cast<std::int64_t>(group.GetStart()),
                       static_cast<std::int32_t>(group.GetCount()));
   }

@@ -168,6 +168,8 @@ TEST_F(HintCombinationScorerTest, TownBeforeAStreetOfItsLineIsAWordOfTheStreet) 
   const RatingCase cases[] = {
       {"KING WILLIAM ST", Country::kAUS, {{{0, 1}, C_LO1}, {{1, 2}, D_ST}}, 2},
       {"OXFORD ROAD", Country::kGBR, {{{0, 1}, C_LO1}, {{1, 1}, D_ST}}, 2},
+      {"KING ST E", Country::kCAN, {{{0, 1}, C_LO1}, {{1, 2}, D_SBLDG}}, 2},
+      {"KING APT 5", Country::kCAN, {{{0, 1}, C_LO1}, {{1, 2}, D_SBLDG}}, 1},
       {"ST MARY STREET", Country::kGBR, {{{0, 1}, D_ST}, {{1, 2}, C_LO1}}, 2},
       {"KING WILLIAM ST", Country::kDEU, {{{0, 1}, C_LO1}, {{1, 2}, D_ST}}, 1},
       {"AVENIDA PAULISTA", Country::kBRA, {{{0, 1}, D_ST}, {{1, 1}, C_LO1}}, 1},
@@ -187,6 +189,7 @@ TEST_F(HintCombinationScorerTest, TextOfWordsEndingInAStreetTypeIsNoTown) {
   const RatingCase cases[] = {
       {"ADELAIDE ST", Country::kAUS, {{{0, 2}, C_LO1}}, 2},
       {"MAIN STREET", Country::kUSA, {{{0, 2}, C_LO1}}, 2},
+      {"KING ST E", Country::kCAN, {{{0, 3}, C_LO1}}, 2},
       {"MOUNT OBSERVATION", Country::kAUS, {{{0, 2}, C_LO1}}, 1},
       {"SYDNEY NORTH", Country::kAUS, {{{0, 2}, C_LO1}}, 1},
       {"ADELAIDE", Country::kAUS, {{{0, 1}, C_LO1}}, 1},
