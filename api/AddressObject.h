@@ -206,7 +206,8 @@ class AddressObject {
   // words without a digit (one word for N), in a country whose last line
   // starts with the locality (the default one for N), as the result's one
   // element, a street, or for I as a locality and the province whose name
-  // ends the line; `line` receives the line in its comparison form.
+  // ends the line, or for I of a complete text as the locality alone;
+  // `line` receives the line in its comparison form.
   bool ReadLonePlaceAsStreet(UniString& line) const;
   // True when the run just made, with the line read as the locality, found
   // the reference file's place of that name: its first result has no
@@ -277,6 +278,10 @@ class AddressObject {
   // as the locality, and the country identification keeps it in the
   // default country (set for the second reading of such a line only).
   bool m_lonePlaceLine = false;
+  // The driver reads a complete text as its one formatted line, not by the
+  // hint parser (set for the last reading of a lone text that names no
+  // place of the file).
+  bool m_completeTextAsLine = false;
   bool m_inputFromXml = false;
   bool m_resultsAvailable = false;
   char m_countOverflow[4] = {};

@@ -222,8 +222,10 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
     status = CreateAndRunProcessor(scratch, manager, cache);
   } else {
     // The second reading of a lone line as a place reads the line, a
-    // complete text's one line included, through the line parser.
-    if (general || m_lonePlaceLine || ParsesFastCompletionLines(p, m_inputRecord)) {
+    // complete text's one line included, through the line parser, as does
+    // the last reading of a lone complete text that names no place.
+    if (general || m_lonePlaceLine || m_completeTextAsLine ||
+        ParsesFastCompletionLines(p, m_inputRecord)) {
       status = ParseInput(m_parseCandidates, used == kModeCertified, manager);
     } else if (m_inputRecord.GetAddressCompleteCount() != 0 &&
                m_inputRecord.GetFormattedAddressLineCount() != 0) {
@@ -313,6 +315,11 @@ std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cach
           return status;
         UniString line(m_allocator);
         if (!ReadLonePlaceAsStreet(line)) return status;
+        // A complete text read as a place alone that the file lacks reads
+        // at last as its line does ("MAIN STREET", "EAST LONDON").
+        const bool textAsPlace = m_inputRecord.GetAddressCompleteCount() != 0 &&
+                                 m_results[0].GetStreetCount() == 0 &&
+                                 m_results[0].GetProvinceCount() == 0;
         // A lone line that the reference file does not hold as a street may
         // be one of its places ("KINGS CROSS", "CAROLINA BEACH"), which the
         // built-in place lists lack, and a word of it may have been taken
@@ -328,10 +335,14 @@ std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cach
           found = placeStatus == kStatusOk && FoundLonePlace(line);
           if (found && mode == kModeInteractive) return placeStatus;
         }
-        return RunFresh(scratch, cache, manager, found);
+        m_completeTextAsLine = textAsPlace && !found;
+        const std::int32_t last = RunFresh(scratch, cache, manager, found);
+        m_completeTextAsLine = false;
+        return last;
       },
       [&] {
         m_lonePlaceLine = false;
+        m_completeTextAsLine = false;
         m_parseCandidates.Clear();
         m_results.Clear();
         m_auxRecords.Clear();
@@ -402,6 +413,13 @@ bool AddressObject::ReadLonePlaceAsStreet(UniString& line) const {
     first.GetProvinceText(0, province);
     read.AppendAscii(" ");
     read.Append(province);
+  } else if (!otherCountry && m_inputRecord.GetAddressCompleteCount() != 0 &&
+             first.GetStreetCount() == 0 && first.GetLocalityCount() == 1 &&
+             first.GetProvinceCount() == 0) {
+    // A complete text the free-form reading took for the place itself,
+    // unverified beside the other readings it kept ("MOUNT OBSERVATION",
+    // also the street MOUNT in OBSERVATION): read whole, as its line is.
+    first.GetLocalityText(0, read, false);
   } else {
     return false;
   }

@@ -13,6 +13,8 @@ namespace {
 constexpr ElementHintMask kAllLocalities = 0xFC;
 constexpr ElementHintMask kAllProvinces = 0x700;
 constexpr ElementHintMask kUnnamedDeliveryHint = 0x800000;
+// The lexicon's class of direction words (NORTH, EAST, N).
+constexpr std::uint32_t kOrientationClass = 0x200000;
 
 bool IsLocality(ElementHintMask h) {
   return h == C_LO6 || h == C_LO5 || h == C_LO4 || h == C_LO3 || h == C_LO2 || h == C_LO1;
@@ -114,6 +116,104 @@ bool HasAsciiDigit(const UniString& text) {
   for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
     const char16_t c = text.GetUnits()[i];
     if (c >= u'0' && c <= u'9') return true;
+  }
+  return false;
+}
+
+// `a` and the group `b` right after it stand in one line, no line
+// delimiter between them.
+bool NamesOfOneLine(const TokenRange& a, const TokenRange& b, const HintStore& store) {
+  return !store.HasBreakInside(static_cast<std::int64_t>(a.GetStart()),
+                               static_cast<std::int64_t>(a.GetCount() + b.GetCount()));
+}
+
+// A group naming a street, a town or a province, or a delivery service or
+// a building of words alone (a station's name "MAIN", the floor "UPPER"),
+// not a number or a postal code.
+bool IsNameOfItsLine(const TokenRange& group) {
+  const ElementHintMask h = group.GetHintMask();
+  if (h == D_ST || IsLocality(h) || IsProvince(h)) return true;
+  return (h == D_DS || h == D_BLDG || h == D_SBLDG) && !HasAsciiDigit(group.GetText(0));
+}
+
+// ST, ND, RD or TH, the ending of an English ordinal.
+bool IsOrdinalEnding(const TokenEntry& token) {
+  const UniString& t = token.matchText;
+  if (t.GetUnitLength() != 2) return false;
+  const char16_t a = t.GetUnits()[0], b = t.GetUnits()[1];
+  return (a == u'S' && b == u'T') || (a == u'N' && b == u'D') || (a == u'R' && b == u'D') ||
+         (a == u'T' && b == u'H');
+}
+
+// The countries whose lines end in the town: there a town is never
+// followed by a street of its own line.
+bool TownEndsItsLine(std::int32_t country) {
+  return country == Country::kUSA || country == Country::kCAN || country == Country::kAUS ||
+         country == Country::kNZL || country == Country::kGBR;
+}
+
+// True when group `j` of `c` is a word of another name of its line rather
+// than an element of its own:
+// - a street type word after a name of its line, a street's or a town's, is
+//   no town ("5 Unknown Street, YO1 7LJ", "High Street": the town STREET);
+//   after a postal code it may be ("5000 GAP");
+// - a street after a town of its line is the town's word starting the
+//   street's name ("King William St": KING; "High Street": HIGH), where
+//   the lines end in the town, and elsewhere where the street is its type
+//   word alone;
+// - a direction word is neither a street nor a town before a town of its
+//   line ("East London"), nor, where the lines end in the town, a type word
+//   the street a text starts with ("St Mary Street": ST);
+// - a text of nothing but words ending in a street type word, or in one
+//   and a direction word, is a street ("Adelaide St", "Main Street", "King
+//   St E"), unless the reference holds the words as a place ("Palm Beach",
+//   "Burgess Hill").
+bool IsWordOfAnotherName(const HintCombination& c, std::uint64_t j, const HintStore& store,
+                         std::int32_t country) {
+  const TokenRange& group = c.GetGroup(j);
+  const ElementHintMask h = group.GetHintMask();
+  const std::uint64_t n = c.GetGroupCount();
+  if (h == D_SBLDG) {
+    // Nor is a unit of words alone after the town ("King St E": ST E).
+    return j > 0 && TownEndsItsLine(country) && IsLocality(c.GetGroup(j - 1).GetHintMask()) &&
+           NamesOfOneLine(c.GetGroup(j - 1), group, store) && !HasAsciiDigit(group.GetText(0));
+  }
+  if (h != D_ST && !IsLocality(h)) return false;
+  const bool typeWord =
+      group.GetCount() == 1 &&
+      store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart()));
+  if (j > 0 && NamesOfOneLine(c.GetGroup(j - 1), group, store)) {
+    const TokenRange& before = c.GetGroup(j - 1);
+    if (IsLocality(h) && typeWord && IsNameOfItsLine(before)) return true;
+    if (h == D_ST && IsLocality(before.GetHintMask()) && (typeWord || TownEndsItsLine(country))) {
+      return true;
+    }
+  }
+  if (typeWord && j + 1 < n && IsLocality(c.GetGroup(j + 1).GetHintMask()) &&
+      NamesOfOneLine(group, c.GetGroup(j + 1), store)) {
+    const bool direction = (group.GetWordInfoAt(0, 1).classBits & kOrientationClass) != 0;
+    if (direction || (h == D_ST && j == 0 && TownEndsItsLine(country))) return true;
+  }
+  // An ordinal written with its number ("34TH ST", "1ST AVE") is one word
+  // of the street's name, not a house number and a street "TH ST".
+  if (h == D_ST && j > 0 && TownEndsItsLine(country) &&
+      c.GetGroup(j - 1).GetHintMask() == D_NR && IsOrdinalEnding(group.GetToken(0))) {
+    const TokenRange& number = c.GetGroup(j - 1);
+    const TokenEntry& digits = number.GetToken(number.GetCount() - 1);
+    if (digits.digitsOnly != 0 && digits.trailingSeparators.IsEmpty()) return true;
+  }
+  if (IsLocality(h) && n == 1 && group.GetCount() >= 2) {
+    // The type word may stand before a direction word ("King St E").
+    const auto direction = [&group](std::uint64_t k) {
+      return (group.GetWordInfoAt(k, 1).classBits & kOrientationClass) != 0;
+    };
+    std::uint64_t last = group.GetCount() - 1;
+    if (direction(last) && last >= 2) --last;
+    return store.HasSourceMask(HS_KEYWORD, D_ST,
+                               static_cast<std::int64_t>(group.GetStart() + last)) &&
+           !direction(last) &&
+           !store.Has(HS_REFERENCE, h, static_cast<std::int64_t>(group.GetStart()),
+                      static_cast<std::int32_t>(group.GetCount()));
   }
   return false;
 }
@@ -238,7 +338,7 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
   std::int64_t scoreSum = 0, penalty = 0;
   std::int32_t confirmedTokens = 0, unconfirmedReference = 0, grammarConfirmed = 0;
   bool hasStreet = false, hasDelivery = false, hasNumber = false, streetBesideNumber = false;
-  bool typeWordAsTown = false;
+  bool wordOfOneName = false;
   for (std::uint64_t j = 0; j < n; ++j) {
     TokenRange& group = c.GetGroup(j);
     const ElementHintMask h = group.GetHintMask();
@@ -305,19 +405,10 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
     }
     if (h == D_DS) hasDelivery = true;
     if (h == D_NR) hasNumber = true;
-    // A street type word after a name of its line, a street's or a town's,
-    // is no town of its own ("5 Unknown Street, YO1 7LJ", "High Street":
-    // the town STREET); after a postal code it may be ("5000 GAP").
-    if (IsLocality(h) && group.GetCount() == 1 && j > 0 &&
-        (c.GetGroup(j - 1).GetHintMask() == D_ST || IsLocality(c.GetGroup(j - 1).GetHintMask())) &&
-        store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart())) &&
-        !store.HasBreakInside(static_cast<std::int64_t>(c.GetGroup(j - 1).GetStart()),
-                              static_cast<std::int64_t>(c.GetGroup(j - 1).GetCount() + 1))) {
-      typeWordAsTown = true;
-    }
+    if (IsWordOfAnotherName(c, j, store, country)) wordOfOneName = true;
   }
   c.SetOrderBroken(order.current == 0 ? 1 : 0);
-  bool rejected = tokens != expectedTokens || (hasStreet && hasDelivery) || typeWordAsTown ||
+  bool rejected = tokens != expectedTokens || (hasStreet && hasDelivery) || wordOfOneName ||
                   (hasNumber && hasStreet && !streetBesideNumber);
   for (int k = 0; k < kLimitCount && !rejected; ++k) rejected = counts[k] > m_limits[k];
   c.SetState(rejected ? 2 : 1);

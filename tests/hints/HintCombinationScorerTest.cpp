@@ -16,6 +16,14 @@ namespace {
 
 using Groups = std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, ElementHintMask>>;
 
+// Groups covering a text whole, and the state their rating must give.
+struct RatingCase {
+  const char* text;
+  std::int32_t country;
+  Groups groups;
+  std::int32_t state;
+};
+
 class HintCombinationScorerTest : public HintParserTest {
  protected:
   // Tokenises `text` and tags its hints, so that the store knows its line
@@ -38,6 +46,16 @@ class HintCombinationScorerTest : public HintParserTest {
       out.emplace_back(c->GetGroup(g).GetCount(), c->GetGroup(g).GetHintMask());
     }
     return out;
+  }
+
+  // The state the rating gives the case's groups.
+  std::int32_t RatedState(const RatingCase& k) {
+    Prepare(k.text, k.groups, k.country);
+    std::uint64_t tokens = 0;
+    for (const auto& g : k.groups) tokens += g.first.second;
+    EXPECT_EQ(hints->GetTokenCount(), tokens) << k.text;
+    scorer->Rate(*c, tokens, hints->GetHintStore(), k.country);
+    return c->GetState();
   }
 
   std::unique_ptr<HintCombination> c;
@@ -98,12 +116,7 @@ TEST_F(HintCombinationScorerTest, VerdictRejectsMissingTokensAndStreetWithDelive
 TEST_F(HintCombinationScorerTest, StreetTypeWordAfterANameOfItsLineIsNoTown) {
   // Britain has a town named STREET: read so, it took "5 UNKNOWN STREET,
   // YO1 7LJ" and "HIGH STREET" away from the street.
-  struct Case {
-    const char* text;
-    std::int32_t country;
-    Groups groups;
-    std::int32_t state;
-  } cases[] = {
+  const RatingCase cases[] = {
       {"5 UNKNOWN STREET", Country::kGBR, {{{0, 1}, D_NR}, {{1, 1}, D_ST}, {{2, 1}, C_LO1}}, 2},
       {"HIGH STREET", Country::kGBR, {{{0, 1}, C_LO1}, {{1, 1}, C_LO1}}, 2},
       // After the delimiter the word is the text's town.
@@ -112,15 +125,89 @@ TEST_F(HintCombinationScorerTest, StreetTypeWordAfterANameOfItsLineIsNoTown) {
       // postal code, stay towns.
       {"5 MAIN STREET HILL", Country::kGBR, {{{0, 1}, D_NR}, {{1, 1}, D_ST}, {{2, 2}, C_LO1}}, 1},
       {"5000 GAP", Country::kFRA, {{{0, 1}, C_PC}, {{1, 1}, C_LO1}}, 1},
+      // A station's name read as a delivery service is a name too; a box
+      // with its number is not ("PO Box 5 Street", the town STREET).
+      {"MAIN STREET", Country::kUSA, {{{0, 1}, D_DS}, {{1, 1}, C_LO1}}, 2},
+      {"PO BOX 5 STREET", Country::kGBR, {{{0, 3}, D_DS}, {{3, 1}, C_LO1}}, 1},
+      // So are a state's name and a floor's word ("Washington St", "Upper
+      // Street").
+      {"WASHINGTON ST", Country::kUSA, {{{0, 1}, C_PV1}, {{1, 1}, C_LO1}}, 2},
+      {"UPPER STREET", Country::kGBR, {{{0, 1}, D_SBLDG}, {{1, 1}, C_LO1}}, 2},
   };
-  for (const Case& k : cases) {
-    Prepare(k.text, k.groups, k.country);
-    std::uint64_t tokens = 0;
-    for (const auto& g : k.groups) tokens += g.first.second;
-    ASSERT_EQ(hints->GetTokenCount(), tokens) << k.text;
-    scorer->Rate(*c, tokens, hints->GetHintStore(), k.country);
-    EXPECT_EQ(c->GetState(), k.state) << k.text;
+  for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
+}
+
+TEST_F(HintCombinationScorerTest, StreetWordBesideATownOfItsLineIsNoStreetOfItsOwn) {
+  // A lone street written as one text: read as a town and a street of the
+  // type word alone, it became "STREET in HIGH" or "ROAD in BEEAC".
+  const RatingCase cases[] = {
+      {"HIGH STREET", Country::kGBR, {{{0, 1}, C_LO1}, {{1, 1}, D_ST}}, 2},
+      {"BEACH ROAD", Country::kAUS, {{{0, 1}, C_LO1}, {{1, 1}, D_ST}}, 2},
+      {"THE TERRACE", Country::kNZL, {{{0, 1}, C_LO1}, {{1, 1}, D_ST}}, 2},
+      // A direction word before a town is neither a street nor a town.
+      {"EAST LONDON", Country::kGBR, {{{0, 1}, D_ST}, {{1, 1}, C_LO1}}, 2},
+      {"EAST LONDON", Country::kGBR, {{{0, 1}, C_LO1}, {{1, 1}, C_LO1}}, 2},
+      // The street of both words, the town after a delimiter, and a type
+      // word that is not a direction before a town stay.
+      {"HIGH STREET", Country::kGBR, {{{0, 2}, D_ST}}, 1},
+      {"HIGH, STREET", Country::kGBR, {{{0, 1}, C_LO1}, {{1, 1}, D_ST}}, 1},
+      {"EAST, LONDON", Country::kGBR, {{{0, 1}, D_ST}, {{1, 1}, C_LO1}}, 1},
+      {"5 ESPLANADE SORRENTO", Country::kAUS,
+       {{{0, 1}, D_NR}, {{1, 1}, D_ST}, {{2, 1}, C_LO1}}, 1},
+  };
+  for (const RatingCase& k : cases) {
+    EXPECT_EQ(RatedState(k), k.state) << k.text << " " << k.groups.size();
   }
+}
+
+// Where the lines end in the town, a town before a street of its line is
+// a word of the street's name ("King William St": KING), and a type word
+// before a town is the start of a street's name ("St Mary Street"); where
+// the type comes first, the words may be a street and its town.
+TEST_F(HintCombinationScorerTest, TownBeforeAStreetOfItsLineIsAWordOfTheStreet) {
+  const RatingCase cases[] = {
+      {"KING WILLIAM ST", Country::kAUS, {{{0, 1}, C_LO1}, {{1, 2}, D_ST}}, 2},
+      {"OXFORD ROAD", Country::kGBR, {{{0, 1}, C_LO1}, {{1, 1}, D_ST}}, 2},
+      {"KING ST E", Country::kCAN, {{{0, 1}, C_LO1}, {{1, 2}, D_SBLDG}}, 2},
+      {"KING APT 5", Country::kCAN, {{{0, 1}, C_LO1}, {{1, 2}, D_SBLDG}}, 1},
+      {"ST MARY STREET", Country::kGBR, {{{0, 1}, D_ST}, {{1, 2}, C_LO1}}, 2},
+      {"KING WILLIAM ST", Country::kDEU, {{{0, 1}, C_LO1}, {{1, 2}, D_ST}}, 1},
+      {"AVENIDA PAULISTA", Country::kBRA, {{{0, 1}, D_ST}, {{1, 1}, C_LO1}}, 1},
+      // A street before its town, and a town after a delimiter, stay.
+      {"WILLIAM ST KING", Country::kAUS, {{{0, 2}, D_ST}, {{2, 1}, C_LO1}}, 1},
+      {"KING, WILLIAM ST", Country::kAUS, {{{0, 1}, C_LO1}, {{1, 2}, D_ST}}, 1},
+  };
+  for (const RatingCase& k : cases) {
+    EXPECT_EQ(RatedState(k), k.state) << k.text << " " << k.country;
+  }
+}
+
+// A text of nothing but a town's words ending in a street type word is a
+// street the reference does not hold as a place ("Adelaide St": not the
+// town ADELAIDE); other words, or more groups, keep the town.
+TEST_F(HintCombinationScorerTest, TextOfWordsEndingInAStreetTypeIsNoTown) {
+  const RatingCase cases[] = {
+      {"ADELAIDE ST", Country::kAUS, {{{0, 2}, C_LO1}}, 2},
+      {"MAIN STREET", Country::kUSA, {{{0, 2}, C_LO1}}, 2},
+      {"KING ST E", Country::kCAN, {{{0, 3}, C_LO1}}, 2},
+      {"MOUNT OBSERVATION", Country::kAUS, {{{0, 2}, C_LO1}}, 1},
+      {"SYDNEY NORTH", Country::kAUS, {{{0, 2}, C_LO1}}, 1},
+      {"ADELAIDE", Country::kAUS, {{{0, 1}, C_LO1}}, 1},
+  };
+  for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
+}
+
+// An ordinal written with its number is one word of the street's name
+// ("34TH ST" is no house number 34 on a street "TH ST"); a number and a
+// blank before the street stay a house number.
+TEST_F(HintCombinationScorerTest, OrdinalOfTheStreetIsNoHouseNumber) {
+  const RatingCase cases[] = {
+      {"34TH ST", Country::kUSA, {{{0, 1}, D_NR}, {{1, 2}, D_ST}}, 2},
+      {"1ST AVE", Country::kUSA, {{{0, 1}, D_NR}, {{1, 2}, D_ST}}, 2},
+      {"5 TH ROAD", Country::kUSA, {{{0, 1}, D_NR}, {{1, 2}, D_ST}}, 1},
+      {"12 ST MARKS PL", Country::kUSA, {{{0, 1}, D_NR}, {{1, 3}, D_ST}}, 1},
+  };
+  for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
 }
 
 TEST_F(HintCombinationScorerTest, RulesOneAndTwoPenaliseNumberAndLocalityAlone) {
