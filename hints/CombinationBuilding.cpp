@@ -195,6 +195,7 @@ bool HintCorrector::ExtendCombination(std::uint64_t p, const HintCombination& c,
   const HintRecord& h = list[k];
   if (h.IsDeactivated()) return false;
   if (a != 0 && (h.GetMask() & a) != a) return false;
+  if (IsStateReadingOfTheCodesTown(c, p, h)) return false;
   if (!m_scorer.FitsElementLimits(c)) return false;
   std::int32_t current = c.GetCurrentZone();
   std::int32_t first = c.GetFirstZone();
@@ -228,6 +229,22 @@ bool HintCorrector::ExtendCombination(std::uint64_t p, const HintCombination& c,
     return true;
   }
   return false;
+}
+
+// A German postal code opens its town's line: the words right after it
+// that name a town and a state alike (Berlin, Hamburg, Bremen) are the
+// town. Read as the state alone they would leave the code to find a town
+// of its own, and a code of another town would then stand against the town
+// typed.
+bool HintCorrector::IsStateReadingOfTheCodesTown(const HintCombination& c, std::uint64_t p,
+                                                 const HintRecord& h) const {
+  if (Country() != Country::kDEU || (h.GetMask() & ~KIND_PROVINCE) != 0 ||
+      (h.GetMask() & KIND_PROVINCE) == 0) {
+    return false;
+  }
+  const std::uint64_t groups = c.GetGroupCount();
+  return groups != 0 && c.GetGroup(groups - 1).GetHintMask() == C_PC &&
+         m_store.HasMaskCount(C_LO1, static_cast<std::int64_t>(p), h.GetCount());
 }
 
 void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,

@@ -75,6 +75,10 @@ class HintCorrector {
                          ElementHintMask first, ElementHintMask second, std::uint64_t& budget);
   void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
                       ElementHintMask kind, std::uint64_t& budget);
+  // Whether `h` at `p` reads the German town right after its postal code
+  // as the state of the same name alone.
+  bool IsStateReadingOfTheCodesTown(const HintCombination& c, std::uint64_t p,
+                                    const HintRecord& h) const;
   void BuildFallbackCombinations(std::uint64_t p, const HintCombination& c);
   // Whether a hint of some length starts at a token after `p`.
   bool HasHintStartingAfter(std::uint64_t p, bool streetsToo = true) const;

@@ -63,6 +63,55 @@ TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
   }
 }
 
+// A German town right after its postal code that also names a state
+// (Hamburg, Berlin) is the town: "Unbekanntestraße 5, 80331 Hamburg" read
+// with the state alone let München's code stand against the town typed
+// (I1, where its lines give C2). The state reading stays where no locality
+// hint covers the words, where no postal code comes before them, and in
+// other countries.
+TEST_F(CombinationBuildingTest, GermanTownAfterItsPostalCodeIsNotReadAsTheStateAlone) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    bool localityHint;
+    bool stateBuilt;
+  } cases[] = {
+      {"UNBEKANNTESTRASSE 5, 80331 HAMBURG", Country::kDEU, true, false},
+      {"UNBEKANNTESTRASSE 5, 80331 HAMBURG", Country::kDEU, false, true},
+      {"UNBEKANNTESTRASSE 5, 80331 HAMBURG", Country::kAUT, true, true},
+      {"UNBEKANNTESTRASSE 5, HAMBURG", Country::kDEU, true, true},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    const std::uint64_t town = count - 1;
+    const auto at = static_cast<std::int32_t>(town);
+    Set(HS_KEYWORD, D_ST, 0, 1);
+    Set(HS_GRAMMAR, D_NR, 1, 1);
+    if (town == 3) Set(HS_KEYWORD, C_PC, 2, 1);
+    Set(HS_REFERENCE, C_PV1, at, 1);
+    if (c.localityHint) Set(HS_REFERENCE, C_LO1, at, 1);
+    HintCombination head(&heap, hints->GetRange());
+    const ElementHintMask masks[] = {D_ST, D_NR, C_PC};
+    for (std::uint64_t g = 0; g < town; ++g) {
+      TokenRange group = TokenRange::ConstructSub(hints->GetRange(), g, 1);
+      group.SetHintMask(masks[g]);
+      head.AddGroup(group);
+    }
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(town, head, budget);
+    bool state = false;
+    for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
+      const CombinationList& list = side == 0 ? *results : corrector->GetSideList(side);
+      for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
+        const HintCombination& built = list.GetAt(i);
+        const TokenRange& last = built.GetGroup(built.GetGroupCount() - 1);
+        state = state || (last.GetHintMask() == C_PV1 && last.GetStart() == town);
+      }
+    }
+    EXPECT_EQ(state, c.stateBuilt) << c.text << " " << c.country << " locality " << c.localityHint;
+  }
+}
+
 // A locality followed by a province swallows the tokens up to the
 // province's hint, but never over a line delimiter ("PO BOX 12 STN B,
 // TORONTO ON" read with the municipality "STN B, TORONTO").
