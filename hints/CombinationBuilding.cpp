@@ -19,6 +19,8 @@ bool PairsStreetAndNumber(const HintPatternBlock& block) {
 
 // The most words a locality filler that ends the text takes.
 constexpr std::uint64_t kLocalityFillerWords = 4;
+// The most words a street line without hints is filled with.
+constexpr std::uint64_t kStreetFillerWords = 4;
 
 bool IsLocality(ElementHintMask h) {
   return h == C_LO1 || h == C_LO2 || h == C_LO3 || h == C_LO4 || h == C_LO5 || h == C_LO6;
@@ -52,6 +54,26 @@ bool HintCorrector::HasHintStartingAfter(std::uint64_t p, bool streetsToo) const
     }
   }
   return false;
+}
+
+std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
+  if (Country() != Country::kDEU) return 0;
+  const auto breakAfter = [this](std::uint64_t q) {
+    return m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(q), 0);
+  };
+  if ((p != 0 && !breakAfter(p - 1)) || breakAfter(p)) return 0;
+  const auto opensNoLine = [&](std::uint64_t q) { return q + 1 == TokenCount() || !breakAfter(q); };
+  for (std::uint64_t q = p + 1; q < TokenCount() && q < p + kStreetFillerWords; ++q) {
+    const HintList& list = m_store.GetList(q);
+    for (std::uint64_t k = 0; k < list.Count(); ++k) {
+      if (list[k].IsDeactivated() || list[k].GetCount() <= 0) continue;
+      // The house number that ends the line follows its street.
+      const bool number = q >= p + 2 && m_store.HasMask(D_NR, static_cast<std::int64_t>(q));
+      return number && !opensNoLine(q) ? q - p : 0;
+    }
+    if (breakAfter(q)) return opensNoLine(q) ? 0 : q + 1 - p;
+  }
+  return 0;
 }
 
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
@@ -170,6 +192,11 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
           !HasHintStartingAfter(p, !afterCode)) {
         AddFillerGroup(c, p, rest, kind, budget);
       }
+      // A German street line whose words no hint reaches ("Aachener
+      // Strase, Köln": the type word misspelt) is one street up to its
+      // line delimiter, as the line is read when written apart.
+      const std::uint64_t line = StreetLineWithoutHints(p);
+      if (kind == D_ST && line >= 2) AddFillerGroup(c, p, line, kind, budget);
     }
     if (p != 0 && groups != 0 && kind == C_PV1 &&
         IsLocality(c.GetGroup(groups - 1).GetHintMask())) {

@@ -75,6 +75,10 @@ class HintCorrector {
                          ElementHintMask first, ElementHintMask second, std::uint64_t& budget);
   void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
                       ElementHintMask kind, std::uint64_t& budget);
+  // The words of a German line opening at `p` up to its line delimiter,
+  // two to four and none after the first holding an active hint, with a
+  // line after it; else 0.
+  std::uint64_t StreetLineWithoutHints(std::uint64_t p) const;
   // Whether `h` at `p` reads the German town right after its postal code
   // as the state of the same name alone.
   bool IsStateReadingOfTheCodesTown(const HintCombination& c, std::uint64_t p,

@@ -112,6 +112,69 @@ TEST_F(CombinationBuildingTest, GermanTownAfterItsPostalCodeIsNotReadAsTheStateA
   }
 }
 
+// A German line of words no hint reaches before another line is one street
+// up to its delimiter, or up to the house number ending it ("Aachener
+// Strase, Köln", "Aachener Strase 30, 50674 Köln", the type word misspelt:
+// no reading held the street and the text gave I1). Another hint inside the
+// line, a line that ends the text, or another country builds no such street.
+TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::int32_t hintAt;  // a locality hint at this token besides the town's; -1: none
+    bool built;
+  } cases[] = {
+      {"AACHENER STRASE, KOELN", Country::kDEU, -1, true},
+      {"AACHENER STRASE, KOELN", Country::kDEU, 1, false},
+      {"AACHENER STRASE, KOELN", Country::kAUT, -1, false},
+      {"KOELN, AACHENER STRASE", Country::kDEU, -1, false},
+      {"AACHENER STRASE 30, 50674 KOELN", Country::kDEU, -1, true},
+      {"AACHENER STRASE 30, 50674 KOELN", Country::kDEU, 1, false},
+      {"AACHENER STRASE 30, 50674 KOELN", Country::kAUT, -1, false},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    const std::string text(c.text);
+    const bool townFirst = text.rfind("KOELN", 0) == 0;
+    const bool number = text.find(" 30,") != std::string::npos;
+    ASSERT_EQ(count, number ? 5u : 3u);
+    if (number) {
+      // The tagging's own one-word street before the number stays, as in a
+      // run.
+      HintList& first = Store().GetList(0);
+      for (std::uint64_t i = 0; i < first.Count(); ++i) {
+        if (first[i].GetMask() == D_ST && first[i].GetCount() == 1) first[i].Reactivate();
+      }
+      Set(HS_GRAMMAR, D_NR, 2, 1, 900000);
+      Set(HS_KEYWORD, C_PC, 3, 1);
+    }
+    Set(HS_REFERENCE, C_LO1, townFirst ? 0 : static_cast<std::int32_t>(count) - 1, 1);
+    if (c.hintAt >= 0) Set(HS_REFERENCE, C_LO1, c.hintAt, 1);
+    HintCombination head(&heap, hints->GetRange());
+    if (townFirst) {
+      TokenRange town = TokenRange::ConstructSub(hints->GetRange(), 0, 1);
+      town.SetHintMask(C_LO1);
+      head.AddGroup(town);
+    }
+    const std::uint64_t start = townFirst ? 1 : 0;
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(start, head, budget);
+    bool street = false;
+    for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
+      const CombinationList& list = side == 0 ? *results : corrector->GetSideList(side);
+      for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
+        const HintCombination& built = list.GetAt(i);
+        for (std::uint64_t g = 0; g < built.GetGroupCount(); ++g) {
+          const TokenRange& group = built.GetGroup(g);
+          street = street || (group.GetHintMask() == D_ST && group.GetStart() == start &&
+                              group.GetCount() == 2);
+        }
+      }
+    }
+    EXPECT_EQ(street, c.built) << c.text << " " << c.country << " hint at " << c.hintAt;
+  }
+}
+
 // A locality followed by a province swallows the tokens up to the
 // province's hint, but never over a line delimiter ("PO BOX 12 STN B,
 // TORONTO ON" read with the municipality "STN B, TORONTO").
