@@ -71,6 +71,7 @@ std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
       const bool number = q >= p + 2 && m_store.HasMask(D_NR, static_cast<std::int64_t>(q));
       return number && !opensNoLine(q) ? q - p : 0;
     }
+    if (m_range.GetToken(q).digitsOnly != 0) return 0;
     if (breakAfter(q)) return opensNoLine(q) ? 0 : q + 1 - p;
   }
   return 0;
@@ -286,13 +287,9 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   if (m_store.HasBreakInside(static_cast<std::int64_t>(p), static_cast<std::int64_t>(length))) {
     return;
   }
-  // A German word the street hints hold is no delivery service written
-  // without its keyword ("Unbekanntestraße 5, 04109").
-  if (kind == D_DS && Country() == Country::kDEU) {
-    for (std::uint64_t q = p; q < p + length; ++q) {
-      if (m_store.HasMask(D_ST, static_cast<std::int64_t>(q))) return;
-    }
-  }
+  // A German delivery service is named by its keyword (Postfach): no word is
+  // one without it ("Unbekanntestraße 5, 04109", "Kurfürstendam, Berlin").
+  if (kind == D_DS && Country() == Country::kDEU) return;
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);
   TokenRange group = TokenRange::ConstructSub(m_range, p, length);

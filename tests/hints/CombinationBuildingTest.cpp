@@ -35,10 +35,12 @@ TEST_F(CombinationBuildingTest, FillerGroupNeverReachesOverALineDelimiter) {
   }
 }
 
-// A German word a street hint holds is no delivery service filled in
-// without its keyword: "Unbekanntestraße 5, 04109" was read as a delivery
-// service with its number, rated above the street. Other fillers over the
-// word, and the filler elsewhere, stay.
+// A German delivery service is named by its keyword (Postfach), so no word
+// is one filled in without it: "Unbekanntestraße 5, 04109" was read as a
+// delivery service with its number, rated above the street, and
+// "Kurfürstendam, Berlin" as a delivery service where its lines read the
+// street. Other fillers over the word, and the filler in other countries,
+// stay.
 TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
   const struct {
     std::int32_t country;
@@ -47,9 +49,10 @@ TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
     bool built;
   } cases[] = {
       {Country::kDEU, true, D_DS, false},
-      {Country::kDEU, false, D_DS, true},
+      {Country::kDEU, false, D_DS, false},
       {Country::kDEU, true, C_LO1, true},
       {Country::kAUT, true, D_DS, true},
+      {Country::kAUT, false, D_DS, true},
   };
   for (const auto& c : cases) {
     Prepare("UNBEKANNTESTRASSE 5, 04109", c.country);
@@ -116,7 +119,8 @@ TEST_F(CombinationBuildingTest, GermanTownAfterItsPostalCodeIsNotReadAsTheStateA
 // up to its delimiter, or up to the house number ending it ("Aachener
 // Strase, Köln", "Aachener Strase 30, 50674 Köln", the type word misspelt:
 // no reading held the street and the text gave I1). Another hint inside the
-// line, a line that ends the text, or another country builds no such street.
+// line, a word of digits alone, a line that ends the text, or another
+// country builds no such street.
 TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
   const struct {
     const char* text;
@@ -128,6 +132,7 @@ TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
       {"AACHENER STRASE, KOELN", Country::kDEU, 1, false},
       {"AACHENER STRASE, KOELN", Country::kAUT, -1, false},
       {"KOELN, AACHENER STRASE", Country::kDEU, -1, false},
+      {"POSTFACH 1234, KOELN", Country::kDEU, -1, false},
       {"AACHENER STRASE 30, 50674 KOELN", Country::kDEU, -1, true},
       {"AACHENER STRASE 30, 50674 KOELN", Country::kDEU, 1, false},
       {"AACHENER STRASE 30, 50674 KOELN", Country::kAUT, -1, false},
