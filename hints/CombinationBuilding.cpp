@@ -77,6 +77,27 @@ std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
   return 0;
 }
 
+bool HintCorrector::IsOneLineText() const {
+  for (std::uint64_t q = 0; q + 1 < TokenCount(); ++q) {
+    if (m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(q), 0)) return false;
+  }
+  return true;
+}
+
+// A German text of one line whose first word no grammar or reference reads
+// as a street ("Neu Berlin", "Bad Homburg": BAD is a type word alone) holds
+// no street of that word before the town: the word is the town's own.
+bool HintCorrector::IsTownWordReadAsStreet(const HintCombination& c) const {
+  if (Country() != Country::kDEU || c.GetGroupCount() < 2 || !IsOneLineText()) return false;
+  const TokenRange& street = c.GetGroup(0);
+  if (street.GetHintMask() != D_ST || street.GetCount() != 1 ||
+      !IsLocality(c.GetGroup(1).GetHintMask())) {
+    return false;
+  }
+  const auto at = static_cast<std::int64_t>(street.GetStart());
+  return !m_store.Has(HS_GRAMMAR, D_ST, at, 1) && !m_store.Has(HS_REFERENCE, D_ST, at, 1);
+}
+
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
   out.CopyValues(c);
   for (std::uint64_t g = 0; g < c.GetGroupCount(); ++g) out.AddGroup(c.GetGroup(g));
@@ -122,7 +143,7 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
   ++m_counters.buildCalls;
   const std::uint64_t n = TokenCount();
   if (p >= n) {
-    RateAndFile(c, false);
+    if (!IsTownWordReadAsStreet(c)) RateAndFile(c, false);
     return;
   }
   const std::int32_t country = Country();
@@ -189,8 +210,11 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
       const std::uint64_t rest = n - p;
       const bool afterCode = Country() == Country::kDEU && groups != 0 &&
                              c.GetGroup(groups - 1).GetHintMask() == C_PC;
+      // Nor does one in a German text of one line ("Bad Homburg"): a town
+      // alone is as likely as a street and its town without a comma.
+      const bool oneLine = Country() == Country::kDEU && IsOneLineText();
       if (IsLocality(kind) && rest >= 2 && rest <= kLocalityFillerWords &&
-          !HasHintStartingAfter(p, !afterCode)) {
+          !HasHintStartingAfter(p, !afterCode && !oneLine)) {
         AddFillerGroup(c, p, rest, kind, budget);
       }
       // A German street line whose words no hint reaches ("Aachener

@@ -79,6 +79,11 @@ class HintCorrector {
   // two to four and none after the first holding an active hint, with a
   // line after it; else 0.
   std::uint64_t StreetLineWithoutHints(std::uint64_t p) const;
+  // No line delimiter inside the text.
+  bool IsOneLineText() const;
+  // Whether `c` reads the first word of a German one-line text, which no
+  // grammar or reference reads as a street, as a street before the town.
+  bool IsTownWordReadAsStreet(const HintCombination& c) const;
   // Whether `h` at `p` reads the German town right after its postal code
   // as the state of the same name alone.
   bool IsStateReadingOfTheCodesTown(const HintCombination& c, std::uint64_t p,

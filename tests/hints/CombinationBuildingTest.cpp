@@ -180,6 +180,51 @@ TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
   }
 }
 
+// A German text of one line whose first word no grammar reads as a street
+// ("Bad Homburg": BAD a street type word alone) is no street of that word
+// before the town, which read HOMBURG as a misspelt Hamburg (C2); the
+// whole line may be the town, though a street hint starts inside it. With
+// a line delimiter, a grammar's street, or in another country, the street
+// reading stays and the line is no town of its own.
+TEST_F(CombinationBuildingTest, FirstWordOfAGermanOneLineTextIsNoStreetBeforeTheTown) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    bool grammarStreet;
+    bool streetAndTown;
+    bool wholeTown;
+  } cases[] = {
+      {"BAD HOMBURG", Country::kDEU, false, false, true},
+      {"BAD HOMBURG", Country::kDEU, true, true, true},
+      {"BAD, HOMBURG", Country::kDEU, false, true, false},
+      {"BAD HOMBURG", Country::kAUT, false, true, false},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    ASSERT_EQ(count, 2u);
+    Set(c.grammarStreet ? HS_GRAMMAR : HS_KEYWORD, D_ST, 0, 1, 600000);
+    Set(HS_GRAMMAR, D_ST, 1, 1, 600000);
+    const HintCombination empty(&heap, hints->GetRange());
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(0, empty, budget);
+    bool streetAndTown = false, wholeTown = false;
+    for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
+      const CombinationList& list = side == 0 ? *results : corrector->GetSideList(side);
+      for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
+        const HintCombination& built = list.GetAt(i);
+        const TokenRange& first = built.GetGroup(0);
+        wholeTown = wholeTown || (built.GetGroupCount() == 1 && first.GetHintMask() == C_LO1 &&
+                                  first.GetCount() == 2);
+        streetAndTown = streetAndTown ||
+                        (built.GetGroupCount() == 2 && first.GetHintMask() == D_ST &&
+                         first.GetCount() == 1 && built.GetGroup(1).GetHintMask() == C_LO1);
+      }
+    }
+    EXPECT_EQ(streetAndTown, c.streetAndTown) << c.text << " " << c.country << " " << c.grammarStreet;
+    EXPECT_EQ(wholeTown, c.wholeTown) << c.text << " " << c.country << " " << c.grammarStreet;
+  }
+}
+
 // A locality followed by a province swallows the tokens up to the
 // province's hint, but never over a line delimiter ("PO BOX 12 STN B,
 // TORONTO ON" read with the municipality "STN B, TORONTO").
