@@ -98,6 +98,20 @@ bool HintCorrector::IsTownWordReadAsStreet(const HintCombination& c) const {
   return !m_store.Has(HS_GRAMMAR, D_ST, at, 1) && !m_store.Has(HS_REFERENCE, D_ST, at, 1);
 }
 
+// Nor does a German one-line text name its town before its street: a town
+// no hint names there is a word of the street ("Karl Marx Allee": the
+// place KARL and the street MARX ALLEE).
+bool HintCorrector::IsHintlessTownBeforeItsStreet(const HintCombination& c) const {
+  if (Country() != Country::kDEU || c.GetGroupCount() < 2 || !IsOneLineText()) return false;
+  const TokenRange& town = c.GetGroup(0);
+  if (!IsLocality(town.GetHintMask()) || c.GetGroup(1).GetHintMask() != D_ST) return false;
+  const HintList& list = m_store.GetList(town.GetStart());
+  for (std::uint64_t k = 0; k < list.Count(); ++k) {
+    if (!list[k].IsDeactivated() && IsLocality(list[k].GetMask())) return false;
+  }
+  return true;
+}
+
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
   out.CopyValues(c);
   for (std::uint64_t g = 0; g < c.GetGroupCount(); ++g) out.AddGroup(c.GetGroup(g));
@@ -143,7 +157,7 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
   ++m_counters.buildCalls;
   const std::uint64_t n = TokenCount();
   if (p >= n) {
-    if (!IsTownWordReadAsStreet(c)) RateAndFile(c, false);
+    if (!IsTownWordReadAsStreet(c) && !IsHintlessTownBeforeItsStreet(c)) RateAndFile(c, false);
     return;
   }
   const std::int32_t country = Country();
@@ -210,9 +224,14 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
       const std::uint64_t rest = n - p;
       const bool afterCode = Country() == Country::kDEU && groups != 0 &&
                              c.GetGroup(groups - 1).GetHintMask() == C_PC;
-      // Nor does one in a German text of one line ("Bad Homburg"): a town
-      // alone is as likely as a street and its town without a comma.
-      const bool oneLine = Country() == Country::kDEU && IsOneLineText();
+      // Nor does a street the grammar reads in a German text of one line
+      // ("Bad Homburg"): a town alone is as likely as a street and its town
+      // without a comma. A street type word after the town's first word
+      // still ends it ("Karl Marx Allee" is a street).
+      bool oneLine = Country() == Country::kDEU && IsOneLineText();
+      for (std::uint64_t q = p + 1; q < n && oneLine; ++q) {
+        oneLine = !m_store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(q));
+      }
       if (IsLocality(kind) && rest >= 2 && rest <= kLocalityFillerWords &&
           !HasHintStartingAfter(p, !afterCode && !oneLine)) {
         AddFillerGroup(c, p, rest, kind, budget);

@@ -84,6 +84,9 @@ class HintCorrector {
   // Whether `c` reads the first word of a German one-line text, which no
   // grammar or reference reads as a street, as a street before the town.
   bool IsTownWordReadAsStreet(const HintCombination& c) const;
+  // Whether `c` reads a town no hint names before the street of a German
+  // one-line text.
+  bool IsHintlessTownBeforeItsStreet(const HintCombination& c) const;
   // Whether `h` at `p` reads the German town right after its postal code
   // as the state of the same name alone.
   bool IsStateReadingOfTheCodesTown(const HintCombination& c, std::uint64_t p,

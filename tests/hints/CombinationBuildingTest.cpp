@@ -183,45 +183,56 @@ TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
 // A German text of one line whose first word no grammar reads as a street
 // ("Bad Homburg": BAD a street type word alone) is no street of that word
 // before the town, which read HOMBURG as a misspelt Hamburg (C2); the
-// whole line may be the town, though a street hint starts inside it. With
-// a line delimiter, a grammar's street, or in another country, the street
-// reading stays and the line is no town of its own.
-TEST_F(CombinationBuildingTest, FirstWordOfAGermanOneLineTextIsNoStreetBeforeTheTown) {
+// whole line may be the town, though a street the grammar reads starts
+// inside it, but not over a street type word ("Karl Marx Allee"). Nor is a
+// town no hint names the street's first word ("KARL" before "MARX ALLEE").
+// With a line delimiter, a grammar's street, a hint of the town, or in
+// another country, the readings stay as they were.
+TEST_F(CombinationBuildingTest, GermanOneLineTextIsNoStreetAndTownOutOfOrder) {
   const struct {
     const char* text;
     std::int32_t country;
-    bool grammarStreet;
-    bool streetAndTown;
+    ElementHintMask first;  // the street-type keyword at 0, or a locality hint there
+    bool grammarStreet;     // of the first word alone
+    bool typeWordLast;      // the last word is a street type word
+    bool streetAndTown;     // a one-word street, then a town
+    bool townAndStreet;     // a one-word town, then a street
     bool wholeTown;
   } cases[] = {
-      {"BAD HOMBURG", Country::kDEU, false, false, true},
-      {"BAD HOMBURG", Country::kDEU, true, true, true},
-      {"BAD, HOMBURG", Country::kDEU, false, true, false},
-      {"BAD HOMBURG", Country::kAUT, false, true, false},
+      {"BAD HOMBURG", Country::kDEU, D_ST, false, false, false, false, true},
+      {"BAD HOMBURG", Country::kDEU, D_ST, true, false, true, false, true},
+      {"BAD, HOMBURG", Country::kDEU, D_ST, false, false, true, true, false},
+      {"BAD HOMBURG", Country::kAUT, D_ST, false, false, true, true, false},
+      {"KARL ALLEE", Country::kDEU, 0, false, true, false, false, false},
+      {"KARL ALLEE", Country::kDEU, C_LO1, false, true, false, true, false},
+      {"KARL ALLEE", Country::kAUT, 0, false, true, false, true, false},
   };
   for (const auto& c : cases) {
     Prepare(c.text, c.country);
     ASSERT_EQ(count, 2u);
-    Set(c.grammarStreet ? HS_GRAMMAR : HS_KEYWORD, D_ST, 0, 1, 600000);
-    Set(HS_GRAMMAR, D_ST, 1, 1, 600000);
+    if (c.first == D_ST) Set(c.grammarStreet ? HS_GRAMMAR : HS_KEYWORD, D_ST, 0, 1, 600000);
+    if (c.first == C_LO1) Set(HS_REFERENCE, C_LO1, 0, 1);
+    Set(c.typeWordLast ? HS_KEYWORD : HS_GRAMMAR, D_ST, 1, 1, 600000);
     const HintCombination empty(&heap, hints->GetRange());
     std::uint64_t budget = 0;
     corrector->BuildCombinations(0, empty, budget);
-    bool streetAndTown = false, wholeTown = false;
+    bool streetAndTown = false, townAndStreet = false, wholeTown = false;
     for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
       const CombinationList& list = side == 0 ? *results : corrector->GetSideList(side);
       for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
         const HintCombination& built = list.GetAt(i);
-        const TokenRange& first = built.GetGroup(0);
-        wholeTown = wholeTown || (built.GetGroupCount() == 1 && first.GetHintMask() == C_LO1 &&
-                                  first.GetCount() == 2);
-        streetAndTown = streetAndTown ||
-                        (built.GetGroupCount() == 2 && first.GetHintMask() == D_ST &&
-                         first.GetCount() == 1 && built.GetGroup(1).GetHintMask() == C_LO1);
+        const ElementHintMask first = built.GetGroup(0).GetHintMask();
+        const ElementHintMask second =
+            built.GetGroupCount() == 2 ? built.GetGroup(1).GetHintMask() : 0;
+        wholeTown = wholeTown || (built.GetGroupCount() == 1 && first == C_LO1);
+        streetAndTown = streetAndTown || (first == D_ST && second == C_LO1);
+        townAndStreet = townAndStreet || (first == C_LO1 && second == D_ST);
       }
     }
-    EXPECT_EQ(streetAndTown, c.streetAndTown) << c.text << " " << c.country << " " << c.grammarStreet;
-    EXPECT_EQ(wholeTown, c.wholeTown) << c.text << " " << c.country << " " << c.grammarStreet;
+    const std::string at = std::string(c.text) + " " + std::to_string(c.country);
+    EXPECT_EQ(streetAndTown, c.streetAndTown) << at;
+    EXPECT_EQ(townAndStreet, c.townAndStreet) << at;
+    EXPECT_EQ(wholeTown, c.wholeTown) << at;
   }
 }
 
