@@ -10,6 +10,19 @@ namespace {
 
 using CombinationBuildingTest = CorrectionRuleTest;
 
+// Whether a combination the corrector filed, in the accepted list or in a
+// side list, passes `test`.
+template <typename Test>
+bool AnyFiled(const CombinationList& accepted, HintCorrector& corrector, Test test) {
+  for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
+    const CombinationList& list = side == 0 ? accepted : corrector.GetSideList(side);
+    for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
+      if (test(list.GetAt(i))) return true;
+    }
+  }
+  return false;
+}
+
 // A filler group stands for one element: one that would hold a line
 // delimiter is never built on ("RUE | DE RIVOLI, PARIS" read as a street
 // type and a commune "DE RIVOLI, PARIS"); up to the delimiter, or after it,
@@ -102,15 +115,10 @@ TEST_F(CombinationBuildingTest, GermanTownAfterItsPostalCodeIsNotReadAsTheStateA
     }
     std::uint64_t budget = 0;
     corrector->BuildCombinations(town, head, budget);
-    bool state = false;
-    for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
-      const CombinationList& list = side == 0 ? *results : corrector->GetSideList(side);
-      for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
-        const HintCombination& built = list.GetAt(i);
-        const TokenRange& last = built.GetGroup(built.GetGroupCount() - 1);
-        state = state || (last.GetHintMask() == C_PV1 && last.GetStart() == town);
-      }
-    }
+    const bool state = AnyFiled(*results, *corrector, [&](const HintCombination& built) {
+      const TokenRange& last = built.GetGroup(built.GetGroupCount() - 1);
+      return last.GetHintMask() == C_PV1 && last.GetStart() == town;
+    });
     EXPECT_EQ(state, c.stateBuilt) << c.text << " " << c.country << " locality " << c.localityHint;
   }
 }
@@ -164,18 +172,15 @@ TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
     const std::uint64_t start = townFirst ? 1 : 0;
     std::uint64_t budget = 0;
     corrector->BuildCombinations(start, head, budget);
-    bool street = false;
-    for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
-      const CombinationList& list = side == 0 ? *results : corrector->GetSideList(side);
-      for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
-        const HintCombination& built = list.GetAt(i);
-        for (std::uint64_t g = 0; g < built.GetGroupCount(); ++g) {
-          const TokenRange& group = built.GetGroup(g);
-          street = street || (group.GetHintMask() == D_ST && group.GetStart() == start &&
-                              group.GetCount() == 2);
+    const bool street = AnyFiled(*results, *corrector, [&](const HintCombination& built) {
+      for (std::uint64_t g = 0; g < built.GetGroupCount(); ++g) {
+        const TokenRange& group = built.GetGroup(g);
+        if (group.GetHintMask() == D_ST && group.GetStart() == start && group.GetCount() == 2) {
+          return true;
         }
       }
-    }
+      return false;
+    });
     EXPECT_EQ(street, c.built) << c.text << " " << c.country << " hint at " << c.hintAt;
   }
 }
@@ -216,19 +221,19 @@ TEST_F(CombinationBuildingTest, GermanOneLineTextIsNoStreetAndTownOutOfOrder) {
     const HintCombination empty(&heap, hints->GetRange());
     std::uint64_t budget = 0;
     corrector->BuildCombinations(0, empty, budget);
-    bool streetAndTown = false, townAndStreet = false, wholeTown = false;
-    for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
-      const CombinationList& list = side == 0 ? *results : corrector->GetSideList(side);
-      for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
-        const HintCombination& built = list.GetAt(i);
-        const ElementHintMask first = built.GetGroup(0).GetHintMask();
+    // The first two groups' masks of a filed combination are `a`, `b` (0:
+    // no second group).
+    const auto filed = [&](ElementHintMask a, ElementHintMask b) {
+      return AnyFiled(*results, *corrector, [&](const HintCombination& built) {
         const ElementHintMask second =
             built.GetGroupCount() == 2 ? built.GetGroup(1).GetHintMask() : 0;
-        wholeTown = wholeTown || (built.GetGroupCount() == 1 && first == C_LO1);
-        streetAndTown = streetAndTown || (first == D_ST && second == C_LO1);
-        townAndStreet = townAndStreet || (first == C_LO1 && second == D_ST);
-      }
-    }
+        return built.GetGroup(0).GetHintMask() == a && second == b &&
+               built.GetGroupCount() <= 2;
+      });
+    };
+    const bool streetAndTown = filed(D_ST, C_LO1);
+    const bool townAndStreet = filed(C_LO1, D_ST);
+    const bool wholeTown = filed(C_LO1, 0);
     const std::string at = std::string(c.text) + " " + std::to_string(c.country);
     EXPECT_EQ(streetAndTown, c.streetAndTown) << at;
     EXPECT_EQ(townAndStreet, c.townAndStreet) << at;
