@@ -19,6 +19,8 @@ bool PairsStreetAndNumber(const HintPatternBlock& block) {
 
 // The most words a locality filler that ends the text takes.
 constexpr std::uint64_t kLocalityFillerWords = 4;
+// The most words a street line without hints is filled with.
+constexpr std::uint64_t kStreetFillerWords = 4;
 
 bool IsLocality(ElementHintMask h) {
   return h == C_LO1 || h == C_LO2 || h == C_LO3 || h == C_LO4 || h == C_LO5 || h == C_LO6;
@@ -52,6 +54,62 @@ bool HintCorrector::HasHintStartingAfter(std::uint64_t p, bool streetsToo) const
     }
   }
   return false;
+}
+
+std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
+  if (Country() != Country::kDEU) return 0;
+  const auto breakAfter = [this](std::uint64_t q) {
+    return m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(q), 0);
+  };
+  if ((p != 0 && !breakAfter(p - 1)) || breakAfter(p)) return 0;
+  const auto opensNoLine = [&](std::uint64_t q) { return q + 1 == TokenCount() || !breakAfter(q); };
+  for (std::uint64_t q = p + 1; q < TokenCount() && q < p + kStreetFillerWords; ++q) {
+    const HintList& list = m_store.GetList(q);
+    for (std::uint64_t k = 0; k < list.Count(); ++k) {
+      if (list[k].IsDeactivated() || list[k].GetCount() <= 0) continue;
+      // The house number that ends the line follows its street.
+      const bool number = q >= p + 2 && m_store.HasMask(D_NR, static_cast<std::int64_t>(q));
+      return number && !opensNoLine(q) ? q - p : 0;
+    }
+    if (m_range.GetToken(q).digitsOnly != 0) return 0;
+    if (breakAfter(q)) return opensNoLine(q) ? 0 : q + 1 - p;
+  }
+  return 0;
+}
+
+bool HintCorrector::IsOneLineText() const {
+  for (std::uint64_t q = 0; q + 1 < TokenCount(); ++q) {
+    if (m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(q), 0)) return false;
+  }
+  return true;
+}
+
+// A German text of one line whose first word no grammar or reference reads
+// as a street ("Neu Berlin", "Bad Homburg": BAD is a type word alone) holds
+// no street of that word before the town: the word is the town's own.
+bool HintCorrector::IsTownWordReadAsStreet(const HintCombination& c) const {
+  if (Country() != Country::kDEU || c.GetGroupCount() < 2 || !IsOneLineText()) return false;
+  const TokenRange& street = c.GetGroup(0);
+  if (street.GetHintMask() != D_ST || street.GetCount() != 1 ||
+      !IsLocality(c.GetGroup(1).GetHintMask())) {
+    return false;
+  }
+  const auto at = static_cast<std::int64_t>(street.GetStart());
+  return !m_store.Has(HS_GRAMMAR, D_ST, at, 1) && !m_store.Has(HS_REFERENCE, D_ST, at, 1);
+}
+
+// Nor does a German one-line text name its town before its street: a town
+// no hint names there is a word of the street ("Karl Marx Allee": the
+// place KARL and the street MARX ALLEE).
+bool HintCorrector::IsHintlessTownBeforeItsStreet(const HintCombination& c) const {
+  if (Country() != Country::kDEU || c.GetGroupCount() < 2 || !IsOneLineText()) return false;
+  const TokenRange& town = c.GetGroup(0);
+  if (!IsLocality(town.GetHintMask()) || c.GetGroup(1).GetHintMask() != D_ST) return false;
+  const HintList& list = m_store.GetList(town.GetStart());
+  for (std::uint64_t k = 0; k < list.Count(); ++k) {
+    if (!list[k].IsDeactivated() && IsLocality(list[k].GetMask())) return false;
+  }
+  return true;
 }
 
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
@@ -99,7 +157,7 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
   ++m_counters.buildCalls;
   const std::uint64_t n = TokenCount();
   if (p >= n) {
-    RateAndFile(c, false);
+    if (!IsTownWordReadAsStreet(c) && !IsHintlessTownBeforeItsStreet(c)) RateAndFile(c, false);
     return;
   }
   const std::int32_t country = Country();
@@ -166,10 +224,23 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
       const std::uint64_t rest = n - p;
       const bool afterCode = Country() == Country::kDEU && groups != 0 &&
                              c.GetGroup(groups - 1).GetHintMask() == C_PC;
+      // Nor does a street the grammar reads in a German text of one line
+      // ("Bad Homburg"): a town alone is as likely as a street and its town
+      // without a comma. A street type word after the town's first word
+      // still ends it ("Karl Marx Allee" is a street).
+      bool oneLine = Country() == Country::kDEU && IsOneLineText();
+      for (std::uint64_t q = p + 1; q < n && oneLine; ++q) {
+        oneLine = !m_store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(q));
+      }
       if (IsLocality(kind) && rest >= 2 && rest <= kLocalityFillerWords &&
-          !HasHintStartingAfter(p, !afterCode)) {
+          !HasHintStartingAfter(p, !afterCode && !oneLine)) {
         AddFillerGroup(c, p, rest, kind, budget);
       }
+      // A German street line whose words no hint reaches ("Aachener
+      // Strase, Köln": the type word misspelt) is one street up to its
+      // line delimiter, as the line is read when written apart.
+      const std::uint64_t line = StreetLineWithoutHints(p);
+      if (kind == D_ST && line >= 2) AddFillerGroup(c, p, line, kind, budget);
     }
     if (p != 0 && groups != 0 && kind == C_PV1 &&
         IsLocality(c.GetGroup(groups - 1).GetHintMask())) {
@@ -195,6 +266,7 @@ bool HintCorrector::ExtendCombination(std::uint64_t p, const HintCombination& c,
   const HintRecord& h = list[k];
   if (h.IsDeactivated()) return false;
   if (a != 0 && (h.GetMask() & a) != a) return false;
+  if (IsStateReadingOfTheCodesTown(c, p, h)) return false;
   if (!m_scorer.FitsElementLimits(c)) return false;
   std::int32_t current = c.GetCurrentZone();
   std::int32_t first = c.GetFirstZone();
@@ -230,6 +302,22 @@ bool HintCorrector::ExtendCombination(std::uint64_t p, const HintCombination& c,
   return false;
 }
 
+// A German postal code opens its town's line: the words right after it
+// that name a town and a state alike (Berlin, Hamburg, Bremen) are the
+// town. Read as the state alone they would leave the code to find a town
+// of its own, and a code of another town would then stand against the town
+// typed.
+bool HintCorrector::IsStateReadingOfTheCodesTown(const HintCombination& c, std::uint64_t p,
+                                                 const HintRecord& h) const {
+  if (Country() != Country::kDEU || (h.GetMask() & ~KIND_PROVINCE) != 0 ||
+      (h.GetMask() & KIND_PROVINCE) == 0) {
+    return false;
+  }
+  const std::uint64_t groups = c.GetGroupCount();
+  return groups != 0 && c.GetGroup(groups - 1).GetHintMask() == C_PC &&
+         m_store.HasMaskCount(C_LO1, static_cast<std::int64_t>(p), h.GetCount());
+}
+
 void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
                                    std::uint64_t length, ElementHintMask kind,
                                    std::uint64_t& budget) {
@@ -242,13 +330,9 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   if (m_store.HasBreakInside(static_cast<std::int64_t>(p), static_cast<std::int64_t>(length))) {
     return;
   }
-  // A German word the street hints hold is no delivery service written
-  // without its keyword ("Unbekanntestraße 5, 04109").
-  if (kind == D_DS && Country() == Country::kDEU) {
-    for (std::uint64_t q = p; q < p + length; ++q) {
-      if (m_store.HasMask(D_ST, static_cast<std::int64_t>(q))) return;
-    }
-  }
+  // A German delivery service is named by its keyword (Postfach): no word is
+  // one without it ("Unbekanntestraße 5, 04109", "Kurfürstendam, Berlin").
+  if (kind == D_DS && Country() == Country::kDEU) return;
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);
   TokenRange group = TokenRange::ConstructSub(m_range, p, length);

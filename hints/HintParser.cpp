@@ -6,6 +6,7 @@
 #include "hints/HintContext.h"
 #include "hints/correctors/HintCorrector.h"
 #include "lexicon/CountryRecognitionDictionary.h"
+#include "lexicon/CountryWordRecords.h"
 #include "model/ElementItemList.h"
 #include "parse/GeneralParser.h"
 #include "text/CharClass.h"
@@ -61,9 +62,14 @@ UniString WithoutTrailingCountryName(ZBRL::Allocator* allocator, const UniString
   last.TrimIfSpaced();
   if (last.IsEmpty()) return UniString(allocator, text);
   if (!IsCountryNameOf(last, country)) {
-    // A name or code of the country dictionary ("BRASIL", "USA", "UK").
+    // A name or code of the country dictionary ("BRASIL", "USA", "UK"), or
+    // a short word of the country ("DE", "D").
+    UniString code(allocator, last);
     const std::int32_t named = FindDictionaryEntry(last);
-    if (named == 0 || GetMainCountry(allocator, named) != country) return UniString(allocator, text);
+    if ((named == 0 || GetMainCountry(allocator, named) != country) &&
+        ShortCountryWordCountry(LookupShortCountryWord(code, true)) != country) {
+      return UniString(allocator, text);
+    }
   }
   return UniString::ConstructLeft(text, cut);
 }

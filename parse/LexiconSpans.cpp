@@ -324,6 +324,21 @@ const UnitAttributes& Tokenizer::ComputeUnitAttributes(std::uint64_t t) {
   }
   std::int64_t r = static_cast<std::int64_t>(key.size());
 
+  // German street names join their type to the name, so a word of every
+  // country must not take the ending from the country's own type word: in
+  // "LANDSTR" the general DSTR would hide the German STR. There a general
+  // word is the ending only where no shorter word of the country ends the
+  // token.
+  const bool ownWordsFirst = m_countryIndex == Country::kDEU ||
+                             m_countryIndex == Country::kAUT || m_countryIndex == Country::kCHE;
+  bool found = false;
+  const auto take = [&](std::uint32_t entry, std::uint32_t flags) {
+    found = true;
+    attributes.entryNumber = static_cast<std::int32_t>(entry);
+    attributes.classBits = flags;
+    attributes.endingChars = static_cast<std::int32_t>(n);
+    attributes.endingKeyChars = static_cast<std::int32_t>(r);
+  };
   for (std::int64_t drop = 3; r > drop + 2; drop = 1) {
     r -= drop;
     n -= drop;
@@ -332,18 +347,19 @@ const UnitAttributes& Tokenizer::ComputeUnitAttributes(std::uint64_t t) {
       r = std::min<std::int64_t>(normalizedLength(n), static_cast<std::int64_t>(key.size()));
     }
     std::uint32_t entry = 0, flags = 0;
+    bool general = false;
     const std::u16string_view whole(key);
     const std::size_t keep = static_cast<std::size_t>(r);
     if (LookupKey(keep >= whole.size() ? whole : whole.substr(whole.size() - keep), entry, flags,
-                  nullptr)) {
-      Span(t, 0).values |= SPAN_HAS_ENDING;
-      m_lexiconFlagWords[t] |= LEX_ENDING;
-      attributes.entryNumber = static_cast<std::int32_t>(entry);
-      attributes.classBits = flags;
-      attributes.endingChars = static_cast<std::int32_t>(n);
-      attributes.endingKeyChars = static_cast<std::int32_t>(r);
-      break;
+                  ownWordsFirst ? &general : nullptr)) {
+      if (general && found) continue;
+      take(entry, flags);
+      if (!general) break;
     }
+  }
+  if (found) {
+    Span(t, 0).values |= SPAN_HAS_ENDING;
+    m_lexiconFlagWords[t] |= LEX_ENDING;
   }
   return attributes;
 }

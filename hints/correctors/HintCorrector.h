@@ -75,6 +75,22 @@ class HintCorrector {
                          ElementHintMask first, ElementHintMask second, std::uint64_t& budget);
   void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
                       ElementHintMask kind, std::uint64_t& budget);
+  // The words of a German line opening at `p` up to its line delimiter,
+  // two to four and none after the first holding an active hint, with a
+  // line after it; else 0.
+  std::uint64_t StreetLineWithoutHints(std::uint64_t p) const;
+  // No line delimiter inside the text.
+  bool IsOneLineText() const;
+  // Whether `c` reads the first word of a German one-line text, which no
+  // grammar or reference reads as a street, as a street before the town.
+  bool IsTownWordReadAsStreet(const HintCombination& c) const;
+  // Whether `c` reads a town no hint names before the street of a German
+  // one-line text.
+  bool IsHintlessTownBeforeItsStreet(const HintCombination& c) const;
+  // Whether `h` at `p` reads the German town right after its postal code
+  // as the state of the same name alone.
+  bool IsStateReadingOfTheCodesTown(const HintCombination& c, std::uint64_t p,
+                                    const HintRecord& h) const;
   void BuildFallbackCombinations(std::uint64_t p, const HintCombination& c);
   // Whether a hint of some length starts at a token after `p`.
   bool HasHintStartingAfter(std::uint64_t p, bool streetsToo = true) const;

@@ -10,6 +10,19 @@ namespace {
 
 using CombinationBuildingTest = CorrectionRuleTest;
 
+// Whether a combination the corrector filed, in the accepted list or in a
+// side list, passes `test`.
+template <typename Test>
+bool AnyFiled(const CombinationList& accepted, HintCorrector& corrector, Test test) {
+  for (int side = 0; side <= 3; ++side) {  // 0: the accepted list
+    const CombinationList& list = side == 0 ? accepted : corrector.GetSideList(side);
+    for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
+      if (test(list.GetAt(i))) return true;
+    }
+  }
+  return false;
+}
+
 // A filler group stands for one element: one that would hold a line
 // delimiter is never built on ("RUE | DE RIVOLI, PARIS" read as a street
 // type and a commune "DE RIVOLI, PARIS"); up to the delimiter, or after it,
@@ -35,10 +48,12 @@ TEST_F(CombinationBuildingTest, FillerGroupNeverReachesOverALineDelimiter) {
   }
 }
 
-// A German word a street hint holds is no delivery service filled in
-// without its keyword: "Unbekanntestraße 5, 04109" was read as a delivery
-// service with its number, rated above the street. Other fillers over the
-// word, and the filler elsewhere, stay.
+// A German delivery service is named by its keyword (Postfach), so no word
+// is one filled in without it: "Unbekanntestraße 5, 04109" was read as a
+// delivery service with its number, rated above the street, and
+// "Kurfürstendam, Berlin" as a delivery service where its lines read the
+// street. Other fillers over the word, and the filler in other countries,
+// stay.
 TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
   const struct {
     std::int32_t country;
@@ -47,9 +62,10 @@ TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
     bool built;
   } cases[] = {
       {Country::kDEU, true, D_DS, false},
-      {Country::kDEU, false, D_DS, true},
+      {Country::kDEU, false, D_DS, false},
       {Country::kDEU, true, C_LO1, true},
       {Country::kAUT, true, D_DS, true},
+      {Country::kAUT, false, D_DS, true},
   };
   for (const auto& c : cases) {
     Prepare("UNBEKANNTESTRASSE 5, 04109", c.country);
@@ -60,6 +76,168 @@ TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
     corrector->AddFillerGroup(empty, 0, 1, c.kind, budget);
     EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.built)
         << c.country << " street hint " << c.streetHint << " kind " << c.kind;
+  }
+}
+
+// A German town right after its postal code that also names a state
+// (Hamburg, Berlin) is the town: "Unbekanntestraße 5, 80331 Hamburg" read
+// with the state alone let München's code stand against the town typed
+// (I1, where its lines give C2). The state reading stays where no locality
+// hint covers the words, where no postal code comes before them, and in
+// other countries.
+TEST_F(CombinationBuildingTest, GermanTownAfterItsPostalCodeIsNotReadAsTheStateAlone) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    bool localityHint;
+    bool stateBuilt;
+  } cases[] = {
+      {"UNBEKANNTESTRASSE 5, 80331 HAMBURG", Country::kDEU, true, false},
+      {"UNBEKANNTESTRASSE 5, 80331 HAMBURG", Country::kDEU, false, true},
+      {"UNBEKANNTESTRASSE 5, 80331 HAMBURG", Country::kAUT, true, true},
+      {"UNBEKANNTESTRASSE 5, HAMBURG", Country::kDEU, true, true},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    const std::uint64_t town = count - 1;
+    const auto at = static_cast<std::int32_t>(town);
+    Set(HS_KEYWORD, D_ST, 0, 1);
+    Set(HS_GRAMMAR, D_NR, 1, 1);
+    if (town == 3) Set(HS_KEYWORD, C_PC, 2, 1);
+    Set(HS_REFERENCE, C_PV1, at, 1);
+    if (c.localityHint) Set(HS_REFERENCE, C_LO1, at, 1);
+    HintCombination head(&heap, hints->GetRange());
+    const ElementHintMask masks[] = {D_ST, D_NR, C_PC};
+    for (std::uint64_t g = 0; g < town; ++g) {
+      TokenRange group = TokenRange::ConstructSub(hints->GetRange(), g, 1);
+      group.SetHintMask(masks[g]);
+      head.AddGroup(group);
+    }
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(town, head, budget);
+    const bool state = AnyFiled(*results, *corrector, [&](const HintCombination& built) {
+      const TokenRange& last = built.GetGroup(built.GetGroupCount() - 1);
+      return last.GetHintMask() == C_PV1 && last.GetStart() == town;
+    });
+    EXPECT_EQ(state, c.stateBuilt) << c.text << " " << c.country << " locality " << c.localityHint;
+  }
+}
+
+// A German line of words no hint reaches before another line is one street
+// up to its delimiter, or up to the house number ending it ("Aachener
+// Strase, Köln", "Aachener Strase 30, 50674 Köln", the type word misspelt:
+// no reading held the street and the text gave I1). Another hint inside the
+// line, a word of digits alone, a line that ends the text, or another
+// country builds no such street.
+TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::int32_t hintAt;  // a locality hint at this token besides the town's; -1: none
+    bool built;
+  } cases[] = {
+      {"AACHENER STRASE, KOELN", Country::kDEU, -1, true},
+      {"AACHENER STRASE, KOELN", Country::kDEU, 1, false},
+      {"AACHENER STRASE, KOELN", Country::kAUT, -1, false},
+      {"KOELN, AACHENER STRASE", Country::kDEU, -1, false},
+      {"POSTFACH 1234, KOELN", Country::kDEU, -1, false},
+      {"AACHENER STRASE 30, 50674 KOELN", Country::kDEU, -1, true},
+      {"AACHENER STRASE 30, 50674 KOELN", Country::kDEU, 1, false},
+      {"AACHENER STRASE 30, 50674 KOELN", Country::kAUT, -1, false},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    const std::string text(c.text);
+    const bool townFirst = text.rfind("KOELN", 0) == 0;
+    const bool number = text.find(" 30,") != std::string::npos;
+    ASSERT_EQ(count, number ? 5u : 3u);
+    if (number) {
+      // The tagging's own one-word street before the number stays, as in a
+      // run.
+      HintList& first = Store().GetList(0);
+      for (std::uint64_t i = 0; i < first.Count(); ++i) {
+        if (first[i].GetMask() == D_ST && first[i].GetCount() == 1) first[i].Reactivate();
+      }
+      Set(HS_GRAMMAR, D_NR, 2, 1, 900000);
+      Set(HS_KEYWORD, C_PC, 3, 1);
+    }
+    Set(HS_REFERENCE, C_LO1, townFirst ? 0 : static_cast<std::int32_t>(count) - 1, 1);
+    if (c.hintAt >= 0) Set(HS_REFERENCE, C_LO1, c.hintAt, 1);
+    HintCombination head(&heap, hints->GetRange());
+    if (townFirst) {
+      TokenRange town = TokenRange::ConstructSub(hints->GetRange(), 0, 1);
+      town.SetHintMask(C_LO1);
+      head.AddGroup(town);
+    }
+    const std::uint64_t start = townFirst ? 1 : 0;
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(start, head, budget);
+    const bool street = AnyFiled(*results, *corrector, [&](const HintCombination& built) {
+      for (std::uint64_t g = 0; g < built.GetGroupCount(); ++g) {
+        const TokenRange& group = built.GetGroup(g);
+        if (group.GetHintMask() == D_ST && group.GetStart() == start && group.GetCount() == 2) {
+          return true;
+        }
+      }
+      return false;
+    });
+    EXPECT_EQ(street, c.built) << c.text << " " << c.country << " hint at " << c.hintAt;
+  }
+}
+
+// A German text of one line whose first word no grammar reads as a street
+// ("Bad Homburg": BAD a street type word alone) is no street of that word
+// before the town, which read HOMBURG as a misspelt Hamburg (C2); the
+// whole line may be the town, though a street the grammar reads starts
+// inside it, but not over a street type word ("Karl Marx Allee"). Nor is a
+// town no hint names the street's first word ("KARL" before "MARX ALLEE").
+// With a line delimiter, a grammar's street, a hint of the town, or in
+// another country, the readings stay as they were.
+TEST_F(CombinationBuildingTest, GermanOneLineTextIsNoStreetAndTownOutOfOrder) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    ElementHintMask first;  // the street-type keyword at 0, or a locality hint there
+    bool grammarStreet;     // of the first word alone
+    bool typeWordLast;      // the last word is a street type word
+    bool streetAndTown;     // a one-word street, then a town
+    bool townAndStreet;     // a one-word town, then a street
+    bool wholeTown;
+  } cases[] = {
+      {"BAD HOMBURG", Country::kDEU, D_ST, false, false, false, false, true},
+      {"BAD HOMBURG", Country::kDEU, D_ST, true, false, true, false, true},
+      {"BAD, HOMBURG", Country::kDEU, D_ST, false, false, true, true, false},
+      {"BAD HOMBURG", Country::kAUT, D_ST, false, false, true, true, false},
+      {"KARL ALLEE", Country::kDEU, 0, false, true, false, false, false},
+      {"KARL ALLEE", Country::kDEU, C_LO1, false, true, false, true, false},
+      {"KARL ALLEE", Country::kAUT, 0, false, true, false, true, false},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    ASSERT_EQ(count, 2u);
+    if (c.first == D_ST) Set(c.grammarStreet ? HS_GRAMMAR : HS_KEYWORD, D_ST, 0, 1, 600000);
+    if (c.first == C_LO1) Set(HS_REFERENCE, C_LO1, 0, 1);
+    Set(c.typeWordLast ? HS_KEYWORD : HS_GRAMMAR, D_ST, 1, 1, 600000);
+    const HintCombination empty(&heap, hints->GetRange());
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(0, empty, budget);
+    // The first two groups' masks of a filed combination are `a`, `b` (0:
+    // no second group).
+    const auto filed = [&](ElementHintMask a, ElementHintMask b) {
+      return AnyFiled(*results, *corrector, [&](const HintCombination& built) {
+        const ElementHintMask second =
+            built.GetGroupCount() == 2 ? built.GetGroup(1).GetHintMask() : 0;
+        return built.GetGroup(0).GetHintMask() == a && second == b &&
+               built.GetGroupCount() <= 2;
+      });
+    };
+    const bool streetAndTown = filed(D_ST, C_LO1);
+    const bool townAndStreet = filed(C_LO1, D_ST);
+    const bool wholeTown = filed(C_LO1, 0);
+    const std::string at = std::string(c.text) + " " + std::to_string(c.country);
+    EXPECT_EQ(streetAndTown, c.streetAndTown) << at;
+    EXPECT_EQ(townAndStreet, c.townAndStreet) << at;
+    EXPECT_EQ(wholeTown, c.wholeTown) << at;
   }
 }
 

@@ -168,10 +168,11 @@ TEST_F(HintParserTest, CorrectorCombinationComesFirst) {
   }
 }
 
-// A last piece naming the parse country is the address's own country, not
-// an element: it leaves the text before the tokens are cut, so the text
-// reads as it does without it. Any other last piece, and a country word
-// without a delimiter before it or not last, stays in the tokens.
+// A last piece naming the parse country (a name, a code, a short word such
+// as DE or D) is the address's own country, not an element: it leaves the
+// text before the tokens are cut, so the text reads as it does without it.
+// Any other last piece (another country's short word too), and a country
+// word without a delimiter before it or not last, stays in the tokens.
 TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
   const struct {
     const char* text;
@@ -181,6 +182,10 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
       {"Hauptstrasse 5, 10115 Berlin, Deutschland", "Hauptstrasse 5, 10115 Berlin", true},
       {"Hauptstrasse 5, 10115 Berlin,  germany ", "Hauptstrasse 5, 10115 Berlin", true},
       {"Hauptstrasse 5, 10115 Berlin, DEU", "Hauptstrasse 5, 10115 Berlin", true},
+      {"Hauptstrasse 5, 10115 Berlin, DE", "Hauptstrasse 5, 10115 Berlin", true},
+      {"Hauptstrasse 5, 10115 Berlin, d", "Hauptstrasse 5, 10115 Berlin", true},
+      {"Hauptstrasse 5, 10115 Berlin, F", "Hauptstrasse 5, 10115 Berlin", false},
+      {"Hauptstrasse 5, 10115 Berlin, CA", "Hauptstrasse 5, 10115 Berlin", false},
       {"Hauptstrasse 5, 10115 Berlin, Frankreich", "Hauptstrasse 5, 10115 Berlin", false},
       {"Hauptstrasse 5, 10115 Berlin Deutschland", "Hauptstrasse 5, 10115 Berlin", false},
       {"Hauptstrasse 5, Deutschland, 10115 Berlin", "Hauptstrasse 5, 10115 Berlin", false},

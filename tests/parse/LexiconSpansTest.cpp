@@ -197,6 +197,38 @@ TEST_F(LexiconSpansTest, EndingOfAnAccentedTokenCountsTokenCharacters) {
   EXPECT_EQ(a.endingChars, 6);  // "straße"
 }
 
+// In the countries that join a street's type to its name, a word known to
+// every country ("DSTR") does not hide a shorter word of the country ("STR")
+// at a token's end; it stays the ending where the country has none, and
+// elsewhere the longest ending is taken as it is.
+TEST_F(LexiconSpansTest, CountrysOwnShorterEndingBeatsAGeneralWordWhereNamesAreJoined) {
+  const struct {
+    const char16_t* text;
+    std::int32_t country;
+    bool countryWord;      // "STR" is known under the country
+    std::int32_t keyChars; // of the ending taken; 0: none
+    std::uint32_t classBits;
+  } cases[] = {
+      {u"Landstr", Country::kDEU, true, 3, WORD_STREET_TYPE},
+      {u"Landstr", Country::kAUT, true, 3, WORD_STREET_TYPE},
+      {u"Landstr", Country::kCHE, true, 3, WORD_STREET_TYPE},
+      {u"Landstr", Country::kDEU, false, 4, 0x40u},
+      {u"Landstr", Country::kGBR, true, 4, 0x40u},
+      {u"Str", Country::kDEU, true, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    const std::string code(CountryAlpha3Code(c.country));
+    g_words["DSTR$$$"] = 0x40u;
+    if (c.countryWord) g_words["STR" + code] = WORD_STREET_TYPE;
+    Tokenizer& t = Make(c.text, c.country);
+    const UnitAttributes& a = t.ComputeUnitAttributes(0);
+    EXPECT_EQ(a.endingKeyChars, c.keyChars) << code << c.countryWord;
+    EXPECT_EQ(a.classBits, c.classBits) << code << c.countryWord;
+    EXPECT_EQ(t.GetLexiconFlags(0), c.keyChars != 0 ? LEX_ENDING : 0u) << code;
+  }
+}
+
 TEST_F(LexiconSpansTest, PlaceholderWordsLimitPlausibility) {
   g_words["XX$$$"] = WORD_PLACEHOLDER;
   EXPECT_TRUE(Make(u"XX XX XX XX XX").IsPlausibleInput());
