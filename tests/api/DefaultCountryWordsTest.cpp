@@ -195,6 +195,38 @@ TEST_F(DefaultCountryWordsTest, CompleteTextWithTheProvinceCodeAfterItsOwnComma)
   }
 }
 
+// One complete text whose last comma part is a locality with a province
+// code of the default country after it: that part is the last line, as on a
+// line of its own, so a locality spelt like a country ("PERU", "MEXICO")
+// keeps the default; a code that is itself a country's key ("ES"), or a
+// country's name alone, still names its country.
+TEST_F(DefaultCountryWordsTest, CompleteTextWithTheProvinceCodeAfterTheLocality) {
+  const struct {
+    const char* defaultCountry;
+    const char* text;
+    const char* iso3;
+  } cases[] = {
+      {"USA", "123 MAIN ST, PERU IL", "USA"},
+      {"USA", "5 MAIN ST, MEXICO NY", "USA"},
+      {"USA", "123 MAIN ST, PERU", "PER"},
+      {"BRA", "123 MAIN ST, PERU IL", "PER"},
+      {"BRA", "Calle Mayor 5, Madrid ES", "ESP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.defaultCountry) + " " + c.text);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    const std::string parameters =
+        std::string("<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" "
+                    "DefaultCountryISO3=\"") +
+        c.defaultCountry +
+        "\" FormatAddressComplete=\"SINGLE_LINE\"/><Result Encoding=\"UTF-8\"/></Parameters>";
+    ASSERT_EQ(QV_SetParametersXML(ao, parameters.c_str(), 0, nullptr), 0);
+    ASSERT_EQ(QV_SetInputAddressComplete(ao, c.text), 0);
+    QV_Process(ao);
+    EXPECT_EQ(Result("CountryISO3"), c.iso3);
+  }
+}
+
 // The recognition serves every mode: a batch run without reference data
 // fails for want of a database, but under the default country.
 TEST_F(DefaultCountryWordsTest, BatchKeepsTheDefaultCountry) {
