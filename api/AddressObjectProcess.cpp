@@ -2,6 +2,7 @@
 // processing path, post-processing, enrichments, one status.
 
 #include <cstring>
+#include <vector>
 
 #include "api/AddressObject.h"
 #include "api/ModeSelection.h"
@@ -14,6 +15,7 @@
 #include "refdata/AddressDatabaseFile.h"
 #include "refdata/DatabaseManager.h"
 #include "text/constants/CountryIndex.h"
+#include "text/constants/GlobalConstants.h"
 
 namespace QV {
 namespace {
@@ -54,6 +56,34 @@ bool HasScriptDetection(std::int32_t country) {
       return true;
     default:
       return false;
+  }
+}
+
+// A one-line record of a complete text that no reading took, its line cut
+// at its commas into the lines a host would give ("900 ROUTE 66, 88401":
+// the street line and the ZIP code), for the US hand-over, whose line
+// reading would otherwise read the whole text as one delivery line.
+void CutCompleteTextAtCommas(AddressRecord& record, ZBRL::Allocator* allocator) {
+  if (record.GetFormattedAddressLineCount() != 1) return;
+  const UniString text = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+  if (text.FindChar(u',', 0) < 0) return;
+  const std::uint32_t flags = record.GetFormattedAddressLineLevelFlags(0);
+  const std::uint32_t attr1 = record.GetFormattedAddressLineAttr1(0);
+  std::vector<UniString> lines;
+  std::uint32_t from = 0;
+  for (std::uint32_t i = 0; i <= text.GetUnitLength(); ++i) {
+    if (i < text.GetUnitLength() && text.GetUnits()[i] != u',') continue;
+    UniString piece = TrimmedPiece(allocator, text, from, i);
+    if (!piece.IsEmpty()) lines.push_back(std::move(piece));
+    from = i + 1;
+  }
+  if (lines.size() < 2) return;
+  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+  record.ClearFormattedAddressLines();
+  for (const UniString& line : lines) {
+    const std::uint64_t k = record.AddFormattedAddressLineEntry(flags, attr1);
+    record.GetFormattedAddressLineElementList(k, 0).Assign(
+        ElementItemList(allocator, line, 0, 0, empty));
   }
 }
 
@@ -265,7 +295,9 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
         bothInputsWarning = RunFreeformHintParser(scratch, freeform, cache) == 400;
       }
       if (m_parseCandidates.Count() == 0) {
-        m_parseCandidates.AppendNew().Assign(m_inputRecord);
+        AddressRecord& copy = m_parseCandidates.AppendNew();
+        copy.Assign(m_inputRecord);
+        if (usa) CutCompleteTextAtCommas(copy, m_allocator);
       }
     } else {
       m_parseCandidates.AppendNew().Assign(m_inputRecord);
