@@ -15,7 +15,6 @@
 #include "refdata/AddressDatabaseFile.h"
 #include "refdata/DatabaseManager.h"
 #include "text/constants/CountryIndex.h"
-#include "text/constants/GlobalConstants.h"
 
 namespace QV {
 namespace {
@@ -77,14 +76,7 @@ void CutCompleteTextAtCommas(AddressRecord& record, ZBRL::Allocator* allocator) 
     if (!piece.IsEmpty()) lines.push_back(std::move(piece));
     from = i + 1;
   }
-  if (lines.size() < 2) return;
-  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
-  record.ClearFormattedAddressLines();
-  for (const UniString& line : lines) {
-    const std::uint64_t k = record.AddFormattedAddressLineEntry(flags, attr1);
-    record.GetFormattedAddressLineElementList(k, 0).Assign(
-        ElementItemList(allocator, line, 0, 0, empty));
-  }
+  if (lines.size() >= 2) SetFormattedLines(record, allocator, lines, flags, attr1);
 }
 
 // Restores PreferredScript on every way out of the processor step.
