@@ -192,9 +192,7 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
       record.SetStreetTokenInfo3(i, value.range.GetOriginFlags());
       if (hasNumber) WriteHouseNumber(record, static_cast<std::int64_t>(i), *number, level);
       if (unit != nullptr) {
-        TokenRange text(*unit);
-        text.SetRuleId(0);
-        WriteSubBuilding(record, text, 1);
+        WriteUnit(record, *unit);
         return;
       }
       for (std::uint64_t k = 0; k < results.HouseNumberList.Count(); ++k) {
@@ -272,6 +270,21 @@ void HintParser::WriteHouseNumber(AddressRecord& record, std::int64_t street,
   }
   record.SetStreetPartAttr1(i, j, 0);
   record.SetStreetPartElementListText(i, j, 0, number.GetText(0));
+}
+
+void HintParser::WriteUnit(AddressRecord& record, const TokenRange& unit) {
+  // A number sign written against its number stands apart from it ("#12"
+  // as "# 12"), as a street line's unit is written.
+  UniString text = unit.GetText(0);
+  if (text.GetUnitLength() >= 2 && text.GetUnits()[0] == u'#' && text.GetUnits()[1] != u' ') {
+    UniString spaced(m_allocator);
+    spaced.AppendAscii("# ");
+    spaced.Append(UniString::ConstructSubstring(text, 1, -1));
+    text = spaced;
+  }
+  const std::uint64_t k = record.AddSubBuildingEntry(1, 0, 0);
+  record.SetSubBuildingAttr3(k, 0);
+  record.SetSubBuildingElementListText(k, 1, text);
 }
 
 void HintParser::WriteSubBuilding(AddressRecord& record, const TokenRange& group,

@@ -190,8 +190,8 @@ TEST_F(HintParserWritingTest, AUsStreetIsWrittenWithItsDirectionals) {
 }
 
 // Beside a house number of its own, a number after a US street of a name
-// and a type is the unit, as the street lines read it ("250 W 34TH ST #
-// 12"); a street of a type and its number ("ROUTE 66", "COUNTY ROAD 12")
+// and a type is the unit, as the street lines read and write it ("250 W
+// 34TH ST # 12", "#12" as "# 12"); a street of a type and its number ("ROUTE 66", "COUNTY ROAD 12")
 // keeps the number in its name.
 TEST_F(HintParserWritingTest, AUsUnitAfterTheStreetIsASubBuilding) {
   struct Case {
@@ -200,6 +200,7 @@ TEST_F(HintParserWritingTest, AUsUnitAfterTheStreetIsASubBuilding) {
     const char* name;
     const char* unit;  // "" for none
   } cases[] = {{"250 W 34TH ST # 12", 6, "34TH", "# 12"},
+               {"250 W 34TH ST #12", 6, "34TH", "# 12"},
                {"123 MAIN ST 12", 3, "MAIN", "12"},
                {"900 ROUTE 66", 2, "ROUTE 66", ""},
                {"900 COUNTY ROAD 12", 3, "COUNTY ROAD 12", ""}};
