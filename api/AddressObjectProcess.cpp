@@ -2,6 +2,7 @@
 // processing path, post-processing, enrichments, one status.
 
 #include <cstring>
+#include <vector>
 
 #include "api/AddressObject.h"
 #include "api/ModeSelection.h"
@@ -55,6 +56,27 @@ bool HasScriptDetection(std::int32_t country) {
     default:
       return false;
   }
+}
+
+// A one-line record of a complete text that no reading took, its line cut
+// at its commas into the lines a host would give ("900 ROUTE 66, 88401":
+// the street line and the ZIP code), for the US hand-over, whose line
+// reading would otherwise read the whole text as one delivery line.
+void CutCompleteTextAtCommas(AddressRecord& record, ZBRL::Allocator* allocator) {
+  if (record.GetFormattedAddressLineCount() != 1) return;
+  const UniString text = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+  if (text.FindChar(u',', 0) < 0) return;
+  const std::uint32_t flags = record.GetFormattedAddressLineLevelFlags(0);
+  const std::uint32_t attr1 = record.GetFormattedAddressLineAttr1(0);
+  std::vector<UniString> lines;
+  std::uint32_t from = 0;
+  for (std::uint32_t i = 0; i <= text.GetUnitLength(); ++i) {
+    if (i < text.GetUnitLength() && text.GetUnits()[i] != u',') continue;
+    UniString piece = TrimmedPiece(allocator, text, from, i);
+    if (!piece.IsEmpty()) lines.push_back(std::move(piece));
+    from = i + 1;
+  }
+  if (lines.size() >= 2) SetFormattedLines(record, allocator, lines, flags, attr1);
 }
 
 // Restores PreferredScript on every way out of the processor step.
@@ -267,7 +289,9 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
         bothInputsWarning = RunFreeformHintParser(scratch, freeform, cache) == 400;
       }
       if (m_parseCandidates.Count() == 0) {
-        m_parseCandidates.AppendNew().Assign(m_inputRecord);
+        AddressRecord& copy = m_parseCandidates.AppendNew();
+        copy.Assign(m_inputRecord);
+        if (usa) CutCompleteTextAtCommas(copy, m_allocator);
       }
     } else {
       m_parseCandidates.AppendNew().Assign(m_inputRecord);

@@ -325,14 +325,20 @@ void OneLineAsTwo::Replace(const std::vector<UniString>& lines, ZBRL::Allocator*
     m_moreWords.push_back({record.GetFormattedAddressLineLevelFlags(i),
                            record.GetFormattedAddressLineAttr1(i)});
   }
+  SetFormattedLines(record, allocator, lines, m_flags, m_attr1);
+  m_split = true;
+}
+
+void SetFormattedLines(AddressRecord& record, ZBRL::Allocator* allocator,
+                       const std::vector<UniString>& lines, std::uint32_t flags,
+                       std::uint32_t attr1) {
   const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
   record.ClearFormattedAddressLines();
   for (const UniString& text : lines) {
-    const std::uint64_t k = record.AddFormattedAddressLineEntry(m_flags, m_attr1);
+    const std::uint64_t k = record.AddFormattedAddressLineEntry(flags, attr1);
     record.GetFormattedAddressLineElementList(k, 0).Assign(
         ElementItemList(allocator, text, 0, 0, empty));
   }
-  m_split = true;
 }
 
 OneLineAsTwo::~OneLineAsTwo() {

@@ -40,6 +40,12 @@ namespace QV {
 UniString TrimmedPiece(ZBRL::Allocator* allocator, const UniString& text, std::uint32_t from,
                        std::uint32_t to);
 
+// The record's formatted lines become `lines`, each with the level flags
+// and attribute given.
+void SetFormattedLines(AddressRecord& record, ZBRL::Allocator* allocator,
+                       const std::vector<UniString>& lines, std::uint32_t flags,
+                       std::uint32_t attr1);
+
 class OneLineAsTwo {
  public:
   OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country);

@@ -98,6 +98,9 @@ class HintParser {
   // off into `directional` and the group shrinks to the street before it.
   void AnalyseStreetGroup(TokenRange& group, TokenRange& directional);
   void WriteSubBuilding(AddressRecord& record, const TokenRange& group, std::uint32_t level);
+  // Writes a unit that the street's analysis read as a number after the
+  // street, as a sub-building of its own.
+  void WriteUnit(AddressRecord& record, const TokenRange& unit);
   void WriteDeliveryService(AddressRecord& record, const TokenRange& group, std::uint32_t level);
   // Writes the grammar's reading of a delivery-service group into entry
   // k and the services found inside it after it; false, nothing written,

@@ -80,6 +80,18 @@ void SetDeliveryServiceOrigins(AddressRecord& record, std::uint64_t k, const Tok
   record.SetDeliveryServiceTokenInfo3(k, range.GetOriginFlags());
 }
 
+// The one house number of a street analysis that ends the group, with the
+// street's words before it; nullptr where there is none, or several.
+const TokenRange* TrailingNumber(const GrammarResultSet& results, const TokenRange& group) {
+  if (results.HouseNumberList.Count() != 1) return nullptr;
+  const TokenRange& found = results.HouseNumberList[0].range;
+  if (!StrictlyInside(found, group) || found.GetStart() == group.GetStart() ||
+      found.GetStart() + found.GetCount() != group.GetStart() + group.GetCount()) {
+    return nullptr;
+  }
+  return &found;
+}
+
 template <class Value>
 void PrepareValue(Value& value, const TokenRange& group) {
   value.SetRule(group.GetRuleId(), Value::kKindMask, group.GetHintMask());
@@ -175,8 +187,16 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
     GrammarResultSet results(m_allocator, analysed);
     StreetValue value(m_allocator, analysed);
     PrepareValue(value, analysed);
-    const bool ok = StartSubGrammar7(*m_parser, analysed, value, nullptr, &results) &&
-                    OtherValues(results, !hasNumber && !analysedHere, false) == 0 &&
+    const bool read = StartSubGrammar7(*m_parser, analysed, value, nullptr, &results);
+    // Beside a house number of its own, a number the analysis reads at the
+    // end of the group, after a street of a name and a type ("W 34TH ST #
+    // 12"), is the unit, as on a street line ("ROUTE 66" keeps its number).
+    const TokenRange* unit = analysedHere && hasNumber && read && !value.Text(1).IsEmpty() &&
+                                     !value.Text(3).IsEmpty()
+                                 ? TrailingNumber(results, analysed)
+                                 : nullptr;
+    const bool ok = read &&
+                    OtherValues(results, (!hasNumber && !analysedHere) || unit != nullptr, false) == 0 &&
                     (!analysedHere || IsWholeTokenOrEmpty(value.Text(3), analysed)) &&
                     (directional.IsEmpty() || value.Text(5).IsEmpty());
     if (ok && !directional.IsEmpty()) value.Text(5) = directional.GetText(0);
@@ -189,6 +209,10 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
       record.SetStreetTokenInfo2(i, static_cast<std::int64_t>(value.range.GetOriginAux()));
       record.SetStreetTokenInfo3(i, value.range.GetOriginFlags());
       if (hasNumber) WriteHouseNumber(record, static_cast<std::int64_t>(i), *number, level);
+      if (unit != nullptr) {
+        WriteUnit(record, *unit);
+        return;
+      }
       for (std::uint64_t k = 0; k < results.HouseNumberList.Count(); ++k) {
         const TokenRange& found = results.HouseNumberList[k].range;
         if (StrictlyInside(found, analysed)) {
@@ -268,6 +292,21 @@ void HintParser::WriteHouseNumber(AddressRecord& record, std::int64_t street,
   }
   record.SetStreetPartAttr1(i, j, 0);
   record.SetStreetPartElementListText(i, j, 0, number.GetText(0));
+}
+
+void HintParser::WriteUnit(AddressRecord& record, const TokenRange& unit) {
+  // A number sign written against its number stands apart from it ("#12"
+  // as "# 12"), as a street line's unit is written.
+  UniString text = unit.GetText(0);
+  if (text.GetUnitLength() >= 2 && text.GetUnits()[0] == u'#' && text.GetUnits()[1] != u' ') {
+    UniString spaced(m_allocator);
+    spaced.AppendAscii("# ");
+    spaced.Append(UniString::ConstructSubstring(text, 1, -1));
+    text = spaced;
+  }
+  const std::uint64_t k = record.AddSubBuildingEntry(1, 0, 0);
+  record.SetSubBuildingAttr3(k, 0);
+  record.SetSubBuildingElementListText(k, 1, text);
 }
 
 void HintParser::WriteSubBuilding(AddressRecord& record, const TokenRange& group,

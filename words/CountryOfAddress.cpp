@@ -453,6 +453,18 @@ bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& r
     line.AppendAscii(" ");
     line.Append(tail);
     if (IsDefaultCountryLastLine(m_allocator, line, defaultCountry)) return true;
+    // "123 MAIN ST, PERU IL": a locality with the default country's province
+    // code after it, as the same last line on a line of its own is read,
+    // unless that code is itself a country's key ("CALLE MAYOR 5, MADRID ES"
+    // stays Spanish).
+    UniString trimmed(m_allocator, tail);
+    trimmed.TrimFull();
+    UniString code = UniString::ConstructLastWord(trimmed);
+    code.ToUpper();
+    if (IsDefaultCountryLastLine(m_allocator, tail, defaultCountry) &&
+        FindDictionaryEntry(code) == 0) {
+      return true;
+    }
   }
   return ((dash || tail.ContainsAsciiDigit()) &&
           IsDefaultCountryLastLine(m_allocator, tail, defaultCountry)) ||

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/CountryRecognitionDictionary.h"
 #include "lexicon/CountryWordRecords.h"
 #include "lexicon/KeywordTables.h"
 #include "text/constants/CountryIndex.h"
@@ -123,6 +124,13 @@ bool NamesCountry(ZBRL::Allocator* allocator, std::u16string_view text, std::int
   if (code.GetCharLength() <= 3 &&
       ShortCountryWordCountry(LookupShortCountryWord(code, true)) == country) {
     return true;
+  }
+  // A two-letter code of the country dictionary ("US") names its country as
+  // the three-letter one does.
+  if (name.GetCharLength() == 2) {
+    UniString key(allocator, name);
+    key.ToUpper();
+    if (FindDictionaryEntry(key) == country) return true;
   }
   return LookupCountryNameSimple(name) == country;
 }

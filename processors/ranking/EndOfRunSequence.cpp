@@ -9,6 +9,7 @@
 
 #include "processors/base/CountryProcessor.h"
 #include "processors/base/ProcessorUtilities.h"
+#include "processors/candidates/PlaceOnlyCandidates.h"
 
 #include <algorithm>
 #include <vector>
@@ -215,7 +216,12 @@ void CountryProcessor::FinishRun() {
     if (country == Country::kGBR) DropBritishSubBuildingCopy(s);
     SetBit(live, i);
     ++m_ui64LiveStates;
-    if (best < 0) best = static_cast<std::int64_t>(i);
+    // Of a complete text read several ways, of equal states the earlier
+    // reading's is the best.
+    if (best < 0 || (SingleLineInput() && s.m_i32Score == m_matchStates[best].m_i32Score &&
+                     s.m_stCurrentCandidate < m_matchStates[best].m_stCurrentCandidate)) {
+      best = static_cast<std::int64_t>(i);
+    }
   }
 
   // 8: country adjustments.
@@ -316,6 +322,11 @@ void CountryProcessor::FinishRun() {
                                   std::int64_t{kTermOrganization}}) {
     areaOnly = areaOnly && m_inputTermRows[kind].Count() == 0;
   }
+  // Of a complete text read several ways, the best state's own reading
+  // decides: the street another reading makes of a word is not this one's.
+  if (!areaOnly && SingleLineInput()) {
+    areaOnly = IsPlaceOnlyCandidate(m_inputTermRows, B.m_stCurrentCandidate);
+  }
   // The locality named as written stands against another place's code,
   // with no code of its own chosen among several: the locality is verified
   // on its own, the other place's code dropped (a correction), and the
@@ -357,7 +368,12 @@ void CountryProcessor::FinishRun() {
         for (const std::uint64_t k : namesakes) {
           seen = seen || Row0(m_matchStates[k], kTermLocality, none).m_i32Index == otherPlace;
         }
-        if (!seen && other.m_i32Score == score && otherPlace >= 0 && IsLocalityLevelState(other)) {
+        // Of a complete text read several ways, a state of another reading
+        // is no namesake: it is that reading, which ranks after.
+        const bool otherReading =
+            SingleLineInput() && other.m_stCurrentCandidate != B.m_stCurrentCandidate;
+        if (!seen && !otherReading && other.m_i32Score == score && otherPlace >= 0 &&
+            IsLocalityLevelState(other)) {
           namesakes.push_back(i);
         }
       }

@@ -228,7 +228,14 @@ void CountryProcessor::ReadSetDirect(const ScopeSetView& view, std::int32_t thre
     TakeAreaAsReference(d);
     AddCurrentCandidate();
     MarkAreaTermLevels();
-    if (m_bStopSearch != 0 || m_bLocalityComplete != 0 || IsSearchFinished() || IsSearchBudgetSpent()) {
+    // Of a complete text read several ways, the exact locality of a later
+    // reading ends nothing: a later entry may match an earlier reading as
+    // exactly ("BONDI BEACH 2026": BONDI of the reading with BEACH as the
+    // state comes before BONDI BEACH in the postcode's list), and of equal
+    // states the earlier reading ranks first.
+    const bool laterReading = m_bSingleLineInput != 0 && m_matchState.m_stCurrentCandidate > 0;
+    if (m_bStopSearch != 0 || (m_bLocalityComplete != 0 && !laterReading) || IsSearchFinished() ||
+        IsSearchBudgetSpent()) {
       return;
     }
   }

@@ -21,7 +21,23 @@
 namespace QV {
 namespace {
 
-class DefaultCountryWordsTest : public Testing::ParseLinesFixture {};
+class DefaultCountryWordsTest : public Testing::ParseLinesFixture {
+ protected:
+  // The country PARSE gives `text` as one complete text under the default
+  // country `defaultCountry`.
+  std::string CountryOfCompleteText(const char* defaultCountry, const char* text) {
+    EXPECT_EQ(QV_ClearData(ao), 0);
+    const std::string parameters =
+        std::string("<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" "
+                    "DefaultCountryISO3=\"") +
+        defaultCountry +
+        "\" FormatAddressComplete=\"SINGLE_LINE\"/><Result Encoding=\"UTF-8\"/></Parameters>";
+    EXPECT_EQ(QV_SetParametersXML(ao, parameters.c_str(), 0, nullptr), 0);
+    EXPECT_EQ(QV_SetInputAddressComplete(ao, text), 0);
+    QV_Process(ao);
+    return Result("CountryISO3");
+  }
+};
 
 TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
   const struct {
@@ -182,16 +198,30 @@ TEST_F(DefaultCountryWordsTest, CompleteTextWithTheProvinceCodeAfterItsOwnComma)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.defaultCountry) + " " + c.text);
-    ASSERT_EQ(QV_ClearData(ao), 0);
-    const std::string parameters =
-        std::string("<Parameters><Process Mode=\"PARSE\"/><Input Encoding=\"UTF-8\" "
-                    "DefaultCountryISO3=\"") +
-        c.defaultCountry +
-        "\" FormatAddressComplete=\"SINGLE_LINE\"/><Result Encoding=\"UTF-8\"/></Parameters>";
-    ASSERT_EQ(QV_SetParametersXML(ao, parameters.c_str(), 0, nullptr), 0);
-    ASSERT_EQ(QV_SetInputAddressComplete(ao, c.text), 0);
-    QV_Process(ao);
-    EXPECT_EQ(Result("CountryISO3"), c.iso3);
+    EXPECT_EQ(CountryOfCompleteText(c.defaultCountry, c.text), c.iso3);
+  }
+}
+
+// One complete text whose last comma part is a locality with a province
+// code of the default country after it: that part is the last line, as on a
+// line of its own, so a locality spelt like a country ("PERU", "MEXICO")
+// keeps the default; a code that is itself a country's key ("ES"), or a
+// country's name alone, still names its country.
+TEST_F(DefaultCountryWordsTest, CompleteTextWithTheProvinceCodeAfterTheLocality) {
+  const struct {
+    const char* defaultCountry;
+    const char* text;
+    const char* iso3;
+  } cases[] = {
+      {"USA", "123 MAIN ST, PERU IL", "USA"},
+      {"USA", "5 MAIN ST, MEXICO NY", "USA"},
+      {"USA", "123 MAIN ST, PERU", "PER"},
+      {"BRA", "123 MAIN ST, PERU IL", "PER"},
+      {"BRA", "Calle Mayor 5, Madrid ES", "ESP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.defaultCountry) + " " + c.text);
+    EXPECT_EQ(CountryOfCompleteText(c.defaultCountry, c.text), c.iso3);
   }
 }
 

@@ -125,5 +125,30 @@ TEST_F(UsSingleLineApiTest, LoneLastLineLinesAreTheCityStateAndZip) {
   }
 }
 
+// A complete text that no reading of the hint parser takes ("ROUTE 66"
+// beside a ZIP code alone) reaches CASS as the lines its commas make, as a
+// host's lines would: the street and its number, the ZIP code with its
+// city, not one street "ROUTE 66 88401".
+TEST_F(UsSingleLineApiTest, TextNoReadingTakesReachesCassAsItsCommaLines) {
+  const struct {
+    const char* text;
+    const char* street;
+  } cases[] = {
+      {"900 ROUTE 66, 88401", "ROUTE 66"},
+      {"900 HIGHWAY 66, 88401", "HIGHWAY 66"},
+  };
+  for (const char* mode : {"BATCH", "INTERACTIVE"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(mode) + " " + c.text);
+      Process(mode, c.text);
+      EXPECT_EQ(Element("Street"), c.street);
+      EXPECT_EQ(Element("Number"), "900");
+      EXPECT_EQ(Element("Locality"), "TUCUMCARI");
+      EXPECT_EQ(Element("Province"), "NM");
+      EXPECT_EQ(Element("PostalCode"), "88401");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV

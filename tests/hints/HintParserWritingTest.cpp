@@ -222,6 +222,38 @@ TEST_F(HintParserWritingTest, AUsStreetIsWrittenWithItsDirectionals) {
   }
 }
 
+// Beside a house number of its own, a number after a US street of a name
+// and a type is the unit, as the street lines read and write it ("250 W
+// 34TH ST # 12", "#12" as "# 12"); a street of a type and its number ("ROUTE 66", "COUNTY ROAD 12")
+// keeps the number in its name.
+TEST_F(HintParserWritingTest, AUsUnitAfterTheStreetIsASubBuilding) {
+  struct Case {
+    const char* text;  // a house number, then the street's words
+    std::uint64_t streetWords;
+    const char* name;
+    const char* unit;  // "" for none
+  } cases[] = {{"250 W 34TH ST # 12", 6, "34TH", "# 12"},
+               {"250 W 34TH ST #12", 6, "34TH", "# 12"},
+               {"123 MAIN ST 12", 3, "MAIN", "12"},
+               {"900 ROUTE 66", 2, "ROUTE 66", ""},
+               {"900 COUNTY ROAD 12", 3, "COUNTY ROAD 12", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, Country::kUSA, {{{0, 1}, D_NR}, {{1, c.streetWords}, D_ST}});
+    ASSERT_EQ(record->GetStreetCount(), 1u);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), c.name);
+    ASSERT_EQ(record->GetStreetPartCount(0), 1u);
+    EXPECT_EQ(Text(record->GetStreetPartElementList(0, 0, 0)),
+              std::string(c.text).substr(0, std::string(c.text).find(' ')));
+    if (*c.unit == 0) {
+      EXPECT_EQ(record->GetSubBuildingCount(), 0u);
+    } else {
+      ASSERT_EQ(record->GetSubBuildingCount(), 1u);
+      EXPECT_EQ(Text(record->GetSubBuildingElementList(0, 1)), c.unit);
+    }
+  }
+}
+
 TEST_F(HintParserWritingTest, HouseNumberWithoutStreetMakesAStreetEntry) {
   Write("12 BERLIN", Country::kDEU, {{{0, 1}, D_NR}, {{1, 1}, C_LO1}});
   ASSERT_EQ(record->GetStreetCount(), 1u);
