@@ -60,14 +60,23 @@ std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
   const auto breakAfter = [this](std::uint64_t q) {
     return m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(q), 0);
   };
-  // A German street opens its line; a New Zealand street follows the house
-  // number that opens it ("10 Cuba Stret, Wellington": the type misspelt).
+  // A German street opens its line; a New Zealand street opens it too, or
+  // follows the house number that opens it ("Cuba Stret, Wellington", "10
+  // Cuba Stret, Wellington": the type misspelt), where its first word holds
+  // no hint but a street's (a suburb's line, "Te Aro", is no street).
   bool opensLine = false;
   if (Country() == Country::kDEU) {
     opensLine = p == 0 || breakAfter(p - 1);
   } else if (Country() == Country::kNZL) {
     opensLine = p >= 1 && m_store.HasMask(D_NR, static_cast<std::int64_t>(p - 1)) &&
                 !breakAfter(p - 1) && (p == 1 || breakAfter(p - 2));
+    if (!opensLine && (p == 0 || breakAfter(p - 1))) {
+      const HintList& own = m_store.GetList(p);
+      opensLine = true;
+      for (std::uint64_t k = 0; k < own.Count() && opensLine; ++k) {
+        opensLine = own[k].IsDeactivated() || own[k].GetCount() <= 0 || own[k].GetMask() == D_ST;
+      }
+    }
   }
   if (!opensLine || breakAfter(p)) return 0;
   const auto opensNoLine = [&](std::uint64_t q) { return q + 1 == TokenCount() || !breakAfter(q); };

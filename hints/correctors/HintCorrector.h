@@ -76,7 +76,7 @@ class HintCorrector {
   void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
                       ElementHintMask kind, std::uint64_t& budget);
   // The words of a German street line opening at `p` (of a New Zealand one
-  // after the house number opening its line) up to its line delimiter,
+  // opening it or after the house number opening it) up to its line delimiter,
   // two to four and none after the first holding an active hint, with a
   // line after it; else 0.
   std::uint64_t StreetLineWithoutHints(std::uint64_t p) const;

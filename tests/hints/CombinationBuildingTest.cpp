@@ -187,25 +187,28 @@ TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
   }
 }
 
-// A New Zealand street line after the house number that opens it, whose
-// words no hint reaches, is one street up to its delimiter, and none of its
-// words is filled in as a locality ("10 Cuba Stret, Wellington", the type
-// word misspelt: the reading of STRET as a suburb beside CUBA as the street
-// won, I4 where the lines give C4). A suburb hint on the word, a line
-// without a house number, or another country keeps the readings as they
-// were.
-TEST_F(CombinationBuildingTest, NewZealandStreetLineAfterItsNumberWithoutHintsIsOneStreet) {
+// A New Zealand street line whose words no hint reaches, opening the text
+// or after the house number that opens its line, is one street up to its
+// delimiter, and after a house number none of its words is filled in as a
+// locality ("10 Cuba Stret, Wellington", the type word misspelt: the reading
+// of STRET as a suburb beside CUBA as the street won, I4 where the lines give
+// C4; "Cuba Stret, Wellington" I4 with the street CUBA). A suburb hint in the
+// line ("Te Aro"), or another country, keeps the readings as they were.
+TEST_F(CombinationBuildingTest, NewZealandStreetLineWithoutHintsIsOneStreet) {
   const struct {
     const char* text;
     std::int32_t country;
-    bool suburbHint;  // a locality hint on STRET
-    bool street;      // a street of CUBA STRET filed
-    bool suburb;      // a locality filler on STRET built on
+    std::int32_t suburbAt;      // a locality hint from this word of the line; -1: none
+    std::int32_t suburbLength;  // and of this many words
+    bool street;                // a street of the line's two words filed
+    bool suburb;                // a locality filler on its second word built on
   } cases[] = {
-      {"10 CUBA STRET, WELLINGTON", Country::kNZL, false, true, false},
-      {"10 CUBA STRET, WELLINGTON", Country::kNZL, true, false, true},
-      {"10 CUBA STRET, WELLINGTON", Country::kAUS, false, false, true},
-      {"CUBA STRET, WELLINGTON", Country::kNZL, false, false, true},
+      {"10 CUBA STRET, WELLINGTON", Country::kNZL, -1, 0, true, false},
+      {"10 CUBA STRET, WELLINGTON", Country::kNZL, 1, 1, false, true},
+      {"10 CUBA STRET, WELLINGTON", Country::kAUS, -1, 0, false, true},
+      {"CUBA STRET, WELLINGTON", Country::kNZL, -1, 0, true, true},
+      {"TE ARO, WELLINGTON", Country::kNZL, 0, 2, false, true},
+      {"CUBA STRET, WELLINGTON", Country::kAUS, -1, 0, false, true},
   };
   for (const auto& c : cases) {
     const bool number = std::string(c.text).rfind("10 ", 0) == 0;
@@ -229,7 +232,9 @@ TEST_F(CombinationBuildingTest, NewZealandStreetLineAfterItsNumberWithoutHintsIs
         street = true;
       }
       if (!street) Set(HS_KEYWORD, D_ST, static_cast<std::int32_t>(start), 1);
-      if (c.suburbHint) Set(HS_REFERENCE, C_LO1, static_cast<std::int32_t>(start) + 1, 1);
+      if (c.suburbAt >= 0) {
+        Set(HS_REFERENCE, C_LO1, static_cast<std::int32_t>(start) + c.suburbAt, c.suburbLength);
+      }
       Set(HS_REFERENCE, C_LO1, static_cast<std::int32_t>(count) - 1, 1);
     };
     {
@@ -246,14 +251,14 @@ TEST_F(CombinationBuildingTest, NewZealandStreetLineAfterItsNumberWithoutHintsIs
         }
         return false;
       });
-      EXPECT_EQ(street, c.street) << c.text << " " << c.country << " suburb " << c.suburbHint;
+      EXPECT_EQ(street, c.street) << c.text << " " << c.country << " suburb at " << c.suburbAt;
     }
     HintCombination head(&heap, hints->GetRange());
     prepare(head);
     std::uint64_t budget = 0;
     corrector->AddFillerGroup(head, start + 1, 1, C_LO1, budget);
     EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.suburb)
-        << c.text << " " << c.country << " suburb " << c.suburbHint;
+        << c.text << " " << c.country << " suburb at " << c.suburbAt;
   }
 }
 
