@@ -134,7 +134,7 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
  public:
   LocalityLineOfSeveralAsElements(AddressRecord& record, ZBRL::Allocator* allocator,
                                   std::int32_t country)
-      : RecordRestore(record) {
+      : RecordRestore(record), m_district(allocator) {
     const std::uint64_t n = record.GetFormattedAddressLineCount();
     if (n < 2 || record.GetLocalityCount() != 0 || record.GetProvinceCount() != 0 ||
         record.GetPostalCodeCount() != 0) {
@@ -148,14 +148,21 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
     // record to the parsers.
     if (!brazil && n != 2) return;
     // The first line is never the locality's; the last such line is, right
-    // below the street line with its number: a district's line between them
-    // ("Copacabana") is left to the parsers, which read both.
+    // below the street line with its number, or below a Brazilian
+    // district's line right under it ("Bela Vista"), which is then taken
+    // out too and given to every candidate as its second locality
+    // (District): the parsers read a district that is also a town's name
+    // ("Bela Vista", MS) as a second city, and the city of a state's name
+    // went to the residue.
     for (std::uint64_t i = n; found == n && i-- > 1;) {
       if (brazil ? IsBrazilianLocalityStateLine(texts[i], cut, second)
                  : IsPortuguesePostalLocalityLine(texts[i], second)) {
         found = i;
       }
     }
+    const bool district = brazil && found != n && found >= 2 &&
+                          HasDigitUnit(texts[found - 2]) &&
+                          IsBrazilianDistrictLine(texts[found - 1]);
     if (brazil && found == n && n == 2 && IsBrazilianPostalCodeLine(texts[1]) &&
         IsBrazilianLocalityStateLine(texts[0], cut, second)) {
       // The city line above its CEP alone ("Registro - SP" / "11900-000").
@@ -168,7 +175,7 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
       SetLastLineElements(record, allocator, level, city, state, texts[1]);
       return;
     }
-    if (found == n || !HasDigitUnit(texts[found - 1])) return;
+    if (found == n || !(district || HasDigitUnit(texts[found - 1]))) return;
     if (!brazil) cut = second;
     Save(allocator);
     const UniString& line = texts[found];
@@ -178,6 +185,11 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
     std::vector<UniString> kept = texts;
     std::vector<bool> keep(n, true);
     keep[found] = false;
+    if (district) {
+      keep[found - 1] = false;
+      m_district.Assign(texts[found - 1]);
+      m_district.ToUpper();
+    }
     // A kilometre mark on its own line ("ROD. BR-116" / "KM 445") belongs
     // to the highway above it.
     if (brazil && found >= 2 && IsKilometreMarkLine(texts[found - 1])) {
@@ -195,6 +207,22 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
       SetLastLineElements(record, allocator, level, tail, none, head);
     }
   }
+
+  // Gives `candidate` the district's line taken out, as its locality of
+  // level 2, where it has none of that level.
+  void GiveDistrict(AddressRecord& candidate) const {
+    if (m_district.IsEmpty()) return;
+    for (std::uint64_t i = 0; i < candidate.GetLocalityCount(); ++i)
+      if ((candidate.GetLocalityLevelFlags(i) & kDistrictLevel) != 0) return;
+    const std::uint64_t i = candidate.AddLocalityEntry(kDistrictLevel);
+    candidate.SetLocalityAttr2(i, 0);
+    candidate.SetLocalityElementListText(i, 1, m_district);
+    candidate.SortLocalityEntriesByLevel();
+  }
+
+ private:
+  static constexpr std::uint32_t kDistrictLevel = 2;
+  UniString m_district;
 };
 
 // A British company's line ending in PLC above the street line ("Rippin
@@ -317,6 +345,7 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
     for (std::uint64_t i = 0; i < n && target.Count() < AddressRecordList::kCapacity; ++i) {
       AddressRecord& r = target.AppendNew();
       WriteCandidate(ws, m_inputRecord, r, i);
+      if (localityOfSeveral) localityOfSeveral->GiveDistrict(r);
       char digits[kElementParseStatusLength + 1] = {};
       if (BuildElementParseStatus(ws, digits, sizeof digits, i)) {
         std::memcpy(r.elementInputStatus, digits, 18);

@@ -1144,21 +1144,22 @@ bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int
   return NamesNoRegion(allocator, text, country);
 }
 
+// Words that open a Brazilian street line rather than a locality's name.
+constexpr std::u16string_view kBrazilianStreetWords =
+    u" RUA R AVENIDA AV TRAVESSA TV ALAMEDA AL ESTRADA EST RODOVIA ROD PRACA PRAÇA LARGO "
+    u"MARGINAL VIELA BECO LADEIRA VIA ";
+
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
                                   std::uint32_t& stateStart) {
   static constexpr std::u16string_view kStates =
       u" AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO ";
-  // Words that open a street line rather than a locality's name.
-  static constexpr std::u16string_view kStreetWords =
-      u" RUA R AVENIDA AV TRAVESSA TV ALAMEDA AL ESTRADA EST RODOVIA ROD PRACA PRAÇA LARGO "
-      u"MARGINAL VIELA BECO LADEIRA VIA ";
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();
   if (n < 3 || n > 8) return false;
   const std::u16string_view dash = words.views[n - 2];
   if (dash != u"-" && dash != u"\u2013") return false;
   if (!InList(kStates, words.views[n - 1])) return false;
-  if (InList(kStreetWords, words.views[0])) return false;
+  if (InList(kBrazilianStreetWords, words.views[0])) return false;
   for (std::size_t i = 0; i + 2 < n; ++i) {
     const std::u16string_view w = words.views[i];
     if (HasDigit(w) || w == u"-" || w == u"\u2013") return false;
@@ -1167,6 +1168,24 @@ bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStar
     if (*p == u',' || *p == u';' || *p == u'/') return false;
   dashStart = words.starts[n - 2];
   stateStart = words.starts[n - 1];
+  return true;
+}
+
+bool IsBrazilianDistrictLine(const UniString& line) {
+  // Words that open the complement of a street address (a block, a flat,
+  // a shop, a floor) or a post box rather than a district's name.
+  static constexpr std::u16string_view kComplementWords =
+      u" BLOCO BL APARTAMENTO APTO APT AP CASA CS SALA SL LOJA LJ ANDAR CONJUNTO CJ QUADRA QD "
+      u"LOTE LT FUNDOS FDS TERREO TÉRREO EDIFICIO EDIFÍCIO ED TORRE BOX BOXE KM CAIXA CP ";
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n == 0 || n > 5) return false;
+  if (InList(kBrazilianStreetWords, words.views[0]) || InList(kComplementWords, words.views[0]))
+    return false;
+  for (const std::u16string_view w : words.views)
+    if (HasDigit(w) || w == u"-" || w == u"\u2013") return false;
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';' || *p == u'/' || *p == u'#') return false;
   return true;
 }
 

@@ -177,6 +177,13 @@ bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
                                   std::uint32_t& stateStart);
 
+// True when `line` may be a Brazilian district (bairro) of its own line
+// between the street line and the city line ("Bela Vista", "Centro
+// Histórico"): one to five words without a digit, a dash or a separator,
+// the first neither a street type nor a word of the address's complement
+// ("Bloco B", "Apto", "Loja").
+bool IsBrazilianDistrictLine(const UniString& line);
+
 // True when `line` is a Brazilian CEP alone ("11900-000", "11900000").
 bool IsBrazilianPostalCodeLine(const UniString& line);
 

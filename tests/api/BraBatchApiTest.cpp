@@ -116,5 +116,43 @@ TEST_F(BraNoNumberBatchApiTest, NoNumberWordIsNoHouseNumber) {
   }
 }
 
+// A district (bairro) written on its own line between the street line and
+// the city line is the address's second locality, also where its name is
+// a town's elsewhere (BELA VISTA, a town of MS in the built-in place
+// list): the city stays the city and the address is validated.
+class BraDistrictBatchApiTest : public Testing::CountryFileBatchFixture {
+ protected:
+  void SetUp() override {
+    Testing::BrazilianReferenceWriter w;
+    const std::size_t salvador = w.AddCity("SALVADOR", "BA");
+    w.AddStreet(salvador, "RUA CHILE", "40020000", "1-100");
+    w.national.AddDistrictName(salvador, "BELA VISTA");
+    w.national.SetStreetDistrict(salvador, "RUA CHILE", "BELA VISTA");
+    StartWithFile("BRA", w.Build());
+  }
+  std::string SecondLocality() {
+    char buffer[256] = {};
+    QV_GetResultAddressElement(ao, 1, "Locality", 2, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+};
+
+TEST_F(BraDistrictBatchApiTest, DistrictLineIsTheSecondLocality) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Rua Chile 10", "Bela Vista", "Salvador - BA", "40020-000"},
+      {"Rua Chile 10", "Bela Vista", "Salvador - BA"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(lines.size());
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("BRA", lines);
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+    EXPECT_EQ(Element("Locality"), "SALVADOR") << summary;
+    EXPECT_EQ(SecondLocality(), "BELA VISTA") << summary;
+    EXPECT_EQ(Element("Number"), "10") << summary;
+  }
+}
+
 }  // namespace
 }  // namespace QV

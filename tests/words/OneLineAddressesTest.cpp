@@ -637,6 +637,33 @@ TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, BrazilianDistrictLine) {
+  const struct {
+    const char16_t* line;
+    bool district;
+  } cases[] = {
+      {u"Bela Vista", true},
+      {u"Centro Hist\u00F3rico", true},
+      {u"COPACABANA", true},
+      {u"Bloco B", false},           // the complement of the address
+      {u"Apto. 101", false},
+      {u"Loja", false},
+      {u"Rua Augusta", false},       // a street's line
+      {u"Av. Paulista", false},
+      {u"Jardim 2", false},          // a number
+      {u"S/N", false},
+      {u"Centro, Salvador", false},  // a separator: more than the district
+      {u"Salvador - BA", false},     // the city's line
+      {u"Vila Nova da Barra do Sul Alto", false},  // six words
+      {u"", false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsBrazilianDistrictLine(Make(line, region_.get())), c.district);
+  }
+}
+
 TEST_F(OneLineAddressesTest, BrazilianCepAndKilometreMarkLines) {
   const struct {
     const char16_t* line;
