@@ -225,6 +225,57 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
   UniString m_district;
 };
 
+// The units of `text` without the number sign of each Brazilian "no
+// number" written with it ("S/Nº", "s/n°.": sem número); `text` itself
+// when it holds none.
+UniString WithoutNoNumberSign(ZBRL::Allocator* allocator, const UniString& text) {
+  const char16_t* p = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  auto ends = [&](std::uint32_t i) {
+    return i == n || p[i] == u' ' || p[i] == u'\t' || p[i] == u',' || p[i] == u';';
+  };
+  std::u16string out;
+  bool changed = false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const bool starts = i == 0 || ends(i - 1);
+    if (starts && i + 3 < n && (p[i] == u'S' || p[i] == u's') && p[i + 1] == u'/' &&
+        (p[i + 2] == u'N' || p[i + 2] == u'n') && (p[i + 3] == u'\u00BA' || p[i + 3] == u'\u00B0')) {
+      const std::uint32_t after = i + 4 < n && p[i + 4] == u'.' ? i + 5 : i + 4;
+      if (ends(after)) {
+        out.append(p + i, 3);
+        i = after - 1;
+        changed = true;
+        continue;
+      }
+    }
+    out.push_back(p[i]);
+  }
+  if (!changed) return text;
+  return UniString::ConstructFromUnitsCountedWithAllocator(allocator, out.data(),
+                                                           static_cast<std::uint32_t>(out.size()));
+}
+
+// A Brazilian "no number" written with the number sign ("Rua Chile S/Nº")
+// goes to the parsers as the "S/N" it is: the sign kept the word from the
+// house-number grammar's words for no number, and the street took it into
+// its name (C3 where one complete text reads no number, V3).
+class NoNumberSignDropped : public RecordRestore {
+ public:
+  NoNumberSignDropped(AddressRecord& record, ZBRL::Allocator* allocator) : RecordRestore(record) {
+    std::vector<UniString> texts = FormattedLineTexts(record);
+    bool changed = false;
+    for (UniString& text : texts) {
+      UniString edited = WithoutNoNumberSign(allocator, text);
+      if (edited.GetUnitLength() == text.GetUnitLength()) continue;
+      text = std::move(edited);
+      changed = true;
+    }
+    if (!changed) return;
+    Save(allocator);
+    RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
+  }
+};
+
 // A British company's line ending in PLC above the street line ("Rippin
 // PLC", "64 Birch Grove", ...) goes to the parsers as the Organization
 // element it is: PLC also abbreviates "Place", and the line was read as a
@@ -273,6 +324,8 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager* manager) {
   // The one line may have named the country (a city of the country's
   // dictionary); the word is then in its last line.
+  Deferred<NoNumberSignDropped> noNumberSign;
+  if (m_country == Country::kBRA) noNumberSign.emplace(m_inputRecord, m_allocator);
   Deferred<StreetLineAsStreet> streetLine;
   if (m_countryLineIndex < 1) streetLine.emplace(m_inputRecord, m_allocator, m_country);
   Deferred<OneLineAsTwo> oneLine;

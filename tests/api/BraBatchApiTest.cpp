@@ -76,9 +76,10 @@ TEST_F(BraHighwayBatchApiTest, AKilometreMarkIsComparedWithTheStretch) {
   }
 }
 
-// S/N ("sem n\xC3\xBAmero") in the house-number place says the address has
-// no number: it is read as no number, never as a number that fails the
-// street's range, and the address gives what the street alone gives.
+// S/N ("sem n\xC3\xBAmero"), also written with the number sign, in the
+// house-number place says the address has no number: it is read as no
+// number, never as a number that fails the street's range, and the address
+// gives what the street alone gives.
 class BraNoNumberBatchApiTest : public Testing::CountryFileBatchFixture {
  protected:
   void SetUp() override {
@@ -99,6 +100,8 @@ TEST_F(BraNoNumberBatchApiTest, NoNumberWordIsNoHouseNumber) {
       {"RUA CHILE S/N", "RUA CHILE", "13010-100"},
       {"Rua Chile s/n", "RUA CHILE", "13010-100"},
       {"RUA CHILE S.N.", "RUA CHILE", "13010-100"},
+      {"RUA CHILE S/N\xC2\xBA", "RUA CHILE", "13010-100"},   // S/N with the number sign
+      {"Rua Chile s/n\xC2\xB0.", "RUA CHILE", "13010-100"},  // the degree sign for it
       {"RUA AUGUSTA S/N", "RUA AUGUSTA", "13010-000"},
   };
   for (const Case& c : cases) {
