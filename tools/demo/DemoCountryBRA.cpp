@@ -15,7 +15,9 @@
 // without an authored street gets a CEP of its own, "NNNNN-000", spread
 // over its state's first range (demonstration data), in both files; one
 // with streets has its streets' CEPs. A bairro is keyed as a district of its city, and a
-// street in one bairro lies in the bairro's area (city, bairro, state).
+// street in one bairro lies in the bairro's area (city, bairro, state); the
+// completion file's locality words hold it at level 2, as they hold every
+// locality at level 1, so that the hint parser reads it in a complete text.
 //
 // Refused (DemoInputError): a state or street line without its fields, a
 // CEP that is not eight digits or lies outside its state's ranges, a
@@ -252,7 +254,10 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     const auto bairroOf = streetBairros.emplace(std::make_pair(l.batch, street), bairro).first;
     if (bairroOf->second != bairro || highway) bairroOf->second.clear();
     completion.AddStreetIn(l.completion, street, cep, highway ? "" : f[5]);
-    if (districts.insert({l.batch, bairro}).second) batch.national.AddDistrictName(l.batch, bairro);
+    if (districts.insert({l.batch, bairro}).second) {
+      batch.national.AddDistrictName(l.batch, bairro);
+      hintWords.AddLocality(bairro, "_" + bairro + "__\xA4L21111");
+    }
   }
 
   for (const auto& [street, bairro] : streetBairros) {
