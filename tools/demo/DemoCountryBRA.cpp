@@ -137,6 +137,21 @@ std::vector<std::pair<std::string, std::string>> PortugueseNumberRomans() {
   return forms;
 }
 
+// The name of a street without its leading type word ("SETE DE SETEMBRO"
+// for RUA SETE DE SETEMBRO), for the hint parser's street words; empty for
+// a name without such a type. Written with its type, the street grammar
+// reads the name. (Its number words written in digits, "7 DE SETEMBRO",
+// are not keyed: the complete text "Rua 7 de Setembro 100, Vitória - ES"
+// then found no reading at all.)
+std::string StreetNameWithoutType(const std::string& street) {
+  for (const std::string type : {"AVENIDA ", "RUA ", "TRAVESSA "}) {
+    if (street.size() > type.size() && street.compare(0, type.size(), type) == 0) {
+      return street.substr(type.size());
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& inputs) {
@@ -215,6 +230,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
   }
 
   std::set<std::string> streetCeps;
+  std::set<std::string> hintStreets;
   std::set<std::pair<std::size_t, std::string>> districts;
   std::map<std::pair<std::size_t, std::string>, std::string> streetBairros;
   for (const DemoRow& row : ReadDemoRows(streetPath)) {
@@ -254,6 +270,14 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     const auto bairroOf = streetBairros.emplace(std::make_pair(l.batch, street), bairro).first;
     if (bairroOf->second != bairro || highway) bairroOf->second.clear();
     completion.AddStreetIn(l.completion, street, cep, highway ? "" : f[5]);
+    // A street written without its type word ("Oscar Freire 900") is
+    // known to the hint parser by its name so written; the street's item
+    // string names it in both forms.
+    const std::string name = StreetNameWithoutType(street);
+    if (!highway && !name.empty() && hintStreets.insert(street).second) {
+      hintWords.AddStreet(name, completion.data.AddLookupString(
+                                    0, "__" + street + "__|__" + name + "__\xA4S101|S101"));
+    }
     if (districts.insert({l.batch, bairro}).second) {
       batch.national.AddDistrictName(l.batch, bairro);
       hintWords.AddLocality(bairro, "_" + bairro + "__\xA4L21111");
@@ -282,6 +306,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     completion.AddLocalityPostalCode(l.completion, cep);
   }
 
+  completion.FinishCompletionKeys();
   hintWords.Finish();
   std::printf("BRA: %zu localities, %zu place rows left out\n", localities.size(), leftOut);
   return {{"BRA5BI.MD", batch.Build()}, {"BRA5FC.MD", completion.Build()}};
