@@ -276,6 +276,35 @@ class NoNumberSignDropped : public RecordRestore {
   }
 };
 
+// A Brazilian street line with the address's complement after its house
+// number ("Avenida Paulista 1000 Bloco B Apto 101") goes to the parsers as
+// the street line with its number and the complement as the SubBuilding
+// element it is: read as one line, the last number (the flat's, 101) was
+// taken for the house number and the rest of the line for the street's
+// name. (As a line of its own, without a CEP, the flat's number would be
+// read as the postal code.)
+class ComplementOfStreetLineAsSubBuilding : public RecordRestore {
+ public:
+  ComplementOfStreetLineAsSubBuilding(AddressRecord& record, ZBRL::Allocator* allocator)
+      : RecordRestore(record) {
+    if (record.GetSubBuildingCount() != 0) return;
+    std::vector<UniString> texts = FormattedLineTexts(record);
+    std::uint32_t cut = 0;
+    std::uint64_t line = 0;
+    while (line < texts.size() && !FindBrazilianComplementCut(texts[line], cut)) ++line;
+    if (line == texts.size()) return;
+    Save(allocator);
+    const UniString complement =
+        TrimmedPiece(allocator, texts[line], cut, texts[line].GetUnitLength());
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(line);
+    texts[line] = TrimmedPiece(allocator, texts[line], 0, cut);
+    RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
+    record.EnsureSubBuildingEntry(0, level, 0, 0);
+    record.GetSubBuildingElementList(0, 0).Assign(ElementItemList(
+        allocator, complement, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
+  }
+};
+
 // A British company's line ending in PLC above the street line ("Rippin
 // PLC", "64 Birch Grove", ...) goes to the parsers as the Organization
 // element it is: PLC also abbreviates "Place", and the line was read as a
@@ -326,6 +355,8 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   // dictionary); the word is then in its last line.
   Deferred<NoNumberSignDropped> noNumberSign;
   if (m_country == Country::kBRA) noNumberSign.emplace(m_inputRecord, m_allocator);
+  Deferred<ComplementOfStreetLineAsSubBuilding> complement;
+  if (m_country == Country::kBRA) complement.emplace(m_inputRecord, m_allocator);
   Deferred<StreetLineAsStreet> streetLine;
   if (m_countryLineIndex < 1) streetLine.emplace(m_inputRecord, m_allocator, m_country);
   Deferred<OneLineAsTwo> oneLine;

@@ -13,6 +13,7 @@
 #include "parse/TextSegment.h"
 #include "text/UniStringClassTests.h"
 #include "text/constants/CountryIndex.h"
+#include "words/OneLineAddresses.h"
 #include "words/VariantPatternBuilder.h"
 
 namespace QV {
@@ -84,6 +85,7 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
     }
     if (gap.FindAscii("-", 0) >= 0) mark(HS_JOINED, X_JOINED);
     if (!oneOrigin && token.trailingSeparators.IsEmpty()) mark(HS_JOINED, X_JOINED);
+    if (OpensBrazilianComplement(range, i, n)) mark(HS_LINEBREAK, X_LINEBREAK);
   }
   for (std::uint64_t i = 0; i < n; ++i) {
     for (std::uint64_t w = kMaxWindow; w >= 1; --w) {
@@ -97,6 +99,22 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
       ScanReferenceWords(loose, s, width);
     }
   }
+}
+
+bool HintStore::OpensBrazilianComplement(const TokenRange& range, std::uint64_t i,
+                                         std::uint64_t n) const {
+  if (range.GetCountryIndex() != Country::kBRA || i < 1 || i + 2 >= n) return false;
+  if (range.GetToken(i).digitsOnly == 0) return false;
+  const UniString& next = range.GetToken(i + 1).matchText;
+  if (!IsBrazilianComplementWord(std::u16string_view(next.GetUnits(), next.GetUnitLength()))) {
+    return false;
+  }
+  // A name before the number, within its line.
+  for (std::uint64_t k = i; k-- > 0;) {
+    if (Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(k), 0)) return false;
+    if (range.GetToken(k).hasLetters != 0) return true;
+  }
+  return false;
 }
 
 bool HintStore::OpensTownLine(const TokenRange& range, std::uint64_t start, std::uint64_t width,

@@ -1171,22 +1171,49 @@ bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStar
   return true;
 }
 
+// Words that open the complement of a Brazilian street address: a block
+// of flats, a flat, a house, a room, a shop, a floor.
+constexpr std::u16string_view kBrazilianComplementWords =
+    u" BLOCO BL APARTAMENTO APTO APT AP CASA CS SALA SL LOJA LJ ANDAR FUNDOS FDS TERREO TÉRREO ";
+
 bool IsBrazilianDistrictLine(const UniString& line) {
-  // Words that open the complement of a street address (a block, a flat,
-  // a shop, a floor) or a post box rather than a district's name.
-  static constexpr std::u16string_view kComplementWords =
-      u" BLOCO BL APARTAMENTO APTO APT AP CASA CS SALA SL LOJA LJ ANDAR CONJUNTO CJ QUADRA QD "
-      u"LOTE LT FUNDOS FDS TERREO TÉRREO EDIFICIO EDIFÍCIO ED TORRE BOX BOXE KM CAIXA CP ";
+  // Words that open a planned city's block, a building, a highway's
+  // kilometre mark or a post box rather than a district's name.
+  static constexpr std::u16string_view kOtherWords =
+      u" CONJUNTO CJ QUADRA QD LOTE LT EDIFICIO EDIFÍCIO ED TORRE BOX BOXE KM CAIXA CP ";
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();
   if (n == 0 || n > 5) return false;
-  if (InList(kBrazilianStreetWords, words.views[0]) || InList(kComplementWords, words.views[0]))
+  const std::u16string_view first = words.views[0];
+  if (InList(kBrazilianStreetWords, first) || InList(kBrazilianComplementWords, first) ||
+      InList(kOtherWords, first)) {
     return false;
+  }
   for (const std::u16string_view w : words.views)
     if (HasDigit(w) || w == u"-" || w == u"\u2013") return false;
   for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
     if (*p == u',' || *p == u';' || *p == u'/' || *p == u'#') return false;
   return true;
+}
+
+bool IsBrazilianComplementWord(std::u16string_view word) {
+  if (word.size() > 1 && word.back() == u'.') word.remove_suffix(1);
+  return InList(kBrazilianComplementWords, word);
+}
+
+bool FindBrazilianComplementCut(const UniString& line, std::uint32_t& cut) {
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  for (std::size_t k = 2; k + 1 < n; ++k) {
+    if (!InList(kBrazilianComplementWords, words.views[k]) || !IsAllDigits(words.views[k - 1]))
+      continue;
+    bool named = false;
+    for (std::size_t i = 0; i + 1 < k; ++i) named = named || !HasDigit(words.views[i]);
+    if (!named) return false;
+    cut = words.starts[k];
+    return true;
+  }
+  return false;
 }
 
 bool IsBrazilianPostalCodeLine(const UniString& line) {

@@ -119,6 +119,23 @@ TEST_F(BraNoNumberBatchApiTest, NoNumberWordIsNoHouseNumber) {
   }
 }
 
+// The complement written after the house number on the street line (a
+// block, a flat) is the sub-building: the house number stays the street's,
+// the flat's number is neither the house number nor, without a CEP, the
+// postal code.
+TEST_F(BraNoNumberBatchApiTest, ComplementAfterTheNumberIsTheSubBuilding) {
+  for (const char* street : {"RUA AUGUSTA 1500 BLOCO B APTO 101", "Rua Augusta 1500 apto 12"}) {
+    SCOPED_TRACE(street);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("BRA", {street, "CAMPINAS - SP"});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    EXPECT_EQ(Element("Street"), "RUA AUGUSTA") << summary;
+    EXPECT_EQ(Element("Number"), "1500") << summary;
+    EXPECT_EQ(Element("PostalCode"), "13010-000") << summary;
+    EXPECT_NE(Element("SubBuilding"), "") << summary;
+  }
+}
+
 // A district (bairro) written on its own line between the street line and
 // the city line is the address's second locality, also where its name is
 // a town's elsewhere (BELA VISTA, a town of MS in the built-in place

@@ -157,5 +157,32 @@ TEST_F(HintTaggingTest, BrazilianHighwayUpToItsKilometreIsOneStreet) {
   }
 }
 
+// A Brazilian street's house number with the address's complement after it
+// ends its line, as where a comma stands after the number: the number
+// stays the street's, the complement reads apart.
+TEST_F(HintTaggingTest, BrazilianComplementAfterTheNumberStartsALine) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int64_t number;  // the house number's position
+    bool lineBreak;       // a break after it
+  } cases[] = {
+      {"AVENIDA PAULISTA 1000 BLOCO B APTO 101, SAO PAULO - SP", Country::kBRA, 2, true},
+      {"RUA AUGUSTA 500 APTO. 12, SAO PAULO - SP", Country::kBRA, 2, true},
+      {"RUA AUGUSTA 500 12, SAO PAULO - SP", Country::kBRA, 2, false},  // no complement word
+      {"1000 BLOCO B, SAO PAULO - SP", Country::kBRA, 0, false},         // no name before it
+      {"RUA AUGUSTA 500 APTO", Country::kBRA, 2, false},                 // nothing after it
+      {"AVENIDA PAULISTA 1000 BLOCO B, SAO PAULO", Country::kPRT, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tag(c.text, c.country);
+    const HintStore& store = hints->GetHintStore();
+    EXPECT_EQ(store.HasBreakInside(c.number, 2), c.lineBreak);
+    // None before the number: the street's line holds the name and number.
+    EXPECT_FALSE(store.HasBreakInside(0, c.number + 1));
+  }
+}
+
 }  // namespace
 }  // namespace QV

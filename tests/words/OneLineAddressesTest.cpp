@@ -664,6 +664,34 @@ TEST_F(OneLineAddressesTest, BrazilianDistrictLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, BrazilianComplementAfterTheHouseNumber) {
+  const struct {
+    const char16_t* line;
+    const char16_t* complement;  // empty: no cut
+  } cases[] = {
+      {u"Avenida Paulista 1000 Bloco B Apto 101", u"Bloco B Apto 101"},
+      {u"Rua Augusta 500 apto 12", u"apto 12"},
+      {u"Rua do Ouvidor 50 Casa 2", u"Casa 2"},
+      {u"Rua Augusta 500 Ap. 12", u"Ap. 12"},
+      {u"Rua Augusta 500 Bloco", u""},          // nothing after the complement word
+      {u"Rua Augusta Bloco B", u""},            // no house number before it
+      {u"500 Bloco B", u""},                    // no name before the number
+      {u"Quadra 5 Lote 10", u""},               // a planned city's block and lot
+      {u"Rua Augusta 500", u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t cut = 0;
+    const std::u16string expected(c.complement);
+    const bool found = FindBrazilianComplementCut(Make(line, region_.get()), cut);
+    EXPECT_EQ(found, !expected.empty());
+    if (found) {
+      EXPECT_EQ(line.substr(cut), expected);
+    }
+  }
+}
+
 TEST_F(OneLineAddressesTest, BrazilianCepAndKilometreMarkLines) {
   const struct {
     const char16_t* line;
