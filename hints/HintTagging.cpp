@@ -244,8 +244,15 @@ void HintStore::ScanReferenceWords(const TokenRange& window, std::int32_t i, std
     ElementHintMask hint;
     std::int32_t kind;
   } words[] = {{D_BLDG, 0}, {D_ST, 7}, {D_DS, 4}, {C_LO1, 9}};
+  // Brazil: a name right after a street type word ("7 DE SETEMBRO" of
+  // "RUA 7 DE SETEMBRO") is that type's street, which the street grammar
+  // reads with its type; read as a street of its own as well, it left
+  // the text without any reading.
+  const bool afterStreetType =
+      country == Country::kBRA && i > 0 && Has(HS_KEYWORD, D_ST, i - 1, 1);
   for (const auto& e : words) {
     if (!CountryHasElement(e.hint, country)) continue;
+    if (e.hint == D_ST && afterStreetType) continue;
     const std::int32_t p = checker.CheckRangeWordStrict(window, e.kind);
     if (p > HintWordChecker::kKnownScore) SetHint(HS_REFERENCE, e.hint, i, w, p);
   }

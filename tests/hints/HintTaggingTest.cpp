@@ -157,6 +157,31 @@ TEST_F(HintTaggingTest, BrazilianHighwayUpToItsKilometreIsOneStreet) {
   }
 }
 
+// A Brazilian street known by its name without its type word is read by
+// that name where the text writes it so, and not inside the street of a
+// type word written before it, which the street grammar reads whole.
+TEST_F(HintTaggingTest, BrazilianStreetWordAfterATypeWordIsLeftToTheGrammar) {
+  Testing::HintReference r = Reference();
+  r.streetWords = {{"7DESETEMBRO", "__RUA SETE DE SETEMBRO__|__7 DE SETEMBRO__\xA4S101|S101"}};
+  Open(r);
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int64_t first;  // the name's first position
+    bool known;          // a reference street hint over its three words
+  } cases[] = {
+      {"7 DE SETEMBRO 100, VITORIA - ES", Country::kBRA, 0, true},
+      {"RUA 7 DE SETEMBRO 100, VITORIA - ES", Country::kBRA, 1, false},
+      {"AV 7 DE SETEMBRO 100, SALVADOR - BA", Country::kBRA, 1, false},
+      {"CENTRO 7 DE SETEMBRO 100, VITORIA - ES", Country::kBRA, 1, true},  // no type word
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tag(c.text, c.country);
+    EXPECT_EQ(hints->GetHintStore().Has(HS_REFERENCE, D_ST, c.first, 3), c.known);
+  }
+}
+
 // A Brazilian street's house number with the address's complement after it
 // ends its line, as where a comma stands after the number: the number
 // stays the street's, the complement reads apart.

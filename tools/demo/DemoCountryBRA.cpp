@@ -23,6 +23,7 @@
 // CEP that is not eight digits or lies outside its state's ranges, a
 // street of a locality the places do not hold, a malformed range.
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -140,9 +141,7 @@ std::vector<std::pair<std::string, std::string>> PortugueseNumberRomans() {
 // The name of a street without its leading type word ("SETE DE SETEMBRO"
 // for RUA SETE DE SETEMBRO), for the hint parser's street words; empty for
 // a name without such a type. Written with its type, the street grammar
-// reads the name. (Its number words written in digits, "7 DE SETEMBRO",
-// are not keyed: the complete text "Rua 7 de Setembro 100, Vitória - ES"
-// then found no reading at all.)
+// reads the name.
 std::string StreetNameWithoutType(const std::string& street) {
   for (const std::string type : {"AVENIDA ", "RUA ", "TRAVESSA "}) {
     if (street.size() > type.size() && street.compare(0, type.size(), type) == 0) {
@@ -150,6 +149,27 @@ std::string StreetNameWithoutType(const std::string& street) {
     }
   }
   return {};
+}
+
+// `name` with its Portuguese number words in digits ("7 DE SETEMBRO");
+// empty when it holds none.
+std::string NumberWordsInDigits(const std::string& name) {
+  std::string written;
+  bool changed = false;
+  for (std::size_t at = 0; at <= name.size();) {
+    const std::size_t blank = std::min(name.find(' ', at), name.size());
+    std::string word = name.substr(at, blank - at);
+    for (const auto& [number, digits] : PortugueseNumberDigits()) {
+      if (word == number) {
+        word = digits;
+        changed = true;
+        break;
+      }
+    }
+    written += (written.empty() ? "" : " ") + word;
+    at = blank + 1;
+  }
+  return changed ? written : std::string();
 }
 
 }  // namespace
@@ -270,13 +290,22 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     const auto bairroOf = streetBairros.emplace(std::make_pair(l.batch, street), bairro).first;
     if (bairroOf->second != bairro || highway) bairroOf->second.clear();
     completion.AddStreetIn(l.completion, street, cep, highway ? "" : f[5]);
-    // A street written without its type word ("Oscar Freire 900") is
-    // known to the hint parser by its name so written; the street's item
-    // string names it in both forms.
+    // A street written without its type word ("Oscar Freire 900", "7 de
+    // Setembro 100") is known to the hint parser by its name so written,
+    // its number words also in digits; the street's item string names it
+    // in each form.
     const std::string name = StreetNameWithoutType(street);
     if (!highway && !name.empty() && hintStreets.insert(street).second) {
-      hintWords.AddStreet(name, completion.data.AddLookupString(
-                                    0, "__" + street + "__|__" + name + "__\xA4S101|S101"));
+      std::vector<std::string> forms = {name};
+      const std::string digits = NumberWordsInDigits(name);
+      if (!digits.empty()) forms.push_back(digits);
+      std::string names = "__" + street + "__", codes = "S101";
+      for (const std::string& form : forms) {
+        names += "|__" + form + "__";
+        codes += "|S101";
+      }
+      const std::uint32_t item = completion.data.AddLookupString(0, names + "\xA4" + codes);
+      for (const std::string& form : forms) hintWords.AddStreet(form, item);
     }
     if (districts.insert({l.batch, bairro}).second) {
       batch.national.AddDistrictName(l.batch, bairro);
