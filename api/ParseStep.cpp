@@ -47,6 +47,8 @@ class ModeRestore {
 };
 
 constexpr std::int32_t kStatusTooManyLines = 401;
+// The position of the second locality in ElementInputStatus.
+constexpr std::size_t kSecondLocalityDigit = 3;
 
 // A lone formatted line that is a street line ("310 Riccarton Road") goes to
 // the parsers as the Street element it is: as a formatted line alone it
@@ -150,10 +152,10 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
     // The first line is never the locality's; the last such line is, right
     // below the street line with its number, or below a Brazilian
     // district's line right under it ("Bela Vista"), which is then taken
-    // out too and given to every candidate as its second locality
-    // (District): the parsers read a district that is also a town's name
-    // ("Bela Vista", MS) as a second city, and the city of a state's name
-    // went to the residue.
+    // out too and given to every candidate as its second locality: the
+    // parsers read a district that is also a town's name ("Bela Vista",
+    // MS) as a second city, and the city of a state's name went to the
+    // residue.
     for (std::uint64_t i = n; found == n && i-- > 1;) {
       if (brazil ? IsBrazilianLocalityStateLine(texts[i], cut, second)
                  : IsPortuguesePostalLocalityLine(texts[i], second)) {
@@ -209,15 +211,16 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
   }
 
   // Gives `candidate` the district's line taken out, as its locality of
-  // level 2, where it has none of that level.
-  void GiveDistrict(AddressRecord& candidate) const {
-    if (m_district.IsEmpty()) return;
+  // level 2, where it has none of that level; true when it did.
+  bool GiveDistrict(AddressRecord& candidate) const {
+    if (m_district.IsEmpty()) return false;
     for (std::uint64_t i = 0; i < candidate.GetLocalityCount(); ++i)
-      if ((candidate.GetLocalityLevelFlags(i) & kDistrictLevel) != 0) return;
+      if ((candidate.GetLocalityLevelFlags(i) & kDistrictLevel) != 0) return false;
     const std::uint64_t i = candidate.AddLocalityEntry(kDistrictLevel);
     candidate.SetLocalityAttr2(i, 0);
     candidate.SetLocalityElementListText(i, 1, m_district);
     candidate.SortLocalityEntriesByLevel();
+    return true;
   }
 
  private:
@@ -351,12 +354,12 @@ bool RegionOfHongKongOnCountryLine(const AddressRecord& record, ZBRL::Allocator*
 // address goes through the general parser.
 std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager* manager) {
-  // The one line may have named the country (a city of the country's
-  // dictionary); the word is then in its last line.
   Deferred<NoNumberSignDropped> noNumberSign;
   if (m_country == Country::kBRA) noNumberSign.emplace(m_inputRecord, m_allocator);
   Deferred<ComplementOfStreetLineAsSubBuilding> complement;
   if (m_country == Country::kBRA) complement.emplace(m_inputRecord, m_allocator);
+  // The one line may have named the country (a city of the country's
+  // dictionary); the word is then in its last line.
   Deferred<StreetLineAsStreet> streetLine;
   if (m_countryLineIndex < 1) streetLine.emplace(m_inputRecord, m_allocator, m_country);
   Deferred<OneLineAsTwo> oneLine;
@@ -429,13 +432,16 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
     for (std::uint64_t i = 0; i < n && target.Count() < AddressRecordList::kCapacity; ++i) {
       AddressRecord& r = target.AppendNew();
       WriteCandidate(ws, m_inputRecord, r, i);
-      if (localityOfSeveral) localityOfSeveral->GiveDistrict(r);
+      const bool district = localityOfSeveral && localityOfSeveral->GiveDistrict(r);
       char digits[kElementParseStatusLength + 1] = {};
       if (BuildElementParseStatus(ws, digits, sizeof digits, i)) {
         std::memcpy(r.elementInputStatus, digits, 18);
       } else {
         std::memset(r.elementInputStatus, '0', 18);
       }
+      // The district is the input's second locality, as the parser reports
+      // a locality it found.
+      if (district) r.elementInputStatus[kSecondLocalityDigit] = '3';
       std::memcpy(r.elementInputStatus + 18, m_inputRecord.elementInputStatus + 18, 2);
       r.elementInputStatus[20] = '\0';
       // The result status stays empty: a parse candidate has no result
