@@ -124,6 +124,12 @@ class HintCorrector {
   void correctHints_Deactivate_bad_PC();
   void correctHints_Deactivate_bad_PC_SecondForm();
   void correctHints_Low_Percentage(std::uint64_t p);
+  // Brazil: true for street hint `h` of two words or more that opens with
+  // its type word and ends its line ("AVENIDA PAULISTA" of "Avenida
+  // Paulista, São Paulo - SP"): the low-percentage rule keeps it as it
+  // keeps a street with its number or postal code after it, since a line
+  // of the street alone is what a street without a number is written as.
+  bool IsBrazilianStreetOfItsOwnLine(const HintRecord& h) const;
   bool IsPostalCodeValidated() const { return m_postalCodeValidated != 0; }
 
   // ---- Range deactivation rules (RangeDeactivationRules.cpp) ----
