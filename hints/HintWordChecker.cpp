@@ -120,6 +120,11 @@ std::int32_t HintWordChecker::KnownLocalityScore(const UniString& word) const {
       (SpellOutCanadianSaint(word, whole) || JoinWordsWithHyphens(word, whole))) {
     return KnownLocalityScore(whole);
   }
+  // The French files key a saint's commune under the whole word (SAINT
+  // MALO), which an address often writes short (ST MALO, ST-MALO).
+  if (m_country == Country::kFRA && SpellOutFrenchSaint(word, whole)) {
+    return KnownLocalityScore(whole);
+  }
   return 0;
 }
 
