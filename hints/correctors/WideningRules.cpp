@@ -77,8 +77,8 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
   std::uint64_t e = p + 1;
   while (e < n && !Holds(e, C_PC) && !Holds(e, C_LO1)) ++e;
   // A French street line followed by a commune no hint reaches (misspelt,
-  // "DIJOM", or abbreviated, "ST MALO"): the street's line ends at its
-  // delimiter, and only a street of that whole line is widened to it.
+  // "DIJOM"): the street's line ends at its delimiter, and only a street of
+  // that whole line is widened to it.
   bool toDelimiter = false;
   if (e >= n && Country() == Country::kFRA) {
     e = p;
