@@ -100,8 +100,8 @@ TEST_F(HintWordCheckerTest, StreetAndLocalityWordsOfTheData) {
 // the Canadian ones a saint's municipality with the whole word and its
 // hyphen (SAINT-JEROME), and a municipality of several words with its
 // hyphens (ANGE-GARDIEN), the French ones a saint's commune with the whole
-// word (SAINT MALO); an address mostly writes the short form or blanks, and
-// the place is still known by it.
+// word and blanks (SAINT MALO, AIX EN PROVENCE); an address mostly writes
+// the short form, blanks or hyphens, and the place is still known by it.
 TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
   Testing::HintReference r;
   r.localityWords = {{"SAINTLOUIS", "SAINT LOUIS\xA4L1"},
@@ -111,7 +111,8 @@ TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
                      {"ANGEGARDIEN", "ANGE-GARDIEN\xA4L1"},
                      {"SAINTJEANBAPTISTE", "SAINT-JEAN-BAPTISTE\xA4L1"},
                      {"SAINTMALO", "SAINT MALO\xA4L1"},
-                     {"SAINTEMAXIME", "SAINTE MAXIME\xA4L1"}};
+                     {"SAINTEMAXIME", "SAINTE MAXIME\xA4L1"},
+                     {"AIXENPROVENCE", "AIX EN PROVENCE\xA4L1"}};
   struct Case {
     std::int32_t country;
     const char* word;
@@ -139,6 +140,9 @@ TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
       {Country::kFRA, "ST-MALO", true},
       {Country::kFRA, "Ste. Maxime", true},
       {Country::kFRA, "ST MAXIME", false},  // SAINT MAXIME is another name
+      {Country::kFRA, "SAINT-MALO", true},
+      {Country::kFRA, "AIX-EN-PROVENCE", true},
+      {Country::kFRA, "AIX-EN-PROVENCES", false},
       {Country::kFRA, "ST", false},
       {Country::kFRA, "FT WORTH", false},   // only the saints are spelt out in France
       {Country::kDEU, "ST MALO", false},
