@@ -107,6 +107,19 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
       if (m == C_PC || m == C_LO1) return;
     }
     AddCorrection(kRule, D_ST, i, static_cast<std::int64_t>(e - i), kFullPercent);
+    // In France the commune words after the type word of the street's own
+    // line are the street's: read as a commune beside the one after the
+    // delimiter they made a second locality ("SAINT-HONORE" of RUE
+    // SAINT-HONORE, PARIS).
+    if (!wholeLine || Country() != Country::kFRA) continue;
+    for (std::uint64_t k = 0; k < overlapping.Count(); ++k) {
+      HintRecord& r = *overlapping[k];
+      if (r.GetMask() != C_LO1 || r.GetFirst() <= static_cast<std::int32_t>(i) ||
+          r.GetFirst() + r.GetCount() > static_cast<std::int32_t>(e)) {
+        continue;
+      }
+      DeactivateHint(r, kRule);
+    }
   }
 }
 

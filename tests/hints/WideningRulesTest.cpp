@@ -154,6 +154,26 @@ TEST_F(WideningRulesTest, FrenchStreetLineBeforeAnUnreadCommuneEndsAtItsDelimite
   EXPECT_EQ(Corrections(), 0u);
 }
 
+// In France a commune word after the type word of a street that takes its
+// whole line is the street's: its locality hint goes off ("SAINT HONORE" of
+// RUE SAINT HONORE, PARIS, which read as a second locality); the type word's
+// own commune hint (RUE) and the commune after the delimiter stay.
+TEST_F(WideningRulesTest, FrenchCommuneWordInsideAStreetLineIsTheStreets) {
+  for (const std::int32_t country : {Country::kFRA, Country::kESP}) {
+    Prepare("5 RUE SAINT HONORE, PARIS", country);
+    ASSERT_EQ(count, 5u);
+    Set(HS_KEYWORD, D_ST, 1, 1);
+    Set(HS_REFERENCE, C_LO1, 1, 1);
+    Set(HS_REFERENCE, C_LO1, 2, 2);
+    Set(HS_REFERENCE, C_LO1, 4, 1);
+    for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+    EXPECT_TRUE(Corrected(D_ST, 1, 3)) << country;
+    EXPECT_EQ(Active(HS_REFERENCE, C_LO1, 2, 2), country != Country::kFRA) << country;
+    EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, 1, 1)) << country;
+    EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, 4, 1)) << country;
+  }
+}
+
 TEST_F(WideningRulesTest, StreetUpToTheFirstShortNumberOrCode) {
   Prepare("A 12345 B 1234 C");
   Set(HS_KEYWORD, D_ST, 0, 1);
