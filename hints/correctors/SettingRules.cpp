@@ -184,6 +184,11 @@ void HintCorrector::SetHouseNameBeforeNumberedStreet() {
   }
   if (b + 2 >= n || m_range.GetToken(b).hasDigits != 0) return;
   if (!Holds(b + 1, D_NR) || !Holds(b + 2, D_ST)) return;
+  // A line that is a place of the file is the town written first.
+  const auto line = static_cast<std::int32_t>(b + 1);
+  for (const ElementHintMask place : {C_LO1, C_PV1}) {
+    if (m_store.Has(HS_REFERENCE, place, 0, line)) return;
+  }
   AddCorrection(kRule, D_SBLDG, 0, static_cast<std::int64_t>(b + 1), kFullPercent);
 }
 

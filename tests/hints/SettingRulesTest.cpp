@@ -59,6 +59,15 @@ TEST_F(SettingRulesTest, HouseNameBeforeTheNumberedStreet) {
   Set(HS_GRAMMAR, D_ST, 2, 2);
   corrector->SetHouseNameBeforeNumberedStreet();
   EXPECT_EQ(Corrections(), 0u);
+  // A first line that is a place of the file is the town written first.
+  for (const ElementHintMask place : {C_LO1, C_PV1}) {
+    Prepare("GREATER MANCHESTER, 12 HIGH STREET, M1 1AE", Country::kGBR);
+    Set(HS_REFERENCE, place, 0, 2);
+    Set(HS_GRAMMAR, D_NR, 2, 1);
+    Set(HS_GRAMMAR, D_ST, 3, 2);
+    corrector->SetHouseNameBeforeNumberedStreet();
+    EXPECT_EQ(Corrections(), 0u) << place;
+  }
 }
 
 TEST_F(SettingRulesTest, LocalityAfterThePostalCode) {
