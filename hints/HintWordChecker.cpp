@@ -120,6 +120,18 @@ std::int32_t HintWordChecker::KnownLocalityScore(const UniString& word) const {
       (SpellOutCanadianSaint(word, whole) || JoinWordsWithHyphens(word, whole))) {
     return KnownLocalityScore(whole);
   }
+  // The French files key a saint's commune under the whole word (SAINT
+  // MALO), which an address often writes short (ST MALO, ST-MALO), and
+  // every commune with blanks where its name has hyphens (SAINT-MALO).
+  if (m_country == Country::kFRA && SpellOutFrenchSaint(word, whole)) {
+    return KnownLocalityScore(whole);
+  }
+  if (m_country == Country::kFRA && word.FindChar(u'-', 0) >= 0) {
+    whole.AssignUnits(nullptr, 0);
+    whole.Append(word);
+    whole.ReplaceAll(UniString::ConstructFromText("-", 9), UniString::ConstructFromText(" ", 9));
+    return KnownLocalityScore(whole);
+  }
   return 0;
 }
 

@@ -231,6 +231,7 @@ void HintCorrectorFRA::PhaseB(std::int32_t pass) {
 
 void HintCorrectorGBR::PhaseB(std::int32_t pass) {
   ForEachPosition([this](std::uint64_t p) { correctHints_Ordinal_Number(p); });
+  if (Country() == Country::kGBR) SetHouseNameBeforeNumberedStreet();
   BasePhaseB(pass);
 }
 

@@ -117,6 +117,10 @@ class HintCorrector {
   void correctHints_Set_ST_wenn_missing_and_have_NT(std::uint64_t p);
   void correctHints_Set_ST_between_ORIENT_and_ORIENT_DESC(std::uint64_t p);
   void correctHints_Ordinal_Number(std::uint64_t p);
+  // A British first line of words alone before a line that opens with a
+  // house number and its street ("ROSE COTTAGE, 12 HIGH STREET, ..."): a
+  // house name, written as the sub-building of the address.
+  void SetHouseNameBeforeNumberedStreet();
 
   // ---- Postal-code validation and percentage rules (PostalCodeRules.cpp) ----
   // First form: the last validated code is spared; second form: a grammar

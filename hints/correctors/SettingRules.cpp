@@ -174,4 +174,22 @@ void HintCorrector::correctHints_Ordinal_Number(std::uint64_t p) {
   }
 }
 
+void HintCorrector::SetHouseNameBeforeNumberedStreet() {
+  static const char* const kRule = "SetHouseNameBeforeNumberedStreet";
+  const std::uint64_t n = TokenCount();
+  std::uint64_t b = 0;  // the first line's last position
+  while (b < n && !BreakInside(b, 2)) {
+    if (m_range.GetToken(b).hasDigits != 0) return;
+    ++b;
+  }
+  if (b + 2 >= n || m_range.GetToken(b).hasDigits != 0) return;
+  if (!Holds(b + 1, D_NR) || !Holds(b + 2, D_ST)) return;
+  // A line that is a place of the file is the town written first.
+  const auto line = static_cast<std::int32_t>(b + 1);
+  for (const ElementHintMask place : {C_LO1, C_PV1}) {
+    if (m_store.Has(HS_REFERENCE, place, 0, line)) return;
+  }
+  AddCorrection(kRule, D_SBLDG, 0, static_cast<std::int64_t>(b + 1), kFullPercent);
+}
+
 }  // namespace QV
