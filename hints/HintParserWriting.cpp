@@ -14,6 +14,9 @@
 namespace QV {
 namespace {
 
+// The lexicon's class of street-type words.
+constexpr std::uint32_t kStreetTypeClass = 0x800;
+
 // The next locality level after a C_LO1 group, from 1 up to 32.
 std::uint32_t NextLocalityLevel(std::uint32_t level) { return level < 32 ? level * 2 : 32; }
 
@@ -181,7 +184,17 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
     }
   }
   record.SetStreetAttr3(i, 0);
-  record.SetStreetElementListText(i, 2, street->GetText(0));
+  // A Canadian street the grammar does not read keeps its last word apart
+  // as the street type where it is one ("ELM ST"): as one name, the search
+  // under the postal code took any street of the code's type for it.
+  const std::uint64_t n = street->GetCount();
+  if (m_country == Country::kCAN && n >= 2 &&
+      (street->GetWordInfoAt(n - 1, 1).classBits & kStreetTypeClass) != 0) {
+    record.SetStreetElementListText(i, 2, TokenRange::ConstructSub(*street, 0, n - 1).GetText(0));
+    record.SetStreetElementListText(i, 4, TokenRange::ConstructSub(*street, n - 1, 1).GetText(0));
+  } else {
+    record.SetStreetElementListText(i, 2, street->GetText(0));
+  }
   if (hasNumber) WriteHouseNumber(record, static_cast<std::int64_t>(i), *number, level);
 }
 

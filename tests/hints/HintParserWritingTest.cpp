@@ -189,6 +189,31 @@ TEST_F(HintParserWritingTest, AUsStreetIsWrittenWithItsDirectionals) {
   }
 }
 
+// A Canadian street group the street grammar does not read is written with
+// its last word apart as the street type where that word is one ("ELM ST"):
+// written whole as the name, it compared with every street of the postal
+// code by its type alone, and a street the file lacks came out as a weak
+// match of another one. A word alone stays the name.
+TEST_F(HintParserWritingTest, ACanadianStreetIsWrittenWithItsTypeApart) {
+  struct Case {
+    const char* text;  // a house number, then the street's words
+    std::uint64_t streetWords;
+    const char* name;
+    const char* type;
+  } cases[] = {{"100 ELM ST", 2, "ELM", "ST"},
+               {"100 BANK ST", 2, "BANK", "ST"},
+               {"100 ELM AVE", 2, "ELM", "AVE"},
+               {"100 ELM PARK", 2, "ELM", "PARK"},
+               {"100 ELM", 1, "ELM", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, Country::kCAN, {{{0, 1}, D_NR}, {{1, c.streetWords}, D_ST}});
+    ASSERT_EQ(record->GetStreetCount(), 1u);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), c.name);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 4)), c.type);
+  }
+}
+
 TEST_F(HintParserWritingTest, HouseNumberWithoutStreetMakesAStreetEntry) {
   Write("12 BERLIN", Country::kDEU, {{{0, 1}, D_NR}, {{1, 1}, C_LO1}});
   ASSERT_EQ(record->GetStreetCount(), 1u);
