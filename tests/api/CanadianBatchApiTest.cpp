@@ -290,6 +290,36 @@ TEST_F(CanadianBatchApiTest, LoneMunicipalityEndingInAProvincesName) {
   }
 }
 
+// A lone municipality typed with one letter twice or in excess, missing or
+// written for another is the municipality the file corrects it to (C2),
+// where nothing else of the line is found; two letters off it stays
+// unverified.
+TEST_F(CanadianBatchApiTest, LoneMunicipalityWithOneLetterOff) {
+  const struct {
+    const char* line;
+    bool corrected;
+  } cases[] = {
+      {"FORT SASKATCHEWANN", true},
+      {"FORT SASKATCHWAN", true},
+      {"FORT SASKATCHEWEN", true},
+      {"FORT SASKATCHEWANNN", false},
+      {"FORT SASKACHEWEN", false},
+  };
+  for (const auto& c : cases) {
+    StartWithFile("CAN", SaintJerome(false, true));
+    mode = "BATCH";
+    ProcessLines("CAN", {c.line});
+    ASSERT_GE(count, 1u) << c.line << " " << summary;
+    if (c.corrected) {
+      EXPECT_EQ(Result("ProcessStatus"), "C2") << c.line << " " << summary;
+      EXPECT_EQ(Element("Locality"), "FORT SASKATCHEWAN") << c.line << " " << summary;
+      EXPECT_EQ(Element("Province"), "AB") << c.line << " " << summary;
+    } else {
+      EXPECT_EQ(Result("ProcessStatus")[0], 'I') << c.line << " " << summary;
+    }
+  }
+}
+
 // Toronto with two segments of one street name, KING ST W (1-399, M5V 2T6)
 // and KING ST E (1-199, M5H 3T9), both under the key KING of the city.
 Testing::ByteVector TwoKingSegments() {
