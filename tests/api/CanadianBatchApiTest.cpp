@@ -263,6 +263,33 @@ TEST_F(CanadianBatchApiTest, LoneMunicipalitySpeltNearAnotherCountrysName) {
   }
 }
 
+// The same word as the last line after a street line is the default
+// country's municipality too; the country's name as written still names it.
+TEST_F(CanadianBatchApiTest, MunicipalitySpeltNearAnotherCountrysNameAfterAStreetLine) {
+  const struct {
+    const char* last;
+    const char* country;
+    const char* locality;
+  } cases[] = {
+      {"DISRAELI", "CAN", "DISRAELI"},
+      {"Disraeli", "CAN", "DISRAELI"},
+      {"ISRAEL", "ISR", ""},
+  };
+  for (const auto& c : cases) {
+    StartWithFile("CAN", SaintJerome(false, true));
+    mode = "BATCH";
+    ProcessLines("CAN", {"10 RUE PRINCIPALE", c.last});
+    ASSERT_GE(count, 1u) << c.last << " " << summary;
+    EXPECT_EQ(Result("CountryISO3"), c.country) << c.last << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << c.last << " " << summary;
+    if (c.locality[0] != '\0') {
+      EXPECT_EQ(Result("ProcessStatus").substr(1), "2") << c.last << " " << summary;
+      EXPECT_EQ(Element("Province"), "QC") << c.last << " " << summary;
+      EXPECT_EQ(Element("Street"), "RUE PRINCIPALE") << c.last << " " << summary;
+    }
+  }
+}
+
 // A lone municipality whose name ends in another province's name is that
 // municipality, not the first words as a locality of that province; a
 // locality the file lacks before a province's name stays unverified.
