@@ -50,16 +50,25 @@ bool IsLonePlaceOfDefaultCountry(const AddressRecord& record, ZBRL::Allocator* a
 }
 
 // True when the line the country was read from is the last line, one word
-// after the address's other lines, that the Canadian place lists hold and
-// that is no country's name as written ("10 RUE PRINCIPALE" / "DISRAELI",
-// where ISRAEL is read from DISRAELI), and the default country is Canada.
+// after the address's other lines (or the last comma part of a line alone,
+// after its other parts), that the Canadian place lists hold and that is no
+// country's name as written ("10 RUE PRINCIPALE" / "DISRAELI", where ISRAEL
+// is read from DISRAELI), and the default country is Canada.
 bool IsCanadianPlaceLineNearACountrysName(const AddressRecord& record, std::int32_t line,
                                           std::int32_t byDefault) {
   const std::uint64_t n = record.GetFormattedAddressLineCount();
-  if (byDefault != Country::kCAN || line < 2 || static_cast<std::uint64_t>(line) != n) {
+  if (byDefault != Country::kCAN || line < 1 || static_cast<std::uint64_t>(line) != n) {
     return false;
   }
   UniString word = record.GetFormattedAddressLineElementList(n - 1, 0).JoinText();
+  if (n == 1) {
+    // One line (a complete text): its last comma part, after the others.
+    std::int32_t comma = -1;
+    for (std::int32_t at = 0; (at = word.FindChar(u',', at)) >= 0; ++at) comma = at;
+    if (comma < 0) return false;
+    word = UniString::ConstructSubstring(
+        word, comma + 1, static_cast<std::int32_t>(word.GetCharLength()) - comma - 1);
+  }
   word.TrimFull();
   if (word.IsEmpty() || word.FindChar(u' ', 0) >= 0) return false;
   word.ToUpper();
