@@ -9,6 +9,7 @@
 
 #include "hints/correctors/HintCorrector.h"
 #include "hints/correctors/RuleValues.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 
@@ -165,6 +166,19 @@ void HintCorrector::correctHints_Ordinal_Number(std::uint64_t p) {
   off(p, 2);
   off(p, 1);
   off(p + 1, 1);
+  // In Canada no house number ends in the ordinal either ("52 2ND" of
+  // 52 2ND AVE): the number and its ending are the street's name.
+  if (Country() == Country::kCAN) {
+    for (std::uint64_t q = 0; q < p; ++q) {
+      HintRecordPointers list(m_allocator, 1);
+      m_store.CollectMask(list, D_NR, static_cast<std::int64_t>(q));
+      for (std::uint64_t i = 0; i < list.Count(); ++i) {
+        if (q + static_cast<std::uint64_t>(list[i]->GetCount()) == p + 2) {
+          DeactivateHint(*list[i], kRule);
+        }
+      }
+    }
+  }
   if (p + 2 >= n) return;
   QV_COLLECT_VALUES(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(p + 2)));
   for (const HintValue& s : streets) {

@@ -154,6 +154,36 @@ TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
   }
 }
 
+// The Canadian files write a street's type in its short form, English or
+// French (BOUL SAINT-LAURENT, SPADINA AVE); an address that spells the type
+// out, before or after the name, still names a known street.
+TEST_F(HintWordCheckerTest, CanadianStreetWithItsTypeSpeltOut) {
+  Testing::HintReference r;
+  r.streetWords = {{"BOULSAINTLAURENT", "BOUL SAINT-LAURENT\xA4S1"},
+                   {"SPADINAAVE", "SPADINA AVE\xA4S1"},
+                   {"AVENUERD", "AVENUE RD\xA4S1"}};
+  struct Case {
+    std::int32_t country;
+    const char* word;
+    bool known;
+  } cases[] = {
+      {Country::kCAN, "BOUL SAINT-LAURENT", true},
+      {Country::kCAN, "BOULEVARD SAINT-LAURENT", true},
+      {Country::kCAN, "Boulevard Saint-Laurent", true},
+      {Country::kCAN, "SPADINA AVENUE", true},
+      {Country::kCAN, "AVENUE ROAD", true},                // the name is a type word too
+      {Country::kCAN, "SAINT-LAURENT BOULEVARD", false},   // the file's type stands first
+      {Country::kCAN, "RUE SAINT-LAURENT", false},         // another type is another street
+      {Country::kCAN, "BOULEVARD", false},                 // a type alone names no street
+      {Country::kUSA, "BOULEVARD SAINT-LAURENT", false},   // only the Canadian forms
+  };
+  for (const Case& c : cases) {
+    Open(r, c.country);
+    EXPECT_EQ(checker->CheckWordStrict(Wide(c.word), 7) > 0, c.known) << c.word;
+    EXPECT_EQ(checker->CheckWord(Wide(c.word), 7), c.known) << c.word;
+  }
+}
+
 // The second key reduces runs of one letter; the third (GBR, USA only)
 // drops the vowels after the fourth character and moves the first four to
 // the end, keeping an even length.

@@ -126,6 +126,27 @@ TEST_F(SettingRulesTest, OrdinalNumberWithItsSuffix) {
   }
 }
 
+// In Canada a house number that ends in a street's ordinal ("52 2ND" of
+// 52 2ND AVE) is switched off with the ordinal's own number readings; a
+// number before the ordinal stays. Elsewhere the longer number stays.
+TEST_F(SettingRulesTest, CanadianHouseNumberNeverEndsInAnOrdinal) {
+  const struct {
+    std::int32_t country;
+    bool longNumberStays;
+  } cases[] = {{Country::kCAN, false}, {Country::kGBR, true}};
+  for (const auto& c : cases) {
+    Prepare("52 2ND AVE X", c.country);
+    Set(HS_KEYWORD, D_NR, 0, 3);
+    Set(HS_KEYWORD, D_NR, 0, 1);
+    Set(HS_GRAMMAR, D_NR, 1, 1);
+    Set(HS_KEYWORD, D_ST, 3, 1);
+    corrector->correctHints_Ordinal_Number(1);
+    EXPECT_EQ(Active(HS_KEYWORD, D_NR, 0, 3), c.longNumberStays) << c.country;
+    EXPECT_TRUE(Active(HS_KEYWORD, D_NR, 0, 1)) << c.country;
+    EXPECT_TRUE(Corrected(D_ST, 1, 3)) << c.country;
+  }
+}
+
 TEST_F(SettingRulesTest, StreetOnTheSecondTokenOfTwo) {
   Prepare("A B");
   Set(HS_KEYWORD, D_NR, 0, 1);
