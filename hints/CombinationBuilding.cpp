@@ -22,6 +22,21 @@ constexpr std::uint64_t kLocalityFillerWords = 4;
 // The most words a street line without hints is filled with.
 constexpr std::uint64_t kStreetFillerWords = 4;
 
+// A group of `c` ends between two words joined by a hyphen alone, and so
+// cuts one name in two (SAINT-MARTIN | LYON).
+bool CutsAHyphenatedName(const HintCombination& c, const TokenRange& range) {
+  for (std::uint64_t g = 0; g + 1 < c.GetGroupCount(); ++g) {
+    const TokenRange& group = c.GetGroup(g);
+    if (group.GetCount() == 0) continue;
+    const std::uint64_t last = group.GetStart() + group.GetCount() - 1;
+    if (last + 1 < range.GetCount() &&
+        range.GetToken(last).normalizedTrailingSeparators.EqualsAscii("-")) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool IsLocality(ElementHintMask h) {
   return h == C_LO1 || h == C_LO2 || h == C_LO3 || h == C_LO4 || h == C_LO5 || h == C_LO6;
 }
@@ -169,6 +184,10 @@ void HintCorrector::File(const HintCombination& c) {
 }
 
 void HintCorrector::RateAndFile(const HintCombination& c, bool fallback) {
+  // A French name joined by hyphens is one element: a commune, a street, a
+  // saint's name (SAINT-MARTIN-LYON is no province SAINT-MARTIN and commune
+  // LYON).
+  if (Country() == Country::kFRA && CutsAHyphenatedName(c, m_range)) return;
   HintCombination rated(m_allocator, m_range);
   CopyUnrated(c, rated);
   m_scorer.JoinRepeatedGroups(rated, m_store);

@@ -50,6 +50,43 @@ TEST_F(CombinationBuildingTest, FillerGroupNeverReachesOverALineDelimiter) {
   }
 }
 
+// A French name joined by hyphens is one element: a combination that cuts
+// it between two groups (the province SAINT-MARTIN and the commune LYON of
+// "SAINT-MARTIN-LYON") is never filed; a hyphen written between blanks
+// separates, and elsewhere the cut is left to the rating.
+TEST_F(CombinationBuildingTest, FrenchHyphenatedNameIsNeverCutBetweenGroups) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::uint64_t firstGroup;  // tokens of the first group, the rest the second; 0: one group
+    bool filed;
+  };
+  for (const Case& c : {Case{"SAINT-MARTIN-LYON", Country::kFRA, 2, false},
+                        Case{"SAINT-MARTIN-LYON", Country::kFRA, 1, false},
+                        Case{"SAINT-MARTIN-LYON", Country::kFRA, 0, true},
+                        Case{"SAINT-MARTIN - LYON", Country::kFRA, 2, true},
+                        Case{"SAINT-MARTIN-LYON", Country::kDEU, 2, true}}) {
+    Prepare(c.text, c.country);
+    ASSERT_EQ(count, 3u) << c.text;
+    HintCombination k(&heap, hints->GetRange());
+    const std::uint64_t first = c.firstGroup == 0 ? count : c.firstGroup;
+    TokenRange a = TokenRange::ConstructSub(hints->GetRange(), 0, first);
+    a.SetHintMask(c.firstGroup == 0 ? C_LO1 : C_PV1);
+    k.AddGroup(a);
+    if (c.firstGroup != 0) {
+      TokenRange b = TokenRange::ConstructSub(hints->GetRange(), first, count - first);
+      b.SetHintMask(C_LO1);
+      k.AddGroup(b);
+    }
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(count, k, budget);
+    const std::uint64_t filed = results->GetCount() + corrector->GetSideList(1).GetCount() +
+                                corrector->GetSideList(2).GetCount() +
+                                corrector->GetSideList(3).GetCount();
+    EXPECT_EQ(filed != 0, c.filed) << c.text << " " << c.country << " cut after " << c.firstGroup;
+  }
+}
+
 // A German delivery service is named by its keyword (Postfach), so no word
 // is one filled in without it: "Unbekanntestraße 5, 04109" was read as a
 // delivery service with its number, rated above the street, and
