@@ -72,11 +72,28 @@ bool HintCorrector::HasHintStartingAfter(std::uint64_t p, bool streetsToo) const
 }
 
 std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
-  if (Country() != Country::kDEU) return 0;
   const auto breakAfter = [this](std::uint64_t q) {
     return m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(q), 0);
   };
-  if ((p != 0 && !breakAfter(p - 1)) || breakAfter(p)) return 0;
+  // A German street opens its line; a New Zealand street opens it too, or
+  // follows the house number that opens it ("Cuba Stret, Wellington", "10
+  // Cuba Stret, Wellington": the type misspelt), where its first word holds
+  // no hint but a street's (a suburb's line, "Te Aro", is no street).
+  bool opensLine = false;
+  if (Country() == Country::kDEU) {
+    opensLine = p == 0 || breakAfter(p - 1);
+  } else if (Country() == Country::kNZL) {
+    opensLine = p >= 1 && m_store.HasMask(D_NR, static_cast<std::int64_t>(p - 1)) &&
+                !breakAfter(p - 1) && (p == 1 || breakAfter(p - 2));
+    if (!opensLine && (p == 0 || breakAfter(p - 1))) {
+      const HintList& own = m_store.GetList(p);
+      opensLine = true;
+      for (std::uint64_t k = 0; k < own.Count() && opensLine; ++k) {
+        opensLine = own[k].IsDeactivated() || own[k].GetCount() <= 0 || own[k].GetMask() == D_ST;
+      }
+    }
+  }
+  if (!opensLine || breakAfter(p)) return 0;
   const auto opensNoLine = [&](std::uint64_t q) { return q + 1 == TokenCount() || !breakAfter(q); };
   for (std::uint64_t q = p + 1; q < TokenCount() && q < p + kStreetFillerWords; ++q) {
     const HintList& list = m_store.GetList(q);
@@ -90,6 +107,19 @@ std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
     if (breakAfter(q)) return opensNoLine(q) ? 0 : q + 1 - p;
   }
   return 0;
+}
+
+// A New Zealand suburb has a line of its own: a word no hint reaches inside
+// the street line after the house number opening it ("STRET" of "10 Cuba
+// Stret, Wellington") is a word of the street, no locality.
+bool HintCorrector::IsInsideHintlessStreetLine(std::uint64_t p) const {
+  if (Country() != Country::kNZL || p < 2) return false;
+  std::uint64_t first = p;
+  while (first > 0 && !m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(first - 1), 0)) {
+    --first;
+  }
+  if (p < first + 2) return false;
+  return p < first + 1 + StreetLineWithoutHints(first + 1);
 }
 
 bool HintCorrector::IsOneLineText() const {
@@ -352,6 +382,7 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   // A German delivery service is named by its keyword (Postfach): no word is
   // one without it ("Unbekanntestraße 5, 04109", "Kurfürstendam, Berlin").
   if (kind == D_DS && Country() == Country::kDEU) return;
+  if (IsLocality(kind) && IsInsideHintlessStreetLine(p)) return;
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);
   TokenRange group = TokenRange::ConstructSub(m_range, p, length);

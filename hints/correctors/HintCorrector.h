@@ -75,10 +75,14 @@ class HintCorrector {
                          ElementHintMask first, ElementHintMask second, std::uint64_t& budget);
   void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
                       ElementHintMask kind, std::uint64_t& budget);
-  // The words of a German line opening at `p` up to its line delimiter,
+  // The words of a German street line opening at `p` (of a New Zealand one
+  // opening it or after the house number opening it) up to its line delimiter,
   // two to four and none after the first holding an active hint, with a
   // line after it; else 0.
   std::uint64_t StreetLineWithoutHints(std::uint64_t p) const;
+  // Whether `p` lies inside such a New Zealand street line, after its first
+  // word.
+  bool IsInsideHintlessStreetLine(std::uint64_t p) const;
   // No line delimiter inside the text.
   bool IsOneLineText() const;
   // Whether `c` reads the first word of a German one-line text, which no
