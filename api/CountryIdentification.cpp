@@ -125,9 +125,7 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
     // default country ("50 Cuba Street") or above a line of the postal code
     // alone ("Viña del Mar" / "2520000"), or when the line alone is a place
     // of the default country ("Island Bay") or a street's name of it ("Cuba
-    // Street"). A name glued together across a blank out of the words that
-    // end the text yields to the default country's own code ending it after
-    // a comma ("…, 60313 Frankfurt am Main, DE" is not India's INDE).
+    // Street").
     if (named != 0 && byDefault != 0 && fromLines &&
         GetMainCountry(m_allocator, named) != GetMainCountry(m_allocator, byDefault) &&
         (recognition.IsLastLineOfDefaultCountry(m_inputRecord, byDefault) ||
@@ -136,9 +134,17 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
          recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault) ||
          recognition.IsCountryLineAbovePostalCode(m_inputRecord, m_countryLineIndex) ||
          IsLonePlaceOfDefaultCountry(m_inputRecord, m_allocator, byDefault, m_lonePlaceLine) ||
-         IsLoneStreetNameOfDefaultCountry(m_inputRecord, m_allocator, byDefault) ||
-         (recognition.FoundGluedOntoLastWord() &&
-          recognition.IsDefaultCountryCodeEndingText(m_inputRecord, byDefault)))) {
+         IsLoneStreetNameOfDefaultCountry(m_inputRecord, m_allocator, byDefault))) {
+      named = 0;
+      codeMatch = false;
+      m_countryLineIndex = -1;
+    }
+    // A name glued together across a blank out of the words that end the
+    // text yields to the default country's own code ending it after a comma
+    // ("…, 60313 Frankfurt am Main, DE" is not India's INDE).
+    if (named != 0 && byDefault != 0 && fromLines && recognition.FoundGluedOntoLastWord() &&
+        GetMainCountry(m_allocator, named) != GetMainCountry(m_allocator, byDefault) &&
+        recognition.IsDefaultCountryCodeEndingText(m_inputRecord, byDefault)) {
       named = 0;
       codeMatch = false;
       m_countryLineIndex = -1;
