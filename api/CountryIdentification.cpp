@@ -169,6 +169,16 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
       codeMatch = false;
       m_countryLineIndex = -1;
     }
+    // A name glued together across a blank out of the words that end the
+    // text yields to the default country's own code ending it after a comma
+    // ("…, 60313 Frankfurt am Main, DE" is not India's INDE).
+    if (named != 0 && byDefault != 0 && fromLines && recognition.FoundGluedOntoLastWord() &&
+        GetMainCountry(m_allocator, named) != GetMainCountry(m_allocator, byDefault) &&
+        recognition.IsDefaultCountryCodeEndingText(m_inputRecord, byDefault)) {
+      named = 0;
+      codeMatch = false;
+      m_countryLineIndex = -1;
+    }
     // A country read from the writing alone (ideographs, kana, Hangul) is a
     // guess among the countries that write so: a caller whose default is one
     // of them has said which, and only a country named in the address

@@ -74,6 +74,56 @@ UniString WithoutTrailingCountryName(ZBRL::Allocator* allocator, const UniString
   return UniString::ConstructLeft(text, cut);
 }
 
+// The end of the first piece of `text` (before its first line delimiter,
+// as WithoutTrailingCountryName counts them) when the piece is a recipient
+// line: it has no digit, at least two pieces follow it, its first word (the
+// first of `range`, the text's tokens) is a salutation, and two words or
+// more follow that word, each a given name or a word of no class of the
+// word-class dictionary ("Herrn Max Mustermann", "MR JOHN SMITH", "M. JEAN
+// DUPONT"; not "KING ST W", whose KING is a salutation too). -1 otherwise.
+std::int32_t LeadingRecipientEnd(const UniString& text, const TokenRange& range,
+                                 const UniString& delimiter) {
+  const auto isDelimiter = [&delimiter](std::uint32_t c) {
+    return c == u',' || c == u';' || delimiter.FindChar(c, 0) >= 0;
+  };
+  std::int32_t first = -1;
+  std::int32_t pieces = 0;
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(text.GetCharLength()); ++i) {
+    const std::uint32_t c = text.CodePointAt(i);
+    if (first < 0 && c >= u'0' && c <= u'9') return -1;
+    if (isDelimiter(c)) {
+      if (first < 0) first = i;
+      ++pieces;
+    }
+  }
+  if (first <= 0 || pieces < 2 || range.GetCount() < 3) return -1;
+  // The salutation class of the word-class dictionary, its value bit, and
+  // the class of given names.
+  constexpr std::uint32_t kContactWordClass = 0x10, kSalutation = 0x1, kGivenNameClass = 0x20;
+  const TokenRange salutation = TokenRange::ConstructSub(range, 0, 1);
+  if (salutation.HasLexiconClass(kContactWordClass) == 0 ||
+      (salutation.GetLexiconValue(kContactWordClass) & kSalutation) == 0) {
+    return -1;
+  }
+  const auto endsPiece = [&](std::uint64_t k) {
+    const UniString& after = range.GetTokenAt(static_cast<std::int32_t>(k), false).trailingSeparators;
+    for (std::uint32_t u = 0; u < after.GetUnitLength(); ++u) {
+      if (isDelimiter(after.GetUnits()[u])) return true;
+    }
+    return false;
+  };
+  std::uint64_t names = 0;
+  for (std::uint64_t k = 0; k < range.GetCount(); ++k) {
+    if (k > 0) {
+      const std::uint32_t classes = TokenRange::ConstructSub(range, k, 1).GetWordInfo().classBits;
+      if ((classes & ~kGivenNameClass) != 0) return -1;
+      ++names;
+    }
+    if (endsPiece(k)) return names >= 2 ? first : -1;
+  }
+  return -1;
+}
+
 std::int32_t CompareCombinationPointers(void* a, void* b) {
   return CompareCombinations(**static_cast<HintCombination**>(a),
                              **static_cast<HintCombination**>(b));
@@ -112,7 +162,8 @@ HintParser::HintParser(ZBRL::Allocator* allocator, GeneralParser& parser, HintCo
       m_input(&input),
       m_range(parser.GetWholeInputRange()),
       m_combinations(allocator, m_range),
-      m_store(allocator, &context) {
+      m_store(allocator, &context),
+      m_recipient(allocator) {
   m_store.Reserve(kHintLists);
 }
 
@@ -157,10 +208,20 @@ void HintParser::Run() {
   const ElementItemList copy(m_allocator, m_input->GetAddressCompleteElementList(0, 0));
   const UniString typed = copy.JoinText();
   const Parameters* parameters = m_context->GetParameters();
-  const UniString text = WithoutTrailingCountryName(
-      m_allocator, typed, m_country,
-      SelectDelimiterText(parameters != nullptr ? parameters->Input.FormatDelimiter : 7));
+  const UniString delimiter =
+      SelectDelimiterText(parameters != nullptr ? parameters->Input.FormatDelimiter : 7);
+  UniString text = WithoutTrailingCountryName(m_allocator, typed, m_country, delimiter);
   TokenizeText(m_range, text);
+  // A recipient before the street is no element the patterns place: the
+  // address is read after it, and the recipient written as the contact, as
+  // the same text written as lines gives it.
+  const std::int32_t recipientEnd = LeadingRecipientEnd(text, m_range, delimiter);
+  if (recipientEnd > 0) {
+    m_recipient = UniString::ConstructLeft(text, recipientEnd);
+    m_recipient.TrimIfSpaced();
+    text = UniString::ConstructSubstring(text, recipientEnd + 1, -1);
+    TokenizeText(m_range, text);
+  }
   m_tokenCount = m_range.GetCount();
   if (typed.GetCharLength() > MaxHintTextLength(m_range.GetCountryIndex())) return;
   if (!m_parser->IsInputPlausible()) return;

@@ -117,6 +117,9 @@ class HintParser {
   CombinationList m_combinations;
   std::uint64_t m_tokenCount = 0;
   HintStore m_store;
+  // The recipient line a complete text opens with, left out of the hint
+  // search and written as the contact of every result; empty without one.
+  UniString m_recipient;
   HintBuildCounters m_counters;
   std::uint64_t m_searchSteps = 0;
 };

@@ -124,6 +124,10 @@ void PrepareValue(Value& value, const TokenRange& group) {
 
 void HintParser::EmitCombination(const HintCombination& c, AddressRecord& record) {
   record.addressCode.AssignNumber(static_cast<std::uint64_t>(c.GetScore() < 0 ? 0 : c.GetScore()));
+  if (!m_recipient.IsEmpty()) {
+    const std::uint64_t i = record.AddContactEntry(1, 0);
+    record.SetContactElementListText(i, 1, m_recipient);
+  }
   std::uint32_t localityLevel = 1;
   const TokenRange* street1 = nullptr;
   const TokenRange* street2 = nullptr;

@@ -86,6 +86,7 @@ int CountryRecognitionResult::RecognizeCountryOfRecord(const AddressRecord& reco
   country = 0;
   codeMatch = false;
   m_foundByScript = false;
+  m_foundGluedOntoLastWord = false;
   const std::uint64_t n = record.GetCountryCount();
   UniString last(m_allocator);
   for (std::uint64_t i = 0; i < n; ++i) {
@@ -253,6 +254,7 @@ int CountryRecognitionResult::RecognizeCountryInLines(const AddressRecord& recor
         std::uint8_t score = 0;
         bool code = false;
         const std::int32_t c = RecognizeCountryInText(piece, score, where, code);
+        m_foundGluedOntoLastWord = c != 0 && m_windowGluedOntoLastWord;
         if (c != 0 && score >= 90) {
           codeMatch = codeMatch || code;
           return found(c, position);
@@ -469,6 +471,24 @@ bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& r
   return ((dash || tail.ContainsAsciiDigit()) &&
           IsDefaultCountryLastLine(m_allocator, tail, defaultCountry)) ||
          IsDefaultCountryLocalityAlone(m_allocator, tail, defaultCountry);
+}
+
+bool CountryRecognitionResult::IsDefaultCountryCodeEndingText(const AddressRecord& record,
+                                                              std::int32_t defaultCountry) {
+  UniString piece(m_allocator);
+  if (defaultCountry == 0 || !LastPieceOfLines(record, piece)) return false;
+  std::uint32_t start = piece.GetUnitLength();
+  while (start > 0 && piece.GetUnits()[start - 1] != u',') --start;
+  if (start == 0) return false;
+  UniString code = UniString::ConstructFromUnitsCountedWithAllocator(
+      m_allocator, piece.GetUnits() + start, piece.GetUnitLength() - start);
+  code.TrimFull();
+  const std::uint32_t length = code.GetCharLength();
+  if (length < 2 || length > 3 || code.ContainsAsciiDigit() || code.FindChar(u' ', 0) >= 0) return false;
+  code.ToUpper();
+  CountryNameMatch match{};
+  std::uint8_t score = 0;
+  return RecognizeCountryName(code, score, match) == defaultCountry && score == 100 && match.ucForm > 3;
 }
 
 bool CountryRecognitionResult::IsLocalitySpeltUnlikeCountry(const AddressRecord& record,

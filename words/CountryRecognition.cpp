@@ -648,6 +648,7 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
                                                               CountrySearchWindow& where,
                                                               bool& codeMatch) {
   m_candidates.Clear();
+  m_windowGluedOntoLastWord = false;
   CountryNameMatch match{};
   std::uint8_t s = 0;
   std::int32_t e = RecognizeCountryName(text, s, match);
@@ -802,6 +803,7 @@ std::int32_t CountryRecognitionResult::RecognizeCountryInText(const UniString& t
   if (!m_candidates.IsBestUnambiguous()) return 0;
   const CountryCandidate best = m_candidates.Get(0);
   score = static_cast<std::uint8_t>(std::min(best.score, 255));
+  m_windowGluedOntoLastWord = best.firstWord < best.lastWord && best.lastWord == count;
   return best.iCountry;
 }
 

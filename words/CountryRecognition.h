@@ -169,6 +169,15 @@ class CountryRecognitionResult {
   // Whether the country the last RecognizeCountryOfRecord found was read
   // from the writing of a one-line address rather than named in it.
   bool FoundByScript() const { return m_foundByScript; }
+  // Whether the country the last RecognizeCountryOfRecord found was read
+  // from a window of several words of a line that ends with the line's
+  // last word: a name glued together across a blank out of the words
+  // ending the text ("…AM MAIN DE" read as INDE).
+  bool FoundGluedOntoLastWord() const { return m_foundGluedOntoLastWord; }
+  // True when the last piece of the record's last formatted line, after its
+  // last comma, is a code of `defaultCountry` alone ("…, 60313 Frankfurt am
+  // Main, DE"), as the same code on a line of its own names the country.
+  bool IsDefaultCountryCodeEndingText(const AddressRecord& record, std::int32_t defaultCountry);
   // True when the last piece of the record's last formatted line (split at
   // the line delimiter) is written as `defaultCountry` writes its last line
   // (words/DefaultCountryLines.h): a country the lines name then yields to
@@ -252,6 +261,10 @@ class CountryRecognitionResult {
   // knows it, else -1.
   std::int64_t m_knownBlanks = -1;
   bool m_foundByScript = false;
+  bool m_foundGluedOntoLastWord = false;
+  // Of the last RecognizeCountryInText that found a country: whether its
+  // window held several words and ended with the text's last word.
+  bool m_windowGluedOntoLastWord = false;
 };
 
 }  // namespace QV

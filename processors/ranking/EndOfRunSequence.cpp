@@ -413,6 +413,10 @@ void CountryProcessor::FinishRun() {
     for (ElementResult& result : B.m_aResults) result.Reset();
     m_savedReferences[b].m_ausTexts[3].AssignUnits(nullptr, 0);
     B.m_bWork = 0;
+    // The answer is B's one result, whatever share of MaxResultCount the
+    // allotment handed the street's parts: with one result asked it may
+    // have gone to another part, and the verdict must not change with it.
+    B.m_stWork = std::max<std::uint64_t>(B.m_stWork, 1);
     // The locality judged as the area typed alone is.
     const bool perfectArea = score == kPerfect && !HasCorrectedProvince(B);
     SetResultLevel(std::max(code, perfectArea || IsAreaAsWritten(B) ? 0 : 1));

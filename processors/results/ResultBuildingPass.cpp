@@ -100,15 +100,23 @@ void CountryProcessor::BuildResults() {
   } else if (m_candidates.Count() != 0) {
     const bool wide = StrictnessOf(m_pProcessParameters) == kOptimizationLevelWide;
     const std::int32_t maxResults = MaxResultCount();
+    // A candidate the filters set aside (a reading of a complete text they
+    // dropped) gives no result while another is active, as the single-result
+    // modes take the active one.
+    bool anyActive = false;
+    for (std::uint64_t i = 0; i < m_candidates.Count() && !anyActive; ++i) anyActive = m_candidates[i].IsActive();
+    std::uint64_t built = 0;
     for (std::uint64_t i = 0; i < m_candidates.Count(); ++i) {
-      if (maxResults < 0 || i > static_cast<std::uint64_t>(maxResults)) {
+      if (anyActive && !m_candidates[i].IsActive()) continue;
+      if (maxResults < 0 || built > static_cast<std::uint64_t>(maxResults)) {
         SetCountOverflow();
       } else {
-        BuildResult(i, i, m_matchState, false);
-        if ((country == Country::kCAN || country == Country::kUSA) && i < m_results.Count()) {
-          m_results[i].resultTexts[kAddressType].AssignLatin1("U", 1);
+        BuildResult(built, i, m_matchState, false);
+        if ((country == Country::kCAN || country == Country::kUSA) && built < m_results.Count()) {
+          m_results[built].resultTexts[kAddressType].AssignLatin1("U", 1);
         }
       }
+      ++built;
       if (!wide) break;
     }
   }

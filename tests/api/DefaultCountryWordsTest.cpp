@@ -225,6 +225,28 @@ TEST_F(DefaultCountryWordsTest, CompleteTextWithTheProvinceCodeAfterTheLocality)
   }
 }
 
+// One complete text ending in the default country's own code after a
+// comma: a country name the window search glues together out of the last
+// words ("MAIN DE" read as INDE) does not outrank it; a country named in
+// its own right, or another country's code ending the text, still wins.
+TEST_F(DefaultCountryWordsTest, CompleteTextEndingInTheDefaultCountrysCode) {
+  const struct {
+    const char* defaultCountry;
+    const char* text;
+    const char* iso3;
+  } cases[] = {
+      {"DEU", "Zeil 10, 60313 Frankfurt am Main, DE", "DEU"},
+      {"DEU", "Zeil 10, 60313 Frankfurt am Main, DEU", "DEU"},
+      {"DEU", "Frankfurt am Main, DE", "DEU"},
+      {"DEU", "Zeil 10, 60313 Frankfurt am Main, India", "IND"},
+      {"DEU", "Zeil 10, 60313 Frankfurt am Main, FR", "FRA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.defaultCountry) + " " + c.text);
+    EXPECT_EQ(CountryOfCompleteText(c.defaultCountry, c.text), c.iso3);
+  }
+}
+
 // The recognition serves every mode: a batch run without reference data
 // fails for want of a database, but under the default country.
 TEST_F(DefaultCountryWordsTest, BatchKeepsTheDefaultCountry) {

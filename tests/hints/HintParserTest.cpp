@@ -213,6 +213,53 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
   EXPECT_EQ(first.GetGroup(3).GetCount(), 1u);
 }
 
+// A complete text that opens with a recipient line (a first piece without
+// digits whose first word is a salutation and whose other words, two or
+// more, are names, two pieces or more after it) is read as the text after
+// it, and every result carries the recipient as its contact. A first piece
+// without a salutation, with a digit, with a street word (KING is also a
+// salutation), or with only one piece after it stays in the tokens.
+TEST_F(HintParserTest, LeadingRecipientLineIsReadAsTheContact) {
+  const struct {
+    std::int32_t country;
+    const char* text;
+    const char* without;  // the text after the recipient line
+    const char* recipient;  // "": none left out
+  } cases[] = {
+      {Country::kDEU, "Herrn Max Mustermann, Hohe Strasse 10, 50667 Koeln", "Hohe Strasse 10, 50667 Koeln",
+       "Herrn Max Mustermann"},
+      {Country::kDEU, "Frau Erika Musterfrau, Hauptstrasse 5, 10115 Berlin", "Hauptstrasse 5, 10115 Berlin",
+       "Frau Erika Musterfrau"},
+      {Country::kGBR, "MR JOHN SMITH, 10 DOWNING STREET, LONDON SW1A 2AA", "10 DOWNING STREET, LONDON SW1A 2AA",
+       "MR JOHN SMITH"},
+      {Country::kFRA, "M. JEAN DUPONT, 5 RUE DES LILAS, 92160 ANTONY", "5 RUE DES LILAS, 92160 ANTONY",
+       "M. JEAN DUPONT"},
+      {Country::kDEU, "Max Mustermann, Hohe Strasse 10, 50667 Koeln", "Hohe Strasse 10, 50667 Koeln", ""},
+      {Country::kDEU, "Herrn Max Mustermann 2, Hohe Strasse 10, 50667 Koeln", "Hohe Strasse 10, 50667 Koeln", ""},
+      {Country::kDEU, "Herrn Max Mustermann, 50667 Koeln", "50667 Koeln", ""},
+      {Country::kCAN, "KING ST W, TORONTO, ON", "TORONTO, ON", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Run(c.without, c.country);
+    const std::uint64_t tokens = hints->GetTokenCount();
+    const Combos combinations = Combinations();
+    Run(c.text, c.country);
+    if (*c.recipient == '\0') {
+      EXPECT_GT(hints->GetTokenCount(), tokens);
+      continue;
+    }
+    EXPECT_EQ(hints->GetTokenCount(), tokens);
+    EXPECT_EQ(Combinations(), combinations);
+    AddressRecordList out(&heap);
+    ASSERT_GE(hints->EmitResults(out), 1u);
+    for (std::uint64_t i = 0; i < out.Count(); ++i) {
+      ASSERT_EQ(out[i].GetContactCount(), 1u) << i;
+      EXPECT_EQ(Text(out[i].GetContactElementList(0, 1)), c.recipient) << i;
+    }
+  }
+}
+
 // A locality that ends the text takes the words after it that carry no
 // hint ("am Mainn", "(Main)"), up to four words in all; words another
 // element may take (a postal code) stay out of it.

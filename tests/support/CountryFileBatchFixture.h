@@ -39,9 +39,11 @@ class CountryFileBatchFixture : public EngineFixture {
   // One run of the lines (formatted address lines 1, 2, ...) in `mode`
   // with default country `iso3`; status, count and a summary line are kept.
   void ProcessLines(const std::string& iso3, const std::vector<const char*>& lines) {
+    const std::string most =
+        maxResults > 0 ? " MaxResultCount=\"" + std::to_string(maxResults) + "\"" : std::string();
     const std::string xml = "<Parameters><Process Mode=\"" + mode + "\"/><Input Encoding=\"UTF-8\" "
                             "DefaultCountryISO3=\"" + iso3 +
-                            "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
+                            "\"/><Result Encoding=\"UTF-8\"" + most + "/></Parameters>";
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
     std::uint32_t i = 1;
     for (const char* line : lines) {
@@ -68,6 +70,7 @@ class CountryFileBatchFixture : public EngineFixture {
 
   TempFiles temp;
   std::string mode = "BATCH";  // the Process Mode of ProcessLines
+  int maxResults = 0;          // its MaxResultCount; 0 leaves the default
   QV_STATUS status = -1;
   std::uint32_t count = 0;
   std::string summary;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "text/constants/CountryIndex.h"
@@ -73,6 +74,37 @@ TEST_F(ResultBuildingPassTest, MultiResultLoopFollowsTheOptimizationLevel) {
     p->BuildResults();
     EXPECT_EQ(p->m_results.Count(), 2u);
     EXPECT_TRUE(yesNo);
+  }
+}
+
+// INTERACTIVE builds its results from the active candidates: a candidate
+// the filters set aside (a reading of a complete text they dropped) gives
+// none while another is active, in both optimization levels; with every
+// candidate set aside the first still gives the result.
+TEST_F(ResultBuildingPassTest, MultiResultLoopLeavesOutCandidatesSetAside) {
+  const struct {
+    bool wide;
+    std::vector<int> inactive;
+    std::vector<std::string> streets;  // of the results, in order
+  } cases[] = {
+      {false, {0}, {"STREET 1"}},
+      {false, {}, {"STREET 0"}},
+      {true, {0, 2}, {"STREET 1"}},
+      {true, {1}, {"STREET 0", "STREET 2"}},
+      {false, {0, 1, 2}, {"STREET 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.wide ? "WIDE" : "STANDARD") + " " + std::to_string(c.inactive.size()));
+    process.OptimizationLevel = c.wide ? ValueCode(NameValue(kOptimizationLevelNamesList, "WIDE"))
+                                       : ValueCode(NameValue(kOptimizationLevelNamesList, "STANDARD"));
+    parseCandidates.Clear();
+    auto p = Make(kProcessInteractive, 3);
+    for (const int i : c.inactive) p->m_candidates[static_cast<std::uint64_t>(i)].m_bActive = 0;
+    p->BuildResults();
+    ASSERT_EQ(p->m_results.Count(), c.streets.size());
+    for (std::uint64_t r = 0; r < c.streets.size(); ++r) {
+      EXPECT_EQ(Narrow(p->m_results[r].GetStreetElementList(0, 2).JoinText()), c.streets[r]) << r;
+    }
   }
 }
 
