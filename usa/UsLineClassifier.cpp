@@ -98,6 +98,24 @@ class Classifier {
     StateMatch match;
     return LookupStateName(state, match, c_.tables) == 0 && match.type == 2;
   }
+  // A line alone that names a state only through a piece of its text and
+  // ends in a street type ("WASHINGTON ST", "MICHIGAN AVE") is a street's
+  // name, as "MAIN ST" is; a whole state's name ("RHODE ISLAND") and a last
+  // word that is a state's code too ("HAWLEYVILLE CT") stay the state.
+  bool LoneStreetNamedLikeAState(const ByteString& s) const {
+    if (in_.LineCount != 1 || n_ != 1 || !in_.City.IsEmpty() || !in_.Zip.IsEmpty() ||
+        s.CountWords() < 2) {
+      return false;
+    }
+    ByteString last = UsText::LastWordOf(s);
+    last.ToUpper();
+    StateMatch match;
+    if (!HasWordClass(last, UsWordClassBit::kStreetType) ||
+        LookupStateName(last, match, c_.tables) == 0) {
+      return false;
+    }
+    return LookupStateName(s, match, c_.tables) == 0 && match.probes > 1;
+  }
   bool LastLineText(const ByteString& s) const {
     ByteString copy = Copy(s);
     return IsUsLastLineText(c_, copy);
@@ -210,7 +228,7 @@ bool Classifier::ReadBottom() {
       k_ = true;
     }
     if (Done()) return false;
-  } else if (in_.State.IsEmpty() && State(L())) {
+  } else if (in_.State.IsEmpty() && State(L()) && !LoneStreetNamedLikeAState(L())) {
     const std::uint32_t before = n_;
     const ByteString state = Copy(L());
     Consume();

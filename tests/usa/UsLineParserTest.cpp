@@ -113,6 +113,34 @@ TEST_F(UsLineParserTest, ClassifierReadsFromTheBottom) {
   }
 }
 
+// A line alone: a street's name in which the state search finds a state is
+// the delivery line, as any street's name alone is; a state's whole name,
+// or a last word that is a state's code too (CT), keeps the last line.
+TEST_F(UsLineParserTest, ClassifierLoneLineOfAStateWordAndAStreetType) {
+  const struct {
+    const char* line;
+    const char* delivery;
+    const char* lastLine;
+  } cases[] = {
+      {"WASHINGTON ST", "WASHINGTON ST", ""},
+      {"Michigan Ave", "MICHIGAN AVE", ""},
+      {"PENNSYLVANIA AVENUE", "PENNSYLVANIA AVENUE", ""},
+      {"CHESTNUT ST", "CHESTNUT ST", ""},
+      {"MAIN ST", "MAIN ST", ""},
+      {"MICHIGAN CT", "", "MICHIGAN CT"},
+      {"RHODE ISLAND", "", "RHODE ISLAND"},
+      {"WASHINGTON DC", "", "WASHINGTON DC"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    Lines({c.line});
+    Classify();
+    EXPECT_EQ(Field(p_->Input.DeliveryLine), c.delivery) << c.line;
+    EXPECT_EQ(Field(p_->Input.LastLine) + Field(p_->Input.State), c.lastLine) << c.line;
+  }
+}
+
 TEST_F(UsLineParserTest, ClassifierCountryAndZipLines) {
   Lines({"123 MAIN ST", "SPRINGFIELD IL", "10001-1234", "UNITED STATES"});
   Classify();
