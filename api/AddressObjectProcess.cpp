@@ -342,11 +342,12 @@ std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cach
           return status;
         UniString line(m_allocator);
         if (!ReadLonePlaceAsStreet(line)) return status;
-        // A complete text read as a place alone that the file lacks reads
-        // at last as its line does ("MAIN STREET", "EAST LONDON").
+        // A complete text read as a place alone that the file lacks, in a
+        // province whose name ends the text or not, reads at last as its
+        // line does ("MAIN STREET", "EAST LONDON", "PEACHTREE ST NE": not
+        // a town PEACHTREE ST in NE).
         const bool textAsPlace = m_inputRecord.GetAddressCompleteCount() != 0 &&
-                                 m_results[0].GetStreetCount() == 0 &&
-                                 m_results[0].GetProvinceCount() == 0;
+                                 m_results[0].GetStreetCount() == 0;
         // A lone line that the reference file does not hold as a street may
         // be one of its places ("KINGS CROSS", "CAROLINA BEACH"), which the
         // built-in place lists lack, and a word of it may have been taken
