@@ -2,6 +2,7 @@
 // processing path, post-processing, enrichments, one status.
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "api/AddressObject.h"
@@ -105,6 +106,29 @@ bool AnyTooLong(std::uint64_t count, const int* items, int itemCount, std::int32
     }
   }
   return false;
+}
+
+// The two texts differ by at most one character: one typed twice or in
+// excess, one left out, or one written for another.
+bool DiffersByAtMostOneCharacter(const UniString& a, const UniString& b) {
+  const char16_t* x = a.GetUnits();
+  const char16_t* y = b.GetUnits();
+  std::uint32_t n = a.GetUnitLength(), m = b.GetUnitLength();
+  if (n < m) {
+    std::swap(x, y);
+    std::swap(n, m);
+  }
+  if (n - m > 1) return false;
+  std::uint32_t i = 0;
+  while (i < m && x[i] == y[i]) ++i;
+  if (i == m) return true;
+  // Past the first difference: the rest equal with one character of the
+  // longer text skipped, or with one character of each skipped.
+  const std::uint32_t skipB = n == m ? 1 : 0;
+  for (std::uint32_t k = i + 1, j = i + skipB; k < n; ++k, ++j) {
+    if (j >= m || x[k] != y[j]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -439,6 +463,15 @@ bool AddressObject::ReadLonePlaceAsStreet(UniString& line) const {
   if (first.GetStreetCount() == 1 && first.GetLocalityCount() == 0 &&
       first.GetProvinceCount() == 0) {
     first.GetStreetText(0, read, true, false);
+  } else if (first.GetStreetCount() == 1 && first.GetLocalityCount() == 0 &&
+             first.GetProvinceCount() == 1) {
+    // A complete text read as a street and the province after it
+    // ("CARLETONN PLACE ON").
+    UniString province(m_allocator);
+    first.GetStreetText(0, read, true, false);
+    first.GetProvinceText(0, province);
+    read.AppendAscii(" ");
+    read.Append(province);
   } else if (!otherCountry && first.GetStreetCount() == 0 && first.GetLocalityCount() == 1 &&
              first.GetProvinceCount() == 1) {
     // A place whose name ends in a province's name ("FORT SASKATCHEWAN"),
@@ -466,14 +499,40 @@ bool AddressObject::FoundLonePlace(const UniString& line) const {
   if (m_results.Count() == 0) return false;
   const AddressRecord& first = m_results[0];
   if (first.GetStreetCount() != 0) return false;
-  // The locality (town or suburb) matched the reference at the best quality.
+  // The locality (town or suburb) matched the reference at the best quality,
+  // or the file corrected one character of it (CARLETONN PLACE ON: CARLETON
+  // PLACE in Ontario), with the province typed after it where one was.
   const char* quality = first.elementResultStatus;
-  if (quality[2] != 'F' && quality[3] != 'F') return false;
+  const bool exact = quality[2] == 'F' || quality[3] == 'F';
+  if (!exact && quality[2] != '7') return false;
+  // The line without a last word that names the result's province (ON of
+  // ONTARIO ON).
+  UniString place(m_allocator, line);
+  UniString province(m_allocator);
+  if (first.GetProvinceCount() != 0) first.GetProvinceText(0, province);
+  province.NormalizeForCompare(true);
+  std::int32_t blank = -1;
+  for (std::int32_t at = 0; (at = line.FindChar(u' ', at)) >= 0; ++at) blank = at;
+  if (blank > 0 && !province.IsEmpty()) {
+    const UniString last = UniString::ConstructSubstring(
+        line, blank + 1, static_cast<std::int32_t>(line.GetCharLength()) - blank - 1);
+    UniString words(m_allocator);
+    words.AppendAscii(" ");
+    words.Append(province);
+    words.AppendAscii(" ");
+    UniString word(m_allocator);
+    word.AppendAscii(" ");
+    word.Append(last);
+    word.AppendAscii(" ");
+    if (words.Find(word, 0) >= 0) place = UniString::ConstructSubstring(line, 0, blank);
+  }
   UniString locality(m_allocator);
   for (std::uint64_t i = 0; i < first.GetLocalityCount(); ++i) {
     first.GetLocalityText(i, locality, false);
     locality.NormalizeForCompare(true);
-    if (locality.HasSameUnits(line)) return true;
+    if (exact ? locality.HasSameUnits(line) : DiffersByAtMostOneCharacter(locality, place)) {
+      return true;
+    }
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include "api/AddressObject.h"
 #include "api/OneLineAsTwo.h"
 #include "api/ProcessModes.h"
+#include "lexicon/KeywordTables.h"
 #include "text/constants/CountryIndex.h"
 #include "words/CountryNameHelpers.h"
 #include "words/CountryRecognition.h"
@@ -46,6 +47,34 @@ bool IsLonePlaceOfDefaultCountry(const AddressRecord& record, ZBRL::Allocator* a
   if (filePlace) return true;
   line.TrimFull();
   return IsLonePlaceLine(allocator, line, byDefault);
+}
+
+// True when the line the country was read from is the last line, one word
+// after the address's other lines (or the last comma part of a line alone,
+// after its other parts), that the Canadian place lists hold and that is no
+// country's name as written ("10 RUE PRINCIPALE" / "DISRAELI", where ISRAEL
+// is read from DISRAELI), and the default country is Canada.
+bool IsCanadianPlaceLineNearACountrysName(const AddressRecord& record, std::int32_t line,
+                                          std::int32_t byDefault) {
+  const std::uint64_t n = record.GetFormattedAddressLineCount();
+  if (byDefault != Country::kCAN || line < 1 || static_cast<std::uint64_t>(line) != n) {
+    return false;
+  }
+  UniString word = record.GetFormattedAddressLineElementList(n - 1, 0).JoinText();
+  if (n == 1) {
+    // One line (a complete text): its last comma part, after the others.
+    std::int32_t comma = -1;
+    for (std::int32_t at = 0; (at = word.FindChar(u',', at)) >= 0; ++at) comma = at;
+    if (comma < 0) return false;
+    word = UniString::ConstructSubstring(
+        word, comma + 1, static_cast<std::int32_t>(word.GetCharLength()) - comma - 1);
+  }
+  word.TrimFull();
+  if (word.IsEmpty() || word.FindChar(u' ', 0) >= 0) return false;
+  word.ToUpper();
+  if (LookupCountryNameSimple(word) != 0) return false;
+  word.AppendAscii("CAN");
+  return LookupKeywordTable(word, 4, true) != 0;
 }
 
 // True when the input is one line alone that is a street's name of the
@@ -134,6 +163,7 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
          recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault) ||
          recognition.IsCountryLineAbovePostalCode(m_inputRecord, m_countryLineIndex) ||
          IsLonePlaceOfDefaultCountry(m_inputRecord, m_allocator, byDefault, m_lonePlaceLine) ||
+         IsCanadianPlaceLineNearACountrysName(m_inputRecord, m_countryLineIndex, byDefault) ||
          IsLoneStreetNameOfDefaultCountry(m_inputRecord, m_allocator, byDefault))) {
       named = 0;
       codeMatch = false;

@@ -47,6 +47,8 @@ class ModeRestore {
 };
 
 constexpr std::int32_t kStatusTooManyLines = 401;
+// The position of the second locality in ElementInputStatus.
+constexpr std::size_t kSecondLocalityDigit = 3;
 
 // A lone formatted line that is a street line ("310 Riccarton Road") goes to
 // the parsers as the Street element it is: as a formatted line alone it
@@ -141,7 +143,7 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
  public:
   LocalityLineOfSeveralAsElements(AddressRecord& record, ZBRL::Allocator* allocator,
                                   std::int32_t country)
-      : RecordRestore(record) {
+      : RecordRestore(record), m_district(allocator) {
     const std::uint64_t n = record.GetFormattedAddressLineCount();
     if (n < 2 || record.GetLocalityCount() != 0 || record.GetProvinceCount() != 0 ||
         record.GetPostalCodeCount() != 0) {
@@ -155,14 +157,21 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
     // record to the parsers.
     if (!brazil && n != 2) return;
     // The first line is never the locality's; the last such line is, right
-    // below the street line with its number: a district's line between them
-    // ("Copacabana") is left to the parsers, which read both.
+    // below the street line with its number, or below a Brazilian
+    // district's line right under it ("Bela Vista"), which is then taken
+    // out too and given to every candidate as its second locality: the
+    // parsers read a district that is also a town's name ("Bela Vista",
+    // MS) as a second city, and the city of a state's name went to the
+    // residue.
     for (std::uint64_t i = n; found == n && i-- > 1;) {
       if (brazil ? IsBrazilianLocalityStateLine(texts[i], cut, second)
                  : IsPortuguesePostalLocalityLine(texts[i], second)) {
         found = i;
       }
     }
+    const bool district = brazil && found != n && found >= 2 &&
+                          HasDigitUnit(texts[found - 2]) &&
+                          IsBrazilianDistrictLine(texts[found - 1]);
     if (brazil && found == n && n == 2 && IsBrazilianPostalCodeLine(texts[1]) &&
         IsBrazilianLocalityStateLine(texts[0], cut, second)) {
       // The city line above its CEP alone ("Registro - SP" / "11900-000").
@@ -175,7 +184,7 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
       SetLastLineElements(record, allocator, level, city, state, texts[1]);
       return;
     }
-    if (found == n || !HasDigitUnit(texts[found - 1])) return;
+    if (found == n || !(district || HasDigitUnit(texts[found - 1]))) return;
     if (!brazil) cut = second;
     Save(allocator);
     const UniString& line = texts[found];
@@ -185,6 +194,11 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
     std::vector<UniString> kept = texts;
     std::vector<bool> keep(n, true);
     keep[found] = false;
+    if (district) {
+      keep[found - 1] = false;
+      m_district.Assign(texts[found - 1]);
+      m_district.ToUpper();
+    }
     // A kilometre mark on its own line ("ROD. BR-116" / "KM 445") belongs
     // to the highway above it.
     if (brazil && found >= 2 && IsKilometreMarkLine(texts[found - 1])) {
@@ -201,6 +215,103 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
     } else {
       SetLastLineElements(record, allocator, level, tail, none, head);
     }
+  }
+
+  // Gives `candidate` the district's line taken out, as its locality of
+  // level 2, where it has none of that level; true when it did.
+  bool GiveDistrict(AddressRecord& candidate) const {
+    if (m_district.IsEmpty()) return false;
+    for (std::uint64_t i = 0; i < candidate.GetLocalityCount(); ++i)
+      if ((candidate.GetLocalityLevelFlags(i) & kDistrictLevel) != 0) return false;
+    const std::uint64_t i = candidate.AddLocalityEntry(kDistrictLevel);
+    candidate.SetLocalityAttr2(i, 0);
+    candidate.SetLocalityElementListText(i, 1, m_district);
+    candidate.SortLocalityEntriesByLevel();
+    return true;
+  }
+
+ private:
+  static constexpr std::uint32_t kDistrictLevel = 2;
+  UniString m_district;
+};
+
+// The units of `text` without the number sign of each Brazilian "no
+// number" written with it ("S/Nº", "s/n°.": sem número); `text` itself
+// when it holds none.
+UniString WithoutNoNumberSign(ZBRL::Allocator* allocator, const UniString& text) {
+  const char16_t* p = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  auto ends = [&](std::uint32_t i) {
+    return i == n || p[i] == u' ' || p[i] == u'\t' || p[i] == u',' || p[i] == u';';
+  };
+  std::u16string out;
+  bool changed = false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const bool starts = i == 0 || ends(i - 1);
+    if (starts && i + 3 < n && (p[i] == u'S' || p[i] == u's') && p[i + 1] == u'/' &&
+        (p[i + 2] == u'N' || p[i + 2] == u'n') && (p[i + 3] == u'\u00BA' || p[i + 3] == u'\u00B0')) {
+      const std::uint32_t after = i + 4 < n && p[i + 4] == u'.' ? i + 5 : i + 4;
+      if (ends(after)) {
+        out.append(p + i, 3);
+        i = after - 1;
+        changed = true;
+        continue;
+      }
+    }
+    out.push_back(p[i]);
+  }
+  if (!changed) return text;
+  return UniString::ConstructFromUnitsCountedWithAllocator(allocator, out.data(),
+                                                           static_cast<std::uint32_t>(out.size()));
+}
+
+// A Brazilian "no number" written with the number sign ("Rua Chile S/Nº")
+// goes to the parsers as the "S/N" it is: the sign kept the word from the
+// house-number grammar's words for no number, and the street took it into
+// its name (C3 where one complete text reads no number, V3).
+class NoNumberSignDropped : public RecordRestore {
+ public:
+  NoNumberSignDropped(AddressRecord& record, ZBRL::Allocator* allocator) : RecordRestore(record) {
+    std::vector<UniString> texts = FormattedLineTexts(record);
+    bool changed = false;
+    for (UniString& text : texts) {
+      UniString edited = WithoutNoNumberSign(allocator, text);
+      if (edited.GetUnitLength() == text.GetUnitLength()) continue;
+      text = std::move(edited);
+      changed = true;
+    }
+    if (!changed) return;
+    Save(allocator);
+    RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
+  }
+};
+
+// A Brazilian street line with the address's complement after its house
+// number ("Avenida Paulista 1000 Bloco B Apto 101") goes to the parsers as
+// the street line with its number and the complement as the SubBuilding
+// element it is: read as one line, the last number (the flat's, 101) was
+// taken for the house number and the rest of the line for the street's
+// name. (As a line of its own, without a CEP, the flat's number would be
+// read as the postal code.)
+class ComplementOfStreetLineAsSubBuilding : public RecordRestore {
+ public:
+  ComplementOfStreetLineAsSubBuilding(AddressRecord& record, ZBRL::Allocator* allocator)
+      : RecordRestore(record) {
+    if (record.GetSubBuildingCount() != 0) return;
+    std::vector<UniString> texts = FormattedLineTexts(record);
+    std::uint32_t cut = 0;
+    std::uint64_t line = 0;
+    while (line < texts.size() && !FindBrazilianComplementCut(texts[line], cut)) ++line;
+    if (line == texts.size()) return;
+    Save(allocator);
+    const UniString complement =
+        TrimmedPiece(allocator, texts[line], cut, texts[line].GetUnitLength());
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(line);
+    texts[line] = TrimmedPiece(allocator, texts[line], 0, cut);
+    RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
+    record.EnsureSubBuildingEntry(0, level, 0, 0);
+    record.GetSubBuildingElementList(0, 0).Assign(ElementItemList(
+        allocator, complement, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
   }
 };
 
@@ -250,6 +361,10 @@ bool RegionOfHongKongOnCountryLine(const AddressRecord& record, ZBRL::Allocator*
 // address goes through the general parser.
 std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
                                        const DatabaseManager* manager) {
+  Deferred<NoNumberSignDropped> noNumberSign;
+  if (m_country == Country::kBRA) noNumberSign.emplace(m_inputRecord, m_allocator);
+  Deferred<ComplementOfStreetLineAsSubBuilding> complement;
+  if (m_country == Country::kBRA) complement.emplace(m_inputRecord, m_allocator);
   // The one line may have named the country (a city of the country's
   // dictionary); the word is then in its last line.
   Deferred<StreetLineAsStreet> streetLine;
@@ -329,12 +444,16 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
     for (std::uint64_t i = 0; i < n && target.Count() < AddressRecordList::kCapacity; ++i) {
       AddressRecord& r = target.AppendNew();
       WriteCandidate(ws, m_inputRecord, r, i);
+      const bool district = localityOfSeveral && localityOfSeveral->GiveDistrict(r);
       char digits[kElementParseStatusLength + 1] = {};
       if (BuildElementParseStatus(ws, digits, sizeof digits, i)) {
         std::memcpy(r.elementInputStatus, digits, 18);
       } else {
         std::memset(r.elementInputStatus, '0', 18);
       }
+      // The district is the input's second locality, as the parser reports
+      // a locality it found.
+      if (district) r.elementInputStatus[kSecondLocalityDigit] = '3';
       std::memcpy(r.elementInputStatus + 18, m_inputRecord.elementInputStatus + 18, 2);
       r.elementInputStatus[20] = '\0';
       // The result status stays empty: a parse candidate has no result

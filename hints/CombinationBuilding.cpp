@@ -22,6 +22,21 @@ constexpr std::uint64_t kLocalityFillerWords = 4;
 // The most words a street line without hints is filled with.
 constexpr std::uint64_t kStreetFillerWords = 4;
 
+// A group of `c` ends between two words joined by a hyphen alone, and so
+// cuts one name in two (SAINT-MARTIN | LYON).
+bool CutsAHyphenatedName(const HintCombination& c, const TokenRange& range) {
+  for (std::uint64_t g = 0; g + 1 < c.GetGroupCount(); ++g) {
+    const TokenRange& group = c.GetGroup(g);
+    if (group.GetCount() == 0) continue;
+    const std::uint64_t last = group.GetStart() + group.GetCount() - 1;
+    if (last + 1 < range.GetCount() &&
+        range.GetToken(last).normalizedTrailingSeparators.EqualsAscii("-")) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool IsLocality(ElementHintMask h) {
   return h == C_LO1 || h == C_LO2 || h == C_LO3 || h == C_LO4 || h == C_LO5 || h == C_LO6;
 }
@@ -57,11 +72,28 @@ bool HintCorrector::HasHintStartingAfter(std::uint64_t p, bool streetsToo) const
 }
 
 std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
-  if (Country() != Country::kDEU) return 0;
   const auto breakAfter = [this](std::uint64_t q) {
     return m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(q), 0);
   };
-  if ((p != 0 && !breakAfter(p - 1)) || breakAfter(p)) return 0;
+  // A German street opens its line; a New Zealand street opens it too, or
+  // follows the house number that opens it ("Cuba Stret, Wellington", "10
+  // Cuba Stret, Wellington": the type misspelt), where its first word holds
+  // no hint but a street's (a suburb's line, "Te Aro", is no street).
+  bool opensLine = false;
+  if (Country() == Country::kDEU) {
+    opensLine = p == 0 || breakAfter(p - 1);
+  } else if (Country() == Country::kNZL) {
+    opensLine = p >= 1 && m_store.HasMask(D_NR, static_cast<std::int64_t>(p - 1)) &&
+                !breakAfter(p - 1) && (p == 1 || breakAfter(p - 2));
+    if (!opensLine && (p == 0 || breakAfter(p - 1))) {
+      const HintList& own = m_store.GetList(p);
+      opensLine = true;
+      for (std::uint64_t k = 0; k < own.Count() && opensLine; ++k) {
+        opensLine = own[k].IsDeactivated() || own[k].GetCount() <= 0 || own[k].GetMask() == D_ST;
+      }
+    }
+  }
+  if (!opensLine || breakAfter(p)) return 0;
   const auto opensNoLine = [&](std::uint64_t q) { return q + 1 == TokenCount() || !breakAfter(q); };
   for (std::uint64_t q = p + 1; q < TokenCount() && q < p + kStreetFillerWords; ++q) {
     const HintList& list = m_store.GetList(q);
@@ -75,6 +107,19 @@ std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
     if (breakAfter(q)) return opensNoLine(q) ? 0 : q + 1 - p;
   }
   return 0;
+}
+
+// A New Zealand suburb has a line of its own: a word no hint reaches inside
+// the street line after the house number opening it ("STRET" of "10 Cuba
+// Stret, Wellington") is a word of the street, no locality.
+bool HintCorrector::IsInsideHintlessStreetLine(std::uint64_t p) const {
+  if (Country() != Country::kNZL || p < 2) return false;
+  std::uint64_t first = p;
+  while (first > 0 && !m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(first - 1), 0)) {
+    --first;
+  }
+  if (p < first + 2) return false;
+  return p < first + 1 + StreetLineWithoutHints(first + 1);
 }
 
 bool HintCorrector::IsOneLineText() const {
@@ -139,6 +184,10 @@ void HintCorrector::File(const HintCombination& c) {
 }
 
 void HintCorrector::RateAndFile(const HintCombination& c, bool fallback) {
+  // A French name joined by hyphens is one element: a commune, a street, a
+  // saint's name (SAINT-MARTIN-LYON is no province SAINT-MARTIN and commune
+  // LYON).
+  if (Country() == Country::kFRA && CutsAHyphenatedName(c, m_range)) return;
   HintCombination rated(m_allocator, m_range);
   CopyUnrated(c, rated);
   m_scorer.JoinRepeatedGroups(rated, m_store);
@@ -333,6 +382,7 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   // A German delivery service is named by its keyword (Postfach): no word is
   // one without it ("Unbekanntestraße 5, 04109", "Kurfürstendam, Berlin").
   if (kind == D_DS && Country() == Country::kDEU) return;
+  if (IsLocality(kind) && IsInsideHintlessStreetLine(p)) return;
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);
   TokenRange group = TokenRange::ConstructSub(m_range, p, length);

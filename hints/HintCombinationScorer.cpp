@@ -112,6 +112,18 @@ constexpr CombinationRule kRules[] = {
     {{kOff, kOff, kOff, kOff, kOff, kOff, TextsAtLeast(3, 200), kOff}},
 };
 
+// A Canadian street group of one word that nothing but the reference's
+// municipalities names: no street hint of any kind at it, a locality hint of
+// the reference over exactly it. With no other locality in the combination
+// the text's town is read as a street ("TORONTO ON M5V 2T6"), and the street
+// search under the postal code then finds one the user never typed.
+bool IsCanadianTownReadAsStreet(const TokenRange& group, const HintStore& store,
+                                std::int32_t country) {
+  if (country != Country::kCAN || group.GetCount() != 1) return false;
+  const auto at = static_cast<std::int64_t>(group.GetStart());
+  return !store.HasMask(D_ST, at) && store.Has(HS_REFERENCE, C_LO1, at, 1);
+}
+
 bool HasAsciiDigit(const UniString& text) {
   for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
     const char16_t c = text.GetUnits()[i];
@@ -339,6 +351,7 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
   std::int32_t confirmedTokens = 0, unconfirmedReference = 0, grammarConfirmed = 0;
   bool hasStreet = false, hasDelivery = false, hasNumber = false, streetBesideNumber = false;
   bool wordOfOneName = false;
+  bool hasLocality = false, townAsStreet = false;
   for (std::uint64_t j = 0; j < n; ++j) {
     TokenRange& group = c.GetGroup(j);
     const ElementHintMask h = group.GetHintMask();
@@ -403,12 +416,15 @@ void HintCombinationScorer::Rate(HintCombination& c, std::uint64_t expectedToken
         streetBesideNumber = true;
       }
     }
+    if (h == D_ST && IsCanadianTownReadAsStreet(group, store, country)) townAsStreet = true;
+    if (IsLocality(h)) hasLocality = true;
     if (h == D_DS) hasDelivery = true;
     if (h == D_NR) hasNumber = true;
     if (IsWordOfAnotherName(c, j, store, country)) wordOfOneName = true;
   }
   c.SetOrderBroken(order.current == 0 ? 1 : 0);
   bool rejected = tokens != expectedTokens || (hasStreet && hasDelivery) || wordOfOneName ||
+                  (townAsStreet && !hasLocality) ||
                   (hasNumber && hasStreet && !streetBesideNumber);
   for (int k = 0; k < kLimitCount && !rejected; ++k) rejected = counts[k] > m_limits[k];
   c.SetState(rejected ? 2 : 1);

@@ -15,6 +15,27 @@
 namespace QV {
 namespace {
 
+// The lexicon's class of street-type words.
+constexpr std::uint32_t kStreetTypeClass = 0x800;
+
+// One of the compass letters a Canadian address writes before a street's
+// name (N, S, E, W, and O for ouest).
+bool IsCanadianCompassLetter(const UniString& text) {
+  return text.EqualsAscii("N") || text.EqualsAscii("S") || text.EqualsAscii("E") ||
+         text.EqualsAscii("W") || text.EqualsAscii("O");
+}
+
+// The number group ends in a compass letter written apart from its digits
+// (555 W), right before a street without a compass letter of its own after
+// it: a letter joined to the digits (555W) is the number's.
+bool IsCompassLetterBeforeStreet(const TokenRange& number, const TokenRange& street) {
+  const std::uint64_t n = number.GetCount();
+  if (n < 2 || number.GetStart() + n != street.GetStart() || street.IsEmpty()) return false;
+  return !number.GetToken(n - 2).trailingSeparators.IsEmpty() &&
+         IsCanadianCompassLetter(number.GetToken(n - 1).matchText) &&
+         !IsCanadianCompassLetter(street.GetToken(street.GetCount() - 1).matchText);
+}
+
 // The next locality level after a C_LO1 group, from 1 up to 32.
 std::uint32_t NextLocalityLevel(std::uint32_t level) { return level < 32 ? level * 2 : 32; }
 
@@ -154,7 +175,20 @@ void HintParser::EmitCombination(const HintCombination& c, AddressRecord& record
       WriteStreet(record, street2, nullptr, 2);
     }
   } else if (street1 != nullptr) {
-    WriteStreet(record, street1, number, 1);
+    // A Canadian street's compass letter written before its name right
+    // after the number ("555 W HASTINGS ST") is the street's directional,
+    // written after the type as the Canadian files hold it, where a reading
+    // took it for the number's letter.
+    TokenRange digits;
+    const bool compass = m_country == Country::kCAN && number != nullptr &&
+                         IsCompassLetterBeforeStreet(*number, *street1);
+    if (compass) digits = TokenRange::ConstructSub(*number, 0, number->GetCount() - 1);
+    WriteStreet(record, street1, compass ? &digits : number, 1);
+    if (compass && record.GetStreetCount() != 0 &&
+        record.GetStreetElementList(record.GetStreetCount() - 1, 6).Count() == 0) {
+      record.SetStreetElementListText(record.GetStreetCount() - 1, 6,
+                                      number->GetToken(number->GetCount() - 1).matchText);
+    }
   } else if (number != nullptr) {
     WriteHouseNumber(record, -1, *number, 1);
   }
@@ -223,11 +257,21 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
     }
   }
   record.SetStreetAttr3(i, 0);
-  UniString name = street->GetText(0);
-  // A Brazilian highway with its kilometre mark after a comma is one
-  // street ("ROD. BR-116, KM 445"): its name is written without it.
-  if (IsKilometreHighway(*street)) name.RemoveCodePoint(u',');
-  record.SetStreetElementListText(i, 2, name);
+  // A Canadian street the grammar does not read keeps its last word apart
+  // as the street type where it is one ("ELM ST"): as one name, the search
+  // under the postal code took any street of the code's type for it.
+  const std::uint64_t n = street->GetCount();
+  if (m_country == Country::kCAN && n >= 2 &&
+      (street->GetWordInfoAt(n - 1, 1).classBits & kStreetTypeClass) != 0) {
+    record.SetStreetElementListText(i, 2, TokenRange::ConstructSub(*street, 0, n - 1).GetText(0));
+    record.SetStreetElementListText(i, 4, TokenRange::ConstructSub(*street, n - 1, 1).GetText(0));
+  } else {
+    UniString name = street->GetText(0);
+    // A Brazilian highway with its kilometre mark after a comma is one
+    // street ("ROD. BR-116, KM 445"): its name is written without it.
+    if (IsKilometreHighway(*street)) name.RemoveCodePoint(u',');
+    record.SetStreetElementListText(i, 2, name);
+  }
   if (hasNumber) WriteHouseNumber(record, static_cast<std::int64_t>(i), *number, level);
 }
 

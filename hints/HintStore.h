@@ -118,6 +118,13 @@ class HintStore {
   // window the postal-code grammar takes gets no house-number hint.
   bool ScanPostalCode(const TokenRange& window, std::int32_t start, std::int32_t width,
                       bool numberToo);
+  // True for the last token of a Brazilian street's house number with
+  // the address's complement after it ("1000" of "AVENIDA PAULISTA 1000
+  // BLOCO B APTO 101"): a line break is marked after it, as where a comma
+  // stands there, so that the number stays the street's and the
+  // complement reads apart. A name stands before the number in its line,
+  // and a word after the complement word.
+  bool OpensBrazilianComplement(const TokenRange& range, std::uint64_t i, std::uint64_t n) const;
   // True for a German window that opens a line after a line delimiter and
   // is followed in that line by a word: "…, 10115 Berlin" writes the postal
   // code before its town there, never a house number.

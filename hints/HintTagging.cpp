@@ -13,6 +13,7 @@
 #include "parse/TextSegment.h"
 #include "text/UniStringClassTests.h"
 #include "text/constants/CountryIndex.h"
+#include "words/OneLineAddresses.h"
 #include "words/VariantPatternBuilder.h"
 
 namespace QV {
@@ -98,6 +99,7 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
     }
     if (gap.FindAscii("-", 0) >= 0) mark(HS_JOINED, X_JOINED);
     if (!oneOrigin && token.trailingSeparators.IsEmpty()) mark(HS_JOINED, X_JOINED);
+    if (OpensBrazilianComplement(range, i, n)) mark(HS_LINEBREAK, X_LINEBREAK);
   }
   for (std::uint64_t i = 0; i < n; ++i) {
     for (std::uint64_t w = kMaxWindow; w >= 1; --w) {
@@ -111,6 +113,22 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
       ScanReferenceWords(loose, s, width);
     }
   }
+}
+
+bool HintStore::OpensBrazilianComplement(const TokenRange& range, std::uint64_t i,
+                                         std::uint64_t n) const {
+  if (range.GetCountryIndex() != Country::kBRA || i < 1 || i + 2 >= n) return false;
+  if (range.GetToken(i).digitsOnly == 0) return false;
+  const UniString& next = range.GetToken(i + 1).matchText;
+  if (!IsBrazilianComplementWord(std::u16string_view(next.GetUnits(), next.GetUnitLength()))) {
+    return false;
+  }
+  // A name before the number, within its line.
+  for (std::uint64_t k = i; k-- > 0;) {
+    if (Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(k), 0)) return false;
+    if (range.GetToken(k).hasLetters != 0) return true;
+  }
+  return false;
 }
 
 bool HintStore::OpensTownLine(const TokenRange& range, std::uint64_t start, std::uint64_t width,
@@ -245,8 +263,15 @@ void HintStore::ScanReferenceWords(const TokenRange& window, std::int32_t i, std
     ElementHintMask hint;
     std::int32_t kind;
   } words[] = {{D_BLDG, 0}, {D_ST, 7}, {D_DS, 4}, {C_LO1, 9}};
+  // Brazil: a name right after a street type word ("7 DE SETEMBRO" of
+  // "RUA 7 DE SETEMBRO") is that type's street, which the street grammar
+  // reads with its type; read as a street of its own as well, it left
+  // the text without any reading.
+  const bool afterStreetType =
+      country == Country::kBRA && i > 0 && Has(HS_KEYWORD, D_ST, i - 1, 1);
   for (const auto& e : words) {
     if (!CountryHasElement(e.hint, country)) continue;
+    if (e.hint == D_ST && afterStreetType) continue;
     const std::int32_t p = checker.CheckRangeWordStrict(window, e.kind);
     if (p > HintWordChecker::kKnownScore) SetHint(HS_REFERENCE, e.hint, i, w, p);
   }

@@ -1,7 +1,11 @@
 #include "hints/HintWordChecker.h"
 
+#include <cstring>
+#include <vector>
+
 #include "hints/CountryElementTable.h"
 #include "base/DatabaseFile.h"
+#include "processors/countries/can/NorthAmericanWordTables.h"
 #include "refdata/AddressDatabaseFile.h"
 #include "refdata/IdSet.h"
 #include "text/UniStringClassTests.h"
@@ -32,6 +36,46 @@ bool JoinWordsWithHyphens(const UniString& word, UniString& whole) {
   if (!joined.ReplaceCodePoint(u' ', u'-')) return false;
   whole = joined;
   return true;
+}
+
+// A Canadian street whose first or last word is the full form of a street
+// type (BOULEVARD SAINT-LAURENT, MAPLE AVENUE): the texts with that word in
+// each short form the Canadian files write it in (BOUL SAINT-LAURENT, BLVD
+// SAINT-LAURENT, MAPLE AVE). Empty for any other text.
+std::vector<UniString> CanadianStreetTypeShortForms(const UniString& text) {
+  namespace NA = NorthAmericanWordTables;
+  std::vector<UniString> out;
+  const auto length = static_cast<std::int32_t>(text.GetCharLength());
+  const std::int32_t first = text.FindChar(u' ', 0);
+  if (first <= 0) return out;
+  std::int32_t last = first + 1;
+  for (std::int32_t at = last; (at = text.FindChar(u' ', at)) >= 0; ++at) last = at + 1;
+  UniString head = UniString::ConstructSubstring(text, 0, first);
+  UniString tail = UniString::ConstructSubstring(text, last, length - last);
+  head.ToUpper();
+  tail.ToUpper();
+  for (const auto& row : NA::s_akusCanadianStreetTypes) {
+    const bool leading = head.EqualsAscii(row[NA::kStreetTypeFull]);
+    const bool trailing = tail.EqualsAscii(row[NA::kStreetTypeFull]);
+    if (!leading && !trailing) continue;
+    for (const std::size_t column : {NA::kStreetTypeAbbreviation, NA::kStreetTypeSecondShort}) {
+      const char* form = row[column];
+      if (column == NA::kStreetTypeSecondShort &&
+          std::strcmp(form, row[NA::kStreetTypeAbbreviation]) == 0) {
+        continue;
+      }
+      UniString written(text.GetAllocator());
+      if (leading) {
+        written.AppendAscii(form);
+        written.Append(UniString::ConstructSubstring(text, first, length - first));
+      } else {
+        written.Append(UniString::ConstructSubstring(text, 0, last));
+        written.AppendAscii(form);
+      }
+      out.push_back(written);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -97,6 +141,14 @@ std::int32_t HintWordChecker::KnownStreetScore(const UniString& word, bool stree
         m_lookup->LookupStreetWord(word, digit, street, building, delivery, detail);
     if (IsKnown(score, detail)) return score;
   }
+  // The Canadian files write a street's type in its short form (BOUL, AVE),
+  // which an address often spells out.
+  if (m_country == Country::kCAN) {
+    for (const UniString& written : CanadianStreetTypeShortForms(word)) {
+      const std::int32_t score = KnownStreetScore(written, street, building, delivery, strict);
+      if (score != 0) return score;
+    }
+  }
   return 0;
 }
 
@@ -118,6 +170,18 @@ std::int32_t HintWordChecker::KnownLocalityScore(const UniString& word) const {
   }
   if (m_country == Country::kCAN &&
       (SpellOutCanadianSaint(word, whole) || JoinWordsWithHyphens(word, whole))) {
+    return KnownLocalityScore(whole);
+  }
+  // The French files key a saint's commune under the whole word (SAINT
+  // MALO), which an address often writes short (ST MALO, ST-MALO), and
+  // every commune with blanks where its name has hyphens (SAINT-MALO).
+  if (m_country == Country::kFRA && SpellOutFrenchSaint(word, whole)) {
+    return KnownLocalityScore(whole);
+  }
+  if (m_country == Country::kFRA && word.FindChar(u'-', 0) >= 0) {
+    whole.AssignUnits(nullptr, 0);
+    whole.Append(word);
+    whole.ReplaceAll(UniString::ConstructFromText("-", 9), UniString::ConstructFromText(" ", 9));
     return KnownLocalityScore(whole);
   }
   return 0;

@@ -1152,21 +1152,22 @@ bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int
   return NamesNoRegion(allocator, text, country);
 }
 
+// Words that open a Brazilian street line rather than a locality's name.
+constexpr std::u16string_view kBrazilianStreetWords =
+    u" RUA R AVENIDA AV TRAVESSA TV ALAMEDA AL ESTRADA EST RODOVIA ROD PRACA PRAÇA LARGO "
+    u"MARGINAL VIELA BECO LADEIRA VIA ";
+
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
                                   std::uint32_t& stateStart) {
   static constexpr std::u16string_view kStates =
       u" AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO ";
-  // Words that open a street line rather than a locality's name.
-  static constexpr std::u16string_view kStreetWords =
-      u" RUA R AVENIDA AV TRAVESSA TV ALAMEDA AL ESTRADA EST RODOVIA ROD PRACA PRAÇA LARGO "
-      u"MARGINAL VIELA BECO LADEIRA VIA ";
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();
   if (n < 3 || n > 8) return false;
   const std::u16string_view dash = words.views[n - 2];
   if (dash != u"-" && dash != u"\u2013") return false;
   if (!InList(kStates, words.views[n - 1])) return false;
-  if (InList(kStreetWords, words.views[0])) return false;
+  if (InList(kBrazilianStreetWords, words.views[0])) return false;
   for (std::size_t i = 0; i + 2 < n; ++i) {
     const std::u16string_view w = words.views[i];
     if (HasDigit(w) || w == u"-" || w == u"\u2013") return false;
@@ -1176,6 +1177,51 @@ bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStar
   dashStart = words.starts[n - 2];
   stateStart = words.starts[n - 1];
   return true;
+}
+
+// Words that open the complement of a Brazilian street address: a block
+// of flats, a flat, a house, a room, a shop, a floor.
+constexpr std::u16string_view kBrazilianComplementWords =
+    u" BLOCO BL APARTAMENTO APTO APT AP CASA CS SALA SL LOJA LJ ANDAR FUNDOS FDS TERREO TÉRREO ";
+
+bool IsBrazilianDistrictLine(const UniString& line) {
+  // Words that open a planned city's block, a building, a highway's
+  // kilometre mark or a post box rather than a district's name.
+  static constexpr std::u16string_view kOtherWords =
+      u" CONJUNTO CJ QUADRA QD LOTE LT EDIFICIO EDIFÍCIO ED TORRE BOX BOXE KM CAIXA CP ";
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n == 0 || n > 5) return false;
+  const std::u16string_view first = words.views[0];
+  if (InList(kBrazilianStreetWords, first) || InList(kBrazilianComplementWords, first) ||
+      InList(kOtherWords, first)) {
+    return false;
+  }
+  for (const std::u16string_view w : words.views)
+    if (HasDigit(w) || w == u"-" || w == u"\u2013") return false;
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';' || *p == u'/' || *p == u'#') return false;
+  return true;
+}
+
+bool IsBrazilianComplementWord(std::u16string_view word) {
+  if (word.size() > 1 && word.back() == u'.') word.remove_suffix(1);
+  return InList(kBrazilianComplementWords, word);
+}
+
+bool FindBrazilianComplementCut(const UniString& line, std::uint32_t& cut) {
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  for (std::size_t k = 2; k + 1 < n; ++k) {
+    if (!InList(kBrazilianComplementWords, words.views[k]) || !IsAllDigits(words.views[k - 1]))
+      continue;
+    bool named = false;
+    for (std::size_t i = 0; i + 1 < k; ++i) named = named || !HasDigit(words.views[i]);
+    if (!named) return false;
+    cut = words.starts[k];
+    return true;
+  }
+  return false;
 }
 
 bool IsBrazilianPostalCodeLine(const UniString& line) {

@@ -33,6 +33,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/Allocator.h"
 #include "text/UniString.h"
@@ -176,6 +177,25 @@ bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int
 // lists do not know read as a street.
 bool IsBrazilianLocalityStateLine(const UniString& line, std::uint32_t& dashStart,
                                   std::uint32_t& stateStart);
+
+// True when `line` may be a Brazilian district (bairro) of its own line
+// between the street line and the city line ("Bela Vista", "Centro
+// Histórico"): one to five words without a digit, a dash or a separator,
+// the first neither a street type nor a word of the address's complement
+// ("Bloco B", "Apto", "Loja").
+bool IsBrazilianDistrictLine(const UniString& line);
+
+// True when `word` (in capitals, a period after it allowed) opens the
+// complement of a Brazilian street address (BLOCO, APTO, CASA, SALA, LOJA,
+// ANDAR and their short forms).
+bool IsBrazilianComplementWord(std::u16string_view word);
+
+// True when `line` is a Brazilian street line whose house number is
+// followed by the address's complement ("Avenida Paulista 1000 Bloco B
+// Apto 101"), with `cut` the unit offset of the complement's first word
+// (BLOCO, APTO, CASA, SALA, LOJA, ANDAR and their short forms): a word
+// without digits before the number, a word after the complement word.
+bool FindBrazilianComplementCut(const UniString& line, std::uint32_t& cut);
 
 // True when `line` is a Brazilian CEP alone ("11900-000", "11900000").
 bool IsBrazilianPostalCodeLine(const UniString& line);

@@ -13,8 +13,9 @@ using ShortForm = const char* const[2];
 constexpr ShortForm kUsShortPlaceWords[] = {
     {"ST", "SAINT"}, {"STE", "SAINTE"}, {"FT", "FORT"}, {"MT", "MOUNT"}, {"PT", "POINT"}};
 
-// The saints' short forms of Quebec's places.
-constexpr ShortForm kCanadianSaints[] = {{"STE", "SAINTE"}, {"ST", "SAINT"}};
+// The saints' short forms of French names: Quebec's places, France's
+// communes.
+constexpr ShortForm kSaints[] = {{"STE", "SAINTE"}, {"ST", "SAINT"}};
 
 // `text` upper-cased, its first word (ended by a blank, or by a hyphen where
 // `hyphenEnds`) without its period spelt out by `forms`, joined to the rest
@@ -57,7 +58,11 @@ bool SpellOutUsPlaceWord(const UniString& text, UniString& whole) {
 }
 
 bool SpellOutCanadianSaint(const UniString& text, UniString& whole) {
-  return SpellOutFirstWord(text, kCanadianSaints, true, "-", whole);
+  return SpellOutFirstWord(text, kSaints, true, "-", whole);
+}
+
+bool SpellOutFrenchSaint(const UniString& text, UniString& whole) {
+  return SpellOutFirstWord(text, kSaints, true, " ", whole);
 }
 
 }  // namespace QV

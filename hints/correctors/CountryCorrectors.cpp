@@ -164,6 +164,10 @@ void HintCorrectorBRA::PhaseB(std::int32_t pass) {
 // ---- Canada ----
 
 void HintCorrectorCAN::PhaseB(std::int32_t pass) {
+  // A whole postal code (H2X 2T1) is six tokens: none of them is a house
+  // number, a street or a province of its own, and no shorter piece of the
+  // code leaves a digit over for a number.
+  ForEachPosition([this](std::uint64_t p) { correctHints_Deactivate_ALL_wenn_in_PC_range_2nd(p); });
   if (pass == 0) ForEachPosition([this](std::uint64_t p) { correctHints_Ordinal_Number(p); });
   ForEachPosition([this](std::uint64_t p) { correctHints_Join_STnum_STnum_STnum(p); });
   ForEachPosition([this](std::uint64_t p) { correctHints_DS_Station_CAN(p); });
@@ -231,6 +235,7 @@ void HintCorrectorFRA::PhaseB(std::int32_t pass) {
 
 void HintCorrectorGBR::PhaseB(std::int32_t pass) {
   ForEachPosition([this](std::uint64_t p) { correctHints_Ordinal_Number(p); });
+  if (Country() == Country::kGBR) SetHouseNameBeforeNumberedStreet();
   BasePhaseB(pass);
 }
 

@@ -75,10 +75,14 @@ class HintCorrector {
                          ElementHintMask first, ElementHintMask second, std::uint64_t& budget);
   void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
                       ElementHintMask kind, std::uint64_t& budget);
-  // The words of a German line opening at `p` up to its line delimiter,
+  // The words of a German street line opening at `p` (of a New Zealand one
+  // opening it or after the house number opening it) up to its line delimiter,
   // two to four and none after the first holding an active hint, with a
   // line after it; else 0.
   std::uint64_t StreetLineWithoutHints(std::uint64_t p) const;
+  // Whether `p` lies inside such a New Zealand street line, after its first
+  // word.
+  bool IsInsideHintlessStreetLine(std::uint64_t p) const;
   // No line delimiter inside the text.
   bool IsOneLineText() const;
   // Whether `c` reads the first word of a German one-line text, which no
@@ -117,6 +121,10 @@ class HintCorrector {
   void correctHints_Set_ST_wenn_missing_and_have_NT(std::uint64_t p);
   void correctHints_Set_ST_between_ORIENT_and_ORIENT_DESC(std::uint64_t p);
   void correctHints_Ordinal_Number(std::uint64_t p);
+  // A British first line of words alone before a line that opens with a
+  // house number and its street ("ROSE COTTAGE, 12 HIGH STREET, ..."): a
+  // house name, written as the sub-building of the address.
+  void SetHouseNameBeforeNumberedStreet();
 
   // ---- Postal-code validation and percentage rules (PostalCodeRules.cpp) ----
   // First form: the last validated code is spared; second form: a grammar
@@ -124,6 +132,12 @@ class HintCorrector {
   void correctHints_Deactivate_bad_PC();
   void correctHints_Deactivate_bad_PC_SecondForm();
   void correctHints_Low_Percentage(std::uint64_t p);
+  // Brazil: true for street hint `h` of two words or more that opens with
+  // its type word and ends its line ("AVENIDA PAULISTA" of "Avenida
+  // Paulista, São Paulo - SP"): the low-percentage rule keeps it as it
+  // keeps a street with its number or postal code after it, since a line
+  // of the street alone is what a street without a number is written as.
+  bool IsBrazilianStreetOfItsOwnLine(const HintRecord& h) const;
   bool IsPostalCodeValidated() const { return m_postalCodeValidated != 0; }
 
   // ---- Range deactivation rules (RangeDeactivationRules.cpp) ----

@@ -60,6 +60,14 @@ void HintCorrector::correctHints_Deactivate_bad_PC() { DeactivateBadPostalCodes(
 
 void HintCorrector::correctHints_Deactivate_bad_PC_SecondForm() { DeactivateBadPostalCodes(true); }
 
+bool HintCorrector::IsBrazilianStreetOfItsOwnLine(const HintRecord& h) const {
+  if (Country() != Country::kBRA || h.GetCount() < 2) return false;
+  const auto first = static_cast<std::uint64_t>(h.GetFirst());
+  const auto count = static_cast<std::uint64_t>(h.GetCount());
+  return HoldsFrom(first, HS_KEYWORD, D_ST) && !BreakInside(first, count) &&
+         BreakInside(first, count + 1);
+}
+
 void HintCorrector::correctHints_Low_Percentage(std::uint64_t p) {
   static const char* const kRule = "correctHints_Low_Percentage";
   const auto at = static_cast<std::int64_t>(p);
@@ -78,6 +86,7 @@ void HintCorrector::correctHints_Low_Percentage(std::uint64_t p) {
       if (streets) {
         const std::uint64_t e = static_cast<std::uint64_t>(h.GetFirst() + h.GetCount());
         if (e < m_range.GetCount() && (Holds(e, D_NR) || Holds(e, C_PC))) continue;
+        if (IsBrazilianStreetOfItsOwnLine(h)) continue;
       }
       if (static_cast<std::int64_t>(h.GetPercent()) < static_cast<std::int64_t>(best) - margin) {
         DeactivateHint(h, kRule);

@@ -9,6 +9,7 @@
 
 #include "hints/correctors/HintCorrector.h"
 #include "hints/correctors/RuleValues.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 
@@ -165,6 +166,19 @@ void HintCorrector::correctHints_Ordinal_Number(std::uint64_t p) {
   off(p, 2);
   off(p, 1);
   off(p + 1, 1);
+  // In Canada no house number ends in the ordinal either ("52 2ND" of
+  // 52 2ND AVE): the number and its ending are the street's name.
+  if (Country() == Country::kCAN) {
+    for (std::uint64_t q = 0; q < p; ++q) {
+      HintRecordPointers list(m_allocator, 1);
+      m_store.CollectMask(list, D_NR, static_cast<std::int64_t>(q));
+      for (std::uint64_t i = 0; i < list.Count(); ++i) {
+        if (q + static_cast<std::uint64_t>(list[i]->GetCount()) == p + 2) {
+          DeactivateHint(*list[i], kRule);
+        }
+      }
+    }
+  }
   if (p + 2 >= n) return;
   QV_COLLECT_VALUES(streets, CollectMask(streetsList, D_ST, static_cast<std::int64_t>(p + 2)));
   for (const HintValue& s : streets) {
@@ -172,6 +186,24 @@ void HintCorrector::correctHints_Ordinal_Number(std::uint64_t p) {
     TokenRange w = Window(p, s.count + 2);
     AddCorrection(kRule, D_ST, p, static_cast<std::int64_t>(s.count + 2), TestPercent(w, 7));
   }
+}
+
+void HintCorrector::SetHouseNameBeforeNumberedStreet() {
+  static const char* const kRule = "SetHouseNameBeforeNumberedStreet";
+  const std::uint64_t n = TokenCount();
+  std::uint64_t b = 0;  // the first line's last position
+  while (b < n && !BreakInside(b, 2)) {
+    if (m_range.GetToken(b).hasDigits != 0) return;
+    ++b;
+  }
+  if (b + 2 >= n || m_range.GetToken(b).hasDigits != 0) return;
+  if (!Holds(b + 1, D_NR) || !Holds(b + 2, D_ST)) return;
+  // A line that is a place of the file is the town written first.
+  const auto line = static_cast<std::int32_t>(b + 1);
+  for (const ElementHintMask place : {C_LO1, C_PV1}) {
+    if (m_store.Has(HS_REFERENCE, place, 0, line)) return;
+  }
+  AddCorrection(kRule, D_SBLDG, 0, static_cast<std::int64_t>(b + 1), kFullPercent);
 }
 
 }  // namespace QV

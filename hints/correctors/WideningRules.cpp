@@ -9,6 +9,7 @@
 #include "hints/HintContext.h"
 #include "hints/correctors/HintCorrector.h"
 #include "hints/correctors/RuleValues.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -75,6 +76,16 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
   if (Holds(p, D_ST)) return;
   std::uint64_t e = p + 1;
   while (e < n && !Holds(e, C_PC) && !Holds(e, C_LO1)) ++e;
+  // A French street line followed by a commune no hint reaches (misspelt,
+  // "DIJOM"): the street's line ends at its delimiter, and only a street of
+  // that whole line is widened to it.
+  bool toDelimiter = false;
+  if (e >= n && Country() == Country::kFRA) {
+    e = p;
+    while (e < n && !BreakInside(e, 2)) ++e;
+    ++e;
+    toDelimiter = true;
+  }
   if (e >= n) return;
   // Streets from position 1 on, wherever p is; one at position 0 is never
   // widened.
@@ -86,6 +97,7 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
     // the commune stands after the delimiter.
     const bool wholeLine = HoldsFrom(i, HS_KEYWORD, D_ST) && e - i >= 2 &&
                            !BreakInside(i, e - i) && BreakInside(i, e - i + 1);
+    if (toDelimiter && !wholeLine) continue;
     HintRecordPointers overlapping(m_allocator, 1);
     m_store.CollectOverlapping(overlapping, static_cast<std::int64_t>(i),
                                static_cast<std::int64_t>(e - i));
@@ -95,6 +107,19 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
       if (m == C_PC || m == C_LO1) return;
     }
     AddCorrection(kRule, D_ST, i, static_cast<std::int64_t>(e - i), kFullPercent);
+    // In France the commune words after the type word of the street's own
+    // line are the street's: read as a commune beside the one after the
+    // delimiter they made a second locality ("SAINT-HONORE" of RUE
+    // SAINT-HONORE, PARIS).
+    if (!wholeLine || Country() != Country::kFRA) continue;
+    for (std::uint64_t k = 0; k < overlapping.Count(); ++k) {
+      HintRecord& r = *overlapping[k];
+      if (r.GetMask() != C_LO1 || r.GetFirst() <= static_cast<std::int32_t>(i) ||
+          r.GetFirst() + r.GetCount() > static_cast<std::int32_t>(e)) {
+        continue;
+      }
+      DeactivateHint(r, kRule);
+    }
   }
 }
 

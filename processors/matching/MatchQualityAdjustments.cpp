@@ -28,6 +28,22 @@ void NormaliseForRecheck(UniString& text) {
 
 constexpr char16_t kAza = 0x5B57;  // the section character of Japanese localities
 
+// The result entry `result` of a street is the name alone of the
+// candidate's street `i`, which the address wrote with a street type: the
+// typed type word is not the street's (GOODRAMGATE ST for the street
+// GOODRAMGATE) and was dropped.
+bool TypeWordDroppedFromStreet(const CandidateRecord& candidate, std::uint64_t i,
+                               const UniString& result) {
+  if (i >= candidate.GetStreetCount()) return false;
+  if (candidate.GetStreetElementList(i, 3).JoinText().IsEmpty() &&
+      candidate.GetStreetElementList(i, 4).JoinText().IsEmpty()) {
+    return false;
+  }
+  UniString name = candidate.GetStreetElementList(i, 2).JoinText();
+  NormaliseForRecheck(name);
+  return !name.IsEmpty() && name.HasSameUnits(result);
+}
+
 bool HasText(const ElementMatch& m) { return !m.m_usText.IsEmpty(); }
 bool HasText(const ElementResult& e) { return !e.m_usText1.IsEmpty(); }
 
@@ -507,6 +523,14 @@ void CountryProcessor::RecheckEntryMatch(UniString& text, const CandidateRecord&
         if (reference.HasSameUnits(text)) return;
       }
       if (m_eCountry == Country::kBRA && (reference.StartsWith(text) || reference.EndsWith(text))) {
+        return;
+      }
+      // A dropped type word is a correction, as a wrong type of a street
+      // that has one is, not another spelling of the same street.
+      if (match.m_i32Quality == 13 && TypeWordDroppedFromStreet(candidate, i, text)) {
+        match.m_i32Kind = 4;
+        match.m_i32Quality = 7;
+        if (ResultLevel() < 1) SetResultLevel(1);
         return;
       }
       break;

@@ -179,8 +179,13 @@ class MatchWorkspace {
   // support candidate `candidate`.
   std::uint64_t CountElementPoints(std::uint64_t candidate, bool lenient);
   // The current candidate of m_matchState: the candidate in play with the
-  // most points.
+  // most points; in Britain, of candidates with as many, one whose street
+  // carries the exactly matched house number before one whose street has
+  // none.
   void ChooseCandidateByPoints();
+  // The house number matched exactly and candidate `candidate`'s street of
+  // the first level carries a house number.
+  bool NumbersMatchedStreet(std::uint64_t candidate);
 
   // ---- Match-state ranking (MatchRanking.cpp) ------------------------------------
 

@@ -386,6 +386,15 @@ std::uint64_t MatchWorkspace::CountElementPoints(std::uint64_t candidate, bool l
   return points < 0 ? 0 : static_cast<std::uint64_t>(points);
 }
 
+bool MatchWorkspace::NumbersMatchedStreet(std::uint64_t candidate) {
+  if (m_matchState.m_aResults[0].m_i32Quality != 13) return false;
+  const CandidateRecord* record = GetCandidate(candidate);
+  if (record == nullptr) return false;
+  const std::uint64_t s = record->FindStreetEntryByLevel(0x1, false);
+  if (s >= record->GetStreetCount()) return false;
+  return record->GetStreetPartCount(s) != 0 || !record->GetStreetElementList(s, 7).JoinText().IsEmpty();
+}
+
 void MatchWorkspace::ChooseCandidateByPoints() {
   MatchState& state = m_matchState;
   state.m_stCurrentCandidate = 0;
@@ -427,9 +436,14 @@ void MatchWorkspace::ChooseCandidateByPoints() {
     if (p > best) {
       best = p;
       state.m_stCurrentCandidate = i;
-    } else if (p == best &&
-               CountElementPoints(i, false) > CountElementPoints(state.m_stCurrentCandidate, false)) {
-      state.m_stCurrentCandidate = i;
+    } else if (p == best) {
+      const std::uint64_t strict = CountElementPoints(i, false);
+      const std::uint64_t current = CountElementPoints(state.m_stCurrentCandidate, false);
+      if (strict > current ||
+          (strict == current && country == Country::kGBR &&
+           NumbersMatchedStreet(i) && !NumbersMatchedStreet(state.m_stCurrentCandidate))) {
+        state.m_stCurrentCandidate = i;
+      }
     }
   }
 }

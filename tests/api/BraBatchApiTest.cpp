@@ -76,9 +76,10 @@ TEST_F(BraHighwayBatchApiTest, AKilometreMarkIsComparedWithTheStretch) {
   }
 }
 
-// S/N ("sem n\xC3\xBAmero") in the house-number place says the address has
-// no number: it is read as no number, never as a number that fails the
-// street's range, and the address gives what the street alone gives.
+// S/N ("sem n\xC3\xBAmero"), also written with the number sign, in the
+// house-number place says the address has no number: it is read as no
+// number, never as a number that fails the street's range, and the address
+// gives what the street alone gives.
 class BraNoNumberBatchApiTest : public Testing::CountryFileBatchFixture {
  protected:
   void SetUp() override {
@@ -99,6 +100,8 @@ TEST_F(BraNoNumberBatchApiTest, NoNumberWordIsNoHouseNumber) {
       {"RUA CHILE S/N", "RUA CHILE", "13010-100"},
       {"Rua Chile s/n", "RUA CHILE", "13010-100"},
       {"RUA CHILE S.N.", "RUA CHILE", "13010-100"},
+      {"RUA CHILE S/N\xC2\xBA", "RUA CHILE", "13010-100"},   // S/N with the number sign
+      {"Rua Chile s/n\xC2\xB0.", "RUA CHILE", "13010-100"},  // the degree sign for it
       {"RUA AUGUSTA S/N", "RUA AUGUSTA", "13010-000"},
   };
   for (const Case& c : cases) {
@@ -113,6 +116,61 @@ TEST_F(BraNoNumberBatchApiTest, NoNumberWordIsNoHouseNumber) {
     EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "V") << summary;
     EXPECT_EQ(Result("ProcessStatus"), aloneStatus) << summary;
     EXPECT_EQ(Element("Street"), aloneStreet) << summary;
+  }
+}
+
+// The complement written after the house number on the street line (a
+// block, a flat) is the sub-building: the house number stays the street's,
+// the flat's number is neither the house number nor, without a CEP, the
+// postal code.
+TEST_F(BraNoNumberBatchApiTest, ComplementAfterTheNumberIsTheSubBuilding) {
+  for (const char* street : {"RUA AUGUSTA 1500 BLOCO B APTO 101", "Rua Augusta 1500 apto 12"}) {
+    SCOPED_TRACE(street);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("BRA", {street, "CAMPINAS - SP"});
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    EXPECT_EQ(Element("Street"), "RUA AUGUSTA") << summary;
+    EXPECT_EQ(Element("Number"), "1500") << summary;
+    EXPECT_EQ(Element("PostalCode"), "13010-000") << summary;
+    EXPECT_NE(Element("SubBuilding"), "") << summary;
+  }
+}
+
+// A district (bairro) written on its own line between the street line and
+// the city line is the address's second locality, also where its name is
+// a town's elsewhere (BELA VISTA, a town of MS in the built-in place
+// list): the city stays the city and the address is validated.
+class BraDistrictBatchApiTest : public Testing::CountryFileBatchFixture {
+ protected:
+  void SetUp() override {
+    Testing::BrazilianReferenceWriter w;
+    const std::size_t salvador = w.AddCity("SALVADOR", "BA");
+    w.AddStreet(salvador, "RUA CHILE", "40020000", "1-100");
+    w.national.AddDistrictName(salvador, "BELA VISTA");
+    w.national.SetStreetDistrict(salvador, "RUA CHILE", "BELA VISTA");
+    StartWithFile("BRA", w.Build());
+  }
+  std::string SecondLocality() {
+    char buffer[256] = {};
+    QV_GetResultAddressElement(ao, 1, "Locality", 2, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+};
+
+TEST_F(BraDistrictBatchApiTest, DistrictLineIsTheSecondLocality) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"Rua Chile 10", "Bela Vista", "Salvador - BA", "40020-000"},
+      {"Rua Chile 10", "Bela Vista", "Salvador - BA"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(lines.size());
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("BRA", lines);
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), "V4") << summary;
+    EXPECT_EQ(Element("Locality"), "SALVADOR") << summary;
+    EXPECT_EQ(SecondLocality(), "BELA VISTA") << summary;
+    EXPECT_EQ(Element("Number"), "10") << summary;
   }
 }
 

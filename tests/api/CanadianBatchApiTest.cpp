@@ -263,6 +263,33 @@ TEST_F(CanadianBatchApiTest, LoneMunicipalitySpeltNearAnotherCountrysName) {
   }
 }
 
+// The same word as the last line after a street line is the default
+// country's municipality too; the country's name as written still names it.
+TEST_F(CanadianBatchApiTest, MunicipalitySpeltNearAnotherCountrysNameAfterAStreetLine) {
+  const struct {
+    const char* last;
+    const char* country;
+    const char* locality;
+  } cases[] = {
+      {"DISRAELI", "CAN", "DISRAELI"},
+      {"Disraeli", "CAN", "DISRAELI"},
+      {"ISRAEL", "ISR", ""},
+  };
+  for (const auto& c : cases) {
+    StartWithFile("CAN", SaintJerome(false, true));
+    mode = "BATCH";
+    ProcessLines("CAN", {"10 RUE PRINCIPALE", c.last});
+    ASSERT_GE(count, 1u) << c.last << " " << summary;
+    EXPECT_EQ(Result("CountryISO3"), c.country) << c.last << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << c.last << " " << summary;
+    if (c.locality[0] != '\0') {
+      EXPECT_EQ(Result("ProcessStatus").substr(1), "2") << c.last << " " << summary;
+      EXPECT_EQ(Element("Province"), "QC") << c.last << " " << summary;
+      EXPECT_EQ(Element("Street"), "RUE PRINCIPALE") << c.last << " " << summary;
+    }
+  }
+}
+
 // A lone municipality whose name ends in another province's name is that
 // municipality, not the first words as a locality of that province; a
 // locality the file lacks before a province's name stays unverified.
@@ -287,6 +314,36 @@ TEST_F(CanadianBatchApiTest, LoneMunicipalityEndingInAProvincesName) {
     EXPECT_EQ(Result("ProcessStatus")[0], c.verdict) << label << " " << summary;
     EXPECT_EQ(Element("Locality"), c.locality) << label << " " << summary;
     EXPECT_EQ(Element("Province"), c.province) << label << " " << summary;
+  }
+}
+
+// A lone municipality typed with one letter twice or in excess, missing or
+// written for another is the municipality the file corrects it to (C2),
+// where nothing else of the line is found; two letters off it stays
+// unverified.
+TEST_F(CanadianBatchApiTest, LoneMunicipalityWithOneLetterOff) {
+  const struct {
+    const char* line;
+    bool corrected;
+  } cases[] = {
+      {"FORT SASKATCHEWANN", true},
+      {"FORT SASKATCHWAN", true},
+      {"FORT SASKATCHEWEN", true},
+      {"FORT SASKATCHEWANNN", false},
+      {"FORT SASKACHEWEN", false},
+  };
+  for (const auto& c : cases) {
+    StartWithFile("CAN", SaintJerome(false, true));
+    mode = "BATCH";
+    ProcessLines("CAN", {c.line});
+    ASSERT_GE(count, 1u) << c.line << " " << summary;
+    if (c.corrected) {
+      EXPECT_EQ(Result("ProcessStatus"), "C2") << c.line << " " << summary;
+      EXPECT_EQ(Element("Locality"), "FORT SASKATCHEWAN") << c.line << " " << summary;
+      EXPECT_EQ(Element("Province"), "AB") << c.line << " " << summary;
+    } else {
+      EXPECT_EQ(Result("ProcessStatus")[0], 'I') << c.line << " " << summary;
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hints/HintParserFixture.h"
 
 namespace QV {
@@ -45,6 +47,43 @@ TEST_F(CombinationBuildingTest, FillerGroupNeverReachesOverALineDelimiter) {
     corrector->AddFillerGroup(empty, c.first, c.length, C_LO1, budget);
     EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.built)
         << "filler at " << c.first << " of " << c.length << " tokens";
+  }
+}
+
+// A French name joined by hyphens is one element: a combination that cuts
+// it between two groups (the province SAINT-MARTIN and the commune LYON of
+// "SAINT-MARTIN-LYON") is never filed; a hyphen written between blanks
+// separates, and elsewhere the cut is left to the rating.
+TEST_F(CombinationBuildingTest, FrenchHyphenatedNameIsNeverCutBetweenGroups) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::uint64_t firstGroup;  // tokens of the first group, the rest the second; 0: one group
+    bool filed;
+  };
+  for (const Case& c : {Case{"SAINT-MARTIN-LYON", Country::kFRA, 2, false},
+                        Case{"SAINT-MARTIN-LYON", Country::kFRA, 1, false},
+                        Case{"SAINT-MARTIN-LYON", Country::kFRA, 0, true},
+                        Case{"SAINT-MARTIN - LYON", Country::kFRA, 2, true},
+                        Case{"SAINT-MARTIN-LYON", Country::kDEU, 2, true}}) {
+    Prepare(c.text, c.country);
+    ASSERT_EQ(count, 3u) << c.text;
+    HintCombination k(&heap, hints->GetRange());
+    const std::uint64_t first = c.firstGroup == 0 ? count : c.firstGroup;
+    TokenRange a = TokenRange::ConstructSub(hints->GetRange(), 0, first);
+    a.SetHintMask(c.firstGroup == 0 ? C_LO1 : C_PV1);
+    k.AddGroup(a);
+    if (c.firstGroup != 0) {
+      TokenRange b = TokenRange::ConstructSub(hints->GetRange(), first, count - first);
+      b.SetHintMask(C_LO1);
+      k.AddGroup(b);
+    }
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(count, k, budget);
+    const std::uint64_t filed = results->GetCount() + corrector->GetSideList(1).GetCount() +
+                                corrector->GetSideList(2).GetCount() +
+                                corrector->GetSideList(3).GetCount();
+    EXPECT_EQ(filed != 0, c.filed) << c.text << " " << c.country << " cut after " << c.firstGroup;
   }
 }
 
@@ -182,6 +221,81 @@ TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
       return false;
     });
     EXPECT_EQ(street, c.built) << c.text << " " << c.country << " hint at " << c.hintAt;
+  }
+}
+
+// A New Zealand street line whose words no hint reaches, opening the text
+// or after the house number that opens its line, is one street up to its
+// delimiter, and after a house number none of its words is filled in as a
+// locality ("10 Cuba Stret, Wellington", the type word misspelt: the reading
+// of STRET as a suburb beside CUBA as the street won, I4 where the lines give
+// C4; "Cuba Stret, Wellington" I4 with the street CUBA). A suburb hint in the
+// line ("Te Aro"), or another country, keeps the readings as they were.
+TEST_F(CombinationBuildingTest, NewZealandStreetLineWithoutHintsIsOneStreet) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::int32_t suburbAt;      // a locality hint from this word of the line; -1: none
+    std::int32_t suburbLength;  // and of this many words
+    bool street;                // a street of the line's two words filed
+    bool suburb;                // a locality filler on its second word built on
+  } cases[] = {
+      {"10 CUBA STRET, WELLINGTON", Country::kNZL, -1, 0, true, false},
+      {"10 CUBA STRET, WELLINGTON", Country::kNZL, 1, 1, false, true},
+      {"10 CUBA STRET, WELLINGTON", Country::kAUS, -1, 0, false, true},
+      {"CUBA STRET, WELLINGTON", Country::kNZL, -1, 0, true, true},
+      {"TE ARO, WELLINGTON", Country::kNZL, 0, 2, false, true},
+      {"CUBA STRET, WELLINGTON", Country::kAUS, -1, 0, false, true},
+  };
+  for (const auto& c : cases) {
+    const bool number = std::string(c.text).rfind("10 ", 0) == 0;
+    const std::uint64_t start = number ? 1 : 0;
+    const auto prepare = [&](HintCombination& head) {
+      Prepare(c.text, c.country);
+      ASSERT_EQ(count, start + 3);
+      if (number) {
+        Set(HS_GRAMMAR, D_NR, 0, 1, 900000);
+        TokenRange group = TokenRange::ConstructSub(hints->GetRange(), 0, 1);
+        group.SetHintMask(D_NR);
+        head.AddGroup(group);
+      }
+      // The one-word street the correction rules make after the number
+      // stays, as in a run; without a number the word is a street by hand.
+      bool street = false;
+      HintList& list = Store().GetList(start);
+      for (std::uint64_t i = 0; i < list.Count(); ++i) {
+        if (list[i].GetMask() != D_ST || list[i].GetCount() != 1) continue;
+        list[i].Reactivate();
+        street = true;
+      }
+      if (!street) Set(HS_KEYWORD, D_ST, static_cast<std::int32_t>(start), 1);
+      if (c.suburbAt >= 0) {
+        Set(HS_REFERENCE, C_LO1, static_cast<std::int32_t>(start) + c.suburbAt, c.suburbLength);
+      }
+      Set(HS_REFERENCE, C_LO1, static_cast<std::int32_t>(count) - 1, 1);
+    };
+    {
+      HintCombination head(&heap, hints->GetRange());
+      prepare(head);
+      std::uint64_t budget = 0;
+      corrector->BuildCombinations(start, head, budget);
+      const bool street = AnyFiled(*results, *corrector, [&](const HintCombination& built) {
+        for (std::uint64_t g = 0; g < built.GetGroupCount(); ++g) {
+          const TokenRange& group = built.GetGroup(g);
+          if (group.GetHintMask() == D_ST && group.GetStart() == start && group.GetCount() == 2) {
+            return true;
+          }
+        }
+        return false;
+      });
+      EXPECT_EQ(street, c.street) << c.text << " " << c.country << " suburb at " << c.suburbAt;
+    }
+    HintCombination head(&heap, hints->GetRange());
+    prepare(head);
+    std::uint64_t budget = 0;
+    corrector->AddFillerGroup(head, start + 1, 1, C_LO1, budget);
+    EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.suburb)
+        << c.text << " " << c.country << " suburb at " << c.suburbAt;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,77 @@ TEST_F(HintParserTest, LocalityEndingTheTextTakesTheWordsNoHintReaches) {
     }
     EXPECT_EQ(words, c.localityWords) << c.text;
   }
+}
+
+// The groups of every accepted combination, each as mask and text.
+std::vector<std::vector<std::pair<ElementHintMask, std::string>>> AcceptedGroups(
+    const HintParser& hints) {
+  std::vector<std::vector<std::pair<ElementHintMask, std::string>>> out;
+  const CombinationList& list = hints.GetCombinations();
+  for (std::uint64_t i = 0; i < list.GetCount(); ++i) {
+    const HintCombination& k = list.GetAt(i);
+    if (k.GetState() != 1) continue;
+    out.emplace_back();
+    for (std::uint64_t g = 0; g < k.GetGroupCount(); ++g) {
+      out.back().emplace_back(k.GetGroup(g).GetHintMask(), Narrow(k.GetGroup(g).GetText(0)));
+    }
+  }
+  return out;
+}
+
+// A Canadian postal code is six tokens; a piece of it is no code of its own
+// that leaves a digit over as a house number ("S0K4T" and the number 0).
+TEST_F(HintParserTest, CanadianPostalCodeLendsNoDigitToAHouseNumber) {
+  const struct {
+    const char* text;
+    const char* code;
+    const char* number;  // the one number group every reading has, or ""
+  } cases[] = {
+      {"PONOKA AB S4H 1A1", "S4H 1A1", ""},
+      {"WATROUS SK S0K 4T0", "S0K 4T0", ""},
+      {"100 KING ST W, TORONTO ON M5V 2T6", "M5V 2T6", "100"},
+  };
+  for (const auto& c : cases) {
+    Run(c.text, Country::kCAN);
+    const auto accepted = AcceptedGroups(*hints);
+    ASSERT_FALSE(accepted.empty()) << c.text;
+    for (const auto& groups : accepted) {
+      std::string code, number;
+      for (const auto& [mask, text] : groups) {
+        if (mask == C_PC) code = text;
+        if (mask == D_NR) number += text;
+      }
+      EXPECT_EQ(code, c.code) << c.text;
+      EXPECT_EQ(number, c.number) << c.text;
+    }
+  }
+}
+
+// A lone Canadian town word that only the reference's municipalities name is
+// no street of a reading without a town: the street search under the postal
+// code would find a street nobody typed. With a town beside it, a word of
+// the reference's municipalities may still be read as a street.
+TEST_F(HintParserTest, CanadianTownAloneIsNoStreetOfAReadingWithoutATown) {
+  Testing::HintReference r = Reference();
+  r.localityWords = {{"TORONTO", "TORONTO\xA4L1"}, {"KING", "KING\xA4L1"}};
+  Open(r);
+  // Each accepted reading's street and town, "STREET|TOWN".
+  const auto readings = [this](const char* text) {
+    Run(text, Country::kCAN);
+    std::vector<std::string> out;
+    for (const auto& groups : AcceptedGroups(*hints)) {
+      std::string street, town;
+      for (const auto& [mask, t] : groups) {
+        if (mask == C_LO1) town = t;
+        if (mask == D_ST) street = t;
+      }
+      out.push_back(street + "|" + town);
+    }
+    return out;
+  };
+  for (const std::string& r : readings("TORONTO ON M5V 2T6")) EXPECT_EQ(r, "|TORONTO");
+  const auto beside = readings("KING, TORONTO ON M5V 2T6");
+  EXPECT_NE(std::find(beside.begin(), beside.end(), "KING|TORONTO"), beside.end());
 }
 
 TEST_F(HintParserTest, TextLongerThanTheCountryLimitIsNotParsed) {

@@ -254,6 +254,60 @@ TEST_F(HintParserWritingTest, AUsUnitAfterTheStreetIsASubBuilding) {
   }
 }
 
+// A Canadian street group the street grammar does not read is written with
+// its last word apart as the street type where that word is one ("ELM ST"):
+// written whole as the name, it compared with every street of the postal
+// code by its type alone, and a street the file lacks came out as a weak
+// match of another one. A word alone stays the name.
+TEST_F(HintParserWritingTest, ACanadianStreetIsWrittenWithItsTypeApart) {
+  struct Case {
+    const char* text;  // a house number, then the street's words
+    std::uint64_t streetWords;
+    const char* name;
+    const char* type;
+  } cases[] = {{"100 ELM ST", 2, "ELM", "ST"},
+               {"100 BANK ST", 2, "BANK", "ST"},
+               {"100 ELM AVE", 2, "ELM", "AVE"},
+               {"100 ELM PARK", 2, "ELM", "PARK"},
+               {"100 ELM", 1, "ELM", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, Country::kCAN, {{{0, 1}, D_NR}, {{1, c.streetWords}, D_ST}});
+    ASSERT_EQ(record->GetStreetCount(), 1u);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), c.name);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 4)), c.type);
+  }
+}
+
+// A Canadian reading that took a street's compass letter for the number's
+// ("555 W" + "HASTINGS ST") writes the letter as the street's directional
+// after its type, as the Canadian files hold it, and the number without it.
+// A letter joined to the digits, one that is no compass letter, and one
+// before a street with a directional of its own stay the number's.
+TEST_F(HintParserWritingTest, ACanadianCompassLetterAfterTheNumberIsTheStreets) {
+  struct Case {
+    const char* text;
+    std::uint64_t numberWords;
+    std::uint64_t streetWords;
+    const char* number;
+    const char* directional;
+  } cases[] = {{"555 W HASTINGS ST", 2, 2, "555", "W"},
+               {"555 w Hastings St", 2, 2, "555", "W"},
+               {"100 O SHERBROOKE ST", 2, 2, "100", "O"},
+               {"12 A MAIN ST", 2, 2, "12 A", ""},
+               {"555W HASTINGS ST", 2, 2, "555W", ""},
+               {"555 W HASTINGS ST E", 2, 3, "555 W", "E"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, Country::kCAN,
+          {{{0, c.numberWords}, D_NR}, {{c.numberWords, c.streetWords}, D_ST}});
+    ASSERT_EQ(record->GetStreetCount(), 1u);
+    ASSERT_EQ(record->GetStreetPartCount(0), 1u);
+    EXPECT_EQ(Text(record->GetStreetPartElementList(0, 0, 0)), c.number);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 6)), c.directional);
+  }
+}
+
 TEST_F(HintParserWritingTest, HouseNumberWithoutStreetMakesAStreetEntry) {
   Write("12 BERLIN", Country::kDEU, {{{0, 1}, D_NR}, {{1, 1}, C_LO1}});
   ASSERT_EQ(record->GetStreetCount(), 1u);

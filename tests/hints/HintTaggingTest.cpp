@@ -181,5 +181,57 @@ TEST_F(HintTaggingTest, BrazilianHighwayUpToItsKilometreIsOneStreet) {
   }
 }
 
+// A Brazilian street known by its name without its type word is read by
+// that name where the text writes it so, and not inside the street of a
+// type word written before it, which the street grammar reads whole.
+TEST_F(HintTaggingTest, BrazilianStreetWordAfterATypeWordIsLeftToTheGrammar) {
+  Testing::HintReference r = Reference();
+  r.streetWords = {{"7DESETEMBRO", "__RUA SETE DE SETEMBRO__|__7 DE SETEMBRO__\xA4S101|S101"}};
+  Open(r);
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int64_t first;  // the name's first position
+    bool known;          // a reference street hint over its three words
+  } cases[] = {
+      {"7 DE SETEMBRO 100, VITORIA - ES", Country::kBRA, 0, true},
+      {"RUA 7 DE SETEMBRO 100, VITORIA - ES", Country::kBRA, 1, false},
+      {"AV 7 DE SETEMBRO 100, SALVADOR - BA", Country::kBRA, 1, false},
+      {"CENTRO 7 DE SETEMBRO 100, VITORIA - ES", Country::kBRA, 1, true},  // no type word
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tag(c.text, c.country);
+    EXPECT_EQ(hints->GetHintStore().Has(HS_REFERENCE, D_ST, c.first, 3), c.known);
+  }
+}
+
+// A Brazilian street's house number with the address's complement after it
+// ends its line, as where a comma stands after the number: the number
+// stays the street's, the complement reads apart.
+TEST_F(HintTaggingTest, BrazilianComplementAfterTheNumberStartsALine) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int64_t number;  // the house number's position
+    bool lineBreak;       // a break after it
+  } cases[] = {
+      {"AVENIDA PAULISTA 1000 BLOCO B APTO 101, SAO PAULO - SP", Country::kBRA, 2, true},
+      {"RUA AUGUSTA 500 APTO. 12, SAO PAULO - SP", Country::kBRA, 2, true},
+      {"RUA AUGUSTA 500 12, SAO PAULO - SP", Country::kBRA, 2, false},  // no complement word
+      {"1000 BLOCO B, SAO PAULO - SP", Country::kBRA, 0, false},         // no name before it
+      {"RUA AUGUSTA 500 APTO", Country::kBRA, 2, false},                 // nothing after it
+      {"AVENIDA PAULISTA 1000 BLOCO B, SAO PAULO", Country::kPRT, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tag(c.text, c.country);
+    const HintStore& store = hints->GetHintStore();
+    EXPECT_EQ(store.HasBreakInside(c.number, 2), c.lineBreak);
+    // None before the number: the street's line holds the name and number.
+    EXPECT_FALSE(store.HasBreakInside(0, c.number + 1));
+  }
+}
+
 }  // namespace
 }  // namespace QV

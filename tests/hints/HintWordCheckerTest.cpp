@@ -99,8 +99,9 @@ TEST_F(HintWordCheckerTest, StreetAndLocalityWordsOfTheData) {
 // The US files key a place of SAINT, FORT, MOUNT, ... under the whole word,
 // the Canadian ones a saint's municipality with the whole word and its
 // hyphen (SAINT-JEROME), and a municipality of several words with its
-// hyphens (ANGE-GARDIEN); an address mostly writes the short form or blanks,
-// and the place is still known by it.
+// hyphens (ANGE-GARDIEN), the French ones a saint's commune with the whole
+// word and blanks (SAINT MALO, AIX EN PROVENCE); an address mostly writes
+// the short form, blanks or hyphens, and the place is still known by it.
 TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
   Testing::HintReference r;
   r.localityWords = {{"SAINTLOUIS", "SAINT LOUIS\xA4L1"},
@@ -108,7 +109,10 @@ TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
                      {"SAINTJEROME", "SAINT-JEROME\xA4L1"},
                      {"SAINTEADELE", "SAINTE-ADELE\xA4L1"},
                      {"ANGEGARDIEN", "ANGE-GARDIEN\xA4L1"},
-                     {"SAINTJEANBAPTISTE", "SAINT-JEAN-BAPTISTE\xA4L1"}};
+                     {"SAINTJEANBAPTISTE", "SAINT-JEAN-BAPTISTE\xA4L1"},
+                     {"SAINTMALO", "SAINT MALO\xA4L1"},
+                     {"SAINTEMAXIME", "SAINTE MAXIME\xA4L1"},
+                     {"AIXENPROVENCE", "AIX EN PROVENCE\xA4L1"}};
   struct Case {
     std::int32_t country;
     const char* word;
@@ -132,11 +136,51 @@ TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
       {Country::kUSA, "ANGE GARDIEN", false},  // the hyphens are the Canadian file's
       {Country::kCAN, "FT WORTH", false},   // only the saints are spelt out in Canada
       {Country::kUSA, "ST-JEROME", false},  // and the hyphenated saint only there
+      {Country::kFRA, "ST MALO", true},
+      {Country::kFRA, "ST-MALO", true},
+      {Country::kFRA, "Ste. Maxime", true},
+      {Country::kFRA, "ST MAXIME", false},  // SAINT MAXIME is another name
+      {Country::kFRA, "SAINT-MALO", true},
+      {Country::kFRA, "AIX-EN-PROVENCE", true},
+      {Country::kFRA, "AIX-EN-PROVENCES", false},
+      {Country::kFRA, "ST", false},
+      {Country::kFRA, "FT WORTH", false},   // only the saints are spelt out in France
+      {Country::kDEU, "ST MALO", false},
   };
   for (const Case& c : cases) {
     Open(r, c.country);
     EXPECT_EQ(checker->CheckWordStrict(Wide(c.word), 9) > 0, c.known) << c.word;
     EXPECT_EQ(checker->CheckWord(Wide(c.word), 9), c.known) << c.word;
+  }
+}
+
+// The Canadian files write a street's type in its short form, English or
+// French (BOUL SAINT-LAURENT, SPADINA AVE); an address that spells the type
+// out, before or after the name, still names a known street.
+TEST_F(HintWordCheckerTest, CanadianStreetWithItsTypeSpeltOut) {
+  Testing::HintReference r;
+  r.streetWords = {{"BOULSAINTLAURENT", "BOUL SAINT-LAURENT\xA4S1"},
+                   {"SPADINAAVE", "SPADINA AVE\xA4S1"},
+                   {"AVENUERD", "AVENUE RD\xA4S1"}};
+  struct Case {
+    std::int32_t country;
+    const char* word;
+    bool known;
+  } cases[] = {
+      {Country::kCAN, "BOUL SAINT-LAURENT", true},
+      {Country::kCAN, "BOULEVARD SAINT-LAURENT", true},
+      {Country::kCAN, "Boulevard Saint-Laurent", true},
+      {Country::kCAN, "SPADINA AVENUE", true},
+      {Country::kCAN, "AVENUE ROAD", true},                // the name is a type word too
+      {Country::kCAN, "SAINT-LAURENT BOULEVARD", false},   // the file's type stands first
+      {Country::kCAN, "RUE SAINT-LAURENT", false},         // another type is another street
+      {Country::kCAN, "BOULEVARD", false},                 // a type alone names no street
+      {Country::kUSA, "BOULEVARD SAINT-LAURENT", false},   // only the Canadian forms
+  };
+  for (const Case& c : cases) {
+    Open(r, c.country);
+    EXPECT_EQ(checker->CheckWordStrict(Wide(c.word), 7) > 0, c.known) << c.word;
+    EXPECT_EQ(checker->CheckWord(Wide(c.word), 7), c.known) << c.word;
   }
 }
 

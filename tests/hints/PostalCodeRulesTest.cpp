@@ -42,6 +42,34 @@ TEST_F(PostalCodeRulesTest, LowPercentageHintsGiveWay) {
   EXPECT_TRUE(Store().HasMaskCount(D_NR, 0, 2));
 }
 
+// Brazil: a street that opens with its type word and ends its line keeps
+// its reading beside the type word alone, as a street with its number
+// after it does; elsewhere, or not ending its line, it gives way.
+TEST_F(PostalCodeRulesTest, BrazilianStreetOfItsOwnLineKeepsItsReading) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    bool kept;
+  };
+  for (const Case& c : {Case{"AVENIDA PAULISTA, SAO PAULO", Country::kBRA, true},
+                        Case{"AVENIDA PAULISTA SAO PAULO", Country::kBRA, false},
+                        Case{"AVENIDA PAULISTA, SAO PAULO", Country::kPRT, false}}) {
+    SCOPED_TRACE(c.text);
+    Prepare(c.text, c.country);
+    Set(HS_KEYWORD, D_ST, 0, 1, 1000000);   // the type word alone
+    Set(HS_GRAMMAR, D_ST, 0, 2, 600000);    // the street grammar's reading
+    corrector->correctHints_Low_Percentage(0);
+    EXPECT_TRUE(Active(HS_KEYWORD, D_ST, 0, 1));
+    EXPECT_EQ(Active(HS_GRAMMAR, D_ST, 0, 2), c.kept);
+  }
+  // A reading that does not open with a type word gives way.
+  Prepare("BELA PAULISTA, SAO PAULO", Country::kBRA);
+  Set(HS_REFERENCE, D_ST, 0, 1, 1000000);
+  Set(HS_GRAMMAR, D_ST, 0, 2, 600000);
+  corrector->correctHints_Low_Percentage(0);
+  EXPECT_FALSE(Active(HS_GRAMMAR, D_ST, 0, 2));
+}
+
 // AUT consults the reference data: the known 1010 is validated; the code
 // of three characters is out of the 4-5 bounds.
 TEST_F(PostalCodeRulesTest, ValidatedCodeRaisesTheFlag) {

@@ -30,6 +30,46 @@ TEST_F(SettingRulesTest, StreetBetweenNumberAndLastLine) {
   }
 }
 
+// A first line of words alone before a line that opens with a house number
+// and its street is a house name: one sub-building hint over the line.
+TEST_F(SettingRulesTest, HouseNameBeforeTheNumberedStreet) {
+  struct Case {
+    const char* text;
+    std::int32_t number;  // position of the house number, the street after it
+    std::int32_t name;    // tokens of the house name; 0: no hint
+  };
+  for (const Case& c : {Case{"ROSE COTTAGE, 12 HIGH STREET, MANCHESTER M1 1AE", 2, 2},
+                        Case{"THE OLD RECTORY, 16 ROYAL CRESCENT, BATH", 3, 3},
+                        Case{"FLAT 3, 12 HIGH STREET, MANCHESTER", 2, 0},   // digits: no name
+                        Case{"ROSE COTTAGE 12 HIGH STREET, MANCHESTER", 2, 0},  // one line
+                        Case{"12 MARKET COURT, HIGH STREET, MANCHESTER", 0, 0}}) {
+    Prepare(c.text, Country::kGBR);
+    Set(HS_GRAMMAR, D_NR, c.number, 1);
+    Set(HS_GRAMMAR, D_ST, c.number + 1, 2);
+    corrector->SetHouseNameBeforeNumberedStreet();
+    if (c.name == 0) {
+      EXPECT_EQ(Corrections(), 0u) << c.text;
+    } else {
+      EXPECT_TRUE(Corrected(D_SBLDG, 0, c.name)) << c.text;
+      EXPECT_EQ(Corrections(), 1u) << c.text;
+    }
+  }
+  // The line after the name must open with the number and its street.
+  Prepare("ROSE COTTAGE, HIGH STREET, MANCHESTER", Country::kGBR);
+  Set(HS_GRAMMAR, D_ST, 2, 2);
+  corrector->SetHouseNameBeforeNumberedStreet();
+  EXPECT_EQ(Corrections(), 0u);
+  // A first line that is a place of the file is the town written first.
+  for (const ElementHintMask place : {C_LO1, C_PV1}) {
+    Prepare("GREATER MANCHESTER, 12 HIGH STREET, M1 1AE", Country::kGBR);
+    Set(HS_REFERENCE, place, 0, 2);
+    Set(HS_GRAMMAR, D_NR, 2, 1);
+    Set(HS_GRAMMAR, D_ST, 3, 2);
+    corrector->SetHouseNameBeforeNumberedStreet();
+    EXPECT_EQ(Corrections(), 0u) << place;
+  }
+}
+
 TEST_F(SettingRulesTest, LocalityAfterThePostalCode) {
   Prepare("10115 BERLIN MITTE");
   Set(HS_KEYWORD, C_PC, 0, 1);
@@ -83,6 +123,27 @@ TEST_F(SettingRulesTest, OrdinalNumberWithItsSuffix) {
     corrector->correctHints_Ordinal_Number(0);
     EXPECT_EQ(Corrected(D_ST, 0, 3), c.applies) << c.text;
     EXPECT_EQ(Store().HasDeactivated(D_NR, 0) && !Store().HasMask(D_NR, 0), c.applies) << c.text;
+  }
+}
+
+// In Canada a house number that ends in a street's ordinal ("52 2ND" of
+// 52 2ND AVE) is switched off with the ordinal's own number readings; a
+// number before the ordinal stays. Elsewhere the longer number stays.
+TEST_F(SettingRulesTest, CanadianHouseNumberNeverEndsInAnOrdinal) {
+  const struct {
+    std::int32_t country;
+    bool longNumberStays;
+  } cases[] = {{Country::kCAN, false}, {Country::kGBR, true}};
+  for (const auto& c : cases) {
+    Prepare("52 2ND AVE X", c.country);
+    Set(HS_KEYWORD, D_NR, 0, 3);
+    Set(HS_KEYWORD, D_NR, 0, 1);
+    Set(HS_GRAMMAR, D_NR, 1, 1);
+    Set(HS_KEYWORD, D_ST, 3, 1);
+    corrector->correctHints_Ordinal_Number(1);
+    EXPECT_EQ(Active(HS_KEYWORD, D_NR, 0, 3), c.longNumberStays) << c.country;
+    EXPECT_TRUE(Active(HS_KEYWORD, D_NR, 0, 1)) << c.country;
+    EXPECT_TRUE(Corrected(D_ST, 1, 3)) << c.country;
   }
 }
 

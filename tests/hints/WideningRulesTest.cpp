@@ -122,6 +122,58 @@ TEST_F(WideningRulesTest, StreetOfItsOwnLineTakesAWordThatAlsoNamesACommune) {
   EXPECT_EQ(Corrections(), 0u);
 }
 
+// A French street line followed by a commune no hint reaches ("DIJOM"
+// misspelt): the street starting with its type word takes the words up to
+// its delimiter, which leaves the last line to the commune.
+TEST_F(WideningRulesTest, FrenchStreetLineBeforeAnUnreadCommuneEndsAtItsDelimiter) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int32_t source;  // of the street hint at position 1
+    bool widened;         // to positions 1-3
+  };
+  for (const Case& c : {Case{"1 RUE DES ECOLES, DIJOM", Country::kFRA, HS_KEYWORD, true},
+                        Case{"1 RUE DES ECOLES, SAINT MALLO", Country::kFRA, HS_KEYWORD, true},
+                        // No delimiter ends the street's line.
+                        Case{"1 RUE DES ECOLES DIJOM", Country::kFRA, HS_KEYWORD, false},
+                        // The street's first word is no type word.
+                        Case{"1 RUE DES ECOLES, DIJOM", Country::kFRA, HS_REFERENCE, false},
+                        // Elsewhere the rule keeps to a postal code or locality.
+                        Case{"1 RUE DES ECOLES, DIJOM", Country::kESP, HS_KEYWORD, false}}) {
+    Prepare(c.text, c.country);
+    Set(c.source, D_ST, 1, 1);
+    Set(HS_REFERENCE, C_LO1, 1, 1);  // RUE also names a commune
+    for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+    EXPECT_EQ(Corrected(D_ST, 1, 3), c.widened) << c.text << " " << c.country;
+    if (!c.widened) EXPECT_EQ(Corrections(), 0u) << c.text << " " << c.country;
+  }
+  // The commune's own line is never part of the street.
+  Prepare("DIJOM, 1 RUE DES ECOLES", Country::kFRA);
+  Set(HS_KEYWORD, D_ST, 2, 1);
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+  EXPECT_EQ(Corrections(), 0u);
+}
+
+// In France a commune word after the type word of a street that takes its
+// whole line is the street's: its locality hint goes off ("SAINT HONORE" of
+// RUE SAINT HONORE, PARIS, which read as a second locality); the type word's
+// own commune hint (RUE) and the commune after the delimiter stay.
+TEST_F(WideningRulesTest, FrenchCommuneWordInsideAStreetLineIsTheStreets) {
+  for (const std::int32_t country : {Country::kFRA, Country::kESP}) {
+    Prepare("5 RUE SAINT HONORE, PARIS", country);
+    ASSERT_EQ(count, 5u);
+    Set(HS_KEYWORD, D_ST, 1, 1);
+    Set(HS_REFERENCE, C_LO1, 1, 1);
+    Set(HS_REFERENCE, C_LO1, 2, 2);
+    Set(HS_REFERENCE, C_LO1, 4, 1);
+    for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+    EXPECT_TRUE(Corrected(D_ST, 1, 3)) << country;
+    EXPECT_EQ(Active(HS_REFERENCE, C_LO1, 2, 2), country != Country::kFRA) << country;
+    EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, 1, 1)) << country;
+    EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, 4, 1)) << country;
+  }
+}
+
 TEST_F(WideningRulesTest, StreetUpToTheFirstShortNumberOrCode) {
   Prepare("A 12345 B 1234 C");
   Set(HS_KEYWORD, D_ST, 0, 1);

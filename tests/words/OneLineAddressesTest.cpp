@@ -640,6 +640,61 @@ TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
   }
 }
 
+TEST_F(OneLineAddressesTest, BrazilianDistrictLine) {
+  const struct {
+    const char16_t* line;
+    bool district;
+  } cases[] = {
+      {u"Bela Vista", true},
+      {u"Centro Hist\u00F3rico", true},
+      {u"COPACABANA", true},
+      {u"Bloco B", false},           // the complement of the address
+      {u"Apto. 101", false},
+      {u"Loja", false},
+      {u"Rua Augusta", false},       // a street's line
+      {u"Av. Paulista", false},
+      {u"Jardim 2", false},          // a number
+      {u"S/N", false},
+      {u"Centro, Salvador", false},  // a separator: more than the district
+      {u"Salvador - BA", false},     // the city's line
+      {u"Vila Nova da Barra do Sul Alto", false},  // six words
+      {u"", false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsBrazilianDistrictLine(Make(line, region_.get())), c.district);
+  }
+}
+
+TEST_F(OneLineAddressesTest, BrazilianComplementAfterTheHouseNumber) {
+  const struct {
+    const char16_t* line;
+    const char16_t* complement;  // empty: no cut
+  } cases[] = {
+      {u"Avenida Paulista 1000 Bloco B Apto 101", u"Bloco B Apto 101"},
+      {u"Rua Augusta 500 apto 12", u"apto 12"},
+      {u"Rua do Ouvidor 50 Casa 2", u"Casa 2"},
+      {u"Rua Augusta 500 Ap. 12", u"Ap. 12"},
+      {u"Rua Augusta 500 Bloco", u""},          // nothing after the complement word
+      {u"Rua Augusta Bloco B", u""},            // no house number before it
+      {u"500 Bloco B", u""},                    // no name before the number
+      {u"Quadra 5 Lote 10", u""},               // a planned city's block and lot
+      {u"Rua Augusta 500", u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t cut = 0;
+    const std::u16string expected(c.complement);
+    const bool found = FindBrazilianComplementCut(Make(line, region_.get()), cut);
+    EXPECT_EQ(found, !expected.empty());
+    if (found) {
+      EXPECT_EQ(line.substr(cut), expected);
+    }
+  }
+}
+
 TEST_F(OneLineAddressesTest, BrazilianCepAndKilometreMarkLines) {
   const struct {
     const char16_t* line;

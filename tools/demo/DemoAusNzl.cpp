@@ -122,7 +122,7 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
     if (newZealand) {
       certified.AddPlace(name, postcode);
     } else {
-      ausCertified.AddLocality(name, state, postcode);
+      ausCertified.AddLocality(name, state, postcode, boxes);
     }
   }
   // Street and delivery lines: postcode, locality, [state,] then the rest.

@@ -15,12 +15,15 @@
 // without an authored street gets a CEP of its own, "NNNNN-000", spread
 // over its state's first range (demonstration data), in both files; one
 // with streets has its streets' CEPs. A bairro is keyed as a district of its city, and a
-// street in one bairro lies in the bairro's area (city, bairro, state).
+// street in one bairro lies in the bairro's area (city, bairro, state); the
+// completion file's locality words hold it at level 2, as they hold every
+// locality at level 1, so that the hint parser reads it in a complete text.
 //
 // Refused (DemoInputError): a state or street line without its fields, a
 // CEP that is not eight digits or lies outside its state's ranges, a
 // street of a locality the places do not hold, a malformed range.
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -135,6 +138,40 @@ std::vector<std::pair<std::string, std::string>> PortugueseNumberRomans() {
   return forms;
 }
 
+// The name of a street without its leading type word ("SETE DE SETEMBRO"
+// for RUA SETE DE SETEMBRO), for the hint parser's street words; empty for
+// a name without such a type. Written with its type, the street grammar
+// reads the name.
+std::string StreetNameWithoutType(const std::string& street) {
+  for (const std::string type : {"AVENIDA ", "RUA ", "TRAVESSA "}) {
+    if (street.size() > type.size() && street.compare(0, type.size(), type) == 0) {
+      return street.substr(type.size());
+    }
+  }
+  return {};
+}
+
+// `name` with its Portuguese number words in digits ("7 DE SETEMBRO");
+// empty when it holds none.
+std::string NumberWordsInDigits(const std::string& name) {
+  std::string written;
+  bool changed = false;
+  for (std::size_t at = 0; at <= name.size();) {
+    const std::size_t blank = std::min(name.find(' ', at), name.size());
+    std::string word = name.substr(at, blank - at);
+    for (const auto& [number, digits] : PortugueseNumberDigits()) {
+      if (word == number) {
+        word = digits;
+        changed = true;
+        break;
+      }
+    }
+    written += (written.empty() ? "" : " ") + word;
+    at = blank + 1;
+  }
+  return changed ? written : std::string();
+}
+
 }  // namespace
 
 std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& inputs) {
@@ -213,6 +250,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
   }
 
   std::set<std::string> streetCeps;
+  std::set<std::string> hintStreets;
   std::set<std::pair<std::size_t, std::string>> districts;
   std::map<std::pair<std::size_t, std::string>, std::string> streetBairros;
   for (const DemoRow& row : ReadDemoRows(streetPath)) {
@@ -252,7 +290,27 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     const auto bairroOf = streetBairros.emplace(std::make_pair(l.batch, street), bairro).first;
     if (bairroOf->second != bairro || highway) bairroOf->second.clear();
     completion.AddStreetIn(l.completion, street, cep, highway ? "" : f[5]);
-    if (districts.insert({l.batch, bairro}).second) batch.national.AddDistrictName(l.batch, bairro);
+    // A street written without its type word ("Oscar Freire 900", "7 de
+    // Setembro 100") is known to the hint parser by its name so written,
+    // its number words also in digits; the street's item string names it
+    // in each form.
+    const std::string name = StreetNameWithoutType(street);
+    if (!highway && !name.empty() && hintStreets.insert(street).second) {
+      std::vector<std::string> forms = {name};
+      const std::string digits = NumberWordsInDigits(name);
+      if (!digits.empty()) forms.push_back(digits);
+      std::string names = "__" + street + "__", codes = "S101";
+      for (const std::string& form : forms) {
+        names += "|__" + form + "__";
+        codes += "|S101";
+      }
+      const std::uint32_t item = completion.data.AddLookupString(0, names + "\xA4" + codes);
+      for (const std::string& form : forms) hintWords.AddStreet(form, item);
+    }
+    if (districts.insert({l.batch, bairro}).second) {
+      batch.national.AddDistrictName(l.batch, bairro);
+      hintWords.AddLocality(bairro, "_" + bairro + "__\xA4L21111");
+    }
   }
 
   for (const auto& [street, bairro] : streetBairros) {
@@ -277,6 +335,7 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     completion.AddLocalityPostalCode(l.completion, cep);
   }
 
+  completion.FinishCompletionKeys();
   hintWords.Finish();
   std::printf("BRA: %zu localities, %zu place rows left out\n", localities.size(), leftOut);
   return {{"BRA5BI.MD", batch.Build()}, {"BRA5FC.MD", completion.Build()}};

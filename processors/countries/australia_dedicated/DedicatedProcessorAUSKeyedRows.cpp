@@ -149,7 +149,23 @@ UniString DedicatedProcessorAUS::SingleLocalityPostcode() const {
   }
   // Key type 10: the state, the delivery class and the locality, which
   // lists the locality's rows under every postcode of the class.
-  const std::uint32_t hit = FindKeyHit(*m_pMainTables, 0, BuildLookupKey(10, single, false, 0));
+  UniString key = BuildLookupKey(10, single, false, 0);
+  // A delivery address is looked up as a street named by its delivery type,
+  // so that key names the street class; its postcode is one of the
+  // delivery's class (a locality's box postcode, not its streets').
+  const AusAddressFields& in = m_pWork->m_fldInput;
+  if (in.m_abPresent[1] != 0 && in.m_abPresent[0] == 0 && !m.m_usStreetName.IsEmpty()) {
+    const std::int32_t at =
+        static_cast<std::int32_t>(m.m_usState.GetUnitLength() < 3 ? m.m_usState.GetUnitLength() : 3);
+    UniString delivery(m_pAllocator);
+    delivery.AssignSubstring(key, 0, at);
+    delivery.Append(DeliveryClassCode(m.m_usPostalDeliveryType, true));
+    UniString rest(m_pAllocator);
+    rest.AssignSubstring(key, at + 1, -1);
+    delivery.Append(rest);
+    key.Assign(delivery);
+  }
+  const std::uint32_t hit = FindKeyHit(*m_pMainTables, 0, key);
   RangeBuffer<StoredId> ids(m_pAllocator, 1);
   if (hit == 0 || !ReadKeyedRowIds(*m_pMainTables, 0, hit, ids)) return single;
   const CharsetCode charset = m_pMainTables->database->GetTextEncoding();

@@ -134,9 +134,16 @@ bool CountryProcessorCAN::WriteDeliveryServiceItem(MatchState& state,
     return true;
   }
   // Installation locality: not repeated when it is the result's locality.
+  // The result's locality still holds the letters as typed here ("toronto"),
+  // the reference's part is upper case: letter case aside, or a municipality
+  // typed in lower case writes its installation as another form of the box.
   const std::uint64_t locality = result.FindLocalityEntryByLevel(1, false);
-  const bool sameLocality = !parts[0].IsEmpty() && locality < result.localityEntries.Count() &&
-                            result.GetLocalityElementList(locality, 1).JoinText().HasSameUnits(parts[0]);
+  bool sameLocality = false;
+  if (!parts[0].IsEmpty() && locality < result.localityEntries.Count()) {
+    UniString typed = result.GetLocalityElementList(locality, 1).JoinText();
+    if (typed.GetClassFlags() & CC_LOWER) typed.ToUpperRange(0, -1);
+    sameLocality = typed.HasSameUnits(parts[0]);
+  }
   result.SetDeliveryServiceElementListText(entry, 4, sameLocality ? empty : parts[0]);
 
   const InputTerm* term = delivery1.m_pInputTerm;

@@ -146,6 +146,48 @@ TEST_F(RankingStateTest, ElementPoints) {
   EXPECT_EQ(state.m_stCurrentCandidate, 1u);
 }
 
+// Of two candidates with as many points, a British one whose street of the
+// first level carries the exactly matched house number is taken before one
+// whose street has none ("12 MARKET COURT, HIGH STREET": the copy that gives
+// 12 to HIGH STREET, not the reading that leaves it with MARKET COURT).
+TEST(CandidatePointsTest, BritishTieGoesToTheStreetWithTheHouseNumber) {
+  struct Case {
+    std::int32_t country;
+    std::int32_t numberQuality;  // of the house-number slot
+    std::uint64_t chosen;
+  };
+  for (const Case& c : {Case{Country::kGBR, 13, 1}, Case{Country::kGBR, 7, 0},
+                        Case{Country::kDEU, 13, 0}}) {
+    TestAllocator allocator;
+    TestWorkspace work{&allocator, c.country};
+    TestWorkspace::AddCandidates(work.first, 2, true);
+    for (std::uint64_t i = 0; i < 2; ++i) {
+      CandidateRecord& record = work.first[i];
+      const std::uint64_t street = record.AddStreetEntry(0x1, 0, 0);
+      record.SetStreetElementListText(street, 2, Text(&allocator, "HIGH STREET"));
+      const std::uint64_t other = record.AddStreetEntry(0x2, 0, 0);
+      record.SetStreetElementListText(other, 2, Text(&allocator, "MARKET COURT"));
+      const std::uint64_t numbered = i == 1 ? street : other;
+      record.SetStreetPartElementListText(numbered, record.AddStreetPart(numbered, 0, 0), 0,
+                                          Text(&allocator, "12"));
+    }
+    MatchState& state = work.m_matchState;
+    state.Reset();
+    ElementMatch& match = state.m_rows[0].m_aMatches[kTermStreet];
+    match.m_i64InputTermRow = 0;
+    match.m_bsCandidates.Words()[0] = 0x3;
+    match.m_i32Kind = 4;
+    match.m_i32Quality = 7;
+    match.m_i32Score = 880000;
+    match.m_usText = Text(&allocator, "HIGH STREET");
+    state.m_aResults[0].m_i32Quality = c.numberQuality;
+    ASSERT_EQ(work.CountElementPoints(0, true), work.CountElementPoints(1, true));
+    work.m_abRunBits[0].Words()[0] = 0x3;
+    work.ChooseCandidateByPoints();
+    EXPECT_EQ(state.m_stCurrentCandidate, c.chosen) << c.country << " " << c.numberQuality;
+  }
+}
+
 TEST_F(RankingStateTest, CandidateScoreOfAnExactPostalCode) {
   MatchState& state = work.m_matchState;
   state.Reset();

@@ -24,6 +24,7 @@ class RecheckProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::m_inputTermRows;
+  using CountryProcessor::ResultLevel;
 };
 
 class EntryMatchRecheckTest : public CountryProcessorFixture {
@@ -116,6 +117,46 @@ TEST_F(EntryMatchRecheckTest, StreetSecondChances) {
     if (*c.six != 0) candidate.SetStreetElementListText(i, 6, Text(c.six));
     UniString text = Text(c.text);
     EXPECT_EQ(Stays(*p, candidate, kTermStreet, text), c.stays) << c.country << " " << c.text;
+  }
+}
+
+// A street type the address was written with that the street does not
+// have (GOODRAMGATE ST for the street GOODRAMGATE): the result entry is the
+// name alone, a correction (4, 7) of the result at level 1; another
+// spelling of the street's own type is still standardised (5, 12).
+TEST_F(EntryMatchRecheckTest, StreetTypeTheStreetLacksIsACorrection) {
+  struct Case {
+    std::int32_t country;
+    const char* three;  // list 3, the type before the name
+    const char* name;   // list 2
+    const char* four;   // list 4, the type after the name
+    const char* text;   // the result entry
+    std::int32_t kind, quality, level;
+  };
+  const Case cases[] = {
+      {Country::kGBR, "", "GOODRAMGATE", "ST", "GOODRAMGATE", 4, 7, 1},
+      {Country::kFRA, "RUE", "LA CANEBIERE", "", "LA CANEBIERE", 4, 7, 1},
+      {Country::kGBR, "", "OXFORD", "RD", "OXFORD ROAD", 5, 12, 0},
+      {Country::kGBR, "", "GOODRAMGATE", "", "GOODRAMGATE", 6, 13, 0},
+      {Country::kGBR, "", "GOODRAMGATE", "ST", "STONEGATE", 5, 12, 0},
+  };
+  for (const Case& c : cases) {
+    auto p = Make(c.country);
+    CandidateRecord candidate(&allocator);
+    const std::uint64_t i = candidate.AddStreetEntry(0x1, 0, 0);
+    candidate.SetStreetElementListText(i, 2, Text(c.name));
+    if (*c.three != 0) candidate.SetStreetElementListText(i, 3, Text(c.three));
+    if (*c.four != 0) candidate.SetStreetElementListText(i, 4, Text(c.four));
+    MatchState state(&allocator);
+    state.Reset();
+    ElementMatch& m = state.m_rows[0].m_aMatches[kTermStreet];
+    m.m_i32Kind = 6;
+    m.m_i32Quality = 13;
+    UniString text = Text(c.text);
+    p->RecheckEntryMatch(text, candidate, state, m, kTermStreet, 0);
+    EXPECT_EQ(m.m_i32Kind, c.kind) << c.text;
+    EXPECT_EQ(m.m_i32Quality, c.quality) << c.text;
+    EXPECT_EQ(p->ResultLevel(), c.level) << c.text;
   }
 }
 

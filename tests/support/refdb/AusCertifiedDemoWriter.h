@@ -54,10 +54,12 @@ namespace QV::Testing {
 class AusCertifiedDemoWriter {
  public:
   // A locality of a state under its postcode (upper-case Latin-1); each
-  // triple once.
+  // triple once. `boxesOnly` marks a postcode of the locality's post office
+  // boxes alone (no street address lies under it).
   void AddLocality(const std::string& locality, const std::string& state,
-                   const std::string& postcode) {
+                   const std::string& postcode, bool boxesOnly = false) {
     m_localities.insert({state, locality, postcode});
+    if (boxesOnly) m_boxPostcodes.insert({state, locality, postcode});
   }
 
   // Every house number first..last of a street ("GEORGE ST") of a locality.
@@ -204,17 +206,28 @@ class AusCertifiedDemoWriter {
     }
     // State, delivery class and locality: every postcode of the locality,
     // those with streets (class "0") or deliveries of the class first: the
-    // postcode search takes the first row.
+    // postcode search takes the first row. A locality with a postcode of its
+    // post office boxes alone beside others keeps that postcode out of the
+    // street class, and its box class ("1") lists only such postcodes (and
+    // any of its authored boxes).
     for (const auto& [area, postcodes] : postcodesOf) {
       const auto& [state, locality] = area;
+      std::size_t boxPostcodes = 0;
+      for (const std::string& postcode : postcodes) {
+        boxPostcodes += m_boxPostcodes.count({state, locality, postcode});
+      }
+      const bool apart = boxPostcodes != 0 && boxPostcodes != postcodes.size();
       for (const char* c : {"", "0", "1", "2", "3", "4"}) {
         std::vector<std::string>& rows = localityKeys[Compact(state.substr(0, 3) + c + locality)];
+        const std::string cls = c;
         for (const bool first : {true, false}) {
           for (const std::string& postcode : postcodes) {
-            const auto& held = std::string(c) == "0" ? m_streetPostcodes : m_deliveryPostcodes;
-            const auto with = held.find({state, locality, c});
+            const auto& held = cls == "0" ? m_streetPostcodes : m_deliveryPostcodes;
+            const auto with = held.find({state, locality, cls});
             const bool holds = with != held.end() && with->second.count(postcode) != 0;
             if (holds != first) continue;
+            const bool boxes = m_boxPostcodes.count({state, locality, postcode}) != 0;
+            if (apart && !holds && ((cls == "0" && boxes) || (cls == "1" && !boxes))) continue;
             rows.push_back(state + ";" + postcode + ";" + locality + ";;" + postcode + ";" +
                            locality + ";" + postcode + ";");
           }
@@ -236,7 +249,7 @@ class AusCertifiedDemoWriter {
     }
   }
 
-  std::set<std::tuple<std::string, std::string, std::string>> m_localities;
+  std::set<std::tuple<std::string, std::string, std::string>> m_localities, m_boxPostcodes;
   // The postcodes of a locality's deliveries, by state, locality and class,
   // and of its streets (class "0").
   std::map<std::tuple<std::string, std::string, std::string>, std::set<std::string>> m_deliveryPostcodes,

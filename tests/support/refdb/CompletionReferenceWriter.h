@@ -123,6 +123,14 @@ class CompletionReferenceWriter {
   // every demonstration file has it). Call before the first street.
   void StreetsNameTheirLocality(bool on) { m_streetsNameLocality = on; }
 
+  // Writes the completion keys now rather than at Build, so that words
+  // keyed after them into the same index see them (HintWordTables::Finish
+  // leaves out a street key the file's own search holds). Call after the
+  // last street and postal code.
+  void FinishCompletionKeys() {
+    if (!m_keysAdded) AddCompletionKeys();
+  }
+
   // The file's bytes.
   ByteVector& Build() {
     if (!m_keysAdded) AddCompletionKeys();

@@ -71,6 +71,48 @@ TEST_F(KeyedRowsTest, SingleLocalityPostcodeOfTheStateRows) {
   EXPECT_EQ(single("WA", "YANCHEP"), "") << "under a street: the class-0 key, which the index lacks";
 }
 
+// A delivery address is looked up as a street named by its delivery type,
+// yet its one postcode is read under its delivery's class: a locality's box
+// postcode for a box, its streets' for a street (with or without a box
+// beside it); a class of several postcodes gives none. A state of two
+// letters keeps the class right after it.
+TEST_F(KeyedRowsTest, SingleLocalityPostcodeOfADeliveryAddressTakesItsDeliveryClass) {
+  Testing::AusReferenceWriter w;
+  w.Add(0, "NSW0KINGSCROSS", {"NSW;2011;KINGS CROSS"});
+  w.Add(0, "NSW1KINGSCROSS", {"NSW;1340;KINGS CROSS"});
+  w.Add(0, "NSW2KINGSCROSS", {"NSW;2011;KINGS CROSS", "NSW;1340;KINGS CROSS"});
+  w.Add(0, "NT0DARWIN", {"NT;0800;DARWIN"});
+  w.Add(0, "NT1DARWIN", {"NT;0801;DARWIN"});
+  Open(w, false);
+  struct Case {
+    const char* state;
+    const char* locality;
+    bool streetParsed, deliveryParsed;
+    const char* street;
+    const char* delivery;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"NSW", "KINGS CROSS", true, false, "UNKNOWN", "", "2011"},
+      {"NSW", "KINGS CROSS", false, true, "PO BOX", "PO BOX", "1340"},
+      {"NSW", "KINGS CROSS", true, true, "UNKNOWN", "PO BOX", "2011"},
+      {"NSW", "KINGS CROSS", false, true, "LOCKED BAG", "LOCKED BAG", ""},
+      {"NT", "DARWIN", false, true, "GPO BOX", "GPO BOX", "0801"},
+      {"NT", "DARWIN", true, false, "SMITH", "", "0800"},
+  };
+  for (const Case& c : cases) {
+    AusAddressFields& in = processor.Work().m_fldInput;
+    in.m_abPresent[0] = c.streetParsed ? 1 : 0;
+    in.m_abPresent[1] = c.deliveryParsed ? 1 : 0;
+    Match().m_usStreetName = T(c.street);
+    Match().m_usPostalDeliveryType = T(c.delivery);
+    Match().m_usState = T(c.state);
+    Match().m_usLocality = T(c.locality);
+    EXPECT_EQ(Narrow(processor.SingleLocalityPostcode()), c.want)
+        << c.state << " " << c.locality << " " << c.street << "/" << c.delivery;
+  }
+}
+
 // The locality and state of a postcode's one row, read from the postcode's
 // own key: several localities, several states or no row give none, and the
 // texts passed in stay as they were.

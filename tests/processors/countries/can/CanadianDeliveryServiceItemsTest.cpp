@@ -77,6 +77,27 @@ TEST_F(CanadianDeliveryServiceItemsTest, InstallationLocalityIsNotRepeatedWhenIt
   EXPECT_EQ(Write("TORONTO_PO BOX_123[", "D104"), "/PO BOX/123");
 }
 
+// The result's locality holds the letters as typed when the item is written:
+// the installation's locality is the result's whatever their case.
+TEST_F(CanadianDeliveryServiceItemsTest, InstallationLocalityIsTheResultLocalityInAnyLetterCase) {
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {"toronto", "/PO BOX/123"},
+      {"Toronto", "/PO BOX/123"},
+      {"ottawa", "TORONTO/PO BOX/123"},
+      {"TORONTO EAST", "TORONTO/PO BOX/123"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    CandidateRecord& r = p->m_results[0];
+    r.SetLocalityElementListText(r.AddLocalityEntry(0x1), 1, Text(c.typed));
+    Term("PO BOX");
+    EXPECT_EQ(Write("TORONTO_PO BOX_123", "D104"), c.written) << c.typed;
+  }
+}
+
 TEST_F(CanadianDeliveryServiceItemsTest, GeneralDeliveryWithoutInputTermIsGd) {
   Delivery(0).m_i32Kind = 0;
   Delivery(0).m_i32Quality = 5;
