@@ -16,6 +16,7 @@
 #include "refdata/AddressDatabaseFile.h"
 #include "refdata/DatabaseManager.h"
 #include "text/constants/CountryIndex.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 namespace {
@@ -358,16 +359,19 @@ std::int32_t AddressObject::Process(ZBRL::Allocator* scratch, ContextCache* cach
   return frame.Run(
       [&] {
         const std::int32_t status = RunFresh(scratch, cache, manager, false);
-        // N: the country taken has no reference file (1500 and the like).
-        if (m_processStatus[0] != 'N' && (status != kStatusOk || m_processStatus[0] != 'I'))
+        // N: the country taken has no reference file (1500 and the like);
+        // C: a complete text of a street's one word read as a town corrected.
+        if (m_processStatus[0] != 'N' && (status != kStatusOk || (m_processStatus[0] != 'I' &&
+                                                                  m_processStatus[0] != 'C')))
           return status;
         UniString line(m_allocator);
         if (!ReadLonePlaceAsStreet(line)) return status;
-        // A complete text read as a place alone that the file lacks reads
-        // at last as its line does ("MAIN STREET", "EAST LONDON").
+        // A complete text read as a place alone that the file lacks, in a
+        // province whose name ends the text or not, reads at last as its
+        // line does ("MAIN STREET", "EAST LONDON", "PEACHTREE ST NE": not
+        // a town PEACHTREE ST in NE).
         const bool textAsPlace = m_inputRecord.GetAddressCompleteCount() != 0 &&
-                                 m_results[0].GetStreetCount() == 0 &&
-                                 m_results[0].GetProvinceCount() == 0;
+                                 m_results[0].GetStreetCount() == 0;
         // A lone line that the reference file does not hold as a street may
         // be one of its places ("KINGS CROSS", "CAROLINA BEACH"), which the
         // built-in place lists lack, and a word of it may have been taken
@@ -444,8 +448,15 @@ bool AddressObject::ReadLonePlaceAsStreet(UniString& line) const {
   }
   // One word alone is read again only where another country's name was
   // found in it ("DISRAELI"): a lone word of the default country is already
-  // a place when the reference holds it.
-  if (words > 4 || (words < 2 && !otherCountry)) return false;
+  // a place when the reference holds it. But a complete text of one word
+  // that its line gives as a street ("BRIGGATE", "KINGSWAY": a street word
+  // ends it) and that was read as a town, the town corrected ("BRIGG") or
+  // not, is read again as its line is.
+  const bool completeText = m_inputRecord.GetAddressCompleteCount() != 0;
+  const bool streetWord = !otherCountry && completeText && words == 1 &&
+                          !IsLoneLocalityWord(m_allocator, line, m_country);
+  if (words > 4 || (words < 2 && !otherCountry && !streetWord)) return false;
+  if (m_processStatus[0] == 'C' && !streetWord) return false;
   const AddressRecord& first = m_results[0];
   if (first.GetPostalCodeCount() != 0) return false;
   UniString read(m_allocator);
@@ -470,12 +481,12 @@ bool AddressObject::ReadLonePlaceAsStreet(UniString& line) const {
     first.GetProvinceText(0, province);
     read.AppendAscii(" ");
     read.Append(province);
-  } else if (!otherCountry && m_inputRecord.GetAddressCompleteCount() != 0 &&
-             first.GetStreetCount() == 0 && first.GetLocalityCount() == 1 &&
-             first.GetProvinceCount() == 0) {
+  } else if (!otherCountry && completeText && first.GetStreetCount() == 0 &&
+             first.GetLocalityCount() == 1 && first.GetProvinceCount() == 0) {
     // A complete text the free-form reading took for the place itself,
     // unverified beside the other readings it kept ("MOUNT OBSERVATION",
     // also the street MOUNT in OBSERVATION): read whole, as its line is.
+    if (streetWord) return true;
     first.GetLocalityText(0, read, false);
   } else {
     return false;

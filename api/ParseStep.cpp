@@ -53,15 +53,22 @@ constexpr std::size_t kSecondLocalityDigit = 3;
 // A lone formatted line that is a street line ("310 Riccarton Road") goes to
 // the parsers as the Street element it is: as a formatted line alone it
 // would be read as a last line, its number as a postal code and its words
-// as localities.
+// as localities. So does an English street's name alone ("Waterloo Road",
+// "Karori Road": not the town ROAD, nor the suburb KARORI) that the place
+// lists do not hold, in Britain and New Zealand, unless the line is read
+// again as a place. (Elsewhere the lists miss places of that form: the
+// Canadian "Virgin Arm-Carter's Cove".)
 class StreetLineAsStreet : public RecordRestore {
  public:
-  StreetLineAsStreet(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
+  StreetLineAsStreet(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country,
+                     bool namesAllowed)
       : RecordRestore(record) {
     // A Spanish street writes a comma before its number ("Calle Mayor, 5").
     UniString line(allocator);
-    if (!LoneFormattedLine(record, false, country == Country::kESP, line) ||
-        !IsLoneStreetLine(line, country)) {
+    if (!LoneFormattedLine(record, false, country == Country::kESP, line)) return;
+    if (!IsLoneStreetLine(line, country) &&
+        !(namesAllowed && IsEnglishStreetNameLine(line, country) &&
+          !IsLonePlaceLine(allocator, line, country))) {
       return;
     }
     Save(allocator);
@@ -361,7 +368,12 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   // The one line may have named the country (a city of the country's
   // dictionary); the word is then in its last line.
   Deferred<StreetLineAsStreet> streetLine;
-  if (m_countryLineIndex < 1) streetLine.emplace(m_inputRecord, m_allocator, m_country);
+  if (m_countryLineIndex < 1) {
+    streetLine.emplace(m_inputRecord, m_allocator, m_country,
+                       (m_country == Country::kGBR || m_country == Country::kNZL) &&
+                           !m_lonePlaceLine &&
+                           m_parameters.Process.Mode != kModeFastCompletion);
+  }
   Deferred<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
   Deferred<LocalityLineAsElements> localityLine;

@@ -98,6 +98,26 @@ class Classifier {
     StateMatch match;
     return LookupStateName(state, match, c_.tables) == 0 && match.type == 2;
   }
+  // A text that names a state only through a piece of it and ends in a
+  // street type ("WASHINGTON ST", "MICHIGAN AVE") is a street's name, as
+  // "MAIN ST" is, alone or above the last line; a state's whole name
+  // ("RHODE ISLAND") and a last word that is a state's code too ("MICHIGAN
+  // CT") stay the state.
+  bool StreetNamedLikeAState(const ByteString& s) const {
+    if (s.CountWords() < 2) return false;
+    ByteString last = UsText::LastWordOf(s);
+    last.ToUpper();
+    StateMatch match;
+    if (!HasWordClass(last, UsWordClassBit::kStreetType) ||
+        LookupStateName(last, match, c_.tables) == 0) {
+      return false;
+    }
+    return LookupStateName(s, match, c_.tables) == 0 && match.probes > 1;
+  }
+  bool LoneStreetNamedLikeAState(const ByteString& s) const {
+    return in_.LineCount == 1 && n_ == 1 && in_.City.IsEmpty() && in_.Zip.IsEmpty() &&
+           StreetNamedLikeAState(s);
+  }
   bool LastLineText(const ByteString& s) const {
     ByteString copy = Copy(s);
     return IsUsLastLineText(c_, copy);
@@ -210,7 +230,7 @@ bool Classifier::ReadBottom() {
       k_ = true;
     }
     if (Done()) return false;
-  } else if (in_.State.IsEmpty() && State(L())) {
+  } else if (in_.State.IsEmpty() && State(L()) && !LoneStreetNamedLikeAState(L())) {
     const std::uint32_t before = n_;
     const ByteString state = Copy(L());
     Consume();
@@ -340,7 +360,7 @@ bool Classifier::ReadBottom() {
     } else if (!k_ &&
                (!in_.LastLine.IsEmpty() || !in_.DeliveryLine.IsEmpty() ||
                 !in_.Urbanization.IsEmpty()) &&
-               State(L())) {
+               State(L()) && !StreetNamedLikeAState(L())) {
       in_.State.Assign(L());
       Consume();
       if (Done()) return false;

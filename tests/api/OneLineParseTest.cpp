@@ -694,6 +694,27 @@ TEST_F(OneLineParseTest, LoneStreetLines) {
   }
 }
 
+// An English street's name alone whose first word is a town or suburb
+// ("Waterloo Road", "Karori Road") is the street, not that town with ROAD;
+// a place of the lists whose last word is a street type stays the place.
+TEST_F(OneLineParseTest, StreetNameAloneWhoseFirstWordIsAPlace) {
+  const struct {
+    const char *country, *line, *street, *locality;
+  } cases[] = {
+      {"GBR", "Waterloo Road", "WATERLOO ROAD", ""},
+      {"NZL", "Karori Road", "KARORI ROAD", ""},
+      {"NZL", "PARNELL ROAD", "PARNELL ROAD", ""},
+      {"AUS", "Surry Hills", "", "SURRY HILLS"},
+      {"GBR", "Burgess Hill", "", "BURGESS HILL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+  }
+}
+
 // Text that fits no address form is left as it was: without a house number
 // before the postal code the line is not cut, and its first word stays a
 // residue instead of becoming a street.

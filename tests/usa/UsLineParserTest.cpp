@@ -113,6 +113,39 @@ TEST_F(UsLineParserTest, ClassifierReadsFromTheBottom) {
   }
 }
 
+// A street's name in which the state search finds a state is the delivery
+// line, as any street's name is, alone or above the last line; a state's
+// whole name, or a last word that is a state's code too (CT), keeps the
+// state.
+TEST_F(UsLineParserTest, ClassifierStreetOfAStateWordAndAStreetType) {
+  const struct {
+    std::vector<const char*> lines;
+    const char* delivery;
+    const char* lastLine;  // with the state line after it
+  } cases[] = {
+      {{"WASHINGTON ST"}, "WASHINGTON ST", ""},
+      {{"Michigan Ave"}, "MICHIGAN AVE", ""},
+      {{"PENNSYLVANIA AVENUE"}, "PENNSYLVANIA AVENUE", ""},
+      {{"CHESTNUT ST"}, "CHESTNUT ST", ""},
+      {{"MAIN ST"}, "MAIN ST", ""},
+      {{"MICHIGAN CT"}, "", "MICHIGAN CT"},
+      {{"RHODE ISLAND"}, "", "RHODE ISLAND"},
+      {{"WASHINGTON DC"}, "", "WASHINGTON DC"},
+      {{"WASHINGTON ST", "BOSTON MA"}, "WASHINGTON ST", "BOSTON MA"},
+      {{"MICHIGAN AVE", "CHICAGO IL 60601"}, "MICHIGAN AVE", "CHICAGO IL 60601"},
+      {{"MAIN ST", "BOSTON MA"}, "MAIN ST", "BOSTON MA"},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    Lines(c.lines);
+    Classify();
+    const std::string what = std::string(c.lines[0]) + " (" + std::to_string(c.lines.size()) + ")";
+    EXPECT_EQ(Field(p_->Input.DeliveryLine), c.delivery) << what;
+    EXPECT_EQ(Field(p_->Input.LastLine) + Field(p_->Input.State), c.lastLine) << what;
+  }
+}
+
 TEST_F(UsLineParserTest, ClassifierCountryAndZipLines) {
   Lines({"123 MAIN ST", "SPRINGFIELD IL", "10001-1234", "UNITED STATES"});
   Classify();
