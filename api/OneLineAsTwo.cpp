@@ -278,7 +278,12 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     JoinLocalityAboveItsCodes(allocator, pieces, country);
     UniString unit(allocator);
     const bool unitAside = SetUnitAside(pieces, country, unit);
-    if (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)) return;
+    // "1 RUE DES ECOLES, DIJOM": a French street line and a commune no list
+    // knows as written are the two lines all the same.
+    const bool commune =
+        pieces.size() == 2 && !unitAside && IsFrenchStreetAndCommune(pieces[0], pieces[1], country);
+    if (!commune && (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)))
+      return;
     if (country == Country::kUSA && !unitAside && IsUsLastLineAlone(allocator, line, pieces))
       return;
     // "Avenida Adriana, 1457": the number after its comma stays on the

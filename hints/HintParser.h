@@ -97,6 +97,10 @@ class HintParser {
   // directional after the street type that the grammar leaves unread is cut
   // off into `directional` and the group shrinks to the street before it.
   void AnalyseStreetGroup(TokenRange& group, TokenRange& directional);
+  // True for a British sub-building group of words alone that holds no
+  // unit's value ("ROSE COTTAGE", "BASEMENT FLAT"; not "FLAT A"): the
+  // house's name, written as the building, as its line of its own gives it.
+  bool IsBritishHouseName(const TokenRange& group) const;
   void WriteSubBuilding(AddressRecord& record, const TokenRange& group, std::uint32_t level);
   // Writes a unit that the street's analysis read as a number after the
   // street, as a sub-building of its own.

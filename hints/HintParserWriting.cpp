@@ -150,7 +150,7 @@ void HintParser::EmitCombination(const HintCombination& c, AddressRecord& record
       const std::uint64_t i = record.AddPostalCodeEntry(0);
       record.SetPostalCodeAttr2(i, 0);
       record.SetPostalCodeElementListText(i, 3, g.GetText(0));
-    } else if (hint == D_BLDG) {
+    } else if (hint == D_BLDG || (hint == D_SBLDG && IsBritishHouseName(g))) {
       const std::uint64_t i = record.AddBuildingEntry(1, 0, 0);
       record.SetBuildingAttr3(i, 0);
       record.SetBuildingElementListText(i, 1, g.GetText(0));
@@ -355,6 +355,21 @@ void HintParser::WriteUnit(AddressRecord& record, const TokenRange& unit) {
   const std::uint64_t k = record.AddSubBuildingEntry(1, 0, 0);
   record.SetSubBuildingAttr3(k, 0);
   record.SetSubBuildingElementListText(k, 1, text);
+}
+
+bool HintParser::IsBritishHouseName(const TokenRange& group) const {
+  if (m_country != Country::kGBR) return false;
+  for (std::uint64_t t = 0; t < group.GetCount(); ++t)
+    if (group.GetToken(t).hasDigits != 0) return false;
+  // A unit read with its value ("FLAT A": FLAT and A) stays the
+  // sub-building; a name with a building word ("ROSE COTTAGE") has none.
+  TokenRange unit(group);
+  std::uint32_t pass = 3;
+  if (!m_context->GetTester().Test(unit, SubBuildingGrammar, &pass)) return true;
+  GrammarResultSet results(m_allocator, unit);
+  SubBuildingValue value(m_allocator, unit);
+  PrepareValue(value, unit);
+  return StartSubGrammar8(*m_parser, unit, value, nullptr, &results) && value.Text(2).IsEmpty();
 }
 
 void HintParser::WriteSubBuilding(AddressRecord& record, const TokenRange& group,

@@ -65,6 +65,29 @@ bool IsHighwayBeforeItsKilometre(const TokenRange& range, std::uint64_t i, std::
          range.GetToken(i + 1).matchText.EqualsAscii("KM") && range.GetToken(i + 2).digitsOnly != 0;
 }
 
+// A French dash between blanks right before a five-digit postal code and
+// the commune after it ("5 RUE DES LILAS - 92160 ANTONY") ends the street's
+// line, as a comma there would; a dash between a name's words
+// ("SAINT-MALO", "AIX - EN - PROVENCE") still joins them.
+bool IsFrenchDashBeforePostalLine(const TokenRange& range, std::uint64_t i, std::uint64_t n) {
+  if (range.GetCountryIndex() != Country::kFRA || i + 2 >= n) return false;
+  const UniString& gap = range.GetToken(i).trailingSeparators;
+  const char16_t* g = gap.GetUnits();
+  const std::uint32_t length = gap.GetUnitLength();
+  if (length < 3 || g[0] != u' ' || g[length - 1] != u' ') return false;
+  std::uint32_t dashes = 0;
+  for (std::uint32_t k = 0; k < length; ++k) {
+    if (g[k] == u'-') {
+      ++dashes;
+    } else if (g[k] != u' ') {
+      return false;
+    }
+  }
+  const TokenEntry& code = range.GetToken(i + 1);
+  return dashes == 1 && range.GetToken(i).hasLetters != 0 && code.digitsOnly != 0 &&
+         code.matchText.GetUnitLength() == 5 && range.GetToken(i + 2).lettersOnly != 0;
+}
+
 }  // namespace
 
 TokenRange HintStore::MakeWindow(const TokenRange& range, std::uint64_t s, std::uint64_t w,
@@ -93,11 +116,13 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
     const auto mark = [&list, i](std::int32_t source, ElementHintMask mask) {
       list[list.AppendEmpty()].Set(source, mask, static_cast<std::int32_t>(i), 0, 0);
     };
-    if ((gap.Find(delimiter, 0) >= 0 || gap.FindAscii(",", 0) >= 0 || gap.FindAscii(";", 0) >= 0) &&
+    const bool dashEndsLine = IsFrenchDashBeforePostalLine(range, i, n);
+    if ((gap.Find(delimiter, 0) >= 0 || gap.FindAscii(",", 0) >= 0 || gap.FindAscii(";", 0) >= 0 ||
+         dashEndsLine) &&
         !IsHighwayBeforeItsKilometre(range, i, n)) {
       mark(HS_LINEBREAK, X_LINEBREAK);
     }
-    if (gap.FindAscii("-", 0) >= 0) mark(HS_JOINED, X_JOINED);
+    if (gap.FindAscii("-", 0) >= 0 && !dashEndsLine) mark(HS_JOINED, X_JOINED);
     if (!oneOrigin && token.trailingSeparators.IsEmpty()) mark(HS_JOINED, X_JOINED);
     if (OpensBrazilianComplement(range, i, n)) mark(HS_LINEBREAK, X_LINEBREAK);
   }

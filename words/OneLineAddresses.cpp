@@ -976,6 +976,25 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
 }
 
+bool IsFrenchStreetAndCommune(const UniString& street, const UniString& commune,
+                              std::int32_t country) {
+  if (country != Country::kFRA || !IsLoneStreetLine(street, country)) return false;
+  UniString upper(commune);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  const std::vector<std::u16string_view>& w = words.views;
+  if (!IsLocalityWordsAlone(w, w.size())) return false;
+  std::u16string_view types;
+  for (const StreetWordRule& r : kStreetWordRules)
+    if (r.country == country) types = r.leading;
+  for (std::u16string_view x : w) {
+    if (InList(types, x)) return false;
+    for (char16_t c : x)
+      if (c == u'.' || c == u'/' || c == u'#' || c == u'&') return false;
+  }
+  return true;
+}
+
 bool WritesEnglishStreets(std::int32_t country) {
   switch (country) {
     case Country::kUSA: case Country::kCAN: case Country::kGBR: case Country::kIRL:

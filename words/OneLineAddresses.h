@@ -69,6 +69,14 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 // Brazil and Czechia have these tests; every other country gives false.
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 
+// True when `street` and `commune`, the two comma pieces of a French
+// complete text, are a street line alone ("1 RUE DES ECOLES") and one to
+// four words without digits or a street type ("DIJOM", "SAINT DENIS"): a
+// commune's name, though no list knows it as written. Every other country
+// gives false.
+bool IsFrenchStreetAndCommune(const UniString& street, const UniString& commune,
+                              std::int32_t country);
+
 // True when `line` is an English street line alone, in the United States,
 // Canada, Britain, Ireland, Australia or New Zealand: a house number first,
 // street words ending in a street type, and a unit after them, before the

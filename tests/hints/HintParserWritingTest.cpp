@@ -308,6 +308,37 @@ TEST_F(HintParserWritingTest, ACanadianCompassLetterAfterTheNumberIsTheStreets) 
   }
 }
 
+// A British house's name before the numbered street is written as the
+// building, as its line of its own gives it; a unit with its value stays
+// the sub-building, and so does a name elsewhere.
+TEST_F(HintParserWritingTest, ABritishHouseNameIsTheBuilding) {
+  struct Case {
+    const char* text;  // a name or unit of two words, then the street line
+    std::int32_t country;
+    bool building;
+  } cases[] = {
+      {"ROSE COTTAGE 12 HIGH STREET", Country::kGBR, true},
+      {"BASEMENT FLAT 12 HIGH STREET", Country::kGBR, true},
+      {"FLAT A 12 HIGH STREET", Country::kGBR, false},
+      {"FLAT 3 12 HIGH STREET", Country::kGBR, false},
+      {"ROSE COTTAGE 12 HIGH STREET", Country::kAUS, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, c.country, {{{0, 2}, D_SBLDG}, {{2, 1}, D_NR}, {{3, 2}, D_ST}});
+    const std::string name = std::string(c.text).substr(0, std::string(c.text).find(" 12 "));
+    if (c.building) {
+      ASSERT_EQ(record->GetBuildingCount(), 1u);
+      EXPECT_EQ(Text(record->GetBuildingElementList(0, 1)), name);
+      EXPECT_EQ(record->GetSubBuildingCount(), 0u);
+    } else {
+      ASSERT_EQ(record->GetSubBuildingCount(), 1u);
+      EXPECT_EQ(Text(record->GetSubBuildingElementList(0, 1)), name);
+      EXPECT_EQ(record->GetBuildingCount(), 0u);
+    }
+  }
+}
+
 TEST_F(HintParserWritingTest, HouseNumberWithoutStreetMakesAStreetEntry) {
   Write("12 BERLIN", Country::kDEU, {{{0, 1}, D_NR}, {{1, 1}, C_LO1}});
   ASSERT_EQ(record->GetStreetCount(), 1u);

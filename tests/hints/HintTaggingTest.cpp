@@ -233,5 +233,29 @@ TEST_F(HintTaggingTest, BrazilianComplementAfterTheNumberStartsALine) {
   }
 }
 
+// A French dash between blanks right before a five-digit postal code and
+// its commune ends the street's line; a dash elsewhere joins its words.
+TEST_F(HintTaggingTest, FrenchDashBeforeThePostalCodeAndCommuneEndsTheLine) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    bool lineBreak;  // after LILAS, position 3
+    bool joined;
+  } cases[] = {
+      {"5 RUE DES LILAS - 92160 ANTONY", Country::kFRA, true, false},
+      {"5 RUE DES LILAS -92160 ANTONY", Country::kFRA, false, true},   // no blank after it
+      {"5 RUE DES LILAS - ANTONY", Country::kFRA, false, true},        // no postal code
+      {"5 RUE DES LILAS - 92160", Country::kFRA, false, true},         // no commune
+      {"5 RUE DES LILAS - 9216 ANTONY", Country::kFRA, false, true},   // four digits
+      {"5 RUE DES LILAS - 92160 ANTONY", Country::kDEU, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tag(c.text, c.country);
+    EXPECT_EQ(Marker(HS_LINEBREAK, 3), c.lineBreak);
+    EXPECT_EQ(Marker(HS_JOINED, 3), c.joined);
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -503,6 +503,38 @@ TEST_F(OneLineAddressesTest, EnglishStreetLine) {
   }
 }
 
+// The two comma pieces of a French complete text whose commune no list
+// knows as written ("DIJOM"): a street line alone and a commune's words.
+TEST_F(OneLineAddressesTest, FrenchStreetLineAndCommune) {
+  const struct {
+    const char16_t* street;
+    const char16_t* commune;
+    std::int32_t country;
+    bool lines;
+  } cases[] = {
+      {u"1 RUE DES ECOLES", u"DIJOM", Country::kFRA, true},
+      {u"5 rue Inconnue", u"Antoni", Country::kFRA, true},
+      {u"12 AVENUE FOCH", u"SAINT DENIX", Country::kFRA, true},
+      // The second piece is another street, a unit or a code.
+      {u"1 RUE DES ECOLES", u"RUE DU MOULIN", Country::kFRA, false},
+      {u"1 RUE DES ECOLES", u"APT 4", Country::kFRA, false},
+      {u"1 RUE DES ECOLES", u"21000", Country::kFRA, false},
+      {u"1 RUE DES ECOLES", u"BP 12", Country::kFRA, false},
+      // The first piece is no street line.
+      {u"RUE DES ECOLES", u"DIJOM", Country::kFRA, false},
+      {u"RESIDENCE LES PINS", u"DIJOM", Country::kFRA, false},
+      {u"1 RUE DES ECOLES", u"DIJOM", Country::kESP, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string street(c.street), commune(c.commune);
+    SCOPED_TRACE(std::string(street.begin(), street.end()) + " | " +
+                 std::string(commune.begin(), commune.end()));
+    EXPECT_EQ(IsFrenchStreetAndCommune(Make(street, region_.get()), Make(commune, region_.get()),
+                                       c.country),
+              c.lines);
+  }
+}
+
 // A street's name alone: words without a number ending in a street type.
 TEST_F(OneLineAddressesTest, EnglishStreetNameLine) {
   const struct {
