@@ -113,17 +113,20 @@ void ResultFormatContext::ResolveElementSettings(Parameters& parameters) {
   }
 }
 
+namespace {
+constexpr int kFormattedAddressLineEntry = 3;
+}  // namespace
+
 void ResultFormatContext::ApplyCertifiedFranceLimit() {
-  constexpr int kFormattedAddressLineEntry = 3;
-  if (m_certified && m_country == Country::kFRA) {
-    m_parameters.Elements[kFormattedAddressLineEntry].MaxLength = 38;
-  }
+  m_parameters.Elements[kFormattedAddressLineEntry].MaxLength =
+      m_certified && m_country == Country::kFRA ? 38 : m_formattedLineMaxLength;
 }
 
 void ResultFormatContext::ApplyParameters(const Parameters& parameters, int) {
   CopyParameters(m_parameters, parameters);
   m_certified = m_parameters.Process.Mode == kModeCertified;
   ResolveElementSettings(m_parameters);
+  m_formattedLineMaxLength = m_parameters.Elements[kFormattedAddressLineEntry].MaxLength;
   ApplyCertifiedFranceLimit();
   static constexpr const char* kDelimiters[] = {",", "\n", "\r", "|", "\t", ";", " ", "\r\n"};
   const std::int32_t d = m_parameters.Result.FormatDelimiter;
@@ -174,6 +177,8 @@ void ResultFormatContext::ResetForCountry(std::int32_t country, std::int32_t ref
   m_referenceCountry = referenceCountry;
   if (country == m_country) return;
   m_country = country;
+  // The French certified limit was set, or left out, for the country before.
+  ApplyCertifiedFranceLimit();
   if (country == 0) return;
   if (switchText != nullptr) {
     std::strncpy(m_switchText, switchText, 20);

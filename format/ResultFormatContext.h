@@ -289,7 +289,8 @@ class ResultFormatContext : public ResultValueSource {
   std::int32_t CountryType() const override { return m_parameters.Result.CountryType; }
 
  private:
-  // For France in CERTIFIED mode: the FormattedAddressLine limit.
+  // The FormattedAddressLine limit of the current country and mode: for
+  // France in CERTIFIED mode its own, else the one the parameters give.
   void ApplyCertifiedFranceLimit();
   // The formatter and builders follow the country and the settings.
   void ConfigureFormatting();
@@ -306,6 +307,9 @@ class ResultFormatContext : public ResultValueSource {
   AddressRecord* m_result = nullptr;
 
   Parameters m_parameters;
+  // The FormattedAddressLine limit the parameters give, kept apart from the
+  // French certified one so that the next country gets its own back.
+  std::int32_t m_formattedLineMaxLength = 0;
   bool m_certified = false;
   char m_formatDelimiter[3] = {'\r', '\n', '\0'};
   std::int32_t m_referenceCountry = 0;

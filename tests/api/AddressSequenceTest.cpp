@@ -132,4 +132,32 @@ TEST(AddressSequence, EachResultEqualsTheResultOfAFreshObject) {
   EXPECT_EQ(differing, 0) << "results that depend on the address processed before";
 }
 
+// A run that fails before its processor (a mode whose file is missing)
+// leaves nothing behind for the next address on the same object: a
+// Brazilian result's formatted line was written abbreviated ("R OSCAR
+// FREIRE, 900 - Bl 2") after a failed fast completion in France, where a
+// fresh object writes it in full.
+TEST(AddressSequence, AFailedRunLeavesTheNextResultAsOnAFreshObject) {
+  const std::string config = Config(1);
+  const QV_STATUS init = QV_Initialize(config.c_str(), nullptr, nullptr, nullptr);
+  ASSERT_TRUE(init == 0 || init == 900) << init << " " << QV_GetErrorMsg(init);
+  Case failed;
+  failed.parameters = Parameters("FASTCOMPLETION", "FRA");
+  failed.address = ValidationInput("12 RUE DE LA PAIX, PARIS");
+  Case next;
+  next.parameters = Parameters("CERTIFIED", "BRA");
+  next.address = ValidationInput("Rua Oscar Freire 900 Bloco 2 Apto 51, São Paulo - SP, 01426-001");
+  std::vector<char> buffer(1 << 18);
+  QV_HANDLE ao = 0;
+  ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  const std::string fresh = Process(ao, next, buffer);
+  ASSERT_EQ(QV_ReleaseAddressObject(ao), 0);
+  ASSERT_NE(fresh.find("|process 0|<"), std::string::npos) << fresh;
+  ASSERT_EQ(QV_GetAddressObject(&ao), 0);
+  Process(ao, failed, buffer);
+  EXPECT_EQ(Process(ao, next, buffer), fresh);
+  EXPECT_EQ(QV_ReleaseAddressObject(ao), 0);
+  EXPECT_EQ(QV_DeInitialize(), 0);
+}
+
 }  // namespace
