@@ -12,6 +12,7 @@
 #include "processors/candidates/PlaceOnlyCandidates.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "processors/terms/TermTextRoles.h"
@@ -48,6 +49,33 @@ bool SameWithoutLeadingZeros(const UniString& a, const UniString& b) {
     if (a.GetUnits()[fa + i] != b.GetUnits()[fb + i]) return false;
   }
   return true;
+}
+
+// The words of a place name, cut at blanks, hyphens, apostrophes, full
+// stops, slashes and brackets.
+std::vector<std::u16string> NameWords(const UniString& text) {
+  std::vector<std::u16string> words(1);
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) {
+    const char16_t u = text.GetUnits()[i];
+    const bool separator = u == u' ' || u == u'-' || u == u'\'' || u == u'.' || u == u'/' ||
+                           u == u'(' || u == u')';
+    if (!separator) {
+      words.back().push_back(u);
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+// A word with each run of one letter written once (PPAS and PASS: PAS).
+std::u16string WithoutDoubledLetters(const std::u16string& word) {
+  std::u16string once;
+  for (const char16_t u : word) {
+    if (once.empty() || once.back() != u) once.push_back(u);
+  }
+  return once;
 }
 
 const ElementMatch& Row0(const MatchState& s, std::int64_t kind, const ElementMatch& none) {
@@ -663,25 +691,25 @@ bool CountryProcessor::HasWordsBeyondLocality(const MatchState& state) const {
   if (locality == nullptr || locality->m_i32Quality == 13 || m_inputTermRows[kTermLocality].Count() == 0) {
     return false;
   }
+  const std::vector<std::u16string> typed = NameWords(TermText(m_inputTermRows[kTermLocality][0]));
+  const std::vector<std::u16string> found = NameWords(locality->m_usText);
   // Words of four characters or more: particles and abbreviations
-  // ("an der", "a. M.", "ST") add no place to a name.
-  const auto words = [](const UniString& text) {
-    std::uint32_t count = 0;
-    std::uint32_t length = 0;
-    for (std::uint32_t i = 0; i <= text.GetUnitLength(); ++i) {
-      const char16_t u = i < text.GetUnitLength() ? text.GetUnits()[i] : u' ';
-      const bool separator = u == u' ' || u == u'-' || u == u'\'' || u == u'.' || u == u'/' ||
-                             u == u'(' || u == u')';
-      if (!separator) {
-        ++length;
-        continue;
-      }
-      if (length >= 4) ++count;
-      length = 0;
+  // ("an der", "a. M.", "ST") add no place to a name. A typed word that is
+  // a word of the place found with a letter typed twice (PPAS for PAS) is
+  // that word, and counts as long as it is.
+  const auto counted = [&found](const std::u16string& word) {
+    if (word.size() < 4) return false;
+    const std::u16string once = WithoutDoubledLetters(word);
+    for (const std::u16string& other : found) {
+      if (other.size() < 4 && WithoutDoubledLetters(other) == once) return false;
     }
-    return count;
+    return true;
   };
-  return words(TermText(m_inputTermRows[kTermLocality][0])) > words(locality->m_usText);
+  const auto count = [](const std::vector<std::u16string>& words, const auto& test) {
+    return static_cast<std::size_t>(std::count_if(words.begin(), words.end(), test));
+  };
+  return count(typed, counted) >
+         count(found, [](const std::u16string& word) { return word.size() >= 4; });
 }
 
 bool CountryProcessor::IsNamedAreaOfSeveralCodes(const MatchState& state) const {

@@ -65,9 +65,13 @@ std::uint32_t PrefixSearch(const DatabaseTables& tables, int index, const UniStr
   const std::uint32_t k = ExportKeyBytes(text, kKeyCharacters, bytes);
   if (k < (shorter ? 3u : 2u)) return 0;
   drop = shorter ? 2 : 1;
+  // A word longer than a key is already shorter once cut to the key's
+  // length, and that cut is the key the file holds for the name: the
+  // shorter search tries it first.
+  const bool cut = text.GetCharLength() > kKeyCharacters;
   std::uint64_t last = 0;
   const std::uint32_t found =
-      ShortenUntilFound(tables, index, bytes, k, shorter ? k - 1 : k, drop, maxDrop, last);
+      ShortenUntilFound(tables, index, bytes, k, shorter && !cut ? k - 1 : k, drop, maxDrop, last);
   key.AssignLatin1(reinterpret_cast<const char*>(bytes), static_cast<std::uint32_t>(last));
   return found;
 }

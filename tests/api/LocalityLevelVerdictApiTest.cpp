@@ -198,6 +198,25 @@ TEST_F(LocalityLevelVerdictApiTest, CommuneThatIsAPartOfTheNameTyped) {
   Check("FRA", {{"10 RUE INCONNUE", "ST MARTIN"}, "C2", "SAINT MARTIN", "64640"});
 }
 
+// A letter of a short word of the commune typed twice is a misspelling of
+// that word, not a word the commune lacks: the commune is corrected. A word
+// of four letters or more the commune does not hold still names another
+// place.
+TEST_F(LocalityLevelVerdictApiTest, ShortWordOfTheCommuneTypedWithALetterTwice) {
+  StartWithFile("FRA", Testing::FrenchReference(
+                           {{"LE PIN", "39210", "001", ""}, {"ANTONY", "92160", "002", ""}},
+                           {{"RUE", "DES LILAS", "92160", "ANTONY"}})
+                           .Build());
+  for (const char* commune : {"LE PPIN", "LE PINN", "LLE PIN"}) {
+    Check("FRA", {{"10 RUE INCONNUE", commune}, "C2", "LE PIN", "39210"});
+  }
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("FRA", {"10 RUE INCONNUE", "LE PIN-LYON"});
+  EXPECT_EQ(status, 0) << Extended(ao);
+  EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I") << summary;
+  EXPECT_EQ(Element("PostalCode"), "") << summary;
+}
+
 // A misspelt commune that is also the exact name of a commune elsewhere:
 // the postal code names the commune meant. The other commune, reached by its
 // name alone, holds none of the input's code and must not stand with it.

@@ -99,7 +99,8 @@ TEST_F(WordIndexLookupsTest, LeadingZerosAreStrippedUntilSomethingIsFound) {
 }
 
 TEST_F(WordIndexLookupsTest, PrefixSearchesAndTheirLimits) {
-  Store({"ABCDEF", "XY", "QRSTU"});
+  // The name of 30 letters is keyed by its first 28, the key's length.
+  Store({"ABCDEF", "XY", "QRSTU", "HARBOURMAINCHAPELSCOVELAKEVI"});
   struct Case {
     const char* text;
     bool shorter;
@@ -118,6 +119,12 @@ TEST_F(WordIndexLookupsTest, PrefixSearchesAndTheirLimits) {
       {"XQZ", true, 20, "", 2},              // the 2-byte look-up is the last
       {"A", false, 20, "", 99},              // too short: drop unchanged
       {"AB", true, 20, "", 99},
+      // A word longer than a key was never looked up whole: its cut to the
+      // key's length is the first shorter key; a word of the key's length
+      // was, and the shorter keys start one character below it.
+      {"HARBOURMAINCHAPELSCOVELAKEVIEW", true, 4, "HARBOURMAINCHAPELSCOVELAKEVI", 2},
+      {"HARBOURMAINCHAPELSCOVELAKEVIEW", false, 4, "HARBOURMAINCHAPELSCOVELAKEVI", 1},
+      {"HARBOURMAINCHAPELSCOVELAKEVI", true, 4, "", 5},
   };
   for (const Case& c : cases) {
     UniString key(&allocator);

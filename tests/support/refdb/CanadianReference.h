@@ -48,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+#include "refdata/KeyIndex.h"
 #include "tests/support/refdb/ReferenceDataWriter.h"
 
 namespace QV::Testing {
@@ -167,20 +168,23 @@ class CanadianPostalLayout {
   void AddLocalityCode(std::uint32_t locality, std::uint32_t code) { m_otherCodes[locality].insert(code); }
   // Writes the area records and every key; once, after every Add.
   void Finish() {
-    // Localities of one name (in two provinces) share its key.
+    // Localities of one name (in two provinces) share its key. A key holds
+    // at most the index's key length: a longer name is keyed by its first
+    // letters, as a lookup cuts it.
     std::map<std::string, std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> names;
+    const auto nameKey = [](const std::string& name) { return name.substr(0, kMaxKeyBytes); };
     for (auto& [id, l] : m_localities) {
       std::sort(l.codes.begin(), l.codes.end());
       std::vector<std::uint32_t> localities(l.codes.size(), id);
       l.scope = m_w.AddReferenceRecord(l.codes, localities, std::string(l.codes.size(), '|'));
-      names[l.name].first.push_back(id);
-      names[l.name].second.push_back(l.scope);
+      names[nameKey(l.name)].first.push_back(id);
+      names[nameKey(l.name)].second.push_back(l.scope);
       const auto others = m_otherKeys.find(id);
       if (others == m_otherKeys.end()) continue;
       for (const std::string& key : others->second) {
-        if (key == l.name) continue;
-        names[key].first.push_back(id);
-        names[key].second.push_back(l.scope);
+        if (nameKey(key) == nameKey(l.name)) continue;
+        names[nameKey(key)].first.push_back(id);
+        names[nameKey(key)].second.push_back(l.scope);
       }
     }
     if (m_completionKeys) {
