@@ -11,6 +11,7 @@
 #include "parse/GeneralParser.h"
 #include "text/CharClass.h"
 #include "words/CountryNameHelpers.h"
+#include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
@@ -157,8 +158,12 @@ void HintParser::Run() {
   const ElementItemList copy(m_allocator, m_input->GetAddressCompleteElementList(0, 0));
   const UniString typed = copy.JoinText();
   const Parameters* parameters = m_context->GetParameters();
+  // A Brazilian "no number" written with its number sign is read as the
+  // S/N it is, as on a street line: the sign with a period after it
+  // ("S/N°.") was left over as a residue beside the number.
+  const UniString read = m_country == Country::kBRA ? WithoutNoNumberSign(m_allocator, typed) : typed;
   const UniString text = WithoutTrailingCountryName(
-      m_allocator, typed, m_country,
+      m_allocator, read, m_country,
       SelectDelimiterText(parameters != nullptr ? parameters->Input.FormatDelimiter : 7));
   TokenizeText(m_range, text);
   m_tokenCount = m_range.GetCount();
