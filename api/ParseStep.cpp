@@ -19,6 +19,7 @@
 #include "text/constants/ConstRefUniStrings.h"
 #include "text/constants/GlobalConstants.h"
 #include "words/OneLineAddresses.h"
+#include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
@@ -234,36 +235,6 @@ class LocalityLineOfSeveralAsElements : public RecordRestore {
   static constexpr std::uint32_t kDistrictLevel = 2;
   UniString m_district;
 };
-
-// The units of `text` without the number sign of each Brazilian "no
-// number" written with it ("S/Nº", "s/n°.": sem número); `text` itself
-// when it holds none.
-UniString WithoutNoNumberSign(ZBRL::Allocator* allocator, const UniString& text) {
-  const char16_t* p = text.GetUnits();
-  const std::uint32_t n = text.GetUnitLength();
-  auto ends = [&](std::uint32_t i) {
-    return i == n || p[i] == u' ' || p[i] == u'\t' || p[i] == u',' || p[i] == u';';
-  };
-  std::u16string out;
-  bool changed = false;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    const bool starts = i == 0 || ends(i - 1);
-    if (starts && i + 3 < n && (p[i] == u'S' || p[i] == u's') && p[i + 1] == u'/' &&
-        (p[i + 2] == u'N' || p[i + 2] == u'n') && (p[i + 3] == u'\u00BA' || p[i + 3] == u'\u00B0')) {
-      const std::uint32_t after = i + 4 < n && p[i + 4] == u'.' ? i + 5 : i + 4;
-      if (ends(after)) {
-        out.append(p + i, 3);
-        i = after - 1;
-        changed = true;
-        continue;
-      }
-    }
-    out.push_back(p[i]);
-  }
-  if (!changed) return text;
-  return UniString::ConstructFromUnitsCountedWithAllocator(allocator, out.data(),
-                                                           static_cast<std::uint32_t>(out.size()));
-}
 
 // A Brazilian "no number" written with the number sign ("Rua Chile S/Nº")
 // goes to the parsers as the "S/N" it is: the sign kept the word from the

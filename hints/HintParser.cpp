@@ -11,6 +11,7 @@
 #include "parse/GeneralParser.h"
 #include "text/CharClass.h"
 #include "words/CountryNameHelpers.h"
+#include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
@@ -210,7 +211,11 @@ void HintParser::Run() {
   const Parameters* parameters = m_context->GetParameters();
   const UniString delimiter =
       SelectDelimiterText(parameters != nullptr ? parameters->Input.FormatDelimiter : 7);
-  UniString text = WithoutTrailingCountryName(m_allocator, typed, m_country, delimiter);
+  // A Brazilian "no number" written with its number sign is read as the
+  // S/N it is, as on a street line: the sign with a period after it
+  // ("S/N°.") was left over as a residue beside the number.
+  const UniString read = m_country == Country::kBRA ? WithoutNoNumberSign(m_allocator, typed) : typed;
+  UniString text = WithoutTrailingCountryName(m_allocator, read, m_country, delimiter);
   TokenizeText(m_range, text);
   // A recipient before the street is no element the patterns place: the
   // address is read after it, and the recipient written as the contact, as

@@ -508,6 +508,33 @@ bool IsBrasiliaUnitWord(const UniString& word) { return IsUnitWord(ViewOf(word),
 
 bool IsBrazilHighwayPrefix(const UniString& word) { return IsHighwayPrefix(ViewOf(word)); }
 
+UniString WithoutNoNumberSign(ZBRL::Allocator* allocator, const UniString& text) {
+  const char16_t* p = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  auto ends = [&](std::uint32_t i) {
+    return i == n || p[i] == u' ' || p[i] == u'\t' || p[i] == u',' || p[i] == u';';
+  };
+  std::u16string out;
+  bool changed = false;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const bool starts = i == 0 || ends(i - 1);
+    if (starts && i + 3 < n && (p[i] == u'S' || p[i] == u's') && p[i + 1] == u'/' &&
+        (p[i + 2] == u'N' || p[i + 2] == u'n') && (p[i + 3] == u'\u00BA' || p[i + 3] == u'\u00B0')) {
+      const std::uint32_t after = i + 4 < n && p[i + 4] == u'.' ? i + 5 : i + 4;
+      if (ends(after)) {
+        out.append(p + i, 3);
+        i = after - 1;
+        changed = true;
+        continue;
+      }
+    }
+    out.push_back(p[i]);
+  }
+  if (!changed) return text;
+  return UniString::ConstructFromUnitsCountedWithAllocator(allocator, out.data(),
+                                                           static_cast<std::uint32_t>(out.size()));
+}
+
 bool IsChineseAreaWord(const UniString& text) {
   const View t = ViewOf(text);
   if (!HasCharAboveLatin1(t)) return false;

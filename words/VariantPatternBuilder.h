@@ -152,6 +152,10 @@ bool IsBrasiliaUnitWord(const UniString& word, bool blockWordsOnly);
 bool IsBrasiliaUnitWord(const UniString& word);
 // GO BR PA ES AC MG.
 bool IsBrazilHighwayPrefix(const UniString& word);
+// The units of `text` without the number sign of each Brazilian "no
+// number" written with it ("S/Nº", "s/n°.": sem número), a period after
+// the sign with it; `text` itself when it holds none.
+UniString WithoutNoNumberSign(ZBRL::Allocator* allocator, const UniString& text);
 // One of the 41 Chinese area words (a text with a character above U+00FF).
 bool IsChineseAreaWord(const UniString& text);
 // The text contains one of the 29 English ordinal words, the digits 1 to 20

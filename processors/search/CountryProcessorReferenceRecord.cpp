@@ -14,6 +14,7 @@
 #include "parse/grammars/housenumber/HouseNumberSupport.h"
 #include "refdata/LookupString.h"
 #include "text/constants/CountryIndex.h"
+#include "words/VariantPatternBuilder.h"
 
 namespace QV {
 namespace {
@@ -115,6 +116,22 @@ bool CountryProcessor::StreetWithoutNumbers() const {
   return !IsStreetNumberTyped();
 }
 
+namespace {
+
+// A Brazilian highway read as a street of another reading, its number
+// taken for the house number: the prefix alone before the highway's number
+// ("BR" and 116 of "BR 116 KM 440") or the highway up to its kilometre word
+// before the mark ("BR 116 KM" and 440). Either number is the highway's,
+// no house number.
+bool IsBrazilianHighwayReading(const UniString& street) {
+  if (IsBrazilHighwayPrefix(street)) return true;
+  std::u16string_view text(street.GetUnits(), street.GetUnitLength());
+  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+  return text.size() > 3 && text.substr(text.size() - 3) == u" KM";
+}
+
+}  // namespace
+
 // A number typed with any street term (a dependent thoroughfare too) is a
 // house number typed; a word for no number is none.
 bool CountryProcessor::IsStreetNumberTyped() const {
@@ -122,6 +139,7 @@ bool CountryProcessor::IsStreetNumberTyped() const {
   for (std::uint64_t c = 0; c < streets.Count(); ++c) {
     const UniString& number = streets[c].m_usNumberText;
     if (number.IsEmpty()) continue;
+    if (m_eCountry == Country::kBRA && IsBrazilianHighwayReading(streets[c].m_usWorkingText)) continue;
     char latin[LatinTextRecord::kLatinBytes] = {};
     std::uint32_t size = LatinTextRecord::kLatinBytes;
     number.ExportLatin1(latin, size);

@@ -76,6 +76,40 @@ TEST_F(BraHighwayBatchApiTest, AKilometreMarkIsComparedWithTheStretch) {
   }
 }
 
+// A highway written without its type word, its number apart from its
+// prefix ("BR 116 KM 445"), is the highway of "BR-116 KM 445": its
+// kilometre mark and the highway's number are no house number, so the
+// level says the street was matched, as for the hyphenated form.
+class BraUntypedHighwayBatchApiTest : public Testing::CountryFileBatchFixture {
+ protected:
+  void SetUp() override {
+    Testing::BrazilianReferenceWriter w;
+    w.national.KeyNamesWithoutLeadingTypes({"RODOVIA"});
+    const std::size_t registro = w.AddCity("REGISTRO", "SP");
+    w.AddStreet(registro, "RODOVIA BR-116", "11900000", "");
+    w.national.SetStreetTail(registro, "RODOVIA BR-116", "KM 430-460");
+    StartWithFile("BRA", w.Build());
+  }
+};
+
+TEST_F(BraUntypedHighwayBatchApiTest, HighwayNumberApartFromItsPrefixIsNoHouseNumber) {
+  ProcessLines("BRA", {"BR-116 KM 445", "REGISTRO - SP", "11900-000"});
+  ASSERT_EQ(status, 0) << summary;
+  const std::string hyphenated = Result("ProcessStatus");
+  ASSERT_EQ(hyphenated.size(), 2u) << summary;
+  EXPECT_EQ(hyphenated[1], '3') << summary;
+  for (const char* street : {"BR 116 KM 445", "br 116 km 445", "BR 116 KM 600"}) {
+    SCOPED_TRACE(street);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("BRA", {street, "REGISTRO - SP", "11900-000"});
+    ASSERT_EQ(status, 0) << summary;
+    EXPECT_EQ(Result("ProcessStatus"), hyphenated) << summary;
+    EXPECT_EQ(Element("Street").rfind("RODOVIA BR-116 KM ", 0), 0u) << summary;
+    EXPECT_EQ(Element("Number"), "") << summary;
+    EXPECT_EQ(Element("PostalCode"), "11900-000") << summary;
+  }
+}
+
 // S/N ("sem n\xC3\xBAmero"), also written with the number sign, in the
 // house-number place says the address has no number: it is read as no
 // number, never as a number that fails the street's range, and the address

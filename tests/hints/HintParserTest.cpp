@@ -213,6 +213,36 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
   EXPECT_EQ(first.GetGroup(3).GetCount(), 1u);
 }
 
+// A Brazilian "no number" written with its number sign (and a period after
+// it) is read as the S/N it is; a sign inside a longer word, or another
+// country's text, is read as typed.
+TEST_F(HintParserTest, BrazilianNoNumberSignIsLeftOut) {
+  const struct {
+    const char* text;
+    const char* without;  // the text as read without the sign
+    std::int32_t country;
+    bool left;
+  } cases[] = {
+      {"Rua Chile, S/N\xB0., Salvador - BA", "Rua Chile, S/N, Salvador - BA", Country::kBRA, true},
+      {"Rua Chile S/N\xBA, Salvador - BA", "Rua Chile S/N, Salvador - BA", Country::kBRA, true},
+      {"Rua Chile s/n\xBA. Salvador - BA", "Rua Chile s/n Salvador - BA", Country::kBRA, true},
+      {"Rua Chile S/N\xB0X, Salvador - BA", "Rua Chile S/N, Salvador - BA", Country::kBRA, false},
+      {"Hauptstrasse S/N\xB0., 10115 Berlin", "Hauptstrasse S/N, 10115 Berlin", Country::kDEU, false},
+  };
+  for (const auto& c : cases) {
+    Run(c.without, c.country);
+    const std::uint64_t tokens = hints->GetTokenCount();
+    const Combos combinations = Combinations();
+    Run(c.text, c.country);
+    if (c.left) {
+      EXPECT_EQ(hints->GetTokenCount(), tokens) << c.text;
+      EXPECT_EQ(Combinations(), combinations) << c.text;
+    } else {
+      EXPECT_GT(hints->GetTokenCount(), tokens) << c.text;
+    }
+  }
+}
+
 // A complete text that opens with a recipient line (a first piece without
 // digits whose first word is a salutation and whose other words, two or
 // more, are names, two pieces or more after it) is read as the text after
