@@ -112,8 +112,11 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
     // delimiter they made a second locality ("SAINT-HONORE" of RUE
     // SAINT-HONORE, PARIS).
     if (!wholeLine || Country() != Country::kFRA) continue;
-    for (std::uint64_t k = 0; k < overlapping.Count(); ++k) {
-      HintRecord& r = *overlapping[k];
+    // The correction may have moved the store's records: collect them anew.
+    HintRecordPointers inside(m_allocator, 1);
+    m_store.CollectOverlapping(inside, static_cast<std::int64_t>(i), static_cast<std::int64_t>(e - i));
+    for (std::uint64_t k = 0; k < inside.Count(); ++k) {
+      HintRecord& r = *inside[k];
       if (r.GetMask() != C_LO1 || r.GetFirst() <= static_cast<std::int32_t>(i) ||
           r.GetFirst() + r.GetCount() > static_cast<std::int32_t>(e)) {
         continue;
