@@ -250,15 +250,11 @@ TEST_F(CombinationBuildingTest, NewZealandStreetLineWithoutHintsIsOneStreet) {
   for (const auto& c : cases) {
     const bool number = std::string(c.text).rfind("10 ", 0) == 0;
     const std::uint64_t start = number ? 1 : 0;
-    const auto prepare = [&](HintCombination& head) {
+    // The hints of the text, then a combination that holds the number.
+    const auto prepare = [&]() {
       Prepare(c.text, c.country);
       ASSERT_EQ(count, start + 3);
-      if (number) {
-        Set(HS_GRAMMAR, D_NR, 0, 1, 900000);
-        TokenRange group = TokenRange::ConstructSub(hints->GetRange(), 0, 1);
-        group.SetHintMask(D_NR);
-        head.AddGroup(group);
-      }
+      if (number) Set(HS_GRAMMAR, D_NR, 0, 1, 900000);
       // The one-word street the correction rules make after the number
       // stays, as in a run; without a number the word is a street by hand.
       bool street = false;
@@ -274,9 +270,16 @@ TEST_F(CombinationBuildingTest, NewZealandStreetLineWithoutHintsIsOneStreet) {
       }
       Set(HS_REFERENCE, C_LO1, static_cast<std::int32_t>(count) - 1, 1);
     };
+    const auto withNumber = [&](HintCombination& head) {
+      if (!number) return;
+      TokenRange group = TokenRange::ConstructSub(hints->GetRange(), 0, 1);
+      group.SetHintMask(D_NR);
+      head.AddGroup(group);
+    };
     {
+      prepare();
       HintCombination head(&heap, hints->GetRange());
-      prepare(head);
+      withNumber(head);
       std::uint64_t budget = 0;
       corrector->BuildCombinations(start, head, budget);
       const bool street = AnyFiled(*results, *corrector, [&](const HintCombination& built) {
@@ -290,8 +293,9 @@ TEST_F(CombinationBuildingTest, NewZealandStreetLineWithoutHintsIsOneStreet) {
       });
       EXPECT_EQ(street, c.street) << c.text << " " << c.country << " suburb at " << c.suburbAt;
     }
+    prepare();
     HintCombination head(&heap, hints->GetRange());
-    prepare(head);
+    withNumber(head);
     std::uint64_t budget = 0;
     corrector->AddFillerGroup(head, start + 1, 1, C_LO1, budget);
     EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.suburb)
