@@ -38,6 +38,20 @@ bool JoinWordsWithHyphens(const UniString& word, UniString& whole) {
   return true;
 }
 
+// A place name with a letter typed twice (THE PPAS, ...-LAKEVIEWW), each
+// run of a letter reduced to one in `whole`, as the word index keys such a
+// word for its second look-up; false, `whole` untouched, for a text
+// without such a run.
+bool ReduceRepeatedLetters(const UniString& word, UniString& whole) {
+  UniString reduced(word.GetAllocator(), word);
+  reduced.ToUpper();
+  const std::uint32_t before = reduced.GetUnitLength();
+  reduced.CollapseRepeatedCharsAll();
+  if (reduced.GetUnitLength() == before) return false;
+  whole = reduced;
+  return true;
+}
+
 // A Canadian street whose first or last word is the full form of a street
 // type (BOULEVARD SAINT-LAURENT, MAPLE AVENUE): the texts with that word in
 // each short form the Canadian files write it in (BOUL SAINT-LAURENT, BLVD
@@ -168,9 +182,15 @@ std::int32_t HintWordChecker::KnownLocalityScore(const UniString& word) const {
   if (m_country == Country::kUSA && SpellOutUsPlaceWord(word, whole)) {
     return KnownLocalityScore(whole);
   }
-  if (m_country == Country::kCAN &&
-      (SpellOutCanadianSaint(word, whole) || JoinWordsWithHyphens(word, whole))) {
-    return KnownLocalityScore(whole);
+  // A letter typed twice in a Canadian place name makes the word unlike the
+  // file's name only by that letter (THE PPAS for THE PAS).
+  if (m_country == Country::kCAN) {
+    if (SpellOutCanadianSaint(word, whole) || JoinWordsWithHyphens(word, whole)) {
+      const std::int32_t score = KnownLocalityScore(whole);
+      if (score != 0) return score;
+    }
+    if (ReduceRepeatedLetters(word, whole)) return KnownLocalityScore(whole);
+    return 0;
   }
   // The French files key a saint's commune under the whole word (SAINT
   // MALO), which an address often writes short (ST MALO, ST-MALO), and

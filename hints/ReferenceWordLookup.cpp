@@ -142,8 +142,14 @@ ReferenceWordLookup::~ReferenceWordLookup() {
 std::uint32_t ReferenceWordLookup::FindWordEntry(int k, const UniString& word, bool thirdKey) {
   if (m_database == nullptr || m_database->GetStatus() != 0) return 0;
   auto find = [&](const UniString& key) -> std::uint32_t {
-    if (key.IsEmpty() || key.GetCharLength() > kMaxKeyCharacters) return 0;
-    return m_database->Index(k).FindText(m_cache, key);
+    if (key.IsEmpty()) return 0;
+    if (key.GetCharLength() <= kMaxKeyCharacters) {
+      return m_database->Index(k).FindText(m_cache, key);
+    }
+    // A name longer than an index key is keyed under its first letters.
+    UniString cut(&m_region, key);
+    cut.Truncate(kMaxKeyCharacters);
+    return m_database->Index(k).FindText(m_cache, cut);
   };
   ZBRL::Allocator* a = &m_region;
   const UniString k1 = FirstKey(a, word, m_country);

@@ -38,6 +38,18 @@ class HintWordCheckerTest : public Testing::FileObjectFixture {
     return best;
   }
 
+  // A locality word of a country and whether both locality checks know it.
+  struct PlaceCase {
+    std::int32_t country;
+    const char* word;
+    bool known;
+  };
+  void ExpectPlace(const Testing::HintReference& r, const PlaceCase& c) {
+    Open(r, c.country);
+    EXPECT_EQ(checker->CheckWordStrict(Wide(c.word), 9) > 0, c.known) << c.word;
+    EXPECT_EQ(checker->CheckWord(Wide(c.word), 9), c.known) << c.word;
+  }
+
   Testing::TempFiles temp;
   ZBRL::HeapManager heap;
   std::unique_ptr<AddressDatabaseFile> file;
@@ -113,11 +125,7 @@ TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
                      {"SAINTMALO", "SAINT MALO\xA4L1"},
                      {"SAINTEMAXIME", "SAINTE MAXIME\xA4L1"},
                      {"AIXENPROVENCE", "AIX EN PROVENCE\xA4L1"}};
-  struct Case {
-    std::int32_t country;
-    const char* word;
-    bool known;
-  } cases[] = {
+  const PlaceCase cases[] = {
       {Country::kUSA, "ST LOUIS", true},
       {Country::kUSA, "St. Louis", true},
       {Country::kUSA, "FT WORTH", true},
@@ -147,11 +155,26 @@ TEST_F(HintWordCheckerTest, PlaceWrittenWithTheShortFormOfItsFirstWord) {
       {Country::kFRA, "FT WORTH", false},   // only the saints are spelt out in France
       {Country::kDEU, "ST MALO", false},
   };
-  for (const Case& c : cases) {
-    Open(r, c.country);
-    EXPECT_EQ(checker->CheckWordStrict(Wide(c.word), 9) > 0, c.known) << c.word;
-    EXPECT_EQ(checker->CheckWord(Wide(c.word), 9), c.known) << c.word;
-  }
+  for (const PlaceCase& c : cases) ExpectPlace(r, c);
+}
+
+// A Canadian place name with a letter typed twice differs from the file's
+// name by that letter alone, which the comparison does not accept as the
+// name; with the letter once it is the place.
+TEST_F(HintWordCheckerTest, CanadianPlaceWithALetterTypedTwice) {
+  Testing::HintReference r;
+  r.localityWords = {{"THEPAS", "THE PAS\xA4L1"}, {"LAKEVIEW", "LAKEVIEW\xA4L1"}};
+  const PlaceCase cases[] = {
+      {Country::kCAN, "THE PAS", true},
+      {Country::kCAN, "THE PPAS", true},
+      {Country::kCAN, "The Ppas", true},
+      {Country::kCAN, "THE PASS", true},
+      {Country::kCAN, "LAKEVIEWW", true},
+      {Country::kCAN, "THE PPASE", false},  // a letter more is another word
+      {Country::kCAN, "THE PPIS", false},   // and another letter another name
+      {Country::kUSA, "THE PPAS", false},   // the reading is the Canadian files'
+  };
+  for (const PlaceCase& c : cases) ExpectPlace(r, c);
 }
 
 // The Canadian files write a street's type in its short form, English or

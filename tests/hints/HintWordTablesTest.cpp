@@ -25,7 +25,8 @@ class HintWordTablesTest : public Testing::FileObjectFixture {
 
   // A US file: the locality CHICAGO IL keyed by its name for the search (as
   // the national layout does), the streets N MICHIGAN AVE in two ZIP codes
-  // and E ADAMS ST, a street MAIN ST, a postal code, and the hint words.
+  // and E ADAMS ST, a street MAIN ST, a postal code, a locality whose name
+  // is longer than an index key, and the hint words.
   void Write() {
     Testing::ReferenceDataWriter w;
     w.settings.textCharset = 1;
@@ -42,6 +43,8 @@ class HintWordTablesTest : public Testing::FileObjectFixture {
     const char* names[] = {"N MICHIGAN AVE", "N MICHIGAN AVE", "E ADAMS ST", "CHICAGO"};
     for (int i = 0; i < 4; ++i) words.AddStreet(names[i], w.AddLookupString(0, streets[i]));
     words.AddLocality("CHICAGO", city);
+    words.AddLocality("SAN BUENAVENTURA DE LAS MONTANAS ALTAS",
+                      "_SAN BUENAVENTURA DE LAS MONTANAS ALTAS__|_IL__\xA4L11111|P11111");
     words.Finish();
     leftOut = words.StreetKeysLeftOut();
     file = OpenAddress(w.Write(temp, "USA5FC.MD"), kNone);
@@ -76,6 +79,10 @@ TEST_F(HintWordTablesTest, TheParsersWordChecksKnowTheWrittenWords) {
       {"N MICHIGAN AVE", 9, false},  // a street is no locality word
       {"W MONROE ST", 7, false},
       {"SPRINGFIELD", 9, false},
+      // Longer than a key: found under the key of its first 28 letters.
+      {"SAN BUENAVENTURA DE LAS MONTANAS ALTAS", 9, true},
+      {"San Buenaventura de las Montanas Altas", 9, true},
+      {"SAN BUENAVENTURA DE LAS MONTANAS ALTAS", 7, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(checker->CheckWord(Wide(c.word), c.kind), c.known) << c.word << " kind " << c.kind;
@@ -102,8 +109,10 @@ TEST_F(HintWordTablesTest, KeysFollowTheLookUp) {
   EXPECT_EQ(usa.Keys("Mississippi Ave", false),
             (std::vector<std::string>{"MISSISSIPPIAVE", "MISISIPIAVE"}));
   EXPECT_EQ(usa.Keys("Oak", true), (std::vector<std::string>{"OAK", "OA"}));
-  // Longer than an index key: never asked for.
-  EXPECT_TRUE(usa.Keys("AAAAAAAAAAAAAAAAAAAAAAAAAAAAB", false).size() == 1);
+  // Longer than an index key: cut to the key's 28 letters, as the look-up
+  // cuts the word it asks for.
+  EXPECT_EQ(usa.Keys("AAAAAAAAAAAAAAAAAAAAAAAAAAAAB", false),
+            (std::vector<std::string>{"AAAAAAAAAAAAAAAAAAAAAAAAAAAA", "AB"}));
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ class HintWordTables {
   std::size_t StreetKeysLeftOut() const { return m_streetKeysLeftOut; }
 
   // The keys of a name, first key first, each once, the third with
-  // `third`; keys longer than an index key (28 bytes) are left out, as the
-  // look-up never asks for them.
+  // `third`; a key longer than an index key (28 bytes) is cut to it, as the
+  // look-up cuts the word it asks for.
   std::vector<std::string> Keys(const std::string& name, bool third) const {
     const UniString k1 = ReferenceWordLookup::FirstKey(nullptr, Wide(name), m_country);
     std::vector<UniString> keys = {k1, ReferenceWordLookup::SecondKey(nullptr, k1)};
@@ -80,8 +80,9 @@ class HintWordTables {
       keys.push_back(ReferenceWordLookup::ThirdKey(nullptr, k1));
     }
     std::vector<std::string> out;
-    for (const UniString& key : keys) {
-      if (key.IsEmpty() || key.GetCharLength() > 28) continue;
+    for (UniString key : keys) {
+      if (key.IsEmpty()) continue;
+      if (key.GetCharLength() > 28) key.Truncate(28);
       std::string bytes;
       for (std::uint32_t i = 0; i < key.GetCharLength(); ++i) {
         const std::uint32_t cp = key.CodePointAt(static_cast<std::int32_t>(i));
