@@ -213,6 +213,37 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
   EXPECT_EQ(first.GetGroup(3).GetCount(), 1u);
 }
 
+// In France a dash between blanks ends the line before a last piece naming
+// the country, as a comma does; a dash joining a name's words does not, and
+// elsewhere the dash ends no line.
+TEST_F(HintParserTest, FrenchCountryNameAfterADashIsLeftOut) {
+  const struct {
+    const char* text;
+    const char* without;
+    std::int32_t country;
+    bool left;
+  } cases[] = {
+      {"5 RUE DES LILAS, 92160 ANTONY - FRANCE", "5 RUE DES LILAS, 92160 ANTONY", Country::kFRA, true},
+      {"5 RUE DES LILAS - 92160 ANTONY - FRANCE", "5 RUE DES LILAS - 92160 ANTONY", Country::kFRA,
+       true},
+      {"5 RUE DES LILAS, 92160 ANTONY-FRANCE", "5 RUE DES LILAS, 92160 ANTONY", Country::kFRA, false},
+      {"Hauptstrasse 5, 10115 Berlin - Deutschland", "Hauptstrasse 5, 10115 Berlin", Country::kDEU,
+       false},
+  };
+  for (const auto& c : cases) {
+    Run(c.without, c.country);
+    const std::uint64_t tokens = hints->GetTokenCount();
+    const Combos combinations = Combinations();
+    Run(c.text, c.country);
+    if (c.left) {
+      EXPECT_EQ(hints->GetTokenCount(), tokens) << c.text;
+      EXPECT_EQ(Combinations(), combinations) << c.text;
+    } else {
+      EXPECT_GT(hints->GetTokenCount(), tokens) << c.text;
+    }
+  }
+}
+
 // A Brazilian "no number" written with its number sign (and a period after
 // it) is read as the S/N it is; a sign inside a longer word, or another
 // country's text, is read as typed.
