@@ -191,6 +191,16 @@ bool IsWordOfAnotherName(const HintCombination& c, std::uint64_t j, const HintSt
            NamesOfOneLine(c.GetGroup(j - 1), group, store) && !HasAsciiDigit(group.GetText(0));
   }
   if (h != D_ST && !IsLocality(h)) return false;
+  // A British town of one letter right after a unit word of its line is the
+  // unit's value ("12 HIGH STREET FLAT B": not the street HIGH STREET FLAT in
+  // the town B).
+  if (country == Country::kGBR && IsLocality(h) && j > 0 && group.GetCount() == 1 &&
+      group.GetToken(0).lettersOnly != 0 && group.GetToken(0).matchText.GetUnitLength() == 1 &&
+      NamesOfOneLine(c.GetGroup(j - 1), group, store)) {
+    const TokenRange& before = c.GetGroup(j - 1);
+    const auto last = static_cast<std::int64_t>(before.GetStart() + before.GetCount() - 1);
+    if (store.HasSourceMask(HS_KEYWORD, D_SBLDG, last)) return true;
+  }
   const bool typeWord =
       group.GetCount() == 1 &&
       store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart()));

@@ -137,6 +137,20 @@ TEST_F(HintCombinationScorerTest, StreetTypeWordAfterANameOfItsLineIsNoTown) {
   for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
 }
 
+TEST_F(HintCombinationScorerTest, BritishLetterAfterAUnitWordIsNoTown) {
+  // Read as the town B, "12 HIGH STREET FLAT B" took the street HIGH STREET
+  // FLAT and left the flat's letter over.
+  const RatingCase cases[] = {
+      {"12 HIGH STREET FLAT B", Country::kGBR, {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_LO1}}, 2},
+      // After the delimiter, after a word that is no unit, or in another
+      // country, the rule leaves the letter alone.
+      {"12 HIGH STREET FLAT, B", Country::kGBR, {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_LO1}}, 1},
+      {"12 HIGH STREET B", Country::kGBR, {{{0, 1}, D_NR}, {{1, 2}, D_ST}, {{3, 1}, C_LO1}}, 1},
+      {"12 HIGH STREET FLAT B", Country::kAUS, {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_LO1}}, 1},
+  };
+  for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
+}
+
 TEST_F(HintCombinationScorerTest, StreetWordBesideATownOfItsLineIsNoStreetOfItsOwn) {
   // A lone street written as one text: read as a town and a street of the
   // type word alone, it became "STREET in HIGH" or "ROAD in BEEAC".
