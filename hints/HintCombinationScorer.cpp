@@ -318,6 +318,18 @@ void HintCombinationScorer::JoinRepeatedGroups(HintCombination& c, const HintSto
       c.RemoveGroup(i + 1);
       continue;
     }
+    // A French CEDEX right after the commune of its line is the commune's
+    // distribution mark ("92160 ANTONY CEDEX"), read with it as the
+    // locality, where the matching takes it apart; read as a postal code of
+    // its own it made the reading one of two postal codes.
+    if (m_context != nullptr && m_context->GetCountry() == Country::kFRA && IsLocality(h) &&
+        b.GetHintMask() == C_PC && b.GetToken(0).matchText.EqualsAscii("CEDEX") &&
+        !store.HasBreakInside(static_cast<std::int64_t>(a.GetStart()),
+                              static_cast<std::int64_t>(a.GetCount() + b.GetCount())) &&
+        c.ExtendGroup(i, b.GetCount())) {
+      c.RemoveGroup(i + 1);
+      continue;
+    }
     ++i;
   }
 }

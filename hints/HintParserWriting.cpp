@@ -146,6 +146,15 @@ void HintParser::EmitCombination(const HintCombination& c, AddressRecord& record
       const std::uint64_t i = record.AddLocalityEntry(level);
       record.SetLocalityAttr2(i, 0);
       record.SetLocalityElementListText(i, 1, g.GetText(0));
+      // A French commune with its distribution mark ("ANTONY CEDEX"): the
+      // mark is the locality's sorting code, as the line parser writes it.
+      if (m_country == Country::kFRA && g.GetCount() >= 2 &&
+          g.GetToken(g.GetCount() - 1).matchText.EqualsAscii("CEDEX")) {
+        const TokenRange commune = TokenRange::ConstructSub(g, 0, g.GetCount() - 1);
+        const TokenRange mark = TokenRange::ConstructSub(g, g.GetCount() - 1, 1);
+        record.SetLocalityElementListText(i, 1, commune.GetText(0));
+        record.SetLocalityElementListText(i, 6, mark.GetText(0));
+      }
     } else if (hint == C_PC) {
       const std::uint64_t i = record.AddPostalCodeEntry(0);
       record.SetPostalCodeAttr2(i, 0);

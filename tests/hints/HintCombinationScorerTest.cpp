@@ -77,6 +77,26 @@ TEST_F(HintCombinationScorerTest, LineBreakKeepsRepeatedGroupsApart) {
   EXPECT_EQ(ShapeOf(), (Shape{{1, D_ST}, {2, D_ST}}));
 }
 
+// A French CEDEX read as a postal code right after the commune of its line
+// joins the commune; after a delimiter, or in another country, it stays
+// apart.
+TEST_F(HintCombinationScorerTest, FrenchCedexAfterTheCommuneJoinsIt) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    Shape shape;
+  } cases[] = {
+      {"92160 ANTONY CEDEX", Country::kFRA, {{1, C_PC}, {2, C_LO1}}},
+      {"92160 ANTONY, CEDEX", Country::kFRA, {{1, C_PC}, {1, C_LO1}, {1, C_PC}}},
+      {"92160 ANTONY CEDEX", Country::kDEU, {{1, C_PC}, {1, C_LO1}, {1, C_PC}}},
+  };
+  for (const auto& k : cases) {
+    Prepare(k.text, {{{0, 1}, C_PC}, {{1, 1}, C_LO1}, {{2, 1}, C_PC}}, k.country);
+    scorer->JoinRepeatedGroups(*c, hints->GetHintStore());
+    EXPECT_EQ(ShapeOf(), k.shape) << k.text << " " << k.country;
+  }
+}
+
 TEST_F(HintCombinationScorerTest, OrderFlagFollowsTheZones) {
   struct Case {
     Groups groups;

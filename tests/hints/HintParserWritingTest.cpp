@@ -368,6 +368,21 @@ TEST_F(HintParserWritingTest, ABritishUnitBeforeAHouseNameIsSplit) {
   }
 }
 
+// A French commune written with its distribution mark is written as the
+// commune, the mark as its sorting code, as the line parser writes them.
+TEST_F(HintParserWritingTest, AFrenchCedexIsTheCommunesSortingCode) {
+  Write("5 RUE DES LILAS 92160 ANTONY CEDEX", Country::kFRA,
+        {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_PC}, {{5, 2}, C_LO1}});
+  ASSERT_EQ(record->GetLocalityCount(), 1u);
+  EXPECT_EQ(Text(record->GetLocalityElementList(0, 1)), "ANTONY");
+  EXPECT_EQ(Text(record->GetLocalityElementList(0, 6)), "CEDEX");
+  Write("5 RUE DES LILAS 92160 ANTONY", Country::kFRA,
+        {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_PC}, {{5, 1}, C_LO1}});
+  ASSERT_EQ(record->GetLocalityCount(), 1u);
+  EXPECT_EQ(Text(record->GetLocalityElementList(0, 1)), "ANTONY");
+  EXPECT_EQ(record->GetLocalityElementList(0, 6).Count(), 0u);
+}
+
 TEST_F(HintParserWritingTest, HouseNumberWithoutStreetMakesAStreetEntry) {
   Write("12 BERLIN", Country::kDEU, {{{0, 1}, D_NR}, {{1, 1}, C_LO1}});
   ASSERT_EQ(record->GetStreetCount(), 1u);
