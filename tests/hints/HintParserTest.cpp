@@ -179,6 +179,7 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
     const char* text;
     const char* without;  // the text less the country word
     bool left;
+    std::int32_t country = Country::kDEU;
   } cases[] = {
       {"Hauptstrasse 5, 10115 Berlin, Deutschland", "Hauptstrasse 5, 10115 Berlin", true},
       {"Hauptstrasse 5, 10115 Berlin,  germany ", "Hauptstrasse 5, 10115 Berlin", true},
@@ -192,43 +193,15 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
       {"Hauptstrasse 5, Deutschland, 10115 Berlin", "Hauptstrasse 5, 10115 Berlin", false},
       {"Deutschland", "", false},
       {", Deutschland", "", false},
-  };
-  for (const auto& c : cases) {
-    Run(c.without);
-    const std::uint64_t tokens = hints->GetTokenCount();
-    const Combos combinations = Combinations();
-    Run(c.text);
-    if (c.left) {
-      EXPECT_EQ(hints->GetTokenCount(), tokens) << c.text;
-      EXPECT_EQ(Combinations(), combinations) << c.text;
-    } else {
-      EXPECT_GT(hints->GetTokenCount(), tokens) << c.text;
-    }
-  }
-  Run("Hauptstrasse 5, 10115 Berlin, Deutschland");
-  ASSERT_GE(hints->GetCombinations().GetCount(), 1u);
-  const HintCombination& first = hints->GetCombinations().GetAt(0);
-  ASSERT_EQ(first.GetGroupCount(), 4u);
-  EXPECT_EQ(first.GetGroup(3).GetHintMask(), C_LO1);
-  EXPECT_EQ(first.GetGroup(3).GetCount(), 1u);
-}
-
-// In France a dash between blanks ends the line before a last piece naming
-// the country, as a comma does; a dash joining a name's words does not, and
-// elsewhere the dash ends no line.
-TEST_F(HintParserTest, FrenchCountryNameAfterADashIsLeftOut) {
-  const struct {
-    const char* text;
-    const char* without;
-    std::int32_t country;
-    bool left;
-  } cases[] = {
-      {"5 RUE DES LILAS, 92160 ANTONY - FRANCE", "5 RUE DES LILAS, 92160 ANTONY", Country::kFRA, true},
-      {"5 RUE DES LILAS - 92160 ANTONY - FRANCE", "5 RUE DES LILAS - 92160 ANTONY", Country::kFRA,
-       true},
-      {"5 RUE DES LILAS, 92160 ANTONY-FRANCE", "5 RUE DES LILAS, 92160 ANTONY", Country::kFRA, false},
-      {"Hauptstrasse 5, 10115 Berlin - Deutschland", "Hauptstrasse 5, 10115 Berlin", Country::kDEU,
-       false},
+      // In France a dash between blanks ends the line as a comma does; a
+      // dash joining words does not, and elsewhere it ends no line.
+      {"5 RUE DES LILAS, 92160 ANTONY - FRANCE", "5 RUE DES LILAS, 92160 ANTONY", true,
+       Country::kFRA},
+      {"5 RUE DES LILAS - 92160 ANTONY - FRANCE", "5 RUE DES LILAS - 92160 ANTONY", true,
+       Country::kFRA},
+      {"5 RUE DES LILAS, 92160 ANTONY-FRANCE", "5 RUE DES LILAS, 92160 ANTONY", false,
+       Country::kFRA},
+      {"Hauptstrasse 5, 10115 Berlin - Deutschland", "Hauptstrasse 5, 10115 Berlin", false},
   };
   for (const auto& c : cases) {
     Run(c.without, c.country);
@@ -242,6 +215,12 @@ TEST_F(HintParserTest, FrenchCountryNameAfterADashIsLeftOut) {
       EXPECT_GT(hints->GetTokenCount(), tokens) << c.text;
     }
   }
+  Run("Hauptstrasse 5, 10115 Berlin, Deutschland");
+  ASSERT_GE(hints->GetCombinations().GetCount(), 1u);
+  const HintCombination& first = hints->GetCombinations().GetAt(0);
+  ASSERT_EQ(first.GetGroupCount(), 4u);
+  EXPECT_EQ(first.GetGroup(3).GetHintMask(), C_LO1);
+  EXPECT_EQ(first.GetGroup(3).GetCount(), 1u);
 }
 
 // A Brazilian "no number" written with its number sign (and a period after
