@@ -102,6 +102,14 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     }
     (*processor).LoadInput(*source);
   }
+  // The recipient the hint parser cut from the head of a complete text
+  // ("MR JOHN SMITH, 412 ALLEN ST, ...") is the pick's contact, an element
+  // the US input record is not loaded from: it becomes the input's contact,
+  // as the line classifier takes the same recipient written as a line.
+  if (!wholeInput && source->GetContactCount() != 0 && (*processor).Input.Contact.IsEmpty()) {
+    const UniString contact = source->GetContactElementList(0, 1).JoinText();
+    if (!contact.IsEmpty()) (*processor).Input.Contact.AssignUniString(contact);
+  }
   if (!wholeInput) m_parseCandidates.Clear();
   if (fromDriverPath) m_results.Clear();
 

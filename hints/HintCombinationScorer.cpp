@@ -191,6 +191,16 @@ bool IsWordOfAnotherName(const HintCombination& c, std::uint64_t j, const HintSt
            NamesOfOneLine(c.GetGroup(j - 1), group, store) && !HasAsciiDigit(group.GetText(0));
   }
   if (h != D_ST && !IsLocality(h)) return false;
+  // A British town of one letter right after a unit word of its line is the
+  // unit's value ("12 HIGH STREET FLAT B": not the street HIGH STREET FLAT in
+  // the town B).
+  if (country == Country::kGBR && IsLocality(h) && j > 0 && group.GetCount() == 1 &&
+      group.GetToken(0).lettersOnly != 0 && group.GetToken(0).matchText.GetUnitLength() == 1 &&
+      NamesOfOneLine(c.GetGroup(j - 1), group, store)) {
+    const TokenRange& before = c.GetGroup(j - 1);
+    const auto last = static_cast<std::int64_t>(before.GetStart() + before.GetCount() - 1);
+    if (store.HasSourceMask(HS_KEYWORD, D_SBLDG, last)) return true;
+  }
   const bool typeWord =
       group.GetCount() == 1 &&
       store.HasSourceMask(HS_KEYWORD, D_ST, static_cast<std::int64_t>(group.GetStart()));
@@ -302,6 +312,18 @@ void HintCombinationScorer::JoinRepeatedGroups(HintCombination& c, const HintSto
     const ElementHintMask h = a.GetHintMask();
     const bool candidate = (h & (C_PC | D_DS | D_ST | D_NR | D_SBLDG)) != 0;
     if (candidate && b.GetHintMask() == h &&
+        !store.HasBreakInside(static_cast<std::int64_t>(a.GetStart()),
+                              static_cast<std::int64_t>(a.GetCount() + b.GetCount())) &&
+        c.ExtendGroup(i, b.GetCount())) {
+      c.RemoveGroup(i + 1);
+      continue;
+    }
+    // A French CEDEX right after the commune of its line is the commune's
+    // distribution mark ("92160 ANTONY CEDEX"), read with it as the
+    // locality, where the matching takes it apart; read as a postal code of
+    // its own it made the reading one of two postal codes.
+    if (m_context != nullptr && m_context->GetCountry() == Country::kFRA && IsLocality(h) &&
+        b.GetHintMask() == C_PC && b.GetToken(0).matchText.EqualsAscii("CEDEX") &&
         !store.HasBreakInside(static_cast<std::int64_t>(a.GetStart()),
                               static_cast<std::int64_t>(a.GetCount() + b.GetCount())) &&
         c.ExtendGroup(i, b.GetCount())) {

@@ -50,13 +50,20 @@ void TokenizeText(TokenRange& range, const UniString& text) {
 // names `country`: the country a complete text ends in is the address's own,
 // as the country line of lines is, and read as an element it would stand
 // beside the locality as a word no element takes ("..., 50674 Köln,
-// Deutschland").
+// Deutschland"). In France a dash between blanks ends a line too, as the
+// hint tagging reads it before the postal line ("..., 92160 ANTONY -
+// FRANCE").
 UniString WithoutTrailingCountryName(ZBRL::Allocator* allocator, const UniString& text,
                                      std::int32_t country, const UniString& delimiter) {
   std::int32_t cut = -1;
-  for (std::int32_t i = 0; i < static_cast<std::int32_t>(text.GetCharLength()); ++i) {
+  const std::int32_t length = static_cast<std::int32_t>(text.GetCharLength());
+  for (std::int32_t i = 0; i < length; ++i) {
     const std::uint32_t c = text.CodePointAt(i);
     if (c == u',' || c == u';' || delimiter.FindChar(c, 0) >= 0) cut = i;
+    if (country == Country::kFRA && c == u'-' && i > 0 && i + 1 < length &&
+        text.CodePointAt(i - 1) == u' ' && text.CodePointAt(i + 1) == u' ') {
+      cut = i;
+    }
   }
   if (cut <= 0) return UniString(allocator, text);
   UniString last = UniString::ConstructSubstring(text, cut + 1, -1);

@@ -101,6 +101,11 @@ class HintParser {
   // unit's value ("ROSE COTTAGE", "BASEMENT FLAT"; not "FLAT A"): the
   // house's name, written as the building, as its line of its own gives it.
   bool IsBritishHouseName(const TokenRange& group) const;
+  // The end of a British unit with its value that opens a sub-building
+  // group whose other words are a house's name ("FLAT 3 ROSE HOUSE": FLAT 3
+  // and ROSE HOUSE), so that the unit is written as the sub-building and the
+  // name as the building, as the two lines give them; 0 for any other group.
+  std::uint64_t BritishUnitBeforeHouseName(const TokenRange& group) const;
   void WriteSubBuilding(AddressRecord& record, const TokenRange& group, std::uint32_t level);
   // Writes a unit that the street's analysis read as a number after the
   // street, as a sub-building of its own.

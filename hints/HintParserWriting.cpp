@@ -146,10 +146,29 @@ void HintParser::EmitCombination(const HintCombination& c, AddressRecord& record
       const std::uint64_t i = record.AddLocalityEntry(level);
       record.SetLocalityAttr2(i, 0);
       record.SetLocalityElementListText(i, 1, g.GetText(0));
+      // A French commune with its distribution mark ("ANTONY CEDEX"): the
+      // mark is the locality's sorting code, as the line parser writes it.
+      if (m_country == Country::kFRA && g.GetCount() >= 2 &&
+          g.GetToken(g.GetCount() - 1).matchText.EqualsAscii("CEDEX")) {
+        const TokenRange commune = TokenRange::ConstructSub(g, 0, g.GetCount() - 1);
+        const TokenRange mark = TokenRange::ConstructSub(g, g.GetCount() - 1, 1);
+        record.SetLocalityElementListText(i, 1, commune.GetText(0));
+        record.SetLocalityElementListText(i, 6, mark.GetText(0));
+      }
     } else if (hint == C_PC) {
       const std::uint64_t i = record.AddPostalCodeEntry(0);
       record.SetPostalCodeAttr2(i, 0);
       record.SetPostalCodeElementListText(i, 3, g.GetText(0));
+    } else if (const std::uint64_t unitEnd = hint == D_SBLDG ? BritishUnitBeforeHouseName(g) : 0;
+               unitEnd != 0) {
+      const TokenRange unit = TokenRange::ConstructSub(g, 0, unitEnd);
+      const TokenRange name = TokenRange::ConstructSub(g, unitEnd, g.GetCount() - unitEnd);
+      const std::uint64_t k = record.AddSubBuildingEntry(1, 0, 0);
+      record.SetSubBuildingAttr3(k, 0);
+      record.SetSubBuildingElementListText(k, 1, unit.GetText(0));
+      const std::uint64_t i = record.AddBuildingEntry(1, 0, 0);
+      record.SetBuildingAttr3(i, 0);
+      record.SetBuildingElementListText(i, 1, name.GetText(0));
     } else if (hint == D_BLDG || (hint == D_SBLDG && IsBritishHouseName(g))) {
       const std::uint64_t i = record.AddBuildingEntry(1, 0, 0);
       record.SetBuildingAttr3(i, 0);
@@ -370,6 +389,18 @@ bool HintParser::IsBritishHouseName(const TokenRange& group) const {
   SubBuildingValue value(m_allocator, unit);
   PrepareValue(value, unit);
   return StartSubGrammar8(*m_parser, unit, value, nullptr, &results) && value.Text(2).IsEmpty();
+}
+
+std::uint64_t HintParser::BritishUnitBeforeHouseName(const TokenRange& group) const {
+  if (m_country != Country::kGBR || group.GetCount() < 3) return 0;
+  for (std::uint64_t end = 2; end + 2 <= group.GetCount(); ++end) {
+    TokenRange unit = TokenRange::ConstructSub(group, 0, end);
+    const TokenRange name = TokenRange::ConstructSub(group, end, group.GetCount() - end);
+    if (IsBritishHouseName(unit) || !IsBritishHouseName(name)) continue;
+    std::uint32_t pass = 3;
+    if (m_context->GetTester().Test(unit, SubBuildingGrammar, &pass)) return end;
+  }
+  return 0;
 }
 
 void HintParser::WriteSubBuilding(AddressRecord& record, const TokenRange& group,

@@ -150,5 +150,29 @@ TEST_F(UsSingleLineApiTest, TextNoReadingTakesReachesCassAsItsCommaLines) {
   }
 }
 
+// A recipient opening a complete text is the result's contact, as on the
+// lines of the same address, and the street after it is the street; a
+// complete text without one has no contact.
+TEST_F(UsSingleLineApiTest, RecipientOpeningTheTextIsTheContact) {
+  const struct {
+    const char* text;
+    const char* contact;
+    const char* street;
+  } cases[] = {
+      {"MR JOHN SMITH, 1600 PENNSYLVANIA AVE NW, WASHINGTON DC 20500", "MR JOHN SMITH",
+       "PENNSYLVANIA AVE NW"},
+      {"MRS JANE DOE, 350 5TH AVE, NEW YORK NY 10118", "MRS JANE DOE", "5TH AVE"},
+      {"1600 PENNSYLVANIA AVE NW, WASHINGTON DC 20500", "", "PENNSYLVANIA AVE NW"},
+  };
+  for (const char* mode : {"BATCH", "INTERACTIVE"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(mode) + " " + c.text);
+      Process(mode, c.text);
+      EXPECT_EQ(Element("Contact"), c.contact);
+      EXPECT_EQ(Element("Street"), c.street);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -77,6 +77,26 @@ TEST_F(HintCombinationScorerTest, LineBreakKeepsRepeatedGroupsApart) {
   EXPECT_EQ(ShapeOf(), (Shape{{1, D_ST}, {2, D_ST}}));
 }
 
+// A French CEDEX read as a postal code right after the commune of its line
+// joins the commune; after a delimiter, or in another country, it stays
+// apart.
+TEST_F(HintCombinationScorerTest, FrenchCedexAfterTheCommuneJoinsIt) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    Shape shape;
+  } cases[] = {
+      {"92160 ANTONY CEDEX", Country::kFRA, {{1, C_PC}, {2, C_LO1}}},
+      {"92160 ANTONY, CEDEX", Country::kFRA, {{1, C_PC}, {1, C_LO1}, {1, C_PC}}},
+      {"92160 ANTONY CEDEX", Country::kDEU, {{1, C_PC}, {1, C_LO1}, {1, C_PC}}},
+  };
+  for (const auto& k : cases) {
+    Prepare(k.text, {{{0, 1}, C_PC}, {{1, 1}, C_LO1}, {{2, 1}, C_PC}}, k.country);
+    scorer->JoinRepeatedGroups(*c, hints->GetHintStore());
+    EXPECT_EQ(ShapeOf(), k.shape) << k.text << " " << k.country;
+  }
+}
+
 TEST_F(HintCombinationScorerTest, OrderFlagFollowsTheZones) {
   struct Case {
     Groups groups;
@@ -133,6 +153,20 @@ TEST_F(HintCombinationScorerTest, StreetTypeWordAfterANameOfItsLineIsNoTown) {
       // Street").
       {"WASHINGTON ST", Country::kUSA, {{{0, 1}, C_PV1}, {{1, 1}, C_LO1}}, 2},
       {"UPPER STREET", Country::kGBR, {{{0, 1}, D_SBLDG}, {{1, 1}, C_LO1}}, 2},
+  };
+  for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
+}
+
+TEST_F(HintCombinationScorerTest, BritishLetterAfterAUnitWordIsNoTown) {
+  // Read as the town B, "12 HIGH STREET FLAT B" took the street HIGH STREET
+  // FLAT and left the flat's letter over.
+  const RatingCase cases[] = {
+      {"12 HIGH STREET FLAT B", Country::kGBR, {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_LO1}}, 2},
+      // After the delimiter, after a word that is no unit, or in another
+      // country, the rule leaves the letter alone.
+      {"12 HIGH STREET FLAT, B", Country::kGBR, {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_LO1}}, 1},
+      {"12 HIGH STREET B", Country::kGBR, {{{0, 1}, D_NR}, {{1, 2}, D_ST}, {{3, 1}, C_LO1}}, 1},
+      {"12 HIGH STREET FLAT B", Country::kAUS, {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_LO1}}, 1},
   };
   for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
 }

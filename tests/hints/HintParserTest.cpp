@@ -179,6 +179,7 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
     const char* text;
     const char* without;  // the text less the country word
     bool left;
+    std::int32_t country = Country::kDEU;
   } cases[] = {
       {"Hauptstrasse 5, 10115 Berlin, Deutschland", "Hauptstrasse 5, 10115 Berlin", true},
       {"Hauptstrasse 5, 10115 Berlin,  germany ", "Hauptstrasse 5, 10115 Berlin", true},
@@ -192,12 +193,21 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
       {"Hauptstrasse 5, Deutschland, 10115 Berlin", "Hauptstrasse 5, 10115 Berlin", false},
       {"Deutschland", "", false},
       {", Deutschland", "", false},
+      // In France a dash between blanks ends the line as a comma does; a
+      // dash joining words does not, and elsewhere it ends no line.
+      {"5 RUE DES LILAS, 92160 ANTONY - FRANCE", "5 RUE DES LILAS, 92160 ANTONY", true,
+       Country::kFRA},
+      {"5 RUE DES LILAS - 92160 ANTONY - FRANCE", "5 RUE DES LILAS - 92160 ANTONY", true,
+       Country::kFRA},
+      {"5 RUE DES LILAS, 92160 ANTONY-FRANCE", "5 RUE DES LILAS, 92160 ANTONY", false,
+       Country::kFRA},
+      {"Hauptstrasse 5, 10115 Berlin - Deutschland", "Hauptstrasse 5, 10115 Berlin", false},
   };
   for (const auto& c : cases) {
-    Run(c.without);
+    Run(c.without, c.country);
     const std::uint64_t tokens = hints->GetTokenCount();
     const Combos combinations = Combinations();
-    Run(c.text);
+    Run(c.text, c.country);
     if (c.left) {
       EXPECT_EQ(hints->GetTokenCount(), tokens) << c.text;
       EXPECT_EQ(Combinations(), combinations) << c.text;

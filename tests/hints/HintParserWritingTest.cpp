@@ -339,6 +339,50 @@ TEST_F(HintParserWritingTest, ABritishHouseNameIsTheBuilding) {
   }
 }
 
+// A British unit with its value before a house's name in one group is
+// written as the sub-building, the name as the building, as their two lines
+// give them; a group of a unit alone, of a name alone, or of a unit with one
+// word after it is written whole, and so is such a group elsewhere.
+TEST_F(HintParserWritingTest, ABritishUnitBeforeAHouseNameIsSplit) {
+  struct Case {
+    const char* text;  // a sub-building group of `words` words, then the street line
+    std::int32_t country;
+    std::uint64_t words;
+    const char* subBuilding;  // "" for none
+    const char* building;     // "" for none
+  } cases[] = {
+      {"FLAT 3 ROSE HOUSE 12 HIGH STREET", Country::kGBR, 4, "FLAT 3", "ROSE HOUSE"},
+      {"FLAT B IVY HOUSE 12 HIGH STREET", Country::kGBR, 4, "FLAT B", "IVY HOUSE"},
+      {"FLAT 3 ROSE 12 HIGH STREET", Country::kGBR, 3, "FLAT 3 ROSE", ""},
+      {"THE OLD RECTORY 12 HIGH STREET", Country::kGBR, 3, "", "THE OLD RECTORY"},
+      {"FLAT 3 ROSE HOUSE 12 HIGH STREET", Country::kAUS, 4, "FLAT 3 ROSE HOUSE", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, c.country, {{{0, c.words}, D_SBLDG}, {{c.words, 1}, D_NR}, {{c.words + 1, 2}, D_ST}});
+    const bool sub = *c.subBuilding != 0, building = *c.building != 0;
+    ASSERT_EQ(record->GetSubBuildingCount(), sub ? 1u : 0u);
+    ASSERT_EQ(record->GetBuildingCount(), building ? 1u : 0u);
+    if (sub) EXPECT_EQ(Text(record->GetSubBuildingElementList(0, 1)), c.subBuilding);
+    if (building) EXPECT_EQ(Text(record->GetBuildingElementList(0, 1)), c.building);
+  }
+}
+
+// A French commune written with its distribution mark is written as the
+// commune, the mark as its sorting code, as the line parser writes them.
+TEST_F(HintParserWritingTest, AFrenchCedexIsTheCommunesSortingCode) {
+  Write("5 RUE DES LILAS 92160 ANTONY CEDEX", Country::kFRA,
+        {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_PC}, {{5, 2}, C_LO1}});
+  ASSERT_EQ(record->GetLocalityCount(), 1u);
+  EXPECT_EQ(Text(record->GetLocalityElementList(0, 1)), "ANTONY");
+  EXPECT_EQ(Text(record->GetLocalityElementList(0, 6)), "CEDEX");
+  Write("5 RUE DES LILAS 92160 ANTONY", Country::kFRA,
+        {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_PC}, {{5, 1}, C_LO1}});
+  ASSERT_EQ(record->GetLocalityCount(), 1u);
+  EXPECT_EQ(Text(record->GetLocalityElementList(0, 1)), "ANTONY");
+  EXPECT_EQ(record->GetLocalityElementList(0, 6).Count(), 0u);
+}
+
 TEST_F(HintParserWritingTest, HouseNumberWithoutStreetMakesAStreetEntry) {
   Write("12 BERLIN", Country::kDEU, {{{0, 1}, D_NR}, {{1, 1}, C_LO1}});
   ASSERT_EQ(record->GetStreetCount(), 1u);
