@@ -83,6 +83,17 @@ const ElementMatch& Row0(const MatchState& s, std::int64_t kind, const ElementMa
   return m != nullptr ? *m : none;
 }
 
+// Two states that name one address: the same street, locality and postal
+// code (two entries of one street under one code, which differ only in the
+// house numbers they hold).
+bool NameOneAddress(const MatchState& a, const MatchState& b, const ElementMatch& none) {
+  for (const std::int64_t kind : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
+                                  std::int64_t{kTermLocality}}) {
+    if (!SameUnits(Row0(a, kind, none).m_usText, Row0(b, kind, none).m_usText)) return false;
+  }
+  return SameUnits(a.m_emPostalCode.m_usText, b.m_emPostalCode.m_usText);
+}
+
 }  // namespace
 
 // A British state whose candidate a rule copied (bit 3 of the candidate's
@@ -183,6 +194,7 @@ void CountryProcessor::SettleStreetStatusDigit(const ElementMatch& street) {
 }
 
 void CountryProcessor::FinishRun() {
+  m_stDistinctMatchCount = 0;
   const std::uint64_t inUse = StatesInUse();
   if (inUse == 0) return;
   const int row = m_eProcessMode == kProcessFastCompletion ? 1 : 0;
@@ -250,6 +262,17 @@ void CountryProcessor::FinishRun() {
                      s.m_stCurrentCandidate < m_matchStates[best].m_stCurrentCandidate)) {
       best = static_cast<std::int64_t>(i);
     }
+  }
+
+  // The status writers tell one candidate from several by this count: the
+  // live states that name different addresses.
+  for (std::uint64_t i = 0; i < states && i < 128; ++i) {
+    if (!TestBit(live, i)) continue;
+    bool repeated = false;
+    for (std::uint64_t j = 0; j < i && !repeated; ++j) {
+      repeated = TestBit(live, j) && NameOneAddress(m_matchStates[i], m_matchStates[j], none);
+    }
+    if (!repeated) ++m_stDistinctMatchCount;
   }
 
   // 8: country adjustments.

@@ -142,6 +142,52 @@ TEST_F(ResultStatusWritersTest, ProcessStatusFromLevelHitsAndDoubt) {
   EXPECT_EQ(m, 0);
 }
 
+// The number of distinct candidates that matched: two or more make an
+// unconfirmed result "I3", and only a single one keeps a completion's
+// higher mailability.
+TEST_F(ResultStatusWritersTest, DistinctMatchCountDecidesSeveralCandidatesAndCompletionMailability) {
+  struct Case {
+    std::int32_t mode;
+    std::int32_t level;
+    std::uint64_t distinct;
+    const char* rs;
+    const char* status;
+    std::int32_t mailability;
+  };
+  const Case cases[] = {
+      {kProcessBatch, 2, 1, "0", "I4", 2},
+      {kProcessBatch, 2, 2, "0", "I3", 2},
+      {kProcessInteractive, 2, 1, "0", "I4", 2},
+      {kProcessInteractive, 2, 3, "0", "I3", 2},
+      // Complete: a single match is mailable at 4, several at 2.
+      {kProcessFastCompletion, 5, 1, "0", "Q3", 4},
+      {kProcessFastCompletion, 5, 2, "0", "Q3", 2},
+      // Partly complete: a single match without doubt (a good street)
+      // is mailable at 3; several, or a single one in doubt, at 2.
+      {kProcessFastCompletion, 6, 1, "0000007", "Q2", 3},
+      {kProcessFastCompletion, 6, 2, "0000007", "Q2", 2},
+      {kProcessFastCompletion, 6, 1, "0", "Q2", 2},
+  };
+  for (const Case& c : cases) {
+    auto p = Make(c.mode);
+    p->m_stDistinctMatchCount = c.distinct;
+    MatchState state(&allocator);
+    state.Reset();
+    CandidateRecord record(&allocator);
+    char input[21], result[21];
+    Pad(input, "0");
+    Pad(result, c.rs);
+    p->SetResultLevel(c.level);
+    if (c.mode == kProcessFastCompletion) {
+      p->WriteCompletionStatus(state, record, result);
+    } else {
+      p->WriteProcessStatus(state, record, input, result);
+    }
+    EXPECT_STREQ(record.shortStatus, c.status) << c.level << " " << c.distinct << " " << c.rs;
+    EXPECT_EQ(record.mailabilityScore, c.mailability) << c.level << " " << c.distinct << " " << c.rs;
+  }
+}
+
 TEST_F(ResultStatusWritersTest, BlankStreetScoresOneOutsideIreland) {
   struct Case {
     std::int32_t country;
