@@ -6,6 +6,7 @@
 #include "hints/HintContext.h"
 #include "hints/HintParser.h"
 #include "hints/HintStore.h"
+#include "lexicon/WordClassDictionary.h"
 #include "parse/GrammarDrivers.h"
 #include "parse/GrammarResultSet.h"
 #include "parse/grammars/LexiconClassPredicates.h"
@@ -14,9 +15,6 @@
 
 namespace QV {
 namespace {
-
-// The lexicon's class of street-type words.
-constexpr std::uint32_t kStreetTypeClass = 0x800;
 
 // One of the compass letters a Canadian address writes before a street's
 // name (N, S, E, W, and O for ouest).
@@ -285,7 +283,7 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
   // under the postal code took any street of the code's type for it.
   const std::uint64_t n = street->GetCount();
   if (m_country == Country::kCAN && n >= 2 &&
-      (street->GetWordInfoAt(n - 1, 1).classBits & kStreetTypeClass) != 0) {
+      (street->GetWordInfoAt(n - 1, 1).classBits & WORD_STREET_TYPE) != 0) {
     record.SetStreetElementListText(i, 2, TokenRange::ConstructSub(*street, 0, n - 1).GetText(0));
     record.SetStreetElementListText(i, 4, TokenRange::ConstructSub(*street, n - 1, 1).GetText(0));
   } else {

@@ -61,6 +61,20 @@ class HintParserTest : public Testing::FileObjectFixture {
     hints = std::make_unique<HintParser>(&heap, *parser, *context, country, *input);
     hints->Run();
   }
+  // Checks that `text` is read as `without` is (the same tokens and
+  // combinations) when `left`, and as more tokens otherwise.
+  void ExpectReadAs(const char* text, const char* without, std::int32_t country, bool left) {
+    Run(without, country);
+    const std::uint64_t tokens = hints->GetTokenCount();
+    const auto combinations = Combinations();
+    Run(text, country);
+    if (left) {
+      EXPECT_EQ(hints->GetTokenCount(), tokens) << text;
+      EXPECT_EQ(Combinations(), combinations) << text;
+    } else {
+      EXPECT_GT(hints->GetTokenCount(), tokens) << text;
+    }
+  }
   // Runs the parser and makes sure the store holds the tagged hints (a
   // text answered directly is not tagged by the run).
   void Tag(const std::string& text, std::int32_t country = Country::kDEU) {

@@ -203,18 +203,7 @@ TEST_F(HintParserTest, TrailingNameOfTheOwnCountryIsLeftOut) {
        Country::kFRA},
       {"Hauptstrasse 5, 10115 Berlin - Deutschland", "Hauptstrasse 5, 10115 Berlin", false},
   };
-  for (const auto& c : cases) {
-    Run(c.without, c.country);
-    const std::uint64_t tokens = hints->GetTokenCount();
-    const Combos combinations = Combinations();
-    Run(c.text, c.country);
-    if (c.left) {
-      EXPECT_EQ(hints->GetTokenCount(), tokens) << c.text;
-      EXPECT_EQ(Combinations(), combinations) << c.text;
-    } else {
-      EXPECT_GT(hints->GetTokenCount(), tokens) << c.text;
-    }
-  }
+  for (const auto& c : cases) ExpectReadAs(c.text, c.without, c.country, c.left);
   Run("Hauptstrasse 5, 10115 Berlin, Deutschland");
   ASSERT_GE(hints->GetCombinations().GetCount(), 1u);
   const HintCombination& first = hints->GetCombinations().GetAt(0);
@@ -239,18 +228,7 @@ TEST_F(HintParserTest, BrazilianNoNumberSignIsLeftOut) {
       {"Rua Chile S/N\xB0X, Salvador - BA", "Rua Chile S/N, Salvador - BA", Country::kBRA, false},
       {"Hauptstrasse S/N\xB0., 10115 Berlin", "Hauptstrasse S/N, 10115 Berlin", Country::kDEU, false},
   };
-  for (const auto& c : cases) {
-    Run(c.without, c.country);
-    const std::uint64_t tokens = hints->GetTokenCount();
-    const Combos combinations = Combinations();
-    Run(c.text, c.country);
-    if (c.left) {
-      EXPECT_EQ(hints->GetTokenCount(), tokens) << c.text;
-      EXPECT_EQ(Combinations(), combinations) << c.text;
-    } else {
-      EXPECT_GT(hints->GetTokenCount(), tokens) << c.text;
-    }
-  }
+  for (const auto& c : cases) ExpectReadAs(c.text, c.without, c.country, c.left);
 }
 
 // A complete text that opens with a recipient line (a first piece without
