@@ -12,6 +12,7 @@
 #include "processors/candidates/PlaceOnlyCandidates.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,29 @@ std::u16string WithoutDoubledLetters(const std::u16string& word) {
     if (once.empty() || once.back() != u) once.push_back(u);
   }
   return once;
+}
+
+// A word of letters of the Latin script alone (no digit, no other script).
+bool IsLatinLetterWord(const std::u16string& word) {
+  if (word.empty()) return false;
+  for (const char16_t u : word) {
+    const bool ascii = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    const bool latin = u >= 0xC0 && u < 0x250 && u != 0xD7 && u != 0xF7;
+    if (!ascii && !latin) return false;
+  }
+  return true;
+}
+
+// `shorter` abbreviates `word`: it is shorter, begins with the same letter
+// and its letters stand in `word` in their order (ST and STE of SAINTE, M
+// of MAIN).
+bool IsAbbreviationOf(const std::u16string& shorter, const std::u16string& word) {
+  if (shorter.empty() || shorter.size() >= word.size() || shorter[0] != word[0]) return false;
+  std::size_t at = 0;
+  for (const char16_t u : word) {
+    if (at < shorter.size() && shorter[at] == u) ++at;
+  }
+  return at == shorter.size();
 }
 
 const ElementMatch& Row0(const MatchState& s, std::int64_t kind, const ElementMatch& none) {
@@ -711,11 +735,22 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
 
 bool CountryProcessor::HasWordsBeyondLocality(const MatchState& state) const {
   const ElementMatch* locality = state.MatchAt(0, kTermLocality);
-  if (locality == nullptr || locality->m_i32Quality == 13 || m_inputTermRows[kTermLocality].Count() == 0) {
+  const InputTermRow& localities = m_inputTermRows[kTermLocality];
+  if (locality == nullptr || locality->m_i32Quality == 13 || localities.Count() == 0) {
     return false;
   }
-  const std::vector<std::u16string> typed = NameWords(TermText(m_inputTermRows[kTermLocality][0]));
-  const std::vector<std::u16string> found = NameWords(locality->m_usText);
+  // The typed name is the locality term the match took, where it took one
+  // of the locality row: the row's first term may be a part of it (NEU of
+  // NEU BERLIN, read also as a town before a province).
+  const InputTerm* linked = locality->m_pInputTerm;
+  const InputTerm* typedTerm =
+      linked != nullptr && locality->m_i64InputTermRow == kTermLocality ? linked : &localities[0];
+  UniString typedText(m_pAllocator, TermText(*typedTerm));
+  UniString foundText(m_pAllocator, locality->m_usText);
+  typedText.ToUpper();
+  foundText.ToUpper();
+  const std::vector<std::u16string> typed = NameWords(typedText);
+  const std::vector<std::u16string> found = NameWords(foundText);
   // Words of four characters or more: particles and abbreviations
   // ("an der", "a. M.", "ST") add no place to a name. A typed word that is
   // a word of the place found with a letter typed twice (PPAS for PAS) is
@@ -731,8 +766,27 @@ bool CountryProcessor::HasWordsBeyondLocality(const MatchState& state) const {
   const auto count = [](const std::vector<std::u16string>& words, const auto& test) {
     return static_cast<std::size_t>(std::count_if(words.begin(), words.end(), test));
   };
-  return count(typed, counted) >
-         count(found, [](const std::u16string& word) { return word.size() >= 4; });
+  if (count(typed, counted) >
+      count(found, [](const std::u16string& word) { return word.size() >= 4; })) {
+    return true;
+  }
+  // A name typed with more words of letters than the place found has
+  // words, whose first or last word of letters is a short word that is
+  // neither a word of that place nor an abbreviation of one, names another
+  // place: NEU BERLIN, ALT BERLIN, N LAS VEGAS. Between the other words a
+  // short word joins the parts of one name (FRANKFURT AN DER ODER).
+  std::vector<std::u16string> letters;
+  std::copy_if(typed.begin(), typed.end(), std::back_inserter(letters), IsLatinLetterWord);
+  if (letters.size() <= found.size()) return false;
+  const auto accounted = [&found](const std::u16string& word) {
+    if (word.size() >= 4) return true;
+    const std::u16string once = WithoutDoubledLetters(word);
+    for (const std::u16string& other : found) {
+      if (WithoutDoubledLetters(other) == once || IsAbbreviationOf(word, other)) return true;
+    }
+    return false;
+  };
+  return !accounted(letters.front()) || !accounted(letters.back());
 }
 
 bool CountryProcessor::IsNamedAreaOfSeveralCodes(const MatchState& state) const {

@@ -247,9 +247,11 @@
   // another place, where the locality has several codes: the state holds
   // none of them, and the other place's code is no part of the address.
   bool IsNamedAreaOfSeveralCodes(const MatchState& state) const;
-  // Whether the input's first locality term holds more words (of four
-  // characters or more) than the state's row-0 locality, which it did not
-  // match exactly.
+  // Whether the locality term the state's row-0 locality took (the input's
+  // first locality term when it took none of them), which it did not match
+  // exactly, names more than that place: more words of four characters or
+  // more, or more words with a short first or last word the place's name
+  // neither holds nor abbreviates.
   bool HasWordsBeyondLocality(const MatchState& state) const;
   void SettleStreetStatusDigit(const ElementMatch& street);
   void SettleRejectedOutcome(const MatchState& state);

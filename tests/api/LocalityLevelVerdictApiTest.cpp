@@ -217,6 +217,68 @@ TEST_F(LocalityLevelVerdictApiTest, ShortWordOfTheCommuneTypedWithALetterTwice) 
   EXPECT_EQ(Element("PostalCode"), "") << summary;
 }
 
+// A town name typed with a short word before or after it that the town's
+// name lacks (NEU BERLIN, XYZ BERLIN) names another place, not the town:
+// nothing is verified, whether the name comes as the locality or as a
+// line. A misspelt town, a particle between the words
+// of a name and an abbreviation of a word of it still reach the town.
+TEST_F(LocalityLevelVerdictApiTest, GermanTownTypedWithAShortWordItLacks) {
+  Testing::GermanReferenceWriter w;
+  const std::size_t berlin = w.AddLocality("Berlin", "Berlin");
+  w.AddStreet(berlin, "Chausseestra\xDF" "e", "10115", "1-130");
+  const std::size_t koeln = w.AddLocality("K\xF6ln", "Nordrhein-Westfalen");
+  w.AddStreet(koeln, "Hohe Stra\xDF" "e", "50667", "1-80");
+  // The two Frankfurts as the demonstration file has them: each is found
+  // by the name people write for both.
+  const std::size_t oder = w.AddLocality("Frankfurt (Oder)", "Brandenburg");
+  w.AddAlternativeName(oder, "Frankfurt");
+  w.AddStreet(oder, "Bahnhofstra\xDF" "e", "15230", "1-80");
+  const std::size_t main = w.AddLocality("Frankfurt am Main", "Hessen");
+  w.AddAlternativeName(main, "Frankfurt");
+  w.AddStreet(main, "Zeil", "60313", "1-120");
+  StartWithFile("DEU", w.Build());
+  const struct {
+    const char* typed;
+    const char* status;  // the letter only where the town is not verified
+    const char* locality;
+    bool asLine;  // also as a line (the line reader cuts a name at its full stops)
+  } cases[] = {
+      {"Neu Berlin", "I", "", true},
+      {"Alt Berlin", "I", "", true},
+      {"Neu K\xC3\xB6ln", "I", "", true},
+      {"Xyz Berlin", "I", "", true},
+      {"Berlin Xyz", "I", "", true},
+      {"Berln", "C2", "Berlin", true},
+      {"Frankfurt an der Oder", "C2", "Frankfurt (Oder)", true},
+      {"Frankfurt a. d. O.", "C2", "Frankfurt (Oder)", false},
+  };
+  const char* xml =
+      "<Parameters><Process Mode=\"BATCH\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"DEU\"/>"
+      "<Result Encoding=\"UTF-8\"/></Parameters>";
+  for (const auto& c : cases) {
+    for (const bool element : {true, false}) {
+      if (!element && !c.asLine) continue;
+      ASSERT_EQ(QV_ClearData(ao), 0);
+      ASSERT_EQ(QV_SetParametersXML(ao, xml, 0, nullptr), 0) << Extended(ao);
+      if (element) {
+        ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, c.typed), 0);
+      } else {
+        ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, c.typed), 0);
+      }
+      ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
+      const std::string label = std::string(c.typed) + (element ? " as the locality" : " as a line");
+      const std::string status = Result("ProcessStatus");
+      if (c.locality[0] == '\0') {
+        EXPECT_EQ(status.substr(0, 1), c.status) << label << " " << status << " " << Element("Locality");
+        EXPECT_EQ(Element("PostalCode"), "") << label;
+      } else {
+        EXPECT_EQ(status, c.status) << label;
+        EXPECT_EQ(Element("Locality"), c.locality) << label;
+      }
+    }
+  }
+}
+
 // A misspelt commune that is also the exact name of a commune elsewhere:
 // the postal code names the commune meant. The other commune, reached by its
 // name alone, holds none of the input's code and must not stand with it.
