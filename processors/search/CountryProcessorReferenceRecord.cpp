@@ -437,6 +437,7 @@ void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& snapshot, std::ui
       street->m_i32Score <= m_i32StreetScoreCeiling) {
     return;
   }
+  if (IsUnnamedDeliveryEntry()) return;
   // The delivery-service matches of the first two rows are put back after
   // the recording.
   ElementMatch& keptDelivery0 = m_keptDeliveryMatches[0];
@@ -543,6 +544,20 @@ void CountryProcessor::RecordReferenceMatch(ProcessorSnapshot& snapshot, std::ui
   m_matchSummary.Fill(m_matchState);
   DropConflictingElementMatches();
   putBack();
+}
+
+bool CountryProcessor::IsUnnamedDeliveryEntry() const {
+  const MatchState& state = m_matchState;
+  const ElementMatch* delivery = state.MatchAt(0, kTermDeliveryService);
+  if (delivery == nullptr || delivery->m_i32Kind != 0 || delivery->m_i32Quality != 8) return false;
+  for (std::int64_t group : {kTermStreet, kTermBuilding, kTermSubBuilding, kTermOrganization}) {
+    const ElementMatch* m = state.MatchAt(0, group);
+    if (m != nullptr && m->m_i32Kind != 0) return false;
+  }
+  for (const ElementResult& slot : state.m_aResults) {
+    if (slot.m_i32Kind != 0) return false;
+  }
+  return true;
 }
 
 bool CountryProcessor::IsNoBetterThanSummary() const {

@@ -36,6 +36,17 @@
   // street score and the street score ceiling.
   bool IsNoBetterThanSummary() const;
   void NoteStreetScore();
+  // The sub-entry is a delivery record that nothing typed names: its
+  // delivery type is the reference's alone (no input term matched it), no
+  // street, building, sub-building or organisation matched, and no input
+  // number was scored against it. Such a record adds nothing to its
+  // locality but its own postal code, which the input never gave: a
+  // reading that takes a town's name for a delivery service ("MELBOURNE
+  // VIC 3803" as one text) walks the town's box records, whose codes,
+  // scored against the code typed (another place's), would outrank the
+  // locality the input gives. It is not recorded; the locality's own
+  // state stands for it.
+  bool IsUnnamedDeliveryEntry() const;
   // Combination j has candidates and, beside a firmly matched street with
   // candidates, shares one with it.
   bool IsCombinationUsable(std::uint64_t j) const;
