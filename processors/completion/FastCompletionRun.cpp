@@ -156,6 +156,7 @@ void CountryProcessor::SelectResultMatchStates() {
   ZBRL::BitSet selected(m_pAllocator, kMaxRankedCandidates, kMaxRankedCandidates, 1);
   std::uint64_t& count = m_ui64SelectedMatchStates;
   count = 0;
+  m_stDistinctMatchCount = 0;
 
   // 1.
   std::int32_t level = kLevelNone;
@@ -317,6 +318,10 @@ void CountryProcessor::SelectResultMatchStates() {
     }
   }
 
+  // The status writers tell one completion from several by this count,
+  // taken before the result building below empties the selection.
+  m_stDistinctMatchCount = CountDistinctSelections(selected, n);
+
   // 12. The results of the selection are allotted, then built best first
   // up to the result limit.
   AllotResults(selected);
@@ -406,6 +411,32 @@ void CountryProcessor::KeepCloseRivals(ZBRL::BitSet& selected, std::uint64_t& co
     }
     exactTest(k, t);
   }
+}
+
+// Two selected states name one reference entry when they matched the same
+// street, delivery service, locality and postal-code entries of the
+// reference data (two readings of the input that found one street count
+// once); one street under two postal codes, or two places of one name,
+// count twice, though their texts are alike.
+std::uint64_t CountryProcessor::CountDistinctSelections(const ZBRL::BitSet& selected,
+                                                        std::uint64_t n) const {
+  auto oneEntry = [](const MatchState& a, const MatchState& b) {
+    for (const std::int64_t slot : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
+                                    std::int64_t{kTermLocality}}) {
+      if (IndexAt(a, slot) != IndexAt(b, slot)) return false;
+    }
+    return a.m_emPostalCode.m_i32Index == b.m_emPostalCode.m_i32Index;
+  };
+  std::uint64_t distinct = 0;
+  for (std::uint64_t k = 0; k < n; ++k) {
+    if (!TestBit(selected, k)) continue;
+    bool repeated = false;
+    for (std::uint64_t j = 0; j < k && !repeated; ++j) {
+      repeated = TestBit(selected, j) && oneEntry(m_matchStates[k], m_matchStates[j]);
+    }
+    if (!repeated) ++distinct;
+  }
+  return distinct;
 }
 
 std::int32_t CountryProcessor::IndexAt(const MatchState& s, std::int64_t slot) {
