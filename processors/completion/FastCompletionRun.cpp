@@ -417,22 +417,31 @@ void CountryProcessor::KeepCloseRivals(ZBRL::BitSet& selected, std::uint64_t& co
 // street, delivery service, locality and postal-code entries of the
 // reference data (two readings of the input that found one street count
 // once); one street under two postal codes, or two places of one name,
-// count twice, though their texts are alike.
+// count twice, though their texts are alike. A state without a postal-code
+// entry (a place reached by its own key) is the entry of a state that
+// matched it with its code, so a place listed alone and under its code
+// counts once.
 std::uint64_t CountryProcessor::CountDistinctSelections(const ZBRL::BitSet& selected,
                                                         std::uint64_t n) const {
-  auto oneEntry = [](const MatchState& a, const MatchState& b) {
+  // Whether `a` names the entry of `b`.
+  auto within = [](const MatchState& a, const MatchState& b) {
     for (const std::int64_t slot : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
                                     std::int64_t{kTermLocality}}) {
       if (IndexAt(a, slot) != IndexAt(b, slot)) return false;
     }
-    return a.m_emPostalCode.m_i32Index == b.m_emPostalCode.m_i32Index;
+    return a.m_emPostalCode.m_i32Index == -1 || a.m_emPostalCode.m_i32Index == b.m_emPostalCode.m_i32Index;
   };
   std::uint64_t distinct = 0;
   for (std::uint64_t k = 0; k < n; ++k) {
     if (!TestBit(selected, k)) continue;
+    const MatchState& s = m_matchStates[k];
+    const bool codeless = s.m_emPostalCode.m_i32Index == -1;
     bool repeated = false;
-    for (std::uint64_t j = 0; j < k && !repeated; ++j) {
-      repeated = TestBit(selected, j) && oneEntry(m_matchStates[k], m_matchStates[j]);
+    for (std::uint64_t j = 0; j < n && !repeated; ++j) {
+      if (j == k || !TestBit(selected, j)) continue;
+      // An earlier state of the entry, or a later one that holds its code.
+      const bool counted = j < k || (codeless && m_matchStates[j].m_emPostalCode.m_i32Index != -1);
+      repeated = counted && within(s, m_matchStates[j]);
     }
     if (!repeated) ++distinct;
   }

@@ -324,8 +324,9 @@ TEST_F(FastCompletionTest, StrongStatesBestFirstUpToTheLimit) {
 // The selection counts the reference entries its states name: states of
 // one street, locality and postal-code entry count once (two readings of
 // the input that matched one entry), entries of one text twice (one street
-// under two postal codes, two places of one name); a state left unselected
-// does not count, and each selection counts afresh.
+// under two postal codes, two places of one name); a place reached without
+// its code is the entry of the state that holds its code; a state left
+// unselected does not count, and each selection counts afresh.
 TEST_F(FastCompletionTest, SelectionCountsTheDistinctReferenceEntries) {
   struct Entry {
     std::int32_t street, locality, postal, total;
@@ -340,6 +341,8 @@ TEST_F(FastCompletionTest, SelectionCountsTheDistinctReferenceEntries) {
       {"one entry read two ways", {{7, 1, 15, 900000}, {7, 1, 15, 900000}}, 1},
       {"one street under two postal codes", {{7, 1, 15, 900000}, {7, 1, 16, 900000}}, 2},
       {"two places of one name", {{-1, 3, -1, 900000}, {-1, 4, -1, 900000}, {-1, 3, -1, 900000}}, 2},
+      {"a place alone and under its code", {{-1, 3, -1, 900000}, {-1, 3, 20, 900000}}, 1},
+      {"a place alone and under two codes", {{-1, 3, 20, 900000}, {-1, 3, -1, 900000}, {-1, 3, 21, 900000}}, 2},
       {"a state left unselected", {{7, 1, 15, 900000}, {8, 1, 15, 0}}, 1},
       {"nothing ranked", {}, 0},
   };
