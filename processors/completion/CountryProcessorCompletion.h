@@ -20,6 +20,9 @@
   void CloseFastCompletionRun();
   void MarkStreetTypeSpelling();
   static std::int32_t IndexAt(const MatchState& state, std::int64_t slot);
+  // The number of the first `n` ranked states in `selected` that name
+  // different reference entries (the distinct match count of the run).
+  std::uint64_t CountDistinctSelections(const ZBRL::BitSet& selected, std::uint64_t n) const;
   bool IsWeakMatchState(const MatchState& state) const;
   // The order of two ranked states of like totals by the province the
   // input holds: 1 when `a` matched it and `b` is of another province

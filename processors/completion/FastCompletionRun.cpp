@@ -156,6 +156,7 @@ void CountryProcessor::SelectResultMatchStates() {
   ZBRL::BitSet selected(m_pAllocator, kMaxRankedCandidates, kMaxRankedCandidates, 1);
   std::uint64_t& count = m_ui64SelectedMatchStates;
   count = 0;
+  m_stDistinctMatchCount = 0;
 
   // 1.
   std::int32_t level = kLevelNone;
@@ -317,6 +318,10 @@ void CountryProcessor::SelectResultMatchStates() {
     }
   }
 
+  // The status writers tell one completion from several by this count,
+  // taken before the result building below empties the selection.
+  m_stDistinctMatchCount = CountDistinctSelections(selected, n);
+
   // 12. The results of the selection are allotted, then built best first
   // up to the result limit.
   AllotResults(selected);
@@ -406,6 +411,41 @@ void CountryProcessor::KeepCloseRivals(ZBRL::BitSet& selected, std::uint64_t& co
     }
     exactTest(k, t);
   }
+}
+
+// Two selected states name one reference entry when they matched the same
+// street, delivery service, locality and postal-code entries of the
+// reference data (two readings of the input that found one street count
+// once); one street under two postal codes, or two places of one name,
+// count twice, though their texts are alike. A state without a postal-code
+// entry (a place reached by its own key) is the entry of a state that
+// matched it with its code, so a place listed alone and under its code
+// counts once.
+std::uint64_t CountryProcessor::CountDistinctSelections(const ZBRL::BitSet& selected,
+                                                        std::uint64_t n) const {
+  // Whether `a` names the entry of `b`.
+  auto within = [](const MatchState& a, const MatchState& b) {
+    for (const std::int64_t slot : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
+                                    std::int64_t{kTermLocality}}) {
+      if (IndexAt(a, slot) != IndexAt(b, slot)) return false;
+    }
+    return a.m_emPostalCode.m_i32Index == -1 || a.m_emPostalCode.m_i32Index == b.m_emPostalCode.m_i32Index;
+  };
+  std::uint64_t distinct = 0;
+  for (std::uint64_t k = 0; k < n; ++k) {
+    if (!TestBit(selected, k)) continue;
+    const MatchState& s = m_matchStates[k];
+    const bool codeless = s.m_emPostalCode.m_i32Index == -1;
+    bool repeated = false;
+    for (std::uint64_t j = 0; j < n && !repeated; ++j) {
+      if (j == k || !TestBit(selected, j)) continue;
+      // An earlier state of the entry, or a later one that holds its code.
+      const bool counted = j < k || (codeless && m_matchStates[j].m_emPostalCode.m_i32Index != -1);
+      repeated = counted && within(s, m_matchStates[j]);
+    }
+    if (!repeated) ++distinct;
+  }
+  return distinct;
 }
 
 std::int32_t CountryProcessor::IndexAt(const MatchState& s, std::int64_t slot) {

@@ -25,6 +25,9 @@ class FastCompletionApiTest : public Testing::EngineFixture {
     Testing::CompletionReferenceWriter w;
     w.AddStreet("Chausseestra\xDF" "e", "10115");
     w.AddStreet("Chariteplatz", "10117");
+    // A street over two postal codes.
+    w.AddStreet("Kurf\xFCrstendamm", "10719", "1-99");
+    w.AddStreet("Kurf\xFCrstendamm", "10707", "100-240");
     // Two places without a street, each with its postal code.
     w.AddLocalityPostalCode(w.AddLocality("Hamburg"), "20095");
     w.AddLocalityPostalCode(w.AddLocality("Hannover"), "30159");
@@ -76,6 +79,11 @@ class FastCompletionApiTest : public Testing::EngineFixture {
   std::string Element(uint32_t result, const char* name) {
     char buffer[256] = {};
     QV_GetResultAddressElement(ao, result, name, 1, nullptr, buffer, sizeof buffer);
+    return buffer;
+  }
+  std::string Data(uint32_t result, const char* name) {
+    char buffer[64] = {};
+    QV_GetResultDataParameter(ao, result, name, buffer, sizeof buffer);
     return buffer;
   }
   uint32_t Count() {
@@ -199,6 +207,37 @@ TEST_F(FastCompletionApiTest, PostalCodeAloneCompletesItsPlace) {
     ASSERT_GE(Count(), 1u) << label;
     EXPECT_EQ(Element(1, "Locality"), c.locality) << label;
     EXPECT_EQ(Element(1, "PostalCode"), label) << label;
+  }
+}
+
+// The mailability of a completion says whether it found one reference
+// entry or several to choose from: 4 for one street or one place, 2 on
+// every result of several places, or of one street under two postal codes.
+TEST_F(FastCompletionApiTest, MailabilityTellsOneCompletionFromSeveral) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> elements;
+    const char* mailability;
+  } cases[] = {
+      {{{"Street", "Chau"}, {"Locality", "Berlin"}}, "4"},
+      {{{"Street", "Chausseestra\xC3\x9F" "e"}, {"PostalCode", "10115"}}, "4"},
+      {{{"Locality", "Hamb"}}, "4"},
+      {{{"PostalCode", "30159"}}, "4"},
+      {{{"Locality", "HA"}}, "2"},
+      {{{"Street", "Kurf"}, {"Locality", "Berlin"}}, "2"},
+  };
+  for (const auto& c : cases) {
+    std::string label;
+    for (const auto& [name, value] : c.elements) label += std::string(name) + "=" + value + " ";
+    ASSERT_EQ(ProcessElements(c.elements), 0) << label << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus"), "Q3") << label;
+    const uint32_t n = Count();
+    ASSERT_GE(n, 1u) << label;
+    if (*c.mailability == '2') {
+      EXPECT_GE(n, 2u) << label;
+    }
+    for (uint32_t r = 1; r <= n; ++r) {
+      EXPECT_EQ(Data(r, "MailabilityScore"), c.mailability) << label << "result " << r;
+    }
   }
 }
 

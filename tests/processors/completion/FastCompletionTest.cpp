@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/processors/base/CountryProcessorFixture.h"
 #include "processors/results/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
@@ -31,6 +33,7 @@ class CompletionProbe : public CountryProcessor {
   using CountryProcessor::m_tlCompletionPrefixes;
   using CountryProcessor::m_ui16SearchKinds;
   using CountryProcessor::CollectCompletionPrefixes;
+  using CountryProcessor::m_stDistinctMatchCount;
   using CountryProcessor::m_stSavedStatesInUse;
   using CountryProcessor::m_ui32TermSummary;
   using CountryProcessor::m_ui64BestCandidate;
@@ -316,6 +319,54 @@ TEST_F(FastCompletionTest, StrongStatesBestFirstUpToTheLimit) {
   EXPECT_EQ(p.ResultLevel(), 5);
   EXPECT_EQ(p.m_ui64BestCandidate, 1u);
   EXPECT_EQ(p.m_results.Count(), 2u);
+}
+
+// The selection counts the reference entries its states name: states of
+// one street, locality and postal-code entry count once (two readings of
+// the input that matched one entry), entries of one text twice (one street
+// under two postal codes, two places of one name); a place reached without
+// its code is the entry of the state that holds its code; a state left
+// unselected does not count, and each selection counts afresh.
+TEST_F(FastCompletionTest, SelectionCountsTheDistinctReferenceEntries) {
+  struct Entry {
+    std::int32_t street, locality, postal, total;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Entry> states;
+    std::uint64_t distinct;
+  };
+  const Case cases[] = {
+      {"one street", {{7, 1, 15, 900000}}, 1},
+      {"one entry read two ways", {{7, 1, 15, 900000}, {7, 1, 15, 900000}}, 1},
+      {"one street under two postal codes", {{7, 1, 15, 900000}, {7, 1, 16, 900000}}, 2},
+      {"two places of one name", {{-1, 3, -1, 900000}, {-1, 4, -1, 900000}, {-1, 3, -1, 900000}}, 2},
+      {"a place alone and under its code", {{-1, 3, -1, 900000}, {-1, 3, 20, 900000}}, 1},
+      {"a place alone and under two codes", {{-1, 3, 20, 900000}, {-1, 3, -1, 900000}, {-1, 3, 21, 900000}}, 2},
+      {"a state left unselected", {{7, 1, 15, 900000}, {8, 1, 15, 0}}, 1},
+      {"nothing ranked", {}, 0},
+  };
+  for (const Case& c : cases) {
+    CompletionProbe& p = Make(3);
+    result.MaxResultCount = 5;
+    // A count left over from an earlier selection of the run.
+    p.m_stDistinctMatchCount = 9;
+    for (std::uint64_t k = 0; k < c.states.size(); ++k) {
+      const Entry& e = c.states[k];
+      p.MakeStrong();
+      // Every state reads alike: only the entries tell them apart.
+      p.Level1(kTermStreet).m_usText = Testing::Wide("MAIN ST");
+      p.Level1(kTermLocality).m_usText = Testing::Wide("SPRINGFIELD");
+      p.Rank(k, e.total, k);
+      MatchState& ranked = p.m_matchStates[k];
+      ranked.MatchAt(0, kTermStreet)->m_i32Index = e.street;
+      ranked.MatchAt(0, kTermLocality)->m_i32Index = e.locality;
+      ranked.m_emPostalCode.m_i32Index = e.postal;
+    }
+    p.m_i32BestScore = 900000;
+    p.SelectResultMatchStates();
+    EXPECT_EQ(p.m_stDistinctMatchCount, c.distinct) << c.what;
+  }
 }
 
 // Weak states beside street-side input: the level becomes 7 and the
