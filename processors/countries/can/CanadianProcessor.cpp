@@ -129,6 +129,8 @@ bool CountryProcessorCAN::IsReferencePostBox(std::int64_t slot) {
   return AcceptWeakReferencePart(slot, m_matchState.m_aResults[slot].m_i32Score);
 }
 
+bool CountryProcessorCAN::SkipsReferenceField() { return SkipFirstReferencePass(); }
+
 bool CountryProcessorCAN::PreferSecondList(std::uint64_t set) { return HandleCandidateSet(set); }
 
 bool CountryProcessorCAN::KeepsResult(std::int32_t side) { return RematchCandidateSets(side != 0); }

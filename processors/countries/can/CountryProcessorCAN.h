@@ -189,6 +189,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // not a missing delivery service beside records flagged 0x20) whose unit
   // result has kind 6 or 0.
   bool SkipFirstReferencePass();
+  // 96: the reading's question before its pass over the sub-entries the
+  // targeted pass left.
+  bool SkipsReferenceField() override;
   // True skips the second pass: never in FASTCOMPLETION; with a saved
   // postal match; else only in CERTIFIED mode, for a street of quality 6
   // or below or a house number matched.

@@ -1,6 +1,7 @@
 // The Canadian questions of the reference reading: the end of the entry
-// expansion, the skips of the two passes, the note of rural-route input and
-// the weakly stated parts of a record.
+// expansion, the skips of the two passes (the first as the reading asks
+// it), the note of rural-route input and the weakly stated parts of a
+// record.
 
 #include <string>
 
@@ -74,6 +75,81 @@ TEST_F(CanadianReferenceReadingTest, SecondPassSkip) {
       {"no house number", {kProcessCertified, false, "", 0, 0, 0, 0, 7}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(With(c.r)->SkipSecondReferencePass(), c.skip) << c.what;
+}
+
+// The processor with the reading's term combinations and target id within
+// reach.
+class ReadingProbe : public CanadaProbe {
+ public:
+  using CanadaProbe::CanadaProbe;
+  using CountryProcessor::m_termCoverage;
+  using CountryProcessor::m_ui32TargetPrimaryId;
+
+  // A street term numbered `number` in slot 0 for candidate 0, in area 1,
+  // beside a locality match too weak to end the reading after the target's
+  // sub-entries.
+  void AddStreetTerm(const char* number) {
+    ElementMatch& locality = m_matchState.m_rows[0].m_aMatches[kTermLocality];
+    locality.m_i32Index = 1;
+    locality.m_i32Kind = 4;
+    locality.m_i32Quality = 7;
+    locality.m_i32Score = 700000;
+    InputTerm& term = m_inputTermRows[kTermStreet].AppendNew();
+    term.m_usNumberText = Text(number);
+    term.m_recNumber.m_i32NumberKind = 1;
+    TermCoverageRecord& c = m_termCoverage.AppendNew();
+    c.m_ai64Rows[0] = kTermStreet;
+    c.m_ai64Columns[0] = 0;
+    SetBit(c.m_bsCandidates, 0);
+  }
+  // Makes `record` current and reads it.
+  void Read(std::uint32_t record) {
+    SetCurrentReference(record, 1, Text("KING ST W"));
+    ProcessorSnapshot snapshot(m_pAllocator);
+    FetchReferenceRecord(snapshot);
+  }
+};
+
+// The reading of a record whose two sub-entries both fit the typed number
+// 12, the first the target's: after the target's sub-entry the reading asks
+// whether to walk the other one. Canada skips that walk only in CERTIFIED
+// mode beside a saved postal match, here for a rural postal code, postal
+// records flagged 0x10, or a house number the target's sub-entry matched.
+TEST_F(CanadianReferenceReadingTest, TheReadingWalksTheOtherEntriesUnlessCanadaSkipsThem) {
+  struct Case {
+    const char* what;
+    std::int32_t mode;
+    bool saved;
+    const char* postalCode;
+    std::uint32_t postalFlags;
+    std::uint64_t recorded;
+  };
+  const Case cases[] = {
+      {"certified, rural code", kProcessCertified, true, "N0E1K0", 0, 1},
+      {"certified, records flagged 0x10", kProcessCertified, true, "M5V2T6", 0x10, 1},
+      {"certified, the number matched", kProcessCertified, true, "M5V2T6", 0, 1},
+      {"certified without a saved code", kProcessCertified, false, "N0E1K0", 0x10, 2},
+      {"batch, rural code", kProcessBatch, true, "N0E1K0", 0x10, 2},
+      {"interactive, rural code", kProcessInteractive, true, "N0E1K0", 0x10, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Testing::ReferenceDataWriter writer;
+    const std::uint32_t record = writer.AddReferenceRecord({1, 2}, {1, 1}, "12|12|");
+    UseDatabase(writer, "CAN5BI.MD");
+    AddParseCandidates(1);
+    ReadingProbe p(Arguments(Country::kCAN, c.mode));
+    static constexpr std::int64_t kStreetOnly[8] = {0, -1, -1, -1, -1, -1, -1, -1};
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("12");
+    p.m_ui32TargetPrimaryId = 1;
+    if (c.saved) p.m_perfectPostalCodeMatch.m_i32Index = 2;
+    p.m_usReferencePostalCode = Text(c.postalCode);
+    p.m_ui32OutcomeFlags = c.postalFlags;
+    p.Read(record);
+    EXPECT_EQ(p.RecordedMatches(), c.recorded);
+    parseCandidates.Clear();
+  }
 }
 
 TEST_F(CanadianReferenceReadingTest, ExpansionEndsUnlessGeneralDelivery) {
