@@ -51,11 +51,6 @@ const ElementWord* ElementWordOf(std::int32_t g) {
 
 }  // namespace
 
-ElementHintMask ElementHintOfGrammar(std::int32_t g) noexcept {
-  const ElementWord* e = ElementWordOf(g);
-  return e != nullptr ? e->hint : 0;
-}
-
 bool IsElementWord(const TokenRange& range, std::int32_t g) {
   const ElementWord* e = ElementWordOf(g);
   if (e == nullptr || !CountryHasElement(e->hint, range.GetCountryIndex())) return false;

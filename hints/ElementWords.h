@@ -16,10 +16,6 @@
 
 namespace QV {
 
-// The element hint of a sub-grammar (D_BLDG for 0 ...); 0 for 3 and
-// numbers outside 0 to 13.
-ElementHintMask ElementHintOfGrammar(std::int32_t g) noexcept;
-
 // The whole range is a lexicon word of the grammar's class (for streets a
 // street type or a street suffix), and the country has the element.
 bool IsElementWord(const TokenRange& range, std::int32_t g);

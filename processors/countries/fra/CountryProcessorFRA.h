@@ -437,6 +437,7 @@ class CountryProcessorFRA : public CountryProcessor {
   bool ScorePostBox(std::int32_t& score, SearchTerm& reference, InputTerm& input,
                     std::int32_t& flag) override;
   void OnSearchTermsMatched() override;
+  void NoteQualifierMatch(SearchTerm& term, std::int64_t column, bool equal) override;
   bool RankC() override;
   void IsNameParticle(SearchTerm& term) override;
   void MatchRouteTerm(SearchTerm& term, std::int64_t unused, const UniString& text,

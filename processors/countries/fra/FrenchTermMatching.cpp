@@ -486,6 +486,11 @@ bool CountryProcessorFRA::ScorePostBox(std::int32_t& score, SearchTerm& referenc
 }
 
 void CountryProcessorFRA::OnSearchTermsMatched() { AdjustLocalityMatchAfterSearch(); }
+// The exact-term test's note on a locality term with a qualifier: a CEDEX
+// locality term is marked (and linked) here.
+void CountryProcessorFRA::NoteQualifierMatch(SearchTerm& term, std::int64_t column, bool equal) {
+  LinkSpecialLocalityTerm(term, column, equal);
+}
 bool CountryProcessorFRA::RankC() { return CaptureStreetTermResult(); }
 bool CountryProcessorFRA::RankD(std::int32_t& window, bool dropped) {
   return AdjustRankingMargin(window, dropped);

@@ -404,6 +404,36 @@ TEST_F(FrenchMatchAcceptanceTest, CedexLocalityTermLinkedByItsFirstWords) {
   EXPECT_EQ(term.m_i64InputTermRow, -1);
 }
 
+// The exact-term test of the term linking reaches the CEDEX mark: a
+// locality term with a qualifier is noted with its equality, so an equal
+// input marks the match, and an unequal one whose first word agrees is
+// linked at 900,000.
+TEST_F(FrenchMatchAcceptanceTest, ExactTermTestMarksACedexLocality) {
+  struct Case {
+    const char* key;    // the search term's lookup text
+    const char* input;  // the locality input term's key
+    bool exact;
+    std::uint8_t marked;
+    std::int32_t score;
+  };
+  for (const Case& k : {Case{"CEDEX", "PARIS CEDEX", true, 1, 0}, Case{"CEDEX", "PARIS", false, 1, 900000},
+                        Case{"CEDEX", "LYON", false, 0, 0}, Case{"PARIS", "PARIS CEDEX", true, 0, 0}}) {
+    auto p = Probe(kProcessBatch);
+    p->Working();
+    InputTerm& input = p->AddInputTerm(kTermLocality, k.input);
+    input.m_usCleanText = Text(&allocator, k.input);
+    SearchTerm term(&allocator);
+    term.m_i64Kind = kTermLocality;
+    term.m_i64SubKind = 0;
+    term.m_usKeyText = Text(&allocator, k.key);
+    term.m_usCleanText = Text(&allocator, "PARIS CEDEX");
+    term.m_usQualifierText = Text(&allocator, "CEDEX");
+    EXPECT_EQ(p->IsExactInputTerm(term, kTermLocality, 0), k.exact) << k.key << " / " << k.input;
+    EXPECT_EQ(p->WorkingReference().m_bCedexLocality, k.marked) << k.key << " / " << k.input;
+    EXPECT_EQ(term.m_i32Score, k.score) << k.key << " / " << k.input;
+  }
+}
+
 TEST_F(FrenchMatchAcceptanceTest, DeliveryWordTermTakesTheDeliveryInput) {
   for (const bool withInput : {true, false}) {
     auto p = Probe(kProcessBatch);
