@@ -289,6 +289,10 @@ class ProcessorTokenizer : public ProcessorTokenizerBase {
   // Edge keys of the significant word added to the list the mode selects.
   void AddSignificantEdgeKeysForMode(const UniString& text, ProcessorTokenList& main,
                                      ProcessorTokenList& second);
+  // The keys of TokenizeSearchTerm for one written form of the term.
+  void TokenizeSearchTermForm(UniString& text, ProcessorTokenList& main,
+                              ProcessorTokenList& second, bool noFirstWordEdgeKey,
+                              const VariantNumbers* numbers);
 };
 
 // A form memo attached to a tokenizer for one scope: detached again when the

@@ -100,6 +100,19 @@ void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList&
 void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList& main,
                                             ProcessorTokenList& second, bool noFirstWordEdgeKey,
                                             const VariantNumbers* numbers) {
+  // A street typed with "Str." short of its R is keyed as typed and as the
+  // whole abbreviation, so that a real name ending in -st keeps its own keys.
+  UniString restored(m_pAllocator);
+  const bool shortened =
+      m_i16WordKind == 1 && RestoreShortenedStreetType(text, m_i32CountryIndex, restored);
+  TokenizeSearchTermForm(text, main, second, noFirstWordEdgeKey, numbers);
+  if (shortened) TokenizeSearchTermForm(restored, main, second, noFirstWordEdgeKey, numbers);
+}
+
+void ProcessorTokenizer::TokenizeSearchTermForm(UniString& text, ProcessorTokenList& main,
+                                                ProcessorTokenList& second,
+                                                bool noFirstWordEdgeKey,
+                                                const VariantNumbers* numbers) {
   if (m_i16WordKind == 2) return;
   const std::int32_t country = m_i32CountryIndex;
   const std::int32_t mode = m_i32Mode;

@@ -125,6 +125,33 @@ bool FindStreetSuffix(const char* word, std::int32_t country, std::size_t* stemL
   return false;
 }
 
+bool RestoreShortenedStreetType(const UniString& text, std::int32_t country, UniString& out) {
+  if (StreetSuffixGroup(country) != 2) return false;
+  const char16_t* u = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  auto is = [](char16_t c, char16_t upper) { return c == upper || c == upper + (u'a' - u'A'); };
+  bool found = false;
+  std::uint32_t copied = 0;     // units of `text` already in `out`
+  std::uint32_t wordStart = 0;  // first unit of the current word
+  for (std::uint32_t i = 0; i + 3 <= n; ++i) {
+    if (u[i] == u' ') {
+      wordStart = i + 1;
+      continue;
+    }
+    if (i < wordStart + 3 || !is(u[i], u'S') || !is(u[i + 1], u'T') || u[i + 2] != u'.' ||
+        (i + 3 < n && u[i + 3] != u' ')) {
+      continue;
+    }
+    if (!found) out.AssignUnits(nullptr, 0);
+    found = true;
+    out.AppendUtf16N(u + copied, static_cast<std::int32_t>(i + 2 - copied));
+    out.AppendAscii(u[i + 1] == u'T' ? "R" : "r");
+    copied = i + 2;
+  }
+  if (found) out.AppendUtf16N(u + copied, static_cast<std::int32_t>(n - copied));
+  return found;
+}
+
 void StripStreetSuffix(ZBRL::Allocator* allocator, UniString& word, std::int32_t country) {
   const std::uint32_t units = word.GetUnitLength();
   if (units == 0) return;

@@ -48,6 +48,15 @@ bool FindStreetSuffix(const char* word, std::int32_t country, std::size_t* stemL
 // unchanged.
 void StripStreetSuffix(ZBRL::Allocator* allocator, UniString& word, std::int32_t country);
 
+// "Str." typed without its R at the end of a fused street name (HAUPTST.,
+// ORANIENST.) in a country of group 2: `out` receives `text` with every such
+// word ending in "STR." instead, and the answer is true; false (and `out`
+// untouched) when no word ends so. Only the form with its full stop counts,
+// for many names end in -st (FORST, ERNST) and a word of its own "ST." is
+// Sankt: at least three characters of the word stand before "ST.". Case is
+// kept: "Hauptst." becomes "Hauptstr.".
+bool RestoreShortenedStreetType(const UniString& text, std::int32_t country, UniString& out);
+
 // The suffixes of a group in scan order (empty for a group outside 0..3).
 struct StreetSuffixList {
   const std::string_view* suffixes;

@@ -60,6 +60,38 @@ TEST_F(SearchTermTokenizerTest, KeysByMode) {
   }
 }
 
+// A German street typed with "Str." short of its R gets the keys of the
+// whole abbreviation (the fused name's significant word and its edges) on
+// top of its own, so the street is found; a name ending in -st keeps its own
+// keys, with or without a full stop.
+TEST_F(SearchTermTokenizerTest, StrWithoutItsRKeyedAsTheAbbreviation) {
+  auto keys = [&](const std::u16string& text, std::int32_t mode) {
+    ProcessorTokenizer tokenizer(region_.get(), Country::kDEU, mode, 1);
+    ProcessorTokenList main(region_.get()), second(region_.get());
+    UniString t = U(text);
+    tokenizer.TokenizeSearchTerm(t, main, second, false);
+    Keys all = Texts(main);
+    const Keys more = Texts(second);
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  auto holdsAll = [](const Keys& all, const Keys& part) {
+    return std::all_of(part.begin(), part.end(), [&](const std::u16string& k) {
+      return std::find(all.begin(), all.end(), k) != all.end();
+    });
+  };
+  for (std::int32_t mode : {0, 4}) {
+    const Keys shortened = keys(u"ORANIENST.", mode);
+    EXPECT_TRUE(holdsAll(shortened, keys(u"ORANIENSTR.", mode))) << "mode " << mode;
+    EXPECT_TRUE(holdsAll(shortened, keys(u"ORANIENST", mode))) << "mode " << mode;
+    EXPECT_TRUE(holdsAll(shortened, {u"ORANIEN", u"IEN_R"})) << "mode " << mode;
+    // The edge keys of the name's end are not those of "FOR".
+    const Keys forst = keys(u"FORST", mode);
+    EXPECT_FALSE(holdsAll(forst, {u"FOR_R"})) << "mode " << mode;
+    EXPECT_TRUE(holdsAll(keys(u"FORST.", mode), forst)) << "mode " << mode;
+  }
+}
+
 // The form memo knows a form only under the settings and lists it was
 // recorded with, and keeps a bounded number of forms.
 TEST_F(SearchTermTokenizerTest, FormMemoAnswersUnderOneContext) {

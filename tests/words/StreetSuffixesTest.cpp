@@ -120,6 +120,40 @@ TEST(StreetSuffixesTest, StripInPlace) {
   EXPECT_FALSE(region.IsInUse());
 }
 
+// "Str." short of its R, with its full stop, ends a fused name as the whole
+// abbreviation; a name ending in -st without the stop, a word "St." of its
+// own (Sankt) and a name of under three letters before it stay as typed.
+TEST(StreetSuffixesTest, RestoresStrTypedWithoutItsR) {
+  TestRegion region;
+  const struct {
+    std::u16string text;
+    std::int32_t country;
+    bool found;
+    std::u16string restored;
+  } cases[] = {
+      {u"ORANIENST.", Country::kDEU, true, u"ORANIENSTR."},
+      {u"Hauptst. 5", Country::kDEU, true, u"Hauptstr. 5"},
+      {u"KARL-MARX-ST.", Country::kAUT, true, u"KARL-MARX-STR."},
+      {u"GEORGST. PETERSST.", Country::kCHE, true, u"GEORGSTR. PETERSSTR."},
+      {u"FORST", Country::kDEU, false, u""},
+      {u"ERNST-REUTER-PLATZ", Country::kDEU, false, u""},
+      {u"ORANIEN ST.", Country::kDEU, false, u""},
+      {u"ST. GEORG", Country::kDEU, false, u""},
+      {u"ABST.", Country::kDEU, false, u""},
+      {u"ORANIENST.X", Country::kDEU, false, u""},
+      {u"ORANIENST.", Country::kBEL, false, u""},
+      {u"MAIN ST.", Country::kGBR, false, u""},
+      {u"", Country::kDEU, false, u""},
+  };
+  for (const auto& c : cases) {
+    UniString out = Make(u"", region.get());
+    EXPECT_EQ(RestoreShortenedStreetType(Make(c.text, region.get()), c.country, out), c.found)
+        << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(std::u16string(out.GetUnits(), out.GetUnitLength()), c.restored)
+        << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 TEST(StreetSuffixesTest, RefusedScratchLeavesWordUnchanged) {
   TestRegion region;
   WrappedAllocator refusing(region.get(), false, 0);
