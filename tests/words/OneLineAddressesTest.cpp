@@ -353,6 +353,18 @@ TEST_F(OneLineAddressesTest, LocalityAboveItsCodes) {
       {u"MOOROOLBARK", u"VIC 3138", Country::kAUS, true},
       {u"Smallville", u"ON M5V 2T6", Country::kCAN, true},
       {u"Riccarton", u"8011", Country::kNZL, true},
+      // Wellington and Auckland are regions as well: the line above is a
+      // place's, unless its last word is a street type misspelt (a letter
+      // missing, two letters swapped); a letter written for another, or one
+      // more, is a place's word all the same (BAY, VALLEY).
+      {u"Te Aro", u"Wellington", Country::kNZL, true},
+      {u"Mission Bay", u"Auckland", Country::kNZL, true},
+      {u"Happy Valley", u"Wellington", Country::kNZL, true},
+      {u"Cuba Stret", u"Wellington", Country::kNZL, false},
+      {u"Karori Raod", u"Wellington", Country::kNZL, false},
+      {u"Lambton Quy", u"Wellington", Country::kNZL, false},
+      {u"Queen Avnue", u"Auckland", Country::kNZL, false},
+      {u"Stret", u"Wellington", Country::kNZL, true},
       {u"412 ALLEN ST", u"AZ 85638", Country::kUSA, false},
       {u"MAIN ST", u"AZ 85638", Country::kUSA, false},
       {u"PO BOX", u"AZ 85638", Country::kUSA, false},
