@@ -60,11 +60,11 @@ TEST_F(SearchTermTokenizerTest, KeysByMode) {
   }
 }
 
-// A German street typed with "Str." short of its R gets the keys of the
-// whole abbreviation (the fused name's significant word and its edges) on
-// top of its own, so the street is found; a name ending in -st keeps its own
+// A German street whose fused type is typed with a letter missing gets the
+// keys of the whole type (the name's significant word and its edges) on top
+// of its own, so the street is found; a name ending in -st keeps its own
 // keys, with or without a full stop.
-TEST_F(SearchTermTokenizerTest, StrWithoutItsRKeyedAsTheAbbreviation) {
+TEST_F(SearchTermTokenizerTest, TypeWithALetterMissingKeyedAsTheWholeType) {
   auto keys = [&](const std::u16string& text, std::int32_t mode) {
     ProcessorTokenizer tokenizer(region_.get(), Country::kDEU, mode, 1);
     ProcessorTokenList main(region_.get()), second(region_.get());
@@ -80,11 +80,23 @@ TEST_F(SearchTermTokenizerTest, StrWithoutItsRKeyedAsTheAbbreviation) {
       return std::find(all.begin(), all.end(), k) != all.end();
     });
   };
+  const struct {
+    std::u16string typed, whole;
+    Keys name;
+  } cases[] = {
+      {u"ORANIENST.", u"ORANIENSTR.", {u"ORANIEN", u"IEN_R"}},
+      {u"ORANIENTRA\u00DFE", u"ORANIENSTRA\u00DFE", {u"ORANIEN", u"IEN_R"}},
+      {u"MARIENPLAZ", u"MARIENPLATZ", {u"MARIEN", u"IEN_R"}},
+  };
   for (std::int32_t mode : {0, 4}) {
-    const Keys shortened = keys(u"ORANIENST.", mode);
-    EXPECT_TRUE(holdsAll(shortened, keys(u"ORANIENSTR.", mode))) << "mode " << mode;
-    EXPECT_TRUE(holdsAll(shortened, keys(u"ORANIENST", mode))) << "mode " << mode;
-    EXPECT_TRUE(holdsAll(shortened, {u"ORANIEN", u"IEN_R"})) << "mode " << mode;
+    for (const auto& c : cases) {
+      const Keys typed = keys(c.typed, mode);
+      const std::string trace = std::string(c.whole.begin(), c.whole.end()) + " mode " +
+                                std::to_string(mode);
+      EXPECT_TRUE(holdsAll(typed, keys(c.whole, mode))) << trace;
+      EXPECT_TRUE(holdsAll(typed, c.name)) << trace;
+    }
+    EXPECT_TRUE(holdsAll(keys(u"ORANIENST.", mode), keys(u"ORANIENST", mode))) << mode;
     // The edge keys of the name's end are not those of "FOR".
     const Keys forst = keys(u"FORST", mode);
     EXPECT_FALSE(holdsAll(forst, {u"FOR_R"})) << "mode " << mode;
