@@ -140,12 +140,15 @@ bool SameLetter(char16_t c, char16_t pattern) {
   return pattern == u'\u00DF' && c == u'\u1E9E';
 }
 
-// The word `w` ends with `ending`, at least `stem` characters before it.
-bool EndsWith(std::u16string_view w, std::u16string_view ending, std::size_t stem) {
-  if (w.size() < ending.size() + stem) return false;
-  const std::size_t at = w.size() - ending.size();
-  for (std::size_t i = 0; i < ending.size(); ++i)
-    if (!SameLetter(w[at + i], ending[i])) return false;
+// The word `w` ends with `ending` less its letter `skip` (none when `skip`
+// is past its end), at least `stem` characters before it.
+bool EndsWith(std::u16string_view w, std::u16string_view ending, std::size_t stem,
+              std::size_t skip = std::u16string_view::npos) {
+  const std::size_t length = ending.size() - (skip < ending.size() ? 1 : 0);
+  if (w.size() < length + stem) return false;
+  const std::size_t at = w.size() - length;
+  for (std::size_t i = 0; i < length; ++i)
+    if (!SameLetter(w[at + i], ending[i < skip ? i : i + 1])) return false;
   return true;
 }
 
@@ -153,6 +156,7 @@ bool EndsWith(std::u16string_view w, std::u16string_view ending, std::size_t ste
 // 0 when the word keeps its form.
 std::size_t RestoredEnding(std::u16string_view w, std::u16string& ending) {
   constexpr std::size_t kStem = 3;
+  if (w.size() <= kStem + 1) return 0;
   if (EndsWith(w, u"ST.", kStem)) {
     ending = w[w.size() - 2] == u'T' ? u"TR." : u"tr.";
     return 2;
@@ -162,14 +166,12 @@ std::size_t RestoredEnding(std::u16string_view w, std::u16string& ending) {
   const bool lower = w.back() >= u'a' && w.back() <= u'z';
   for (std::u16string_view full : kFullTypes) {
     for (std::size_t d = 0; d < full.size(); ++d) {
-      std::u16string shorter(full);
-      shorter.erase(d, 1);
-      if (!EndsWith(w, shorter, kStem)) continue;
+      if (!EndsWith(w, full, kStem, d)) continue;
       ending.assign(full);
       if (lower)
         for (char16_t& c : ending)
           if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
-      return shorter.size();
+      return full.size() - 1;
     }
   }
   return 0;

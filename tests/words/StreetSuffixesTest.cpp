@@ -155,6 +155,7 @@ TEST(StreetSuffixesTest, RestoresATypeWithALetterMissing) {
       {u"ORANIENST.", Country::kBEL, false, u""},
       {u"MAIN ST.", Country::kGBR, false, u""},
       {u"", Country::kDEU, false, u""},
+      {u"  HAUPTST.  5 ", Country::kDEU, true, u"  HAUPTSTR.  5 "},
   };
   for (const auto& c : cases) {
     UniString out = Make(u"", region.get());
