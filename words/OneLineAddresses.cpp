@@ -1626,4 +1626,14 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
   return true;
 }
 
+bool IsMisspeltEnglishStreetType(const UniString& word) {
+  std::u16string upper;
+  for (std::uint32_t i = 0; i < word.GetUnitLength(); ++i) {
+    const char16_t c = word.GetUnits()[i];
+    upper += c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+  }
+  if (!upper.empty() && upper.back() == u'.') upper.pop_back();
+  return IsMisspeltTypeOf(kStreetTypes, upper);
+}
+
 }  // namespace QV

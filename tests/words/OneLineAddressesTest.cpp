@@ -386,6 +386,24 @@ TEST_F(OneLineAddressesTest, LocalityAboveItsCodes) {
   }
 }
 
+// A street type of four letters or more with one letter missing or two
+// neighbouring letters swapped is a misspelt type; the type itself, a
+// letter more, a letter for another and short types are not.
+TEST_F(OneLineAddressesTest, MisspeltEnglishStreetType) {
+  const struct {
+    const char16_t* word;
+    bool misspelt;
+  } cases[] = {{u"STRET", true},  {u"Stret.", true}, {u"raod", true},   {u"AVNUE", true},
+               {u"QUY", true},    {u"PALCE", true},  {u"STREET", false}, {u"STREETS", false},
+               {u"STREEX", false}, {u"BAY", false},  {u"VALLEY", false}, {u"R", false},
+               {u"", false}};
+  for (const auto& c : cases) {
+    const std::u16string word(c.word);
+    EXPECT_EQ(IsMisspeltEnglishStreetType(Make(word, region_.get())), c.misspelt)
+        << std::string(word.begin(), word.end());
+  }
+}
+
 // The comma pieces of a line that a comma puts in the wrong place: a
 // locality before its codes, a unit before the locality, a name before the
 // street.
