@@ -1108,8 +1108,16 @@ bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
   const LineWords above = Split(first);
   if (!IsLocalityWordsAlone(above.views, above.views.size())) return false;
   // A street's name whose type ends it misspelt ("Cuba Stret" above
-  // "Wellington", a region too) is the street's line.
-  if (above.views.size() >= 2 && IsMisspeltTypeOf(kStreetTypes, above.views.back())) return false;
+  // "Wellington", a region too), or stands before the directional written
+  // out that ends a New Zealand or Canadian street ("Customs Stret East"),
+  // is the street's line.
+  const std::size_t words = above.views.size();
+  const bool directional = (country == Country::kNZL || country == Country::kCAN) &&
+                           words >= 3 && InList(kWrittenDirectionals, above.views.back());
+  if (words >= 2 &&
+      IsMisspeltTypeOf(kStreetTypes, above.views[directional ? words - 2 : words - 1])) {
+    return false;
+  }
   const std::u16string_view text(first.GetUnits(), first.GetUnitLength());
   if (NamesCountry(allocator, text, country)) return false;
   const LineWords below = Split(second);
