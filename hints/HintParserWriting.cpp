@@ -281,9 +281,12 @@ void HintParser::WriteStreet(AddressRecord& record, const TokenRange* street,
   // A Canadian street the grammar does not read keeps its last word apart
   // as the street type where it is one ("ELM ST"): as one name, the search
   // under the postal code took any street of the code's type for it.
+  // So does a German one ending in "St." ("Hohe St.": Str. short of its r),
+  // as the line parser writes it.
   const std::uint64_t n = street->GetCount();
-  if (m_country == Country::kCAN && n >= 2 &&
-      (street->GetWordInfoAt(n - 1, 1).classBits & WORD_STREET_TYPE) != 0) {
+  if (n >= 2 && ((m_country == Country::kCAN &&
+                  (street->GetWordInfoAt(n - 1, 1).classBits & WORD_STREET_TYPE) != 0) ||
+                 IsGermanStWithItsStop(street->GetToken(n - 1), m_country))) {
     record.SetStreetElementListText(i, 2, TokenRange::ConstructSub(*street, 0, n - 1).GetText(0));
     record.SetStreetElementListText(i, 4, TokenRange::ConstructSub(*street, n - 1, 1).GetText(0));
   } else {

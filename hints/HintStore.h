@@ -39,6 +39,9 @@ using HintRecordPointers = ZBRL::PointerList<HintRecord*>;
 // names each stretch of a highway with it, so the window is one street.
 bool IsKilometreHighway(const TokenRange& window);
 
+// The token "St." with its full stop in Germany, Austria or Switzerland.
+bool IsGermanStWithItsStop(const TokenEntry& token, std::int32_t country);
+
 class HintStore {
  public:
   // An empty store on the run's allocator; `context` (the request's hint
@@ -130,6 +133,11 @@ class HintStore {
   // code before its town there, never a house number.
   bool OpensTownLine(const TokenRange& range, std::uint64_t start, std::uint64_t width,
                      std::uint64_t n) const;
+  // True for a German "St." (IsGermanStWithItsStop) between a word of a
+  // name and the house number of its line ("Hohe St. 10"): "Str." short of
+  // its r, the street's type, not the floor nor Sankt. The tagging gives it
+  // the street's keyword hint and no other hint of a window it opens.
+  bool IsStreetTypeWithoutItsR(const TokenRange& range, std::uint64_t i, std::uint64_t n) const;
   void ScanKeywords(const TokenRange& window, std::int32_t start, std::int32_t width);
   void ScanGrammars(const TokenRange& window, std::int32_t start, std::int32_t width);
   void ScanReferenceWords(const TokenRange& window, std::int32_t start, std::int32_t width);

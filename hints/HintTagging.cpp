@@ -133,6 +133,10 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
       const auto s = static_cast<std::int32_t>(i);
       const auto width = static_cast<std::int32_t>(w);
       if (ScanPostalCode(loose, s, width, !OpensTownLine(range, i, w, n))) continue;
+      if (IsStreetTypeWithoutItsR(range, i, n)) {
+        if (w == 1) SetHint(HS_KEYWORD, D_ST, s, 1, kFull);
+        continue;
+      }
       ScanKeywords(loose, s, width);
       ScanGrammars(strict, s, width);
       ScanReferenceWords(loose, s, width);
@@ -154,6 +158,29 @@ bool HintStore::OpensBrazilianComplement(const TokenRange& range, std::uint64_t 
     if (range.GetToken(k).hasLetters != 0) return true;
   }
   return false;
+}
+
+bool IsGermanStWithItsStop(const TokenEntry& token, std::int32_t country) {
+  if (country != Country::kDEU && country != Country::kAUT && country != Country::kCHE) {
+    return false;
+  }
+  return token.matchText.EqualsAscii("ST.") ||
+         (token.matchText.EqualsAscii("ST") && token.trailingSeparators.StartsWithAscii("."));
+}
+
+bool HintStore::IsStreetTypeWithoutItsR(const TokenRange& range, std::uint64_t i,
+                                        std::uint64_t n) const {
+  if (i == 0 || i + 1 >= n || !IsGermanStWithItsStop(range.GetToken(i), range.GetCountryIndex())) {
+    return false;
+  }
+  const auto breakAfter = [this](std::uint64_t p) {
+    return Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(p), 0);
+  };
+  if (breakAfter(i - 1) || breakAfter(i)) return false;
+  const TokenEntry& before = range.GetToken(i - 1);
+  const TokenEntry& after = range.GetToken(i + 1);
+  return before.hasLetters != 0 && before.hasDigits == 0 && after.hasDigits != 0 &&
+         after.matchText.FirstCodePoint() >= u'0' && after.matchText.FirstCodePoint() <= u'9';
 }
 
 bool HintStore::OpensTownLine(const TokenRange& range, std::uint64_t start, std::uint64_t width,

@@ -7,6 +7,7 @@
 #include "parse/HintSlot.h"
 #include "parse/TextSegment.h"
 #include "text/constants/CountryIndex.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 
@@ -296,7 +297,13 @@ void Reapplier::WorkSlot(std::int32_t k, const TokenRange& range, std::int32_t k
       }
     }
   }
-  if (zones & 1) {
+  // A New Zealand line ending in a street type misspelt ("QUEEN STRET":
+  // QUEEN is a contact word) is a street's line, not a recipient's.
+  const std::uint64_t words = range.GetCount();
+  const bool misspeltStreet =
+      m_country == Country::kNZL && words >= 2 &&
+      IsMisspeltEnglishStreetType(range.GetToken(words - 1).matchText);
+  if ((zones & 1) && !misspeltStreet) {
     const struct {
       std::int32_t grammar;
       ElementHintMask bit;

@@ -99,6 +99,36 @@ bool InList(std::u16string_view list, std::u16string_view word) {
   return false;
 }
 
+// True when `word` is a street type of four letters or more of `list`
+// written with one letter missing or two neighbouring letters swapped
+// ("STRET", "RAOD", "AVNUE", "QUY"): a misspelt type, not a place's word. A
+// letter written in place of another is not counted, for places end in
+// words a letter away from a type ("BAY", "HALL").
+bool IsMisspeltTypeOf(std::u16string_view list, std::u16string_view word) {
+  if (word.size() < 3) return false;
+  for (std::size_t at = 0; at < list.size();) {
+    while (at < list.size() && list[at] == u' ') ++at;
+    std::size_t end = at;
+    while (end < list.size() && list[end] != u' ') ++end;
+    const std::u16string_view type = list.substr(at, end - at);
+    at = end;
+    if (type.size() < 4) continue;
+    if (type.size() == word.size() + 1) {
+      std::size_t i = 0;
+      while (i < word.size() && word[i] == type[i]) ++i;
+      if (word.substr(i) == type.substr(i + 1)) return true;
+    } else if (type.size() == word.size() && type != word) {
+      std::size_t i = 0;
+      while (word[i] == type[i]) ++i;
+      if (i + 1 < word.size() && word[i] == type[i + 1] && word[i + 1] == type[i] &&
+          word.substr(i + 2) == type.substr(i + 2)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 bool HasDigit(std::u16string_view w) {
   for (char16_t c : w)
     if (c >= u'0' && c <= u'9') return true;
@@ -1077,6 +1107,17 @@ bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
   if (!WritesLocalityFirst(country) || country == Country::kGBR) return false;
   const LineWords above = Split(first);
   if (!IsLocalityWordsAlone(above.views, above.views.size())) return false;
+  // A street's name whose type ends it misspelt ("Cuba Stret" above
+  // "Wellington", a region too), or stands before the directional written
+  // out that ends a New Zealand or Canadian street ("Customs Stret East"),
+  // is the street's line.
+  const std::size_t words = above.views.size();
+  const bool directional = (country == Country::kNZL || country == Country::kCAN) &&
+                           words >= 3 && InList(kWrittenDirectionals, above.views.back());
+  if (words >= 2 &&
+      IsMisspeltTypeOf(kStreetTypes, above.views[directional ? words - 2 : words - 1])) {
+    return false;
+  }
   const std::u16string_view text(first.GetUnits(), first.GetUnitLength());
   if (NamesCountry(allocator, text, country)) return false;
   const LineWords below = Split(second);
@@ -1591,6 +1632,16 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
     if (HasDigit(w[i])) return false;
   cut = words.starts[unit];
   return true;
+}
+
+bool IsMisspeltEnglishStreetType(const UniString& word) {
+  std::u16string upper;
+  for (std::uint32_t i = 0; i < word.GetUnitLength(); ++i) {
+    const char16_t c = word.GetUnits()[i];
+    upper += c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+  }
+  if (!upper.empty() && upper.back() == u'.') upper.pop_back();
+  return IsMisspeltTypeOf(kStreetTypes, upper);
 }
 
 }  // namespace QV

@@ -114,6 +114,12 @@ bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
 // street type, a unit word, a post box or a general delivery; the second
 // line holds nothing but the code and the province. Any other pair is
 // false.
+// True when `word` is an English street type of four letters or more
+// written with one letter missing or two neighbouring letters swapped
+// ("Stret", "RAOD", "Avnue", "QUY"), a full stop at its end aside; a letter
+// in place of another or one letter more is not counted (BAY, VALLEY).
+bool IsMisspeltEnglishStreetType(const UniString& word);
+
 bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
                              const UniString& second, std::int32_t country);
 

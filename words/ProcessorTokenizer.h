@@ -190,8 +190,10 @@ class ProcessorTokenizer : public ProcessorTokenizerBase {
 
   // Every lookup key of one search term: pattern keys, whole-text keys,
   // edge keys (into `second` in the modes that keep them apart), country
-  // rules and the keys of each long word. The text is left in comparison
-  // form (FRA: cut at its code string).
+  // rules and the keys of each long word; a street (word kind 1) whose
+  // fused German type is typed with a letter missing gets the keys of the
+  // whole type as well (RestoreStreetTypeLetter). The text is left in
+  // comparison form (FRA: cut at its code string).
   void TokenizeSearchTerm(UniString& text, ProcessorTokenList& main, ProcessorTokenList& second,
                           bool noFirstWordEdgeKey);
   // The pattern numbers of a text, extracted once when one text keys
@@ -289,6 +291,10 @@ class ProcessorTokenizer : public ProcessorTokenizerBase {
   // Edge keys of the significant word added to the list the mode selects.
   void AddSignificantEdgeKeysForMode(const UniString& text, ProcessorTokenList& main,
                                      ProcessorTokenList& second);
+  // The keys of TokenizeSearchTerm for one written form of the term.
+  void TokenizeSearchTermForm(UniString& text, ProcessorTokenList& main,
+                              ProcessorTokenList& second, bool noFirstWordEdgeKey,
+                              const VariantNumbers* numbers);
 };
 
 // A form memo attached to a tokenizer for one scope: detached again when the

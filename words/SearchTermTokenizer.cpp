@@ -100,6 +100,20 @@ void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList&
 void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList& main,
                                             ProcessorTokenList& second, bool noFirstWordEdgeKey,
                                             const VariantNumbers* numbers) {
+  // A street whose fused type is typed with a letter missing is keyed as
+  // typed and as with the whole type, so that a real name of that ending
+  // (one ending in -st) keeps its own keys.
+  UniString restored(m_pAllocator);
+  const bool shortened =
+      m_i16WordKind == 1 && RestoreStreetTypeLetter(text, m_i32CountryIndex, restored);
+  TokenizeSearchTermForm(text, main, second, noFirstWordEdgeKey, numbers);
+  if (shortened) TokenizeSearchTermForm(restored, main, second, noFirstWordEdgeKey, numbers);
+}
+
+void ProcessorTokenizer::TokenizeSearchTermForm(UniString& text, ProcessorTokenList& main,
+                                                ProcessorTokenList& second,
+                                                bool noFirstWordEdgeKey,
+                                                const VariantNumbers* numbers) {
   if (m_i16WordKind == 2) return;
   const std::int32_t country = m_i32CountryIndex;
   const std::int32_t mode = m_i32Mode;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "text/constants/CountryIndex.h"
 
@@ -123,6 +124,82 @@ bool FindStreetSuffix(const char* word, std::int32_t country, std::size_t* stemL
     }
   }
   return false;
+}
+
+namespace {
+
+// The fused German types whose ending is restored when typed with one of
+// its letters missing (the short "STR" ones are cut by the suffix search).
+constexpr std::u16string_view kFullTypes[] = {u"STRASSE", u"STRA\u00DFE", u"PLATZ"};
+
+// `c` is the letter `pattern` (an upper-case ASCII letter, a full stop or
+// "ß") in either case; "ẞ" is "ß".
+bool SameLetter(char16_t c, char16_t pattern) {
+  if (c == pattern) return true;
+  if (pattern >= u'A' && pattern <= u'Z') return c == pattern + (u'a' - u'A');
+  return pattern == u'\u00DF' && c == u'\u1E9E';
+}
+
+// The word `w` ends with `ending` less its letter `skip` (none when `skip`
+// is past its end), at least `stem` characters before it.
+bool EndsWith(std::u16string_view w, std::u16string_view ending, std::size_t stem,
+              std::size_t skip = std::u16string_view::npos) {
+  const std::size_t length = ending.size() - (skip < ending.size() ? 1 : 0);
+  if (w.size() < length + stem) return false;
+  const std::size_t at = w.size() - length;
+  for (std::size_t i = 0; i < length; ++i)
+    if (!SameLetter(w[at + i], ending[i < skip ? i : i + 1])) return false;
+  return true;
+}
+
+// The restored ending of one word and the number of its units it replaces;
+// 0 when the word keeps its form.
+std::size_t RestoredEnding(std::u16string_view w, std::u16string& ending) {
+  constexpr std::size_t kStem = 3;
+  if (w.size() <= kStem + 1) return 0;
+  if (EndsWith(w, u"ST.", kStem)) {
+    ending = w[w.size() - 2] == u'T' ? u"TR." : u"tr.";
+    return 2;
+  }
+  for (std::u16string_view full : kFullTypes)
+    if (EndsWith(w, full, 0)) return 0;
+  const bool lower = w.back() >= u'a' && w.back() <= u'z';
+  for (std::u16string_view full : kFullTypes) {
+    for (std::size_t d = 0; d < full.size(); ++d) {
+      if (!EndsWith(w, full, kStem, d)) continue;
+      ending.assign(full);
+      if (lower)
+        for (char16_t& c : ending)
+          if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+      return full.size() - 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool RestoreStreetTypeLetter(const UniString& text, std::int32_t country, UniString& out) {
+  if (StreetSuffixGroup(country) != 2) return false;
+  const std::u16string_view u(text.GetUnits(), text.GetUnitLength());
+  bool found = false;
+  std::size_t copied = 0;  // units of `text` already in `out`
+  std::u16string ending;
+  for (std::size_t start = 0; start < u.size();) {
+    std::size_t end = u.find(u' ', start);
+    if (end == std::u16string_view::npos) end = u.size();
+    const std::size_t replaced = RestoredEnding(u.substr(start, end - start), ending);
+    if (replaced != 0) {
+      if (!found) out.AssignUnits(nullptr, 0);
+      found = true;
+      out.AppendUtf16N(u.data() + copied, static_cast<std::int32_t>(end - replaced - copied));
+      out.AppendUtf16N(ending.data(), static_cast<std::int32_t>(ending.size()));
+      copied = end;
+    }
+    start = end + 1;
+  }
+  if (found) out.AppendUtf16N(u.data() + copied, static_cast<std::int32_t>(u.size() - copied));
+  return found;
 }
 
 void StripStreetSuffix(ZBRL::Allocator* allocator, UniString& word, std::int32_t country) {

@@ -48,6 +48,18 @@ bool FindStreetSuffix(const char* word, std::int32_t country, std::size_t* stemL
 // unchanged.
 void StripStreetSuffix(ZBRL::Allocator* allocator, UniString& word, std::int32_t country);
 
+// A fused German street type typed with one letter missing, in a country
+// of group 2: "Str." without its R (HAUPTST., ORANIENST.), "Straße" or
+// "Platz" without any one of their letters (ORANIENTRAßE, ORANIENSTASSE,
+// MARIENPLAZ). `out` receives `text` with every such word ending in the
+// whole type ("STR.", "STRASSE", "STRAßE", "PLATZ", in the case of the
+// word's last letter; "Hauptst." becomes "Hauptstr."), and the answer is
+// true; false (and `out` untouched) when no word ends so. At least three
+// characters of the word stand before the ending. For "St." only the form
+// with its full stop counts, for many names end in -st (FORST, ERNST) and a
+// word "St." of its own is Sankt; a word ending in a whole type keeps it.
+bool RestoreStreetTypeLetter(const UniString& text, std::int32_t country, UniString& out);
+
 // The suffixes of a group in scan order (empty for a group outside 0..3).
 struct StreetSuffixList {
   const std::string_view* suffixes;

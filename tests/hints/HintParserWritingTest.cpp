@@ -279,6 +279,20 @@ TEST_F(HintParserWritingTest, ACanadianStreetIsWrittenWithItsTypeApart) {
   }
 }
 
+// A German street ending in "St." with its full stop (Str. short of its r),
+// which the street grammar does not read, is written with "St." apart as
+// its type, as the line parser writes it (without the stop the grammar
+// reads ST as the type itself): written whole as the name, "Hohe St." was
+// scored as a misspelling of Hohe Straße.
+TEST_F(HintParserWritingTest, AGermanStreetEndingInStIsWrittenWithItsTypeApart) {
+  for (std::int32_t country : {Country::kDEU, Country::kCHE}) {
+    Write("HOHE ST. 10", country, {{{0, 2}, D_ST}, {{2, 1}, D_NR}});
+    ASSERT_EQ(record->GetStreetCount(), 1u);
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 2)), "HOHE") << country;
+    EXPECT_EQ(Text(record->GetStreetElementList(0, 4)), "ST.") << country;
+  }
+}
+
 // A Canadian reading that took a street's compass letter for the number's
 // ("555 W" + "HASTINGS ST") writes the letter as the street's directional
 // after its type, as the Canadian files hold it, and the number without it.

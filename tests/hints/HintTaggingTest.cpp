@@ -233,6 +233,38 @@ TEST_F(HintTaggingTest, BrazilianComplementAfterTheNumberStartsALine) {
   }
 }
 
+// A German "St." with its full stop between a name and the house number
+// of its line is the street's type, Str. short of its r ("Hohe St. 10"):
+// it gets the street's keyword and no floor (Stock) hint, nor does a
+// window it opens ("St. 10" as a floor). After the house number, before a
+// name, without its stop or across a comma it keeps its other readings.
+TEST_F(HintTaggingTest, GermanStBetweenNameAndNumberIsTheStreetType) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int64_t st;   // the position of ST
+    bool streetType;   // ST is the street's type alone
+    bool floorWindow;  // "ST" and the number after it are read as a floor
+  } cases[] = {
+      {"HOHE ST. 10, 50667 KOELN", Country::kDEU, 1, true, false},
+      {"KARL-MARX ST. 10", Country::kAUT, 2, true, false},
+      {"HAUPTSTRASSE 5 ST. 3", Country::kDEU, 2, false, true},
+      {"HOHE ST 10", Country::kDEU, 1, false, true},
+      {"ST. GEORG 5", Country::kDEU, 0, false, false},
+      {"HOHE ST., 10", Country::kDEU, 1, false, false},
+      {"HOHE ST. ECKE 10", Country::kDEU, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tag(c.text, c.country);
+    HintStore& store = hints->GetHintStore();
+    store.ResetCorrections();
+    EXPECT_TRUE(store.Has(HS_KEYWORD, D_ST, c.st, 1));
+    EXPECT_EQ(store.HasMask(D_SBLDG, c.st), !c.streetType);
+    EXPECT_EQ(store.HasMaskCount(D_SBLDG, c.st, 2), c.floorWindow);
+  }
+}
+
 // A French dash between blanks right before a five-digit postal code and
 // its commune ends the street's line; a dash elsewhere joins its words.
 TEST_F(HintTaggingTest, FrenchDashBeforeThePostalCodeAndCommuneEndsTheLine) {

@@ -111,6 +111,35 @@ TEST_F(SlotReapplicationTest, AttnMakesAContactAndGbrBuildingsAreTriedAsStreets)
   EXPECT_EQ(streetCalls, 1);
 }
 
+// A New Zealand line ending in a street type misspelt ("QUEEN STRET",
+// QUEEN a contact word) is no recipient's: the recipient grammars are not
+// tried on it, so the street's reading of its line is left. A name line,
+// or the same line elsewhere, is tried.
+TEST_F(SlotReapplicationTest, ANewZealandLineEndingInAMisspeltStreetTypeIsNoRecipient) {
+  const struct {
+    std::int32_t country;
+    const char16_t* line;
+    bool tried;
+  } cases[] = {{Country::kNZL, u"QUEEN STRET", false},
+               {Country::kNZL, u"COURTENAY PALCE", false},
+               {Country::kNZL, u"QUEEN SMITH", true},
+               {Country::kNZL, u"STRET", true},
+               {Country::kAUS, u"QUEEN STRET", true}};
+  int calls = 0;
+  rules.Add(ContactGrammar, 4, SyntheticRules::Counting(calls, true, R_CNT));
+  for (const auto& c : cases) {
+    calls = 0;
+    ws.reset();  // before the parser whose region holds it
+    Start(c.country);
+    p->SetList(ContactGrammar, {4});
+    Line(ws->FormattedLines, c.line, 1);
+    Run(ws->FormattedLines, 0, 1);
+    EXPECT_EQ(calls > 0, c.tried) << std::string(c.line, c.line + std::char_traits<char16_t>::length(c.line));
+    const ParseCandidate& cand = ws->FormattedLines.Candidates[0];
+    EXPECT_EQ(cand.HintRecords[1][1] == static_cast<std::int32_t>(R_CNT), c.tried);
+  }
+}
+
 // A street line whose only street reading also splits off a unit: the
 // reading is the slot's when it is confident and claims nothing but the
 // street, its number and the unit.

@@ -353,6 +353,21 @@ TEST_F(OneLineAddressesTest, LocalityAboveItsCodes) {
       {u"MOOROOLBARK", u"VIC 3138", Country::kAUS, true},
       {u"Smallville", u"ON M5V 2T6", Country::kCAN, true},
       {u"Riccarton", u"8011", Country::kNZL, true},
+      // Wellington and Auckland are regions as well: the line above is a
+      // place's, unless its last word is a street type misspelt (a letter
+      // missing, two letters swapped); a letter written for another, or one
+      // more, is a place's word all the same (BAY, VALLEY).
+      {u"Te Aro", u"Wellington", Country::kNZL, true},
+      {u"Mission Bay", u"Auckland", Country::kNZL, true},
+      {u"Happy Valley", u"Wellington", Country::kNZL, true},
+      {u"Cuba Stret", u"Wellington", Country::kNZL, false},
+      {u"Karori Raod", u"Wellington", Country::kNZL, false},
+      {u"Lambton Quy", u"Wellington", Country::kNZL, false},
+      {u"Queen Avnue", u"Auckland", Country::kNZL, false},
+      {u"Stret", u"Wellington", Country::kNZL, true},
+      {u"Customs Stret East", u"Auckland", Country::kNZL, false},
+      {u"Victoria Stret West", u"Auckland", Country::kNZL, false},
+      {u"Stret East", u"Auckland", Country::kNZL, true},
       {u"412 ALLEN ST", u"AZ 85638", Country::kUSA, false},
       {u"MAIN ST", u"AZ 85638", Country::kUSA, false},
       {u"PO BOX", u"AZ 85638", Country::kUSA, false},
@@ -371,6 +386,24 @@ TEST_F(OneLineAddressesTest, LocalityAboveItsCodes) {
     EXPECT_EQ(IsLocalityAboveItsCodes(region_.get(), Make(first, region_.get()),
                                       Make(second, region_.get()), c.country),
               c.joined);
+  }
+}
+
+// A street type of four letters or more with one letter missing or two
+// neighbouring letters swapped is a misspelt type; the type itself, a
+// letter more, a letter for another and short types are not.
+TEST_F(OneLineAddressesTest, MisspeltEnglishStreetType) {
+  const struct {
+    const char16_t* word;
+    bool misspelt;
+  } cases[] = {{u"STRET", true},  {u"Stret.", true}, {u"raod", true},   {u"AVNUE", true},
+               {u"QUY", true},    {u"PALCE", true},  {u"STREET", false}, {u"STREETS", false},
+               {u"STREEX", false}, {u"BAY", false},  {u"VALLEY", false}, {u"R", false},
+               {u"", false}};
+  for (const auto& c : cases) {
+    const std::u16string word(c.word);
+    EXPECT_EQ(IsMisspeltEnglishStreetType(Make(word, region_.get())), c.misspelt)
+        << std::string(word.begin(), word.end());
   }
 }
 

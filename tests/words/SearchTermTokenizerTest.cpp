@@ -60,6 +60,50 @@ TEST_F(SearchTermTokenizerTest, KeysByMode) {
   }
 }
 
+// A German street whose fused type is typed with a letter missing gets the
+// keys of the whole type (the name's significant word and its edges) on top
+// of its own, so the street is found; a name ending in -st keeps its own
+// keys, with or without a full stop.
+TEST_F(SearchTermTokenizerTest, TypeWithALetterMissingKeyedAsTheWholeType) {
+  auto keys = [&](const std::u16string& text, std::int32_t mode) {
+    ProcessorTokenizer tokenizer(region_.get(), Country::kDEU, mode, 1);
+    ProcessorTokenList main(region_.get()), second(region_.get());
+    UniString t = U(text);
+    tokenizer.TokenizeSearchTerm(t, main, second, false);
+    Keys all = Texts(main);
+    const Keys more = Texts(second);
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  auto holdsAll = [](const Keys& all, const Keys& part) {
+    return std::all_of(part.begin(), part.end(), [&](const std::u16string& k) {
+      return std::find(all.begin(), all.end(), k) != all.end();
+    });
+  };
+  const struct {
+    std::u16string typed, whole;
+    Keys name;
+  } cases[] = {
+      {u"ORANIENST.", u"ORANIENSTR.", {u"ORANIEN", u"IEN_R"}},
+      {u"ORANIENTRA\u00DFE", u"ORANIENSTRA\u00DFE", {u"ORANIEN", u"IEN_R"}},
+      {u"MARIENPLAZ", u"MARIENPLATZ", {u"MARIEN", u"IEN_R"}},
+  };
+  for (std::int32_t mode : {0, 4}) {
+    for (const auto& c : cases) {
+      const Keys typed = keys(c.typed, mode);
+      const std::string trace = std::string(c.whole.begin(), c.whole.end()) + " mode " +
+                                std::to_string(mode);
+      EXPECT_TRUE(holdsAll(typed, keys(c.whole, mode))) << trace;
+      EXPECT_TRUE(holdsAll(typed, c.name)) << trace;
+    }
+    EXPECT_TRUE(holdsAll(keys(u"ORANIENST.", mode), keys(u"ORANIENST", mode))) << mode;
+    // The edge keys of the name's end are not those of "FOR".
+    const Keys forst = keys(u"FORST", mode);
+    EXPECT_FALSE(holdsAll(forst, {u"FOR_R"})) << "mode " << mode;
+    EXPECT_TRUE(holdsAll(keys(u"FORST.", mode), forst)) << "mode " << mode;
+  }
+}
+
 // The form memo knows a form only under the settings and lists it was
 // recorded with, and keeps a bounded number of forms.
 TEST_F(SearchTermTokenizerTest, FormMemoAnswersUnderOneContext) {

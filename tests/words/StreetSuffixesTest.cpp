@@ -120,6 +120,52 @@ TEST(StreetSuffixesTest, StripInPlace) {
   EXPECT_FALSE(region.IsInUse());
 }
 
+// A fused type typed with one letter missing ends the name as the whole type
+// does: "Str." short of its r with its full stop, "Straße" and "Platz"
+// without any one letter. A name ending in -st without the stop, a word
+// "St." of its own (Sankt), a word ending in the whole type and a name of
+// under three letters before the ending stay as typed.
+TEST(StreetSuffixesTest, RestoresATypeWithALetterMissing) {
+  TestRegion region;
+  const struct {
+    std::u16string text;
+    std::int32_t country;
+    bool found;
+    std::u16string restored;
+  } cases[] = {
+      {u"ORANIENST.", Country::kDEU, true, u"ORANIENSTR."},
+      {u"Hauptst. 5", Country::kDEU, true, u"Hauptstr. 5"},
+      {u"KARL-MARX-ST.", Country::kAUT, true, u"KARL-MARX-STR."},
+      {u"GEORGST. PETERSST.", Country::kCHE, true, u"GEORGSTR. PETERSSTR."},
+      {u"ORANIENTRA\u00DFE 10", Country::kDEU, true, u"ORANIENSTRA\u00DFE 10"},
+      {u"ORANIENSTASSE", Country::kDEU, true, u"ORANIENSTRASSE"},
+      {u"Oraniensraße", Country::kDEU, true, u"Oranienstraße"},
+      {u"MARIENPLAZ", Country::kDEU, true, u"MARIENPLATZ"},
+      {u"marienpatz", Country::kDEU, true, u"marienplatz"},
+      {u"FORST", Country::kDEU, false, u""},
+      {u"ERNST-REUTER-PLATZ", Country::kDEU, false, u""},
+      {u"ORANIENSTRASSE", Country::kDEU, false, u""},
+      {u"ORANIENSTRA\u1E9EE", Country::kDEU, false, u""},
+      {u"MARIENPLATZ", Country::kDEU, false, u""},
+      {u"ORANIEN ST.", Country::kDEU, false, u""},
+      {u"ST. GEORG", Country::kDEU, false, u""},
+      {u"ABST.", Country::kDEU, false, u""},
+      {u"ABPLAZ", Country::kDEU, false, u""},
+      {u"ORANIENST.X", Country::kDEU, false, u""},
+      {u"ORANIENST.", Country::kBEL, false, u""},
+      {u"MAIN ST.", Country::kGBR, false, u""},
+      {u"", Country::kDEU, false, u""},
+      {u"  HAUPTST.  5 ", Country::kDEU, true, u"  HAUPTSTR.  5 "},
+  };
+  for (const auto& c : cases) {
+    UniString out = Make(u"", region.get());
+    EXPECT_EQ(RestoreStreetTypeLetter(Make(c.text, region.get()), c.country, out), c.found)
+        << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(std::u16string(out.GetUnits(), out.GetUnitLength()), c.restored)
+        << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 TEST(StreetSuffixesTest, RefusedScratchLeavesWordUnchanged) {
   TestRegion region;
   WrappedAllocator refusing(region.get(), false, 0);
