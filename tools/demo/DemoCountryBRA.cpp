@@ -174,6 +174,18 @@ std::string NumberWordsWrittenAs(const std::string& name,
   return changed ? written : std::string();
 }
 
+// `name` with its leading compound day in digits ("25 DE MARCO" for VINTE
+// E CINCO DE MARCO); empty when it opens with none.
+std::string CompoundWrittenInDigits(const std::string& name) {
+  for (const auto& [words, digits] : PortugueseCompoundDigits()) {
+    if (name.size() > words.size() && name.compare(0, words.size(), words) == 0 &&
+        name[words.size()] == ' ') {
+      return digits + name.substr(words.size());
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& inputs) {
@@ -296,12 +308,19 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     // Setembro 100", "XV de Novembro 700") is known to the hint parser by
     // its name so written, its number words also in digits and in Roman
     // numerals; the street's item string names it in each form.
+    // A compound day ("VINTE E CINCO DE MARCO") is written in digits as a
+    // whole ("25 DE MARCO"), never word by word.
     const std::string name = StreetNameWithoutType(street);
     if (!highway && !name.empty() && hintStreets.insert(street).second) {
       std::vector<std::string> forms = {name};
-      for (const auto& numbers : {PortugueseNumberDigits(), PortugueseNumberRomans()}) {
-        const std::string written = NumberWordsWrittenAs(name, numbers);
-        if (!written.empty()) forms.push_back(written);
+      const std::string compound = CompoundWrittenInDigits(name);
+      if (!compound.empty()) {
+        forms.push_back(compound);
+      } else {
+        for (const auto& numbers : {PortugueseNumberDigits(), PortugueseNumberRomans()}) {
+          const std::string written = NumberWordsWrittenAs(name, numbers);
+          if (!written.empty()) forms.push_back(written);
+        }
       }
       std::string names = "__" + street + "__", codes = "S101";
       for (const std::string& form : forms) {
