@@ -415,8 +415,20 @@ void CountryProcessor::FinishRun() {
   // its house-number range moved the state to: the state is judged with
   // the input's own code.
   MatchState restored(m_pAllocator);
-  const bool codeRestored = replacedStreet && mode != kProcessFastCompletion &&
-                            (restored.Assign(B), RestoreInputPostalCode(restored));
+  bool codeRestored = replacedStreet && mode != kProcessFastCompletion &&
+                      (restored.Assign(B), RestoreInputPostalCode(restored));
+  // Without a postal code in the input, the code is the one that street's
+  // record brought: it goes with the street, and the locality is judged
+  // on its own (a locality of several codes holds none of them).
+  bool codeDropped = false;
+  if (replacedStreet && !codeRestored && mode != kProcessFastCompletion &&
+      m_inputTermRows[kLookupTermRow].Count() == 0 && B.m_emPostalCode.m_i32Index >= 0 &&
+      !IsLocalityLevelState(B)) {
+    restored.Assign(B);
+    restored.m_emPostalCode.Reset(false);
+    codeDropped = IsLocalityLevelState(restored);
+    codeRestored = codeDropped;
+  }
   if ((score < m_i32AcceptScore || replacedStreet || areaOnly) && mode != kProcessFastCompletion &&
       IsLocalityLevelState(codeRestored ? restored : B)) {
     // A locality typed with more words than the place found names another
@@ -475,7 +487,11 @@ void CountryProcessor::FinishRun() {
     // perfect state does below.
     const bool perfectArea = areaOnly && !replacedStreet && score == kPerfect && !HasCorrectedProvince(B);
     SetResultLevel(std::max(code, perfectArea || IsAreaAsWritten(B) ? 0 : 1));
-    FinishWithState(b);
+    if (codeDropped) {
+      finishWithoutPostalCode();
+    } else {
+      FinishWithState(b);
+    }
     return;
   }
   // A street typed without a house number or postal code whose parts lie

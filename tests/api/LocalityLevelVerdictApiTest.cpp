@@ -482,6 +482,35 @@ TEST_F(LocalityLevelVerdictApiTest, CepOfAStreetOfTwoCepsUnderAnUnknownStreet) {
   Check("BRA", {{"RUA DESCONHECIDA 100", "01412-000"}, "C2", "S\xC3\x83O PAULO", "01412-000"});
 }
 
+// A city of two CEPs whose street the input writes so that the search
+// reaches it but the link refuses it (the day of a date-name street in
+// digits, without the type word): the state holds only the street's record
+// and the CEP that record brought. With no CEP in the input that code goes
+// with the refused street, and the city is verified on its own, as under a
+// street the file lacks altogether; it is not rejected.
+TEST_F(LocalityLevelVerdictApiTest, CityOfTwoCepsUnderARefusedStreet) {
+  Testing::BrazilianReferenceWriter w;
+  w.national.WriteEdgeKeys(true);
+  w.national.KeyNamesWithoutLeadingTypes({"AVENIDA", "RUA"});
+  w.national.KeyNameWordsAlsoAs({{"SETE", "7"}, {"QUINZE", "15"}});
+  const std::size_t curitiba = w.AddCity("CURITIBA", "PR");
+  w.AddStreet(curitiba, "RUA QUINZE DE NOVEMBRO", "80020310", "1-1500");
+  w.AddStreet(curitiba, "AVENIDA SETE DE SETEMBRO", "80230000", "1-6000");
+  StartWithFile("BRA", w.Build());
+  // The verdict is the locality level's (V2 or C2 as for a street the
+  // file lacks, "16 DE NOVEMBRO"), never a rejection (I1).
+  for (const char* street : {"15 DE NOVEMBRO 700", "SETE DE SETEMBRO 100", "16 DE NOVEMBRO 700"}) {
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("BRA", {street, "CURITIBA - PR"});
+    ASSERT_EQ(count, 1u) << street << " " << summary;
+    const std::string verdict = Result("ProcessStatus");
+    EXPECT_TRUE(verdict == "V2" || verdict == "C2") << street << " " << summary;
+    EXPECT_EQ(Element("Locality"), "CURITIBA") << street << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), "") << street << " " << summary;
+    EXPECT_EQ(Data("ElementResultStatus").substr(0, 8), "00F0F000") << street << " " << summary;
+  }
+}
+
 // Two places of one name in two states: the state the input names picks
 // its place, and the namesake of the other state is no candidate.
 TEST_F(LocalityLevelVerdictApiTest, NamesakeOfAnotherStateIsNoCandidate) {

@@ -151,17 +151,19 @@ std::string StreetNameWithoutType(const std::string& street) {
   return {};
 }
 
-// `name` with its Portuguese number words in digits ("7 DE SETEMBRO");
-// empty when it holds none.
-std::string NumberWordsInDigits(const std::string& name) {
+// `name` with its Portuguese number words in the given other forms ("7 DE
+// SETEMBRO" in digits, "VII DE SETEMBRO" in Roman numerals); empty when it
+// holds none.
+std::string NumberWordsWrittenAs(const std::string& name,
+                                 const std::vector<std::pair<std::string, std::string>>& forms) {
   std::string written;
   bool changed = false;
   for (std::size_t at = 0; at <= name.size();) {
     const std::size_t blank = std::min(name.find(' ', at), name.size());
     std::string word = name.substr(at, blank - at);
-    for (const auto& [number, digits] : PortugueseNumberDigits()) {
+    for (const auto& [number, other] : forms) {
       if (word == number) {
-        word = digits;
+        word = other;
         changed = true;
         break;
       }
@@ -170,6 +172,18 @@ std::string NumberWordsInDigits(const std::string& name) {
     at = blank + 1;
   }
   return changed ? written : std::string();
+}
+
+// `name` with its leading compound day in digits ("25 DE MARCO" for VINTE
+// E CINCO DE MARCO); empty when it opens with none.
+std::string CompoundWrittenInDigits(const std::string& name) {
+  for (const auto& [words, digits] : PortugueseCompoundDigits()) {
+    if (name.size() > words.size() && name.compare(0, words.size(), words) == 0 &&
+        name[words.size()] == ' ') {
+      return digits + name.substr(words.size());
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -291,14 +305,23 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     if (bairroOf->second != bairro || highway) bairroOf->second.clear();
     completion.AddStreetIn(l.completion, street, cep, highway ? "" : f[5]);
     // A street written without its type word ("Oscar Freire 900", "7 de
-    // Setembro 100") is known to the hint parser by its name so written,
-    // its number words also in digits; the street's item string names it
-    // in each form.
+    // Setembro 100", "XV de Novembro 700") is known to the hint parser by
+    // its name so written, its number words also in digits and in Roman
+    // numerals; the street's item string names it in each form.
+    // A compound day ("VINTE E CINCO DE MARCO") is written in digits as a
+    // whole ("25 DE MARCO"), never word by word.
     const std::string name = StreetNameWithoutType(street);
     if (!highway && !name.empty() && hintStreets.insert(street).second) {
       std::vector<std::string> forms = {name};
-      const std::string digits = NumberWordsInDigits(name);
-      if (!digits.empty()) forms.push_back(digits);
+      const std::string compound = CompoundWrittenInDigits(name);
+      if (!compound.empty()) {
+        forms.push_back(compound);
+      } else {
+        for (const auto& numbers : {PortugueseNumberDigits(), PortugueseNumberRomans()}) {
+          const std::string written = NumberWordsWrittenAs(name, numbers);
+          if (!written.empty()) forms.push_back(written);
+        }
+      }
       std::string names = "__" + street + "__", codes = "S101";
       for (const std::string& form : forms) {
         names += "|__" + form + "__";

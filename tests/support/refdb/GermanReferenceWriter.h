@@ -387,7 +387,9 @@ class GermanReferenceWriter {
   // As KeyNameWordsAlsoAs, and the name so written is also the street's
   // alternative name (a synonym) in its record, so that a record found
   // under that form matches the input written so ("RUA 25 DE MARCO" for
-  // RUA VINTE E CINCO DE MARCO).
+  // RUA VINTE E CINCO DE MARCO). It is a direct alternative (class 3),
+  // scored against the input as the name is: the input need not write it
+  // to the letter ("R. 25 DE MARCO", "25 DE MARCO" without the type).
   void NameWordsAlsoAs(std::vector<std::pair<std::string, std::string>> forms) {
     m_wordForms.push_back(std::move(forms));
     m_wordFormsNamed.push_back(true);
@@ -531,7 +533,7 @@ class GermanReferenceWriter {
         const std::string written = WithWordsWrittenOtherwise(key.second, m_wordForms[f]);
         if (written == key.second) continue;
         alternatives += "|__" + written + "__";
-        alternativeCodes += "|A111";
+        alternativeCodes += "|A131";
       }
       const std::uint32_t street = data.AddLookupString(
           0, "__" + key.second + (s.tail.empty() ? "__" : "___" + s.tail) + alternatives + "|_" + l.name + "__|_" + l.province + "__\xA4S101" + alternativeCodes + "|L11111|P11111");
