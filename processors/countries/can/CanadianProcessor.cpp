@@ -131,6 +131,14 @@ bool CountryProcessorCAN::IsReferencePostBox(std::int64_t slot) {
 
 bool CountryProcessorCAN::SkipsReferenceField() { return SkipFirstReferencePass(); }
 
+void CountryProcessorCAN::OnStreetKeyword(SearchTerm& /*term*/, const UniString& partText) {
+  ClassifyBuildingPart(partText);
+}
+
+void CountryProcessorCAN::OnSuiteKeyword(SearchTerm& term, const UniString& partText) {
+  CheckStreetPart(term, partText);
+}
+
 bool CountryProcessorCAN::PreferSecondList(std::uint64_t set) { return HandleCandidateSet(set); }
 
 bool CountryProcessorCAN::KeepsResult(std::int32_t side) { return RematchCandidateSets(side != 0); }

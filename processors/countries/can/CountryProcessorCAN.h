@@ -394,6 +394,10 @@ class CountryProcessorCAN : public CountryProcessor {
   void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) override;
   // 55: the match verdict (no verdict: the base's answer).
   std::int32_t AcceptsMatch(const MatchState& state) override;
+  // 88 and 89: the building class and the perfect street part of a
+  // street-level record's building and street words, from their codes.
+  void OnStreetKeyword(SearchTerm& term, const UniString& partText) override;
+  void OnSuiteKeyword(SearchTerm& term, const UniString& partText) override;
 
   // ---- Candidate corrections (CanadianCandidateCorrections.cpp) -------------
 
