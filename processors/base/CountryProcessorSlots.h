@@ -304,9 +304,9 @@
   virtual bool AcceptTermWord(SearchTerm& term, const UniString& word);
   // 87 [base body] a delivery-service term matched again with a new text.
   virtual void MatchRouteTerm(SearchTerm& term, std::int64_t unused, const UniString& text, std::int32_t referenceId);
-  // 88 [nothing] country step of a street keyword.
+  // 88 [nothing] country step of a building word of a street-level record, after its building match was filled; partText is the word's code (CAN: the building class).
   virtual void OnStreetKeyword(SearchTerm& term, const UniString& partText);
-  // 89 [nothing] country step of a suite keyword.
+  // 89 [nothing] country step of a street word of a street-level record, after its street match was filled; partText is the word's code (CAN: a perfect street part).
   virtual void OnSuiteKeyword(SearchTerm& term, const UniString& partText);
   // 90 [false] the country's veto of the current reference record in the record acceptance: asked when the record is the one already matched (true: not accepted), when a complete state would stand and after the alternative names and weak words (true: the record is refused) (AUS, JPN: a delivery-service or chome street match; GBR); the acceptance also calls it VetoReferenceRecord, the Australian and Japanese processors RejectDeliveryServiceMatch, the British VetoesMatchAcceptance.
   virtual bool IsBuildingKeyword();

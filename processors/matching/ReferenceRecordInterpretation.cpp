@@ -143,6 +143,7 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
           term.m_bScoreBack = 1;
         }
         FillElementMatch(match, term, referenceId);
+        OnSuiteKeyword(term, c);
         if (match.IsLinked()) ++matched;
         if (term.m_i32Score == kExactScore && m_i32LevelSettingValue == 3) {
           // The direct alternatives that follow may name the language the
@@ -238,6 +239,7 @@ bool CountryProcessor::InterpretReferenceRecord(const StringList& words, const S
         if (match.IsLinked()) ++matched;
         term.m_bScoreBack = 1;
         OnBuildingMatchFilled(match, term);
+        OnStreetKeyword(term, c);
         ApplyVariantMarks(match, c, 4, (secondOptions & 0x01) != 0, row == 0,
                           m_eCountry == Country::kSGP || m_eCountry == Country::kHKG);
         if (row == 0) setSlot(4);

@@ -129,7 +129,19 @@ bool CountryProcessorCAN::IsReferencePostBox(std::int64_t slot) {
   return AcceptWeakReferencePart(slot, m_matchState.m_aResults[slot].m_i32Score);
 }
 
+bool CountryProcessorCAN::AcceptsReferenceRecord() { return StopReferenceExpansion(); }
+
 bool CountryProcessorCAN::SkipsReferenceField() { return SkipFirstReferencePass(); }
+
+void CountryProcessorCAN::OnReferenceRoute() { OnCandidateSetsIncomplete(); }
+
+void CountryProcessorCAN::OnStreetKeyword(SearchTerm& /*term*/, const UniString& partText) {
+  ClassifyBuildingPart(partText);
+}
+
+void CountryProcessorCAN::OnSuiteKeyword(SearchTerm& term, const UniString& partText) {
+  CheckStreetPart(term, partText);
+}
 
 bool CountryProcessorCAN::PreferSecondList(std::uint64_t set) { return HandleCandidateSet(set); }
 

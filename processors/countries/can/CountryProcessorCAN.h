@@ -189,9 +189,14 @@ class CountryProcessorCAN : public CountryProcessor {
   // not a missing delivery service beside records flagged 0x20) whose unit
   // result has kind 6 or 0.
   bool SkipFirstReferencePass();
+  // 95: the text-free evaluation's question when the input has no
+  // delivery-service term and the match state none of the flags 0x2107.
+  bool AcceptsReferenceRecord() override;
   // 96: the reading's question before its pass over the sub-entries the
   // targeted pass left.
   bool SkipsReferenceField() override;
+  // 98: the reading's step before it compares the street numbers.
+  void OnReferenceRoute() override;
   // True skips the second pass: never in FASTCOMPLETION; with a saved
   // postal match; else only in CERTIFIED mode, for a street of quality 6
   // or below or a house number matched.
@@ -394,6 +399,10 @@ class CountryProcessorCAN : public CountryProcessor {
   void AdjustAssignedElement(CandidateRecord& candidate, std::int64_t kind) override;
   // 55: the match verdict (no verdict: the base's answer).
   std::int32_t AcceptsMatch(const MatchState& state) override;
+  // 88 and 89: the building class and the perfect street part of a
+  // street-level record's building and street words, from their codes.
+  void OnStreetKeyword(SearchTerm& term, const UniString& partText) override;
+  void OnSuiteKeyword(SearchTerm& term, const UniString& partText) override;
 
   // ---- Candidate corrections (CanadianCandidateCorrections.cpp) -------------
 

@@ -161,10 +161,10 @@ const std::vector<Case>& Cases() {
         {"DEU no reference kinds", Country::kDEU, kProcessBatch, File::kBerlinNoKinds, kBerlinExact,
          {120}},
         // A street record whose items carry a building, a sub-building, an
-        // organisation and a delivery service: the unit-word matching and the
-        // item writers.
+        // organisation and a delivery service: the unit-word matching, the
+        // country step of the record's building word and the item writers.
         {"DEU reference items", Country::kDEU, kProcessBatch, File::kItems, parts,
-         {75, 76, 138, 142, 143, 144}},
+         {75, 76, 88, 138, 142, 143, 144}},
         // FASTCOMPLETION over a completion file: the reference field's
         // special question of the completion reading.
         {"DEU completion", Country::kDEU, kProcessFastCompletion, File::kCompletion,
@@ -194,8 +194,8 @@ const std::vector<Case>& Cases() {
          {39, 43, 63}},
         // The Canadian province: its word pattern, the directional word and,
         // the Canadian file running the candidate rules, the first country
-        // rule dispatcher.
-        {"CAN", Country::kCAN, kProcessBatch, File::kCanadian, canadian, {30, 36, 45}},
+        // rule dispatcher; the country step of its street record's street word.
+        {"CAN", Country::kCAN, kProcessBatch, File::kCanadian, canadian, {30, 36, 45, 89}},
         // The box record holds no street: the street directionals (36)
         // are the street case's.
         {"CAN post box", Country::kCAN, kProcessBatch, File::kCanadian, canadianBox, {6, 12, 30}},
@@ -246,8 +246,6 @@ const Unreached kUnreached[] = {
     {85, "street and route keyword steps: no step algorithm"},
     {86, "search-term word preparation: its steps give the question no place, and the base answer would refuse every word"},
     {87, "post-box keyword step: no step algorithm"},
-    {88, "street keyword step: no step algorithm"},
-    {89, "suite keyword step: no step algorithm"},
     {91, "never called by a base step (Canadian only)"},
     {93, "a reference entry whose street match comes from another parse candidate than the combination's, with a house number"},
     {102, "the coverage check of the results asks it for a second house-number result (element result 1) of a match kind other than 0 and 3 that no counted match holds, whose covering term carries no number; no run here leaves such a result"},

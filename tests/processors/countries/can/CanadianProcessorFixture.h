@@ -46,6 +46,8 @@ class CanadaProbe : public CountryProcessorCAN {
   using CountryProcessorCAN::m_searchTerms;
   using CountryProcessorCAN::m_usLookupText;
   using CountryProcessorCAN::FindOrAddSearchTerm;
+  using CountryProcessorCAN::InterpretReferenceRecord;
+  using CountryProcessorCAN::PrepareSearchTermWords;
   using CountryProcessorCAN::PostProcessResultLists;
   using CountryProcessorCAN::SearchReferenceData;
   using CountryProcessorCAN::m_elementStatusCodes;

@@ -152,6 +152,47 @@ TEST_F(CanadianReferenceReadingTest, TheReadingWalksTheOtherEntriesUnlessCanadaS
   }
 }
 
+// A record without sub-entry text is evaluated by the lookup text alone.
+// Without delivery-service input the evaluation ends at once, unless the
+// delivery-service match is general delivery: then Canada goes on and the
+// entry is recorded.
+TEST_F(CanadianReferenceReadingTest, TextFreeReadingGoesOnOnlyForGeneralDelivery) {
+  for (const char* delivery : {"GD", "RR", ""}) {
+    SCOPED_TRACE(delivery);
+    Testing::ReferenceDataWriter writer;
+    const std::uint32_t record = writer.AddReferenceRecord({1}, {1}, "");
+    UseDatabase(writer, "CAN5BI.MD");
+    AddParseCandidates(1);
+    ReadingProbe p(Arguments(Country::kCAN, kProcessBatch));
+    p.AddStreetTerm("12");
+    p.m_matchState.m_rows[0].m_aMatches[kTermDeliveryService].m_usText = Text(delivery);
+    p.Read(record);
+    EXPECT_EQ(p.RecordedMatches() != 0, std::string(delivery) == "GD");
+    parseCandidates.Clear();
+  }
+}
+
+// Before it compares the street numbers of a record, the reading notes
+// rural-route input: a route matched as "RR" that the input wrote "RR".
+TEST_F(CanadianReferenceReadingTest, StreetNumberReadingNotesRuralRouteInput) {
+  for (const char* input : {"RR", "SS"}) {
+    SCOPED_TRACE(input);
+    Testing::ReferenceDataWriter writer;
+    const std::uint32_t record = writer.AddReferenceRecord({1}, {1}, "12|");
+    UseDatabase(writer, "CAN5BI.MD");
+    AddParseCandidates(1);
+    ReadingProbe p(Arguments(Country::kCAN, kProcessBatch));
+    static constexpr std::int64_t kStreetOnly[8] = {0, -1, -1, -1, -1, -1, -1, -1};
+    p.SetNumberSlotMap(kStreetOnly);
+    p.AddStreetTerm("12");
+    p.m_matchState.m_rows[0].m_aMatches[kTermDeliveryService].m_usText = Text("RR");
+    p.m_inputTermRows[kTermDeliveryService].AppendNew().m_usEntryText = Text(input);
+    p.Read(record);
+    EXPECT_EQ(p.m_bRuralRouteInput != 0, std::string(input) == "RR");
+    parseCandidates.Clear();
+  }
+}
+
 TEST_F(CanadianReferenceReadingTest, ExpansionEndsUnlessGeneralDelivery) {
   const std::unique_ptr<CanadaProbe> p = Make();
   p->m_matchState.Reset();

@@ -153,6 +153,69 @@ TEST_F(CanadianTermGradingTest, NoHeaderNoBuildingClass) {
   EXPECT_EQ(p->m_currentAttributes.m_bBuildingTypeB, 0);
 }
 
+// The interpretation of a street-level record hands each street and
+// building word's code to the Canadian part hooks once its match is
+// filled.
+class CanadianRecordPartTest : public CanadianProcessorFixture {
+ protected:
+  // Interprets the one word `word` coded `code` with `p`.
+  bool Interpret(CanadaProbe& p, const char* word, const char* code) {
+    StringList words(&allocator), codes(&allocator);
+    words.Split(Text(word), Text("|"));
+    codes.Split(Text(code), Text("|"));
+    return p.InterpretReferenceRecord(words, codes, 7);
+  }
+  // An input street of candidate 0, prepared as its search term would be.
+  void AddStreet(CanadaProbe& p, const char* word) {
+    SearchTerm scratch(&allocator, Country::kCAN, kTermStreet, 0);
+    p.PrepareSearchTermWords(scratch, Text(word));
+    InputTerm& in = p.m_inputTermRows[kTermStreet].AppendNew();
+    in.m_usEntryText.AssignOrClear(scratch.m_usEntryText);
+    in.m_usWorkingText.AssignOrClear(scratch.m_usWorkingText);
+    in.m_usNormalizedText.AssignOrClear(scratch.m_usNormalizedText);
+    in.m_usCleanText.AssignOrClear(scratch.m_usCleanText);
+    in.m_i64Level = 1;
+    SetBit(in.m_bsCandidates, 0);
+  }
+};
+
+TEST_F(CanadianRecordPartTest, StreetWordWithAPerfectPartMakesItsMatchPerfect) {
+  struct Case {
+    const char* code;
+    bool perfect;
+  };
+  // The input writes KINGS where the record has KING: a close match that
+  // only the part (fifth character "1", third not "3") makes perfect.
+  for (const Case& c : {Case{"S1011", true}, Case{"S1211", true}, Case{"S101", false},
+                        Case{"S1311", false}, Case{"S1010", false}}) {
+    parseCandidates.Clear();
+    const std::unique_ptr<CanadaProbe> p = Make();
+    AddStreet(*p, "__KINGS_W_ST");
+    ASSERT_TRUE(Interpret(*p, "__KING_W_ST", c.code)) << c.code;
+    const ElementMatch& m = p->m_matchState.m_rows[0].m_aMatches[kTermStreet];
+    EXPECT_EQ(m.m_i32Score == 1000000, c.perfect) << c.code << " " << m.m_i32Score;
+    EXPECT_EQ(m.m_i32Kind == 6 && m.m_i32Quality == 13, c.perfect) << c.code;
+  }
+}
+
+TEST_F(CanadianRecordPartTest, BuildingWordTakesTheClassOfItsPart) {
+  Testing::ReferenceDataWriter w;
+  w.settings.buildingTypeMasks[4] = 0x400;  // word 49: class A
+  w.settings.buildingTypeMasks[6] = 0x40;   // word 51: class B
+  UseDatabase(w, "CAN5BI.MD");
+  struct Case {
+    const char* code;
+    bool a, b;
+  };
+  for (const Case& c : {Case{"B10", true, false}, Case{"B12", false, true}}) {
+    parseCandidates.Clear();
+    const std::unique_ptr<CanadaProbe> p = Make();
+    Interpret(*p, "TOUR SCOTIA", c.code);
+    EXPECT_EQ(p->m_currentAttributes.m_bBuildingTypeA != 0, c.a) << c.code;
+    EXPECT_EQ(p->m_currentAttributes.m_bBuildingTypeB != 0, c.b) << c.code;
+  }
+}
+
 TEST_F(CanadianTermGradingTest, PostalCodeEqualToTheSecondCode) {
   InputTerm postal(&allocator);
   NormalizedText(postal) = Text("K1A0B1");
