@@ -24,6 +24,11 @@ bool Matched(const MatchState& s, std::int64_t kind) {
 // delivery service. A state matched on the place alone has the whole
 // street side as its gap.
 std::int32_t CountryProcessor::IsMatchStateIncomplete(const MatchState& s) const {
+  return IsMatchStateIncomplete(s, TermSummaryOfReading(s.m_stCurrentCandidate));
+}
+
+std::int32_t CountryProcessor::IsMatchStateIncomplete(const MatchState& s,
+                                                      std::uint32_t summary) const {
   static constexpr struct {
     std::uint32_t bit;
     std::int64_t kind;
@@ -33,10 +38,20 @@ std::int32_t CountryProcessor::IsMatchStateIncomplete(const MatchState& s) const
                 {0x10, kTermDeliveryService}};
   std::uint32_t gap = 0;
   for (const auto& side : kSides) {
-    if ((m_ui32TermSummary & side.bit) != 0 && !Matched(s, side.kind)) gap |= side.bit;
+    if ((summary & side.bit) != 0 && !Matched(s, side.kind)) gap |= side.bit;
   }
-  if ((m_ui32TermSummary & 0x8) != 0 && s.m_aResults[0].m_i32Quality == 8) gap |= 0x8;
+  if ((summary & 0x8) != 0 && s.m_aResults[0].m_i32Quality == 8) gap |= 0x8;
   return static_cast<std::int32_t>(gap);
+}
+
+std::uint32_t CountryProcessor::TermSummaryOfReading(std::uint64_t candidate) const {
+  const InputTermRow& streets = m_inputTermRows[kTermStreet];
+  bool others = false;
+  for (std::uint64_t i = 0; i < streets.Count(); ++i) {
+    if (TestBit(streets[i].m_bsCandidates, candidate)) return m_ui32TermSummary;
+    others = others || streets[i].m_bsCandidates.Any();
+  }
+  return others ? m_ui32TermSummary & ~0xCu : m_ui32TermSummary;
 }
 
 // The search stops when its record budget is spent or when the ranked
