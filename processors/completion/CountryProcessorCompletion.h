@@ -57,9 +57,10 @@
   std::int32_t IsMatchStateIncomplete(const MatchState& state) const;
   std::int32_t IsMatchStateIncomplete(const MatchState& state, std::uint32_t summary) const;
   // The term summary as one reading of the input (candidate `candidate`)
-  // holds it: the street and house-number bits drop when street terms were
-  // read for other candidates and none for this one (a complete text read
-  // both as a place and as a street whose name is the place's).
+  // holds it: the bits of a street-side group (street and house number,
+  // delivery service, building, organisation) drop when terms of the group
+  // were read for other candidates and none for this one (a complete text
+  // read both as a place and as a street whose name is the place's).
   std::uint32_t TermSummaryOfReading(std::uint64_t candidate) const;
   // True when a locality or postal-code input term has a strength above 2.
   bool HasStrongPlaceTerm() const;

@@ -45,13 +45,27 @@ std::int32_t CountryProcessor::IsMatchStateIncomplete(const MatchState& s,
 }
 
 std::uint32_t CountryProcessor::TermSummaryOfReading(std::uint64_t candidate) const {
-  const InputTermRow& streets = m_inputTermRows[kTermStreet];
-  bool others = false;
-  for (std::uint64_t i = 0; i < streets.Count(); ++i) {
-    if (TestBit(streets[i].m_bsCandidates, candidate)) return m_ui32TermSummary;
-    others = others || streets[i].m_bsCandidates.Any();
+  // The summary bits of each street-side term row: they stay when a term of
+  // the row holds the candidate, or when no term of it holds any.
+  static constexpr struct {
+    std::int64_t row;
+    std::uint32_t bits;
+  } kRows[] = {{kTermStreet, 0x4 | 0x8 | 0x2000},
+               {kTermDeliveryService, 0x10 | 0x4000},
+               {kTermBuilding, 0x2},
+               {kTermOrganization, 0x1}};
+  std::uint32_t summary = m_ui32TermSummary;
+  for (const auto& r : kRows) {
+    const InputTermRow& terms = m_inputTermRows[r.row];
+    bool own = false;
+    bool others = false;
+    for (std::uint64_t i = 0; i < terms.Count() && !own; ++i) {
+      own = TestBit(terms[i].m_bsCandidates, candidate);
+      others = others || terms[i].m_bsCandidates.Any();
+    }
+    if (!own && others) summary &= ~r.bits;
   }
-  return others ? m_ui32TermSummary & ~0xCu : m_ui32TermSummary;
+  return summary;
 }
 
 // The search stops when its record budget is spent or when the ranked
