@@ -18,13 +18,16 @@ whole street text under the DATABASE descriptor, not a disagreement: such
 forms are compared with one another, apart from the forms that write the
 file's spelling.
 
-With --rows, every BATCH input of the validation set written as comma lines
-(tests/quality/validation/) is also run as one complete text, and the
-addresses whose two forms disagree are counted per country (listed with
---list); a measure, not a verdict: many rows are ill-formed on purpose.
+With --rows, every input of the validation set written as comma lines
+(tests/quality/validation/) is also run as one complete text in the mode of
+its row (BATCH, FASTCOMPLETION, INTERACTIVE, CERTIFIED; --modes picks some),
+and the addresses whose two forms disagree are counted per country and mode
+(listed with --list); a measure, not a verdict: many rows are ill-formed on
+purpose.
 
 Usage: tools/street_form_sweep.py [--sample BUILD/qv_sample]
-                                  [--database BUILD/demo] [--rows [--list]]
+                                  [--database BUILD/demo]
+                                  [--rows [--list] [--modes MODE,...]]
                                   [COUNTRY ...]
 """
 
@@ -174,10 +177,10 @@ def Separation(country, form, text):
 FIELDS = ("Street", "Number", "PostalCode", "Locality", "Province")
 
 
-def Run(sample, database, country, addresses, single_line):
+def Run(sample, database, country, addresses, single_line, mode="BATCH"):
     answers = [{"ps": r.get("ProcessStatus", ""),
                 **{f: r[f + " 1"] for f in FIELDS if f + " 1" in r}}
-               for r in run_sample(sample, database, country, "BATCH", addresses, single_line,
+               for r in run_sample(sample, database, country, mode, addresses, single_line,
                                    check=True)]
     if len(answers) != len(addresses):
         raise SystemExit(f"{country}: {len(answers)} answers for {len(addresses)} addresses")
@@ -245,38 +248,48 @@ def Sweep(sample, database, country, entry):
     return differs
 
 
-def RowSweep(sample, database, countries, listing):
-    """Lines against one complete text over the validation set's BATCH rows."""
+ROW_MODES = ("BATCH", "FASTCOMPLETION", "INTERACTIVE", "CERTIFIED")
+
+
+def RowSweep(sample, database, countries, listing, modes=ROW_MODES):
+    """Lines against one complete text over the validation set's rows, each
+    input in the mode of its row."""
     import glob
     import os
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "quality",
                           "validation")
-    total = agreeing = 0
+    totals = {}
     for path in sorted(glob.glob(os.path.join(folder, "validation_cases_*.tsv"))):
         country = path[-7:-4]
         if countries and country not in countries:
             continue
-        inputs = []
+        inputs = {mode: [] for mode in modes}
         with open(path, encoding="utf-8") as rows:
             for row in rows:
                 f = row.rstrip("\n").split("\t")
-                if row.startswith("#") or len(f) < 7 or f[0] != "BATCH" or "=" in f[6]:
+                if row.startswith("#") or len(f) < 7 or f[0] not in inputs or "=" in f[6]:
                     continue
-                if f[6] not in inputs:
-                    inputs.append(f[6])
-        lines = Run(sample, database, country, inputs, False)
-        single = Run(sample, database, country, inputs, True)
-        same = 0
-        for text, a, b in zip(inputs, lines, single):
-            if Answer(a) == Answer(b):
-                same += 1
-            elif listing:
-                print(f"  {country} {text}: lines {Answer(a)} / complete text {Answer(b)}")
-        print(f"{country}: {same} of {len(inputs)} line inputs give the verdict of their lines "
-              "as one complete text")
-        total += len(inputs)
-        agreeing += same
-    print(f"all: {agreeing} of {total}")
+                if f[6] not in inputs[f[0]]:
+                    inputs[f[0]].append(f[6])
+        for mode in modes:
+            if not inputs[mode]:
+                continue
+            lines = Run(sample, database, country, inputs[mode], False, mode)
+            single = Run(sample, database, country, inputs[mode], True, mode)
+            same = 0
+            for text, a, b in zip(inputs[mode], lines, single):
+                if Answer(a) == Answer(b):
+                    same += 1
+                elif listing:
+                    print(f"  {country} {mode} {text}: lines {Answer(a)} / complete text {Answer(b)}")
+            print(f"{country} {mode}: {same} of {len(inputs[mode])} line inputs give the verdict "
+                  "of their lines as one complete text")
+            agreeing, total = totals.get(mode, (0, 0))
+            totals[mode] = (agreeing + same, total + len(inputs[mode]))
+    for mode in modes:
+        if mode in totals:
+            print(f"all {mode}: {totals[mode][0]} of {totals[mode][1]}")
+    print(f"all: {sum(a for a, _ in totals.values())} of {sum(t for _, t in totals.values())}")
 
 
 def main():
@@ -285,10 +298,16 @@ def main():
     parser.add_argument("--database", default="build/dev/demo")
     parser.add_argument("--rows", action="store_true")
     parser.add_argument("--list", action="store_true")
+    parser.add_argument("--modes", default=",".join(ROW_MODES),
+                        help="the row modes of --rows, separated by commas")
     parser.add_argument("countries", nargs="*")
     options = parser.parse_args()
     if options.rows:
-        RowSweep(options.sample, options.database, options.countries, options.list)
+        modes = [m for m in options.modes.upper().split(",") if m]
+        unknown = [m for m in modes if m not in ROW_MODES]
+        if unknown:
+            parser.error(f"unknown mode {unknown[0]}: one of {', '.join(ROW_MODES)}")
+        RowSweep(options.sample, options.database, options.countries, options.list, modes)
         return 0
     differs = 0
     for country in options.countries or SAMPLE:

@@ -144,13 +144,17 @@ void CountryProcessor::RankCompletionCandidate() {
 }
 
 bool CountryProcessor::IsWeakMatchState(const MatchState& s) const {
+  return IsWeakMatchState(s, TermSummaryOfReading(s.m_stCurrentCandidate));
+}
+
+bool CountryProcessor::IsWeakMatchState(const MatchState& s, std::uint32_t summary) const {
   auto weakLevel1 = [&s](std::int64_t slot) {
     return QualityAt(s, 0, slot) == 8 || ScoreAt(s, 0, slot) < 800000;
   };
   // A street of the input that found nothing: scored 0 with quality 7, or
   // left without a match at all.
   const bool streetMissed = QualityAt(s, 0, kTermStreet) == 7 ||
-                            ((m_ui32TermSummary & 0x4) != 0 && KindAt(s, 0, kTermStreet) == 0);
+                            ((summary & 0x4) != 0 && KindAt(s, 0, kTermStreet) == 0);
   if (streetMissed && ScoreAt(s, 0, kTermStreet) == 0 &&
       weakLevel1(kTermDeliveryService) && weakLevel1(kTermBuilding) &&
       weakLevel1(kTermOrganization) &&

@@ -24,6 +24,8 @@
   // different reference entries (the distinct match count of the run).
   std::uint64_t CountDistinctSelections(const ZBRL::BitSet& selected, std::uint64_t n) const;
   bool IsWeakMatchState(const MatchState& state) const;
+  // The same test with the street bit of `summary` as the typed street.
+  bool IsWeakMatchState(const MatchState& state, std::uint32_t summary) const;
   // The order of two ranked states of like totals by the province the
   // input holds: 1 when `a` matched it and `b` is of another province
   // (a province the typed one contradicts), -1 the other way round, 0
@@ -50,7 +52,16 @@
   virtual void ReviewRankedMatchStates() {}
   // 0 when the state matched the level-1 street side of the input, else
   // the summary bits of what it left unmatched.
+  // Each state is judged by the terms of its own reading (the summary of
+  // its candidate); the overload judges it by `summary`.
   std::int32_t IsMatchStateIncomplete(const MatchState& state) const;
+  std::int32_t IsMatchStateIncomplete(const MatchState& state, std::uint32_t summary) const;
+  // The term summary as one reading of the input (candidate `candidate`)
+  // holds it: the bits of a street-side group (street and house number,
+  // delivery service, building, organisation) drop when terms of the group
+  // were read for other candidates and none for this one (a complete text
+  // read both as a place and as a street whose name is the place's).
+  std::uint32_t TermSummaryOfReading(std::uint64_t candidate) const;
   // True when a locality or postal-code input term has a strength above 2.
   bool HasStrongPlaceTerm() const;
   // The terms and keys of a search over the selected candidates, as the

@@ -174,6 +174,24 @@ void CountryProcessor::SelectResultMatchStates() {
     }
   }
 
+  // A reading whose typed street found its street outranks the readings
+  // of the same text as a place: while one does, every state is judged by
+  // the terms of the whole input, so that the place states give way to it.
+  // Otherwise each state is judged by the terms of its own reading.
+  bool streetFound = false;
+  for (std::uint64_t k = 0; k < n && !streetFound; ++k) {
+    const MatchState& s = m_matchStates[k];
+    streetFound = s.m_i32Score > 0 && IsMatchStateIncomplete(s, m_ui32TermSummary) == 0 &&
+                  !IsWeakMatchState(s, m_ui32TermSummary);
+  }
+  auto summaryOf = [this, streetFound](const MatchState& s) {
+    return streetFound ? m_ui32TermSummary : TermSummaryOfReading(s.m_stCurrentCandidate);
+  };
+  auto incomplete = [this, &summaryOf](const MatchState& s) {
+    return IsMatchStateIncomplete(s, summaryOf(s)) != 0;
+  };
+  auto weak = [this, &summaryOf](const MatchState& s) { return IsWeakMatchState(s, summaryOf(s)); };
+
   // 3. The first selection.
   bool postalGood = false;
   bool promotion = false;
@@ -193,7 +211,7 @@ void CountryProcessor::SelectResultMatchStates() {
     Select(selected, k, count);
     if (first < 0) first = static_cast<std::int64_t>(k);
     if (s.m_emPostalCode.m_i32Quality > 6) postalGood = true;
-    if (IsMatchStateIncomplete(s) == 0 && !IsWeakMatchState(s)) {
+    if (!incomplete(s) && !weak(s)) {
       level = kLevelStrong;
       ElementMatch* locality = s.MatchAt(0, kTermLocality);
       if (locality != nullptr && locality->m_i32Score == 999999 && locality->m_i32Quality == 7) {
@@ -263,7 +281,7 @@ void CountryProcessor::SelectResultMatchStates() {
   for (std::uint64_t k = 0; k < n; ++k) {
     if (!TestBit(selected, k)) continue;
     const MatchState& s = m_matchStates[k];
-    if (IsMatchStateIncomplete(s) != 0 || IsWeakMatchState(s)) {
+    if (incomplete(s) || weak(s)) {
       if (level == kLevelNone) level = kLevelWeak;
     } else {
       level = kLevelStrong;
@@ -278,7 +296,7 @@ void CountryProcessor::SelectResultMatchStates() {
       const bool placeOnly = IsPlaceOnlyCandidate(m_inputTermRows, s.m_stCurrentCandidate);
       if (postalGood && s.m_emPostalCode.m_i32Quality < 7) {
         Unselect(selected, k, count);
-      } else if (IsMatchStateIncomplete(s) != 0 || IsWeakMatchState(s)) {
+      } else if (incomplete(s) || weak(s)) {
         if (level == kLevelStrong || level == 6) {
           if (IsOutcomeAllowed() || !placeOnly) {
             Unselect(selected, k, count);
@@ -287,7 +305,7 @@ void CountryProcessor::SelectResultMatchStates() {
           }
         } else {
           const std::int32_t streetQuality = QualityAt(s, 0, kTermStreet);
-          if ((streetQuality == 4 || streetQuality == 7) && IsWeakMatchState(s)) {
+          if ((streetQuality == 4 || streetQuality == 7) && weak(s)) {
             Unselect(selected, k, count);
           } else {
             level = kLevelWeak;

@@ -24,6 +24,11 @@ bool Matched(const MatchState& s, std::int64_t kind) {
 // delivery service. A state matched on the place alone has the whole
 // street side as its gap.
 std::int32_t CountryProcessor::IsMatchStateIncomplete(const MatchState& s) const {
+  return IsMatchStateIncomplete(s, TermSummaryOfReading(s.m_stCurrentCandidate));
+}
+
+std::int32_t CountryProcessor::IsMatchStateIncomplete(const MatchState& s,
+                                                      std::uint32_t summary) const {
   static constexpr struct {
     std::uint32_t bit;
     std::int64_t kind;
@@ -33,10 +38,34 @@ std::int32_t CountryProcessor::IsMatchStateIncomplete(const MatchState& s) const
                 {0x10, kTermDeliveryService}};
   std::uint32_t gap = 0;
   for (const auto& side : kSides) {
-    if ((m_ui32TermSummary & side.bit) != 0 && !Matched(s, side.kind)) gap |= side.bit;
+    if ((summary & side.bit) != 0 && !Matched(s, side.kind)) gap |= side.bit;
   }
-  if ((m_ui32TermSummary & 0x8) != 0 && s.m_aResults[0].m_i32Quality == 8) gap |= 0x8;
+  if ((summary & 0x8) != 0 && s.m_aResults[0].m_i32Quality == 8) gap |= 0x8;
   return static_cast<std::int32_t>(gap);
+}
+
+std::uint32_t CountryProcessor::TermSummaryOfReading(std::uint64_t candidate) const {
+  // The summary bits of each street-side term row: they stay when a term of
+  // the row holds the candidate, or when no term of it holds any.
+  static constexpr struct {
+    std::int64_t row;
+    std::uint32_t bits;
+  } kRows[] = {{kTermStreet, 0x4 | 0x8 | 0x2000},
+               {kTermDeliveryService, 0x10 | 0x4000},
+               {kTermBuilding, 0x2},
+               {kTermOrganization, 0x1}};
+  std::uint32_t summary = m_ui32TermSummary;
+  for (const auto& r : kRows) {
+    const InputTermRow& terms = m_inputTermRows[r.row];
+    bool own = false;
+    bool others = false;
+    for (std::uint64_t i = 0; i < terms.Count() && !own; ++i) {
+      own = TestBit(terms[i].m_bsCandidates, candidate);
+      others = others || terms[i].m_bsCandidates.Any();
+    }
+    if (!own && others) summary &= ~r.bits;
+  }
+  return summary;
 }
 
 // The search stops when its record budget is spent or when the ranked

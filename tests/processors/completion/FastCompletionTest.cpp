@@ -216,21 +216,80 @@ TEST_F(FastCompletionTest, GapCodeOfAnIncompleteState) {
 
 // A state matched on the place alone ranks beside the completed street: the
 // street state is the only result and the level is strong.
+// So it does where the street was read for the street state's reading
+// alone (the place state's reading holds no street term).
 TEST_F(FastCompletionTest, PlaceOnlyStateGivesWayToTheStreet) {
+  for (const bool streetOfReading1 : {false, true}) {
+    CompletionProbe& p = Make(2);
+    p.m_ui32TermSummary = 0x64;
+    if (streetOfReading1) p.AddTerm(kTermStreet, 1);
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), 0, 0, 0);
+    p.Rank(0, 850000, 0);
+    p.MakeStrong();
+    CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 941000);
+    p.Rank(1, 860000, 1);
+    p.m_i32BestScore = 860000;
+    p.SelectResultMatchStates();
+    EXPECT_EQ(p.ResultLevel(), 5) << streetOfReading1;
+    EXPECT_EQ(p.m_ui64BestCandidate, 1u) << streetOfReading1;
+    EXPECT_EQ(p.m_matchStates[0].m_i32Score, 0) << streetOfReading1;  // unselected
+    EXPECT_EQ(p.m_results.Count(), 1u) << streetOfReading1;
+  }
+}
+
+// A complete text read both as a place and as a street of the place's name
+// puts a street in the run's summary; a state of the place reading is
+// judged by its own terms: no typed street is missing from it. A state of
+// a reading that holds the street term still lacks it. The same holds for
+// the other street-side groups.
+TEST_F(FastCompletionTest, StateIsJudgedByTheTermsOfItsReading) {
+  struct Case {
+    std::uint64_t stateReading;
+    std::int64_t row;                     // the term row of one term
+    std::vector<std::uint64_t> readings;  // the readings that term holds
+    std::uint32_t summary;
+    std::int32_t gap;
+    bool weak;
+  } cases[] = {
+      {0, kTermStreet, {1}, 0xC4, 0, false},       // the place reading beside the street one
+      {1, kTermStreet, {1}, 0xC4, 0x4, true},      // the street reading, its street unmatched
+      {0, kTermStreet, {0, 1}, 0xC4, 0x4, true},   // both readings hold the street
+      {0, kTermStreet, {}, 0xC4, 0x4, true},       // no term: the summary alone decides
+      {0, kTermStreet, {1}, 0xCC, 0, false},       // nor is its house number missing
+      {0, kTermDeliveryService, {1}, 0xD0, 0, false},
+      {1, kTermDeliveryService, {1}, 0xD0, 0x10, false},
+      {0, kTermBuilding, {1}, 0xC2, 0, false},
+  };
+  for (const Case& c : cases) {
+    CompletionProbe& p = Make(2);
+    p.m_ui32TermSummary = c.summary;
+    InputTerm& term = p.m_inputTermRows[c.row].AppendNew();
+    for (const std::uint64_t r : c.readings) SetBit(term.m_bsCandidates, r);
+    p.MakeStrong();
+    p.m_matchState.m_i32Score = 1000000;
+    CompletionProbe::Set(p.Level1(kTermStreet), 0, 0, 0);
+    p.m_matchState.m_aResults[0].m_i32Quality = 8;
+    p.m_matchState.m_stCurrentCandidate = c.stateReading;
+    EXPECT_EQ(p.IsMatchStateIncomplete(p.m_matchState), c.gap)
+        << c.stateReading << " " << c.row << " " << std::hex << c.summary;
+    EXPECT_EQ(p.IsWeakMatchState(p.m_matchState), c.weak) << c.stateReading << " " << c.row;
+  }
+}
+
+// The place reading's state, the only one ranked, is a strong result.
+TEST_F(FastCompletionTest, PlaceReadingBesideAStreetReadingIsStrong) {
   CompletionProbe& p = Make(2);
-  p.m_ui32TermSummary = 0x64;
+  p.m_ui32TermSummary = 0xC4;
+  p.AddTerm(kTermStreet, 1);
   p.MakeStrong();
   CompletionProbe::Set(p.Level1(kTermStreet), 0, 0, 0);
-  p.Rank(0, 850000, 0);
-  p.MakeStrong();
-  CompletionProbe::Set(p.Level1(kTermStreet), 4, 7, 941000);
-  p.Rank(1, 860000, 1);
-  p.m_i32BestScore = 860000;
+  p.Rank(0, 900000, 0);
+  p.m_i32BestScore = 900000;
   p.SelectResultMatchStates();
   EXPECT_EQ(p.ResultLevel(), 5);
-  EXPECT_EQ(p.m_ui64BestCandidate, 1u);
-  EXPECT_EQ(p.m_matchStates[0].m_i32Score, 0);  // unselected
   EXPECT_EQ(p.m_results.Count(), 1u);
+  EXPECT_EQ(p.m_matchStates[0].m_i32Score, 900000);
 }
 
 // In WIDE, a strong first state whose postal code matched weakly (quality
