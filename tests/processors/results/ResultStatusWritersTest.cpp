@@ -22,6 +22,7 @@ class StatusProbe : public CountryProcessor {
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::m_results;
   using CountryProcessor::m_ui32StatusCodeMask;
+  using CountryProcessor::m_candidateSets;
 };
 
 // Records the strings the country's status-digit check is given.
@@ -302,6 +303,41 @@ TEST_F(ResultStatusWritersTest, ResultStatusStringStaysOnlyWhileTheOutcomeIsOpen
   p.FinishResult(state, 0);
   EXPECT_EQ(result.elementResultStatus[0], '0');
   EXPECT_EQ(result.elementInputStatus[0], '6');
+}
+
+// Postal code and locality both found in the reference index, yet no
+// reference entry under both: the resolution codes of a settled result
+// mark the two area matches with status 6, in every country.
+TEST_F(ResultStatusWritersTest, AreaMatchesWhoseSetsShareNoEntryAreMarkedBeforeTheResolutionCodes) {
+  struct Case {
+    std::int32_t mode, level;
+    bool upperStatus;
+    bool marked;
+  };
+  const Case cases[] = {
+      {kProcessBatch, 3, false, true},        {kProcessInteractive, 4, false, true},
+      {kProcessInteractive, 5, false, false}, {kProcessBatch, 3, true, false},
+  };
+  for (const Case& c : cases) {
+    auto p = Make(c.mode);
+    p->m_candidateSets.PostalCodeHits().AppendNew();
+    p->m_candidateSets.FirstWordHits().AppendNew();
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_rows.AppendNew();
+    ElementMatch& locality = state.m_rows[0].m_aMatches[kTermLocality];
+    locality.m_i32Kind = 6;
+    locality.m_i32Quality = 13;
+    state.m_emPostalCode.m_i32Kind = 6;
+    state.m_emPostalCode.m_i32Quality = 13;
+    state.m_emPostalCode.m_i32Status = 7;
+    if (c.upperStatus) state.m_rows[1].m_aMatches[kTermLocality].m_i32Status = 2;
+    p->SetResultLevel(c.level);
+    p->BuildResolutionCodes(state);
+    const std::string where = "mode " + std::to_string(c.mode) + " level " + std::to_string(c.level);
+    EXPECT_EQ(locality.m_i32Status, c.marked ? 6 : 0) << where;
+    EXPECT_EQ(state.m_emPostalCode.m_i32Status, c.marked ? 6 : 7) << where;
+  }
 }
 
 TEST_F(ResultStatusWritersTest, TheCountryChecksTheFreshStatusStringsOfEachFinishedResult) {
