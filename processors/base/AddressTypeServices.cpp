@@ -157,12 +157,7 @@ void CountryProcessor::LowerLongProvinceMatch(const AddressRecord& record, std::
   if (text.IsEmpty()) text = record.GetProvinceElementList(province, 3).JoinText();
   ElementMatch* match = state.MatchAt(0, kTermProvince);
   if (match == nullptr || text.GetCharLength() <= 3) return;
-  if (match->m_i32Quality == 1 || match->m_i32Quality == 4) {
-    match->m_i32Quality = 2;
-  } else if (match->m_i32Quality == 13) {
-    match->m_i32Kind = 5;
-    match->m_i32Quality = 12;
-  }
+  LowerElementMatch(*match);
 }
 
 void CountryProcessor::CollectStreetTypeWords(const CandidateRecord& candidate) {

@@ -44,15 +44,7 @@ void CountryProcessor::WriteFallbackResult() {
 // The statuses of all results of the run in their final, consistent form.
 void CountryProcessor::AdjustResultStatusCodes() { FinishResultStatuses(); }
 
-bool CountryProcessor::CanSkipStatusCodes() {
-  if (ForceStatusCodes()) return false;
-  const std::uint32_t level = m_aui32RunValues[2];
-  if (level >= 2 && (level == 4 || level == 8 || m_eProcessMode == kProcessCertified ||
-                     m_eProcessMode == kProcessBatch)) {
-    return false;
-  }
-  return true;
-}
+bool CountryProcessor::CanSkipStatusCodes() { return IsOutcomeLevelOpen(); }
 
 // True when the (upper-case) text ends in a written form of the German
 // street type: STR, STR., STRASSE or STRAßE.

@@ -32,7 +32,7 @@ void CountryProcessor::ChooseProvinceEntry(MatchState& state) { AdjustProvinceMa
 void CountryProcessor::ApplyLaneAndAlleyWords(CandidateRecord& result, MatchState& state, std::int32_t flag) { FinishResultStreetNumbers(result, state, flag); }
 bool CountryProcessor::ForceStatusCodes() { return false; }
 bool CountryProcessor::TransliterateWord(UniString& word) { return NormalizeStreetTextForSplit(word); }
-void CountryProcessor::AdjustStatusCodes(MatchState& /*state*/) {}
+void CountryProcessor::AdjustStatusCodes(MatchState& state) { MarkAreaMatchStatus(state); }
 void CountryProcessor::AdjustMalaysianStreet(MatchState& state) { CheckMalaysianStreetNumber(state); }
 std::int32_t CountryProcessor::ResidueStatusDigit(const MatchState& state, CandidateRecord& candidate, UniString& status, UniString& reference) { return CheckStatusDigits(state, candidate, status, reference); }
 bool CountryProcessor::CompleteNonLatinKey(UniString& key) { return ExpandStreetTypeWord(key); }

@@ -59,7 +59,7 @@
   bool ForceStatusCodes() override;
   // 27 [base body] country comparison form of one word; true when the caller must not convert it itself.
   bool TransliterateWord(UniString& word) override;
-  // 28 [nothing] country adjustment of result status codes.
+  // 28 [base body] country adjustment of result status codes before the resolution codes are filled: status 6 on the level-1 locality and postal-code matches whose area sets could not tell the reference entries apart.
   void AdjustStatusCodes(MatchState& state) override;
   // 29 [base body] MYS: house-number status of a single street without a number.
   void AdjustMalaysianStreet(MatchState& state) override;

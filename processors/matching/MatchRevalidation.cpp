@@ -38,13 +38,6 @@ std::int32_t RealignLimit(std::int32_t mode, std::int64_t kind) {
   return ElementScoreLimits[mode == kProcessFastCompletion ? 1 : 0][kind];
 }
 
-// A match linked to an input term of its own level (1 to 6) with a good
-// code and a term position.
-bool IsLinkedToLevelTerm(const ElementMatch& m) {
-  return m.m_pInputTerm != nullptr && m.m_pInputTerm->m_i64Level >= 1 && m.m_pInputTerm->m_i64Level <= 6 &&
-         m.m_i32Quality > 6 && m.m_i64InputTermRow >= 0 && m.m_i64InputTermColumn >= 0;
-}
-
 bool IsBlankText(const UniString& text) {
   return !text.IsEmpty() && (text.GetClassFlags() & ~static_cast<std::uint32_t>(CC_SPACE)) == 0;
 }
@@ -159,7 +152,7 @@ void CountryProcessor::RealignLevelMatches() {
   for (std::uint64_t a = 0; a < S.m_rows.Count(); ++a) {
     for (std::int64_t k = 0; k < kTermProvince; ++k) {
       ElementMatch& m = S.m_rows[a].m_aMatches[k];
-      if (IsLinkedToLevelTerm(m)) {
+      if (IsLinkedAcceptedMatch(m)) {
         const std::int64_t t = m.m_i64InputTermRow;
         if (t >= CandidateMatch::kGroups) continue;
         const auto L = static_cast<std::uint64_t>(m.m_pInputTerm->m_i64Level - 1);

@@ -30,14 +30,6 @@ char16_t UnitAt(const UniString& text, std::uint32_t i) {
   return i < text.GetUnitLength() ? text.GetUnits()[i] : u'\0';
 }
 
-// Present in the input but not confirmed by the reference data.
-void MarkUnconfirmed(ElementMatch& m) {
-  if (m.m_i32Kind != 0 && m.m_i32Quality != 6) {
-    m.m_i32Kind = 2;
-    m.m_i32Quality = 4;
-  }
-}
-
 void KeepInputOrigin(ElementMatch& m) {
   if (m.m_i32OriginCode == 0) m.m_i32OriginCode = 1;
 }
@@ -238,7 +230,7 @@ bool CountryProcessor::AssignResultWords(MatchState& state, CandidateReference& 
     for (std::uint64_t r = 0; r < rows; ++r) action(state.m_rows[r].m_aMatches[kind]);
   };
   auto markFirstRows = [&](std::int64_t kind, std::uint64_t count) {
-    for (std::uint64_t r = 0; r < count && r < rows; ++r) MarkUnconfirmed(state.m_rows[r].m_aMatches[kind]);
+    for (std::uint64_t r = 0; r < count && r < rows; ++r) MarkRuleAccepted(state.m_rows[r].m_aMatches[kind]);
   };
   const std::int32_t level = ResultLevel();
   if (!seenStreet && (level == 0 || level == 1 || level == 5)) {

@@ -284,9 +284,9 @@
   // as it is when there is none.
   void GetDeliveryServiceTypeCode(UniString& out, const UniString& valuesCodes);
   // Status 6 on the level-1 locality and the postal-code matches when the
-  // area candidate sets could not tell the reference entries apart.
+  // area candidate sets could not tell the reference entries apart. (The
+  // country hook over it, MarkAreaStatus, is slot 28, AdjustStatusCodes.)
   void MarkAreaMatchStatus(MatchState& state);
-  virtual void MarkAreaStatus(MatchState& state) { MarkAreaMatchStatus(state); }
   // A level-1 province match on a province written out in full (more than
   // three characters, no abbreviation) is lowered.
   void LowerLongProvinceMatch(const AddressRecord& record, std::uint64_t province, MatchState& state);

@@ -138,8 +138,8 @@ void CountryProcessor::WriteElementResults(CandidateRecord& result, MatchState& 
     }
   }
   CompareDeliveryValues(result, state, texts[2]);
-  if (IsActive(slots[2])) WriteDeliveryServiceNumber(result, texts[2], 1);
-  if (IsActive(slots[3])) WriteDeliveryServiceNumber(result, texts[3], 2);
+  WriteDeliveryServiceNumberIfMatched(result, slots[2], texts[2], 1);
+  WriteDeliveryServiceNumberIfMatched(result, slots[3], texts[3], 2);
   if (IsActive(slots[4])) {
     std::uint64_t b = result.FindBuildingEntryByLevel(1, false);
     if (b >= result.buildingEntries.Count()) b = result.AddBuildingEntry(1 | kMadeHere, 0, 0);

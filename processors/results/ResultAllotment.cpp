@@ -242,11 +242,7 @@ std::uint64_t CountryProcessor::CountStateValues(std::uint64_t i) {
       bool organisationLinked = false;
       if (e == 4 && state.m_rows.Count() != 0) {
         const ElementMatch& organisation = state.m_rows[0].m_aMatches[kTermOrganization];
-        organisationLinked = organisation.m_pInputTerm != nullptr &&
-                             organisation.m_pInputTerm->m_i64Level >= 1 &&
-                             organisation.m_pInputTerm->m_i64Level <= 6 &&
-                             organisation.m_i32Quality > 6 && organisation.m_i64InputTermRow >= 0 &&
-                             organisation.m_i64InputTermColumn >= 0 && organisation.m_i32Score > 919999;
+        organisationLinked = IsLinkedAcceptedMatch(organisation) && organisation.m_i32Score > 919999;
       }
       const auto n = static_cast<std::int32_t>(text.GetUnitLength());
       if (!organisationLinked && sign > 0 && sign < n - 1 && IsDigit(text.GetUnits()[sign - 1]) &&

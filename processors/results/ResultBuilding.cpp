@@ -13,14 +13,6 @@ bool IsSingleResultMode(std::int32_t mode) {
   return mode == kProcessCertified || mode == kProcessBatch;
 }
 
-// An organisation match linked to an input term of a street level with a
-// row and a column and a quality above 6.
-bool IsLinkedToLevelTerm(const ElementMatch& match) {
-  return match.m_pInputTerm != nullptr && match.m_pInputTerm->m_i64Level >= 1 &&
-         match.m_pInputTerm->m_i64Level <= 6 && match.m_i32Quality > 6 &&
-         match.m_i64InputTermRow >= 0 && match.m_i64InputTermColumn >= 0;
-}
-
 // The value of an element result: its own value text, else its piece of the
 // reference record's element value text. A piece outside that text gives
 // nothing (damaged offsets read nothing).
@@ -141,7 +133,7 @@ void CountryProcessor::BuildResultsForMatchState(MatchState& state, CandidateRef
       if (m_eProcessMode == kProcessFastCompletion) continue;
       if (k == 4 && state.m_rows.Count() != 0) {
         const ElementMatch& organization = state.m_rows[0].m_aMatches[kTermOrganization];
-        if (IsLinkedToLevelTerm(organization) && organization.m_i32Score > 919999) continue;
+        if (IsLinkedAcceptedMatch(organization) && organization.m_i32Score > 919999) continue;
       }
       const bool unconfirmed =
           result.m_i32Quality == 8 || (result.m_i32Kind == 0 && result.m_i32Quality == 7);

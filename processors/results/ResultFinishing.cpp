@@ -148,11 +148,7 @@ void CountryProcessor::FinishResult(MatchState& state, std::uint64_t index) {
   } else {
     WriteProcessStatus(state, result, inputStatus, resultStatus);
   }
-  const std::int32_t level = ResultLevel();
-  if (ForceStatusCodes() ||
-      (level > 1 && (level == 4 || level == 8 || m_eProcessMode < kProcessFastCompletion))) {
-    std::memset(resultStatus, '0', kStatusLength);
-  }
+  if (!IsOutcomeLevelOpen()) std::memset(resultStatus, '0', kStatusLength);
   WriteResultPercentage(state, result, resultStatus);
   std::memcpy(result.elementResultStatus, resultStatus, kStatusLength + 1);
   std::memcpy(result.elementInputStatus, inputStatus, kStatusLength + 1);

@@ -14,8 +14,6 @@
 namespace QV {
 namespace {
 
-// Origin flags that make an entry other than plain.
-constexpr std::uint32_t kNotPlainFlags = 0x7F60;
 // The element type of a locality name for the element normaliser.
 constexpr std::int32_t kLocalityNameType = 16;
 // The most locality entries whose reading into a street one call tracks.
@@ -67,9 +65,9 @@ void CountryProcessorBRA::ReviseCandidateLocalities(CandidateRecord& c) {
   CandidateRecord* copy = nullptr;
   const std::uint64_t streets = c.GetStreetCount();
   for (std::uint64_t i = 0; i < streets; ++i) {
-    if (c.GetStreetPartCount(i) != 0 || (c.GetStreetTokenInfo3(i) & kNotPlainFlags) != 0) continue;
+    if (c.GetStreetPartCount(i) != 0 || HasTokenInfoMark(c.GetStreetTokenInfo3(i))) continue;
     for (std::uint64_t j = 0; j < localities && j < kMaxReadLocalities; ++j) {
-      if (c.GetLocalityLevel(j) != 2 || (c.GetLocalityTokenInfo3(j) & kNotPlainFlags) != 0 ||
+      if (c.GetLocalityLevel(j) != 2 || HasTokenInfoMark(c.GetLocalityTokenInfo3(j)) ||
           c.GetLocalityTokenInfo1(j) != c.GetStreetTokenInfo1(i)) {
         continue;
       }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::uint64_t kNone = AddressRecord::kNotFound;
 
-// Origin flags that make an entry other than plain.
-constexpr std::uint32_t kNotPlainFlags = 0x7F60;
 
 bool Has(std::uint64_t i) { return i != kNone; }
 
@@ -40,7 +38,7 @@ bool CountryProcessorBRA::ApplyCountryRules(CandidateRecord& c) {
     return parts(s) || HasText(c.GetStreetElementList(s, 7));
   };
   const auto plain = [&c](std::uint64_t s) {
-    return (c.GetStreetTokenInfo3(s) & kNotPlainFlags) == 0;
+    return !HasTokenInfoMark(c.GetStreetTokenInfo3(s));
   };
 
   if (Has(f) && c.GetDeliveryServicePartCount(f) != 0) {
@@ -120,7 +118,7 @@ bool CountryProcessorBRA::ApplyCountryRules(CandidateRecord& c) {
       c.GetStreetTokenInfo1(b) >= c.GetStreetTokenInfo1(a)) {
     return SecondStreetToDependentLocality(c, a, b);
   }
-  if (!Has(e) || (c.GetBuildingTokenInfo3(e) & kNotPlainFlags) != 0) return false;
+  if (!Has(e) || HasTokenInfoMark(c.GetBuildingTokenInfo3(e))) return false;
   if (Bit(c, 0, 14) || Bit(c, 0, 15)) return false;
   return BuildingToLocality(c, e, cl);
 }

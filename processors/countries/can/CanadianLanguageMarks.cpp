@@ -68,17 +68,6 @@ std::uint64_t StreetMark(const CandidateRecord& result) {
   return mark;
 }
 
-// The element result of a text that was upper-cased: a rough or rule match
-// becomes a corrected one, an exact one a changed one.
-void MarkCaseChanged(ElementResult& result) {
-  if (result.m_i32Quality == 1 || result.m_i32Quality == 4) {
-    result.m_i32Quality = 2;
-  } else if (result.m_i32Quality == 13) {
-    result.m_i32Kind = 5;
-    result.m_i32Quality = 12;
-  }
-}
-
 void Prepend(UniString& text, const UniString& head) {
   if (head.IsEmpty()) return;
   UniString joined(text.GetAllocator(), head);
@@ -122,7 +111,9 @@ void CountryProcessorCAN::AdjustElementResultTexts(UniString* texts, MatchState&
     }
   }
   for (int k = 0; k < kNumberSlots; ++k) {
-    if (ToUpperIfLower(texts[k]) != 0) MarkCaseChanged(state.m_aResults[k]);
+    // An upper-cased text: a rough or rule match becomes a corrected one,
+    // an exact one a changed one.
+    if (ToUpperIfLower(texts[k]) != 0) LowerElementResult(state.m_aResults[k]);
   }
 }
 

@@ -526,11 +526,8 @@ class CountryProcessorFRA : public CountryProcessor {
   std::int64_t KeptPrefixLength(UniString input, const UniString& reference, std::int32_t penalty,
                                 bool localitySearch, bool cedexStops, bool& exact,
                                 bool& cedexRemoved, bool organization = false);
-  // A changed element: quality 1 or 4 becomes 2, 13 becomes kind 5 with
-  // quality 12. MarkLevel marks element `kind` of level 2 to 6, making
-  // the levels up to it.
-  static void MarkResultChanged(ElementResult& result);
-  static void MarkMatchChanged(ElementMatch& match);
+  // MarkLevel marks element `kind` of level 2 to 6, making the levels up
+  // to it.
   void MarkLevel(MatchState& state, std::uint32_t level, std::int64_t kind);
   void StreetToResidue(CandidateRecord& candidate, std::uint64_t i);
   // The dependent-locality search when the match has no second locality,

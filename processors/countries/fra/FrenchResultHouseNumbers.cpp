@@ -21,24 +21,6 @@ bool CountryProcessorFRA::HoldsRangeMarks(const UniString& text) {
          text.FindChar(u'+', 0) >= 0 || text.FindChar(u'~', 0) >= 0;
 }
 
-void CountryProcessorFRA::MarkResultChanged(ElementResult& result) {
-  if (result.m_i32Quality == 1 || result.m_i32Quality == 4) {
-    result.m_i32Quality = 2;
-  } else if (result.m_i32Quality == 13) {
-    result.m_i32Kind = 5;
-    result.m_i32Quality = 12;
-  }
-}
-
-void CountryProcessorFRA::MarkMatchChanged(ElementMatch& match) {
-  if (match.m_i32Quality == 1 || match.m_i32Quality == 4) {
-    match.m_i32Quality = 2;
-  } else if (match.m_i32Quality == 13) {
-    match.m_i32Kind = 5;
-    match.m_i32Quality = 12;
-  }
-}
-
 std::int32_t CountryProcessorFRA::PrepareHouseNumberPart(MatchState& state,
                                                          const CandidateReference& reference,
                                                          std::uint64_t j) {
@@ -111,7 +93,7 @@ void CountryProcessorFRA::FormatHouseNumberParts(UniString* partTexts, MatchStat
   respace();
   for (int k = 0; k < kNumberSlots; ++k) {
     if ((partTexts[k].GetClassFlags() & CC_LOWER) == 0) continue;
-    MarkResultChanged(state.m_aResults[k]);
+    LowerElementResult(state.m_aResults[k]);
     partTexts[k].ToUpper();
   }
 }

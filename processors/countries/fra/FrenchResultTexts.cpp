@@ -117,7 +117,7 @@ void CountryProcessorFRA::MarkLevel(MatchState& state, std::uint32_t level, std:
   if (level < 2 || level > 6) return;
   while (state.m_rows.Count() < level) state.m_rows.AppendNew();
   ElementMatch* match = state.MatchAt(level - 1, kind);
-  if (match != nullptr) MarkMatchChanged(*match);
+  if (match != nullptr) LowerElementMatch(*match);
 }
 
 void CountryProcessorFRA::NormalizeResultElements(CandidateRecord& result, MatchState& state) {

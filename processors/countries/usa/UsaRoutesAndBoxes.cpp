@@ -182,13 +182,7 @@ void CountryProcessorUSA::AdjustResultCandidate(CandidateRecord& c, MatchState& 
     if (!c.GetStreetPartElementList(a, 0, 2).IsEmpty()) {
       // The prefix written there was another box word: the house number
       // counts as changed.
-      ElementResult& number = state.m_aResults[0];
-      if (number.m_i32Quality == 1 || number.m_i32Quality == 4) {
-        number.m_i32Quality = 2;
-      } else if (number.m_i32Quality == 13) {
-        number.m_i32Quality = 12;
-        number.m_i32Kind = 5;
-      }
+      LowerElementResult(state.m_aResults[0]);
     }
     c.SetStreetPartElementListText(a, 0, 2, AsciiText(m_pAllocator, "BOX"));
   }

@@ -257,6 +257,40 @@ TEST_F(ResultElementPlacementTest, SecondHouseNumberWithoutStreetMatchTouchesNoE
   EXPECT_EQ(Narrow(r.GetStreetPartElementList(1, 0, 0).JoinText()), "7");
 }
 
+// A delivery-service number goes into the result only from a slot that
+// matched: neither an empty one (code 0) nor a dropped one (code 6).
+TEST_F(ResultElementPlacementTest, DeliveryServiceNumberComesOnlyFromAMatchedSlot) {
+  struct Case {
+    int slot;
+    std::int32_t quality;
+    bool written;
+  };
+  const Case cases[] = {{2, 4, true}, {2, 13, true}, {2, 0, false}, {2, 6, false},
+                        {3, 8, true}, {3, 6, false}};
+  for (const Case& c : cases) {
+    auto p = Make(Country::kDEU);
+    p->m_results.Clear();
+    CandidateRecord& r = p->m_results.AppendNew();
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_aResults[c.slot].m_i32Kind = c.quality == 0 ? 0 : 2;
+    state.m_aResults[c.slot].m_i32Quality = c.quality;
+    UniString texts[kNumberSlots] = {Text(""), Text(""), Text(""), Text(""), Text(""), Text(""), Text(""), Text("")};
+    texts[c.slot] = Text("4711");
+    p->WriteElementResults(r, state, texts);
+    const std::uint32_t level = c.slot == 2 ? 0x1 : 0x2;
+    const std::uint64_t e = r.FindDeliveryServiceEntryByLevel(level, false);
+    const std::string where = "slot " + std::to_string(c.slot) + " code " + std::to_string(c.quality);
+    if (!c.written) {
+      EXPECT_EQ(r.GetDeliveryServiceCount(), 0u) << where;
+      continue;
+    }
+    ASSERT_LT(e, r.GetDeliveryServiceCount()) << where;
+    ASSERT_NE(r.GetDeliveryServicePartCount(e), 0u) << where;
+    EXPECT_EQ(Narrow(r.GetDeliveryServicePartElementList(e, 0, 0).JoinText()), "4711") << where;
+  }
+}
+
 TEST_F(ResultElementPlacementTest, CompletionSplitsComposedTexts) {
   auto p = Make(Country::kDEU);
   CandidateRecord c(&allocator);

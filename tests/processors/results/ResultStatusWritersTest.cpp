@@ -22,6 +22,7 @@ class StatusProbe : public CountryProcessor {
   using CountryProcessor::CountryProcessor;
   using CountryProcessor::m_results;
   using CountryProcessor::m_ui32StatusCodeMask;
+  using CountryProcessor::m_candidateSets;
 };
 
 // Records the strings the country's status-digit check is given.
@@ -38,6 +39,13 @@ class CheckingProbe : public StatusProbe {
   int m_iCalls = 0;
   std::string m_sStatus;
   std::string m_sReference;
+};
+
+// A country that asks for a zero result-status string.
+class ForcingProbe : public StatusProbe {
+ public:
+  using StatusProbe::StatusProbe;
+  bool ForceStatusCodes() override { return true; }
 };
 
 std::string Narrow(const UniString& s) { return std::string(s.GetUnits(), s.GetUnits() + s.GetUnitLength()); }
@@ -250,6 +258,86 @@ TEST_F(ResultStatusWritersTest, FinishedResultCarriesStatusStrings) {
   EXPECT_STREQ(result.elementResultStatus, "F0F000C7F00000000000");
   EXPECT_STREQ(result.shortStatus, "C4");
   EXPECT_EQ(Narrow(result.resultTexts[kResultPercentage]), "100.00");
+}
+
+// The result-status string of a finished result stays only while the
+// outcome is still open: below level 2, or in the list modes at a level
+// other than 4 and 8.
+TEST_F(ResultStatusWritersTest, ResultStatusStringStaysOnlyWhileTheOutcomeIsOpen) {
+  struct Case {
+    std::int32_t mode, level;
+    bool kept;
+  };
+  const Case cases[] = {
+      {kProcessBatch, 1, true},         {kProcessBatch, 2, false},
+      {kProcessCertified, 3, false},    {kProcessInteractive, 0, true},
+      {kProcessInteractive, 3, true},   {kProcessInteractive, 4, false},
+      {kProcessInteractive, 8, false},  {kProcessFastCompletion, 1, true},
+      {kProcessFastCompletion, 3, true}, {kProcessFastCompletion, 8, false},
+  };
+  for (const Case& c : cases) {
+    auto p = Make(c.mode);
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_emPostalCode.m_i32Kind = 6;
+    state.m_emPostalCode.m_i32Quality = 13;
+    state.m_rows[0].m_aMatches[kTermLocality].m_i32Kind = 6;
+    state.m_rows[0].m_aMatches[kTermLocality].m_i32Quality = 13;
+    CandidateRecord& result = p->m_results.AppendNew();
+    result.AddStreetEntry(0x1, 0, 0);
+    p->SetResultLevel(c.level);
+    p->FinishResult(state, 0);
+    EXPECT_EQ(result.elementResultStatus[0], c.kept ? 'F' : '0') << "mode " << c.mode << " level " << c.level;
+    EXPECT_EQ(result.elementInputStatus[0], '6') << "mode " << c.mode << " level " << c.level;
+  }
+  // The country's request clears it even while the outcome is open.
+  AddParseCandidates(1);
+  ForcingProbe p(Arguments(Country::kDEU, kProcessInteractive));
+  MatchState state(&allocator);
+  state.Reset();
+  state.m_emPostalCode.m_i32Kind = 6;
+  state.m_emPostalCode.m_i32Quality = 13;
+  CandidateRecord& result = p.m_results.AppendNew();
+  result.AddStreetEntry(0x1, 0, 0);
+  p.SetResultLevel(1);
+  p.FinishResult(state, 0);
+  EXPECT_EQ(result.elementResultStatus[0], '0');
+  EXPECT_EQ(result.elementInputStatus[0], '6');
+}
+
+// Postal code and locality both found in the reference index, yet no
+// reference entry under both: the resolution codes of a settled result
+// mark the two area matches with status 6, in every country.
+TEST_F(ResultStatusWritersTest, AreaMatchesWhoseSetsShareNoEntryAreMarkedBeforeTheResolutionCodes) {
+  struct Case {
+    std::int32_t mode, level;
+    bool upperStatus;
+    bool marked;
+  };
+  const Case cases[] = {
+      {kProcessBatch, 3, false, true},        {kProcessInteractive, 4, false, true},
+      {kProcessInteractive, 5, false, false}, {kProcessBatch, 3, true, false},
+  };
+  for (const Case& c : cases) {
+    auto p = Make(c.mode);
+    p->m_candidateSets.PostalCodeHits().AppendNew();
+    p->m_candidateSets.FirstWordHits().AppendNew();
+    MatchState state(&allocator);
+    state.Reset();
+    state.m_rows.AppendNew();
+    ElementMatch& locality = state.m_rows[0].m_aMatches[kTermLocality];
+    locality.m_i32Kind = 6;
+    locality.m_i32Quality = 13;
+    state.m_emPostalCode.m_i32Kind = 6;
+    state.m_emPostalCode.m_i32Quality = 13;
+    state.m_emPostalCode.m_i32Status = 7;
+    if (c.upperStatus) state.m_rows[1].m_aMatches[kTermLocality].m_i32Status = 2;
+    p->SetResultLevel(c.level);
+    p->BuildResolutionCodes(state);
+    const std::string where = "mode " + std::to_string(c.mode) + " level " + std::to_string(c.level);
+    EXPECT_EQ(locality.m_i32Status, c.marked ? 6 : 0) << where;
+    EXPECT_EQ(state.m_emPostalCode.m_i32Status, c.marked ? 6 : 7) << where;
+  }
 }
 
 TEST_F(ResultStatusWritersTest, TheCountryChecksTheFreshStatusStringsOfEachFinishedResult) {
