@@ -304,6 +304,22 @@ bool HintCombinationScorer::FitsElementLimits(const HintCombination& c) const {
   return true;
 }
 
+namespace {
+
+// The locality mask of a place the file knows over the words of a and b
+// together, the line unbroken; 0 for none.
+ElementHintMask KnownPlaceOfBoth(const TokenRange& a, const TokenRange& b, const HintStore& store) {
+  const auto start = static_cast<std::int64_t>(a.GetStart());
+  const auto count = static_cast<std::int32_t>(a.GetCount() + b.GetCount());
+  if (store.HasBreakInside(start, count)) return 0;
+  for (const ElementHintMask m : {C_LO1, C_LO2, C_LO3, C_LO4, C_LO5, C_LO6}) {
+    if (store.Has(HS_REFERENCE, m, start, count)) return m;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void HintCombinationScorer::JoinRepeatedGroups(HintCombination& c, const HintStore& store) const {
   std::uint64_t i = 0;
   while (i + 1 < c.GetGroupCount()) {
@@ -315,6 +331,21 @@ void HintCombinationScorer::JoinRepeatedGroups(HintCombination& c, const HintSto
         !store.HasBreakInside(static_cast<std::int64_t>(a.GetStart()),
                               static_cast<std::int64_t>(a.GetCount() + b.GetCount())) &&
         c.ExtendGroup(i, b.GetCount())) {
+      c.RemoveGroup(i + 1);
+      continue;
+    }
+    // A Brazilian place of two words or more the file knows whole ("JARDIM
+    // PAULISTA", a bairro) is one locality: read as two places of its words
+    // (the town JARDIM and the town PAULISTA) it scored above its own name.
+    // Read as a dependent locality and a town, it is the place the file
+    // knows too.
+    const ElementHintMask whole = m_context != nullptr &&
+                                          m_context->GetCountry() == Country::kBRA &&
+                                          IsLocality(h) && IsLocality(b.GetHintMask())
+                                      ? KnownPlaceOfBoth(a, b, store)
+                                      : 0;
+    if (whole != 0 && c.ExtendGroup(i, b.GetCount())) {
+      c.GetGroup(i).SetHintMask(whole);
       c.RemoveGroup(i + 1);
       continue;
     }

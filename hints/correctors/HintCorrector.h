@@ -163,6 +163,11 @@ class HintCorrector {
   void correctHints_Deactivate_Only_one_LO_on_the_right_side(std::uint64_t p);
   void SetPostalCodeValidated(std::uint8_t flag) { m_postalCodeValidated = flag; }
 
+  // A Brazilian date written with its day in digits ("25 DE MARÇO") is a
+  // street's name: its words lose every other reading, and where no street
+  // holds the date whole it becomes one.
+  void ReadBrazilianDateAsStreetName(std::uint64_t p);
+
   // ---- Widening and completing rules (WideningRules.cpp) ----
   void correctHints_Expand_LO_to_the_right(std::uint64_t p);
   void correctHints_Expand_LO_to_the_left(std::uint64_t p);

@@ -5,6 +5,7 @@
 // first number, between orientation words, or after an ordinal number).
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "hints/correctors/HintCorrector.h"
@@ -204,6 +205,56 @@ void HintCorrector::SetHouseNameBeforeNumberedStreet() {
     if (m_store.Has(HS_REFERENCE, place, 0, line)) return;
   }
   AddCorrection(kRule, D_SBLDG, 0, static_cast<std::int64_t>(b + 1), kFullPercent);
+}
+
+namespace {
+
+// The months a Brazilian street named after a date is written with, as its
+// match text holds them (upper case, MARÇO with or without its cedilla).
+bool IsBrazilianMonth(const UniString& word) {
+  static const char16_t* const kMonths[] = {
+      u"JANEIRO", u"FEVEREIRO", u"MARÇO", u"MARCO",    u"ABRIL",   u"MAIO",     u"JUNHO",
+      u"JULHO",   u"AGOSTO",    u"SETEMBRO", u"OUTUBRO", u"NOVEMBRO", u"DEZEMBRO"};
+  const std::u16string_view text(word.GetUnits(), word.GetUnitLength());
+  for (const char16_t* month : kMonths) {
+    if (text == month) return true;
+  }
+  return false;
+}
+
+// A day of the month in digits: one or two digits from 1 to 31.
+bool IsDayOfMonth(const TokenEntry& token) {
+  const UniString& text = token.matchText;
+  if (token.digitsOnly == 0 || text.GetUnitLength() == 0 || text.GetUnitLength() > 2) return false;
+  std::int32_t day = 0;
+  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) day = day * 10 + (text.GetUnits()[i] - u'0');
+  return day >= 1 && day <= 31;
+}
+
+}  // namespace
+
+void HintCorrector::ReadBrazilianDateAsStreetName(std::uint64_t p) {
+  static const char* const kRule = "ReadBrazilianDateAsStreetName";
+  if (Country() != Country::kBRA || p + 2 >= TokenCount() || BreakInside(p, 3)) return;
+  if (!IsDayOfMonth(m_range.GetToken(p)) || !m_range.GetToken(p + 1).matchText.EqualsAscii("DE") ||
+      !IsBrazilianMonth(m_range.GetToken(p + 2).matchText)) {
+    return;
+  }
+  // The day, DE and the month are words of a street's name ("RUA 25 DE
+  // MARÇO 100", "16 DE NOVEMBRO 700"): the day is no house number, postal
+  // code or the like, the month no town.
+  HintRecordPointers inside(m_allocator, 1);
+  m_store.CollectStartingIn(inside, static_cast<std::int64_t>(p), 3);
+  DeactivateWhere(inside, kRule, [](const HintRecord& r) { return r.GetMask() != D_ST; });
+  HintRecordPointers before(m_allocator, 1);
+  m_store.CollectStartingIn(before, 0, static_cast<std::int64_t>(p) + 1);
+  for (std::uint64_t i = 0; i < before.Count(); ++i) {
+    const HintRecord& r = *before[i];
+    if (r.GetMask() == D_ST && static_cast<std::uint64_t>(r.GetFirst() + r.GetCount()) >= p + 3) return;
+  }
+  // No reading holds the date whole: it is a street of its own, which a
+  // street type word before it joins.
+  AddCorrection(kRule, D_ST, p, 3, 600000);
 }
 
 }  // namespace QV

@@ -300,5 +300,35 @@ TEST(HintLevelTest, ZonesOfMasks) {
   for (const auto& [mask, zone] : cases) EXPECT_EQ(GetHintLevel(mask), zone) << mask;
 }
 
+// A Brazilian place of two words the file knows whole ("JARDIM PAULISTA")
+// is one locality, not two places of its words (JARDIM and PAULISTA are
+// towns too), whether read as two towns or as a dependent locality and its
+// town; words the file knows only apart, a delimiter between them, or
+// another country keep the two groups.
+TEST_F(HintCombinationScorerTest, BrazilianPlaceKnownWholeJoinsItsWords) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    ElementHintMask first;  // the reading of JARDIM
+    bool known;             // the file knows the two words as one place
+    bool joined;
+  } cases[] = {
+      {"RUA AUGUSTA 2000, JARDIM PAULISTA", Country::kBRA, C_LO1, true, true},
+      {"RUA AUGUSTA 2000, JARDIM PAULISTA", Country::kBRA, C_LO2, true, true},
+      {"RUA AUGUSTA 2000, JARDIM PAULISTA", Country::kBRA, C_LO1, false, false},
+      {"RUA AUGUSTA 2000, JARDIM, PAULISTA", Country::kBRA, C_LO1, true, false},
+      {"RUA AUGUSTA 2000, JARDIM PAULISTA", Country::kPRT, C_LO1, true, false},
+  };
+  for (const auto& k : cases) {
+    Prepare(k.text, {{{0, 2}, D_ST}, {{2, 1}, D_NR}, {{3, 1}, k.first}, {{4, 1}, C_LO1}},
+            k.country);
+    if (k.known) hints->GetHintStore().SetHint(HS_REFERENCE, C_LO1, 3, 2, 1000000);
+    scorer->JoinRepeatedGroups(*c, hints->GetHintStore());
+    const Shape joined{{2, D_ST}, {1, D_NR}, {2, C_LO1}};
+    const Shape apart{{2, D_ST}, {1, D_NR}, {1, k.first}, {1, C_LO1}};
+    EXPECT_EQ(ShapeOf(), k.joined ? joined : apart) << k.text << " " << k.country << " " << k.known;
+  }
+}
+
 }  // namespace
 }  // namespace QV

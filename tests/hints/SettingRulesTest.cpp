@@ -163,5 +163,51 @@ TEST_F(SettingRulesTest, StreetOnTheSecondTokenOfTwo) {
   EXPECT_TRUE(Store().Has(HS_CORRECTION, D_ST, 2, 1));
 }
 
+// A Brazilian date with its day in digits inside a line ("25 DE MARCO")
+// names a street: the day loses its house-number and postal-code readings
+// and the month its town's, so that no rule cuts the day off the street
+// that holds the date; where no street holds it, it becomes one. Not a day,
+// not a month, a delimiter inside or another country: nothing changes.
+TEST_F(SettingRulesTest, BrazilianDateInDigitsIsAStreetsName) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::int32_t day;     // the day's position
+    bool typed;           // a street type word before the day, read with it
+    bool date;            // read as a date
+  } cases[] = {
+      {"16 DE NOVEMBRO 700, CURITIBA - PR", Country::kBRA, 0, false, true},
+      {"RUA 25 DE MARCO 100, SAO PAULO - SP", Country::kBRA, 1, true, true},
+      {"RUA 25 DE MAR\xC7O 100, SAO PAULO - SP", Country::kBRA, 1, true, true},
+      {"AV 7 DE SETEMBRO 100, SALVADOR - BA", Country::kBRA, 1, true, true},
+      {"RUA 32 DE MARCO 100, SAO PAULO - SP", Country::kBRA, 1, true, false},
+      {"RUA 25 DE FUNDOS 100, SAO PAULO - SP", Country::kBRA, 1, true, false},
+      {"RUA 25, DE MARCO 100, SAO PAULO - SP", Country::kBRA, 1, true, false},
+      {"16 DE NOVEMBRO 700, CURITIBA - PR", Country::kPRT, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    const std::int32_t d = c.day;
+    if (c.typed) Set(HS_GRAMMAR, D_ST, 0, 4, 600000);
+    Set(HS_GRAMMAR, D_NR, d, 1, 900000);
+    Set(HS_KEYWORD, C_PC, d, 1, 400000);
+    Set(HS_REFERENCE, C_LO1, d + 2, 1);
+    Set(HS_GRAMMAR, D_NR, d + 3, 1, 900000);
+    for (std::int32_t p = 0; p <= d + 3; ++p) corrector->ReadBrazilianDateAsStreetName(p);
+    EXPECT_EQ(Active(HS_GRAMMAR, D_NR, d, 1), !c.date) << c.text << " " << c.country;
+    EXPECT_EQ(Active(HS_KEYWORD, C_PC, d, 1), !c.date) << c.text;
+    EXPECT_EQ(Active(HS_REFERENCE, C_LO1, d + 2, 1), !c.date) << c.text;
+    EXPECT_TRUE(Active(HS_GRAMMAR, D_NR, d + 3, 1)) << c.text;
+    EXPECT_EQ(Corrected(D_ST, d, 3), c.date && !c.typed) << c.text;
+    EXPECT_EQ(Corrections(), c.date && !c.typed ? 1u : 0u) << c.text;
+    // The street with its type keeps the date through the rule that
+    // switches off a street over a house number.
+    if (c.typed) {
+      corrector->correctHints_Deactivate_CAL_left_to_NR(static_cast<std::uint64_t>(d));
+      EXPECT_EQ(Active(HS_GRAMMAR, D_ST, 0, 4), c.date) << c.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV
