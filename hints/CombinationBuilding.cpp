@@ -367,6 +367,18 @@ bool HintCorrector::IsStateReadingOfTheCodesTown(const HintCombination& c, std::
          m_store.HasMaskCount(C_LO1, static_cast<std::int64_t>(p), h.GetCount());
 }
 
+bool HintCorrector::OpensLongerLocality(std::uint64_t p, std::uint64_t length) const {
+  const HintList& list = m_store.GetList(p);
+  for (std::uint64_t k = 0; k < list.Count(); ++k) {
+    const HintRecord& h = list[k];
+    if (!h.IsDeactivated() && IsLocality(h.GetMask()) && h.GetCount() > 0 &&
+        static_cast<std::uint64_t>(h.GetCount()) > length) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
                                    std::uint64_t length, ElementHintMask kind,
                                    std::uint64_t& budget) {
@@ -382,6 +394,10 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   // A German delivery service is named by its keyword (Postfach): no word is
   // one without it ("Unbekanntestraße 5, 04109", "Kurfürstendam, Berlin").
   if (kind == D_DS && Country() == Country::kDEU) return;
+  // Nor is the first word of an Australian town of several words one
+  // ("NORTH SYDNEY NSW 3803"): the rest read as a town of its own (SYDNEY)
+  // would stand for the town typed, with a box type for no box.
+  if (kind == D_DS && Country() == Country::kAUS && OpensLongerLocality(p, length)) return;
   if (IsLocality(kind) && IsInsideHintlessStreetLine(p)) return;
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);

@@ -83,6 +83,9 @@ class HintCorrector {
   // Whether `p` lies inside such a New Zealand street line, after its first
   // word.
   bool IsInsideHintlessStreetLine(std::uint64_t p) const;
+  // Whether an active locality hint opens at `p` and reaches beyond its
+  // first `length` words ("NORTH SYDNEY" over NORTH).
+  bool OpensLongerLocality(std::uint64_t p, std::uint64_t length) const;
   // No line delimiter inside the text.
   bool IsOneLineText() const;
   // Whether `c` reads the first word of a German one-line text, which no

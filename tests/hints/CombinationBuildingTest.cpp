@@ -118,6 +118,45 @@ TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
   }
 }
 
+// An Australian town whose name opens with a word the parser may also read
+// as a delivery service written without its keyword (NORTH of "NORTH
+// SYDNEY") is no delivery service there: as one complete text, "NORTH
+// SYDNEY NSW 3803" read NORTH as one and SYDNEY as the town, and answered
+// SYDNEY with a box type where its lines answer NORTH SYDNEY. The filler
+// stays where no locality hint reaches beyond it (a town of that one word,
+// a switched-off hint, none at all) and in other countries.
+TEST_F(CombinationBuildingTest, FirstWordOfAnAustralianTownIsNoDeliveryServiceFiller) {
+  const struct {
+    std::int32_t country;
+    std::int32_t localityWords;  // of the locality hint at NORTH; 0: none
+    bool deactivated;
+    std::uint64_t fillerWords;
+    bool built;
+  } cases[] = {
+      {Country::kAUS, 2, false, 1, false},
+      {Country::kAUS, 2, true, 1, true},
+      {Country::kAUS, 1, false, 1, true},
+      {Country::kAUS, 0, false, 1, true},
+      {Country::kAUS, 2, false, 2, true},
+      {Country::kNZL, 2, false, 1, true},
+  };
+  for (const auto& c : cases) {
+    Prepare("NORTH SYDNEY NSW 3803", c.country);
+    ASSERT_EQ(count, 4u);
+    if (c.localityWords != 0) {
+      const std::int64_t h = Store().SetHint(HS_REFERENCE, C_LO1, 0, c.localityWords, 1000000);
+      ASSERT_GE(h, 0);
+      if (c.deactivated) Store().GetList(0)[static_cast<std::uint64_t>(h)].Deactivate();
+    }
+    const HintCombination empty(&heap, hints->GetRange());
+    std::uint64_t budget = 0;
+    corrector->AddFillerGroup(empty, 0, c.fillerWords, D_DS, budget);
+    EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.built)
+        << c.country << " locality of " << c.localityWords << " words"
+        << (c.deactivated ? " (off)" : "") << ", filler of " << c.fillerWords;
+  }
+}
+
 // A German town right after its postal code that also names a state
 // (Hamburg, Berlin) is the town: "Unbekanntestraße 5, 80331 Hamburg" read
 // with the state alone let München's code stand against the town typed
