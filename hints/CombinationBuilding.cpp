@@ -157,6 +157,25 @@ bool HintCorrector::IsHintlessTownBeforeItsStreet(const HintCombination& c) cons
   return true;
 }
 
+// Nor does an Australian text read a town typed whole as two elements: the
+// town of its last words would stand for the town typed ("NORTH SYDNEY NSW
+// 3803" is no delivery service NORTH in SYDNEY, with a box type for no box;
+// "UPPER BINGARA NSW" no sub-building UPPER in BINGARA, "LAKE EILDON VIC"
+// no street LAKE in EILDON).
+bool HintCorrector::SplitsATownTyped(const HintCombination& c) const {
+  if (Country() != Country::kAUS) return false;
+  for (std::uint64_t g = 0; g + 1 < c.GetGroupCount(); ++g) {
+    const TokenRange& first = c.GetGroup(g);
+    const TokenRange& town = c.GetGroup(g + 1);
+    const auto words = static_cast<std::int32_t>(first.GetCount() + town.GetCount());
+    const auto at = static_cast<std::int64_t>(first.GetStart());
+    for (const ElementHintMask mask : {C_LO1, C_LO2, C_LO3, C_LO4, C_LO5, C_LO6}) {
+      if (m_store.HasMaskCount(mask, at, words)) return true;
+    }
+  }
+  return false;
+}
+
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
   out.CopyValues(c);
   for (std::uint64_t g = 0; g < c.GetGroupCount(); ++g) out.AddGroup(c.GetGroup(g));
@@ -206,7 +225,9 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
   ++m_counters.buildCalls;
   const std::uint64_t n = TokenCount();
   if (p >= n) {
-    if (!IsTownWordReadAsStreet(c) && !IsHintlessTownBeforeItsStreet(c)) RateAndFile(c, false);
+    if (!IsTownWordReadAsStreet(c) && !IsHintlessTownBeforeItsStreet(c) && !SplitsATownTyped(c)) {
+      RateAndFile(c, false);
+    }
     return;
   }
   const std::int32_t country = Country();
@@ -367,18 +388,6 @@ bool HintCorrector::IsStateReadingOfTheCodesTown(const HintCombination& c, std::
          m_store.HasMaskCount(C_LO1, static_cast<std::int64_t>(p), h.GetCount());
 }
 
-bool HintCorrector::OpensLongerLocality(std::uint64_t p, std::uint64_t length) const {
-  const HintList& list = m_store.GetList(p);
-  for (std::uint64_t k = 0; k < list.Count(); ++k) {
-    const HintRecord& h = list[k];
-    if (!h.IsDeactivated() && IsLocality(h.GetMask()) && h.GetCount() > 0 &&
-        static_cast<std::uint64_t>(h.GetCount()) > length) {
-      return true;
-    }
-  }
-  return false;
-}
-
 void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
                                    std::uint64_t length, ElementHintMask kind,
                                    std::uint64_t& budget) {
@@ -394,10 +403,6 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   // A German delivery service is named by its keyword (Postfach): no word is
   // one without it ("Unbekanntestraße 5, 04109", "Kurfürstendam, Berlin").
   if (kind == D_DS && Country() == Country::kDEU) return;
-  // Nor is the first word of an Australian town of several words one
-  // ("NORTH SYDNEY NSW 3803"): the rest read as a town of its own (SYDNEY)
-  // would stand for the town typed, with a box type for no box.
-  if (kind == D_DS && Country() == Country::kAUS && OpensLongerLocality(p, length)) return;
   if (IsLocality(kind) && IsInsideHintlessStreetLine(p)) return;
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);
@@ -431,7 +436,7 @@ void HintCorrector::BuildFallbackCombinations(std::uint64_t p, const HintCombina
     }
     return;
   }
-  RateAndFile(c, true);
+  if (!SplitsATownTyped(c)) RateAndFile(c, true);
 }
 
 }  // namespace QV
