@@ -157,6 +157,25 @@ bool HintCorrector::IsHintlessTownBeforeItsStreet(const HintCombination& c) cons
   return true;
 }
 
+// Nor does an Australian text read a town typed whole as two elements: the
+// town of its last words would stand for the town typed ("NORTH SYDNEY NSW
+// 3803" is no delivery service NORTH in SYDNEY, with a box type for no box;
+// "UPPER BINGARA NSW" no sub-building UPPER in BINGARA, "LAKE EILDON VIC"
+// no street LAKE in EILDON).
+bool HintCorrector::SplitsATownTyped(const HintCombination& c) const {
+  if (Country() != Country::kAUS) return false;
+  for (std::uint64_t g = 0; g + 1 < c.GetGroupCount(); ++g) {
+    const TokenRange& first = c.GetGroup(g);
+    const TokenRange& town = c.GetGroup(g + 1);
+    const auto words = static_cast<std::int32_t>(first.GetCount() + town.GetCount());
+    const auto at = static_cast<std::int64_t>(first.GetStart());
+    for (const ElementHintMask mask : {C_LO1, C_LO2, C_LO3, C_LO4, C_LO5, C_LO6}) {
+      if (m_store.HasMaskCount(mask, at, words)) return true;
+    }
+  }
+  return false;
+}
+
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
   out.CopyValues(c);
   for (std::uint64_t g = 0; g < c.GetGroupCount(); ++g) out.AddGroup(c.GetGroup(g));
@@ -206,7 +225,9 @@ void HintCorrector::BuildCombinations(std::uint64_t p, const HintCombination& c,
   ++m_counters.buildCalls;
   const std::uint64_t n = TokenCount();
   if (p >= n) {
-    if (!IsTownWordReadAsStreet(c) && !IsHintlessTownBeforeItsStreet(c)) RateAndFile(c, false);
+    if (!IsTownWordReadAsStreet(c) && !IsHintlessTownBeforeItsStreet(c) && !SplitsATownTyped(c)) {
+      RateAndFile(c, false);
+    }
     return;
   }
   const std::int32_t country = Country();
@@ -415,7 +436,7 @@ void HintCorrector::BuildFallbackCombinations(std::uint64_t p, const HintCombina
     }
     return;
   }
-  RateAndFile(c, true);
+  if (!SplitsATownTyped(c)) RateAndFile(c, true);
 }
 
 }  // namespace QV

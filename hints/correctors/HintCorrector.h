@@ -83,6 +83,9 @@ class HintCorrector {
   // Whether `p` lies inside such a New Zealand street line, after its first
   // word.
   bool IsInsideHintlessStreetLine(std::uint64_t p) const;
+  // Whether two groups of `c` in a row are an Australian town typed whole:
+  // an active locality hint covers both and nothing else.
+  bool SplitsATownTyped(const HintCombination& c) const;
   // No line delimiter inside the text.
   bool IsOneLineText() const;
   // Whether `c` reads the first word of a German one-line text, which no

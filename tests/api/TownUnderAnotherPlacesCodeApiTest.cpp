@@ -39,6 +39,8 @@ class TownUnderAnotherPlacesCodeApiTest : public Testing::EngineFixture {
         {"MELBOURNE", "VIC", "3004", false}, {"HALLAM", "VIC", "3803", false},
         {"BRISBANE", "QLD", "4000", false},  {"BRISBANE", "QLD", "4001", true},
         {"DARWIN", "NT", "0800", false},     {"HAYMARKET", "NSW", "1240", true},
+        {"SYDNEY", "NSW", "2000", false},    {"SYDNEY", "NSW", "2001", true},
+        {"NORTH SYDNEY", "NSW", "2060", false}, {"NORTH SYDNEY", "NSW", "2059", true},
     };
     for (const Place& p : places) {
       for (Testing::AusNzlReferenceWriter* w : {&batch, &completion}) {
@@ -59,6 +61,9 @@ class TownUnderAnotherPlacesCodeApiTest : public Testing::EngineFixture {
         {"MELBOURNE", "VIC", "PO BOX", "3000", "1-800"},
         {"BRISBANE", "QLD", "GPO BOX", "4001", "1-9999"},
         {"DARWIN", "NT", "GPO BOX", "0801", "1-9999"},
+        {"SYDNEY", "NSW", "GPO BOX", "2001", "1-9999"},
+        {"SYDNEY", "NSW", "LOCKED BAG", "2001", "1-3000"},
+        {"NORTH SYDNEY", "NSW", "PO BOX", "2059", "1-999"},
     };
     for (const Box& b : boxes) {
       for (Testing::AusNzlReferenceWriter* w : {&batch, &completion}) {
@@ -125,6 +130,17 @@ TEST_F(TownUnderAnotherPlacesCodeApiTest, CompleteTextGivesTheVerdictOfItsLines)
   ExpectInEveryForm("MELBOURNE VIC 3803", "C2 MELBOURNE [] count 1");
   ExpectInEveryForm("BRISBANE QLD 3803", "C2 BRISBANE [4000] count 1");
   ExpectInEveryForm("DARWIN NT 3803", "C2 DARWIN [0800] count 1");
+}
+
+// A town whose name opens with a word that may stand for a delivery service
+// written without its keyword (NORTH) is that town, not the town of its
+// other words (SYDNEY, with a box type) as one complete text; a box typed
+// with its keyword before it still reads as the town's box.
+TEST_F(TownUnderAnotherPlacesCodeApiTest, TownOpeningWithAnotherTownsNameKeepsItsFirstWord) {
+  ExpectInEveryForm("NORTH SYDNEY NSW 3803", "C2 NORTH SYDNEY [2060] count 1");
+  ExpectInEveryForm("NORTH SYDNEY NSW", "V2 NORTH SYDNEY [2060] count 1");
+  ExpectInEveryForm("SYDNEY NSW 3803", "C2 SYDNEY [2000] count 1");
+  ExpectInEveryForm("PO BOX 12 NORTH SYDNEY NSW", "V4 NORTH SYDNEY [2059] count 1");
 }
 
 // The box records still serve the town: a box postcode typed is the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "hints/HintParserFixture.h"
 
@@ -115,6 +116,64 @@ TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
     corrector->AddFillerGroup(empty, 0, 1, c.kind, budget);
     EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.built)
         << c.country << " street hint " << c.streetHint << " kind " << c.kind;
+  }
+}
+
+// An Australian town typed whole is never read as two elements, the town
+// of its last words standing for it: as one complete text "NORTH SYDNEY NSW
+// 3803" read NORTH as a delivery service and answered SYDNEY with a box
+// type, "UPPER BINGARA NSW" read UPPER as a sub-building in BINGARA, where
+// their lines answer the town typed. A combination with the town as one
+// group, one whose groups no locality hint covers together, one over a
+// switched-off hint and one of another country are filed.
+TEST_F(CombinationBuildingTest, AustralianTownTypedWholeIsNeverTwoElements) {
+  struct Group {
+    std::uint64_t first, count;
+    ElementHintMask mask;
+  };
+  struct Case {
+    std::int32_t country;
+    std::int32_t townWords;  // of the locality hint at NORTH; 0: none
+    bool deactivated;
+    std::vector<Group> groups;
+    bool filed;
+  };
+  const Group state{2, 1, C_PV1}, code{3, 1, C_PC};
+  const Case cases[] = {
+      {Country::kAUS, 2, false, {{0, 1, D_DS}, {1, 1, C_LO1}, state, code}, false},
+      {Country::kAUS, 2, false, {{0, 1, D_SBLDG}, {1, 1, C_LO1}, state, code}, false},
+      {Country::kAUS, 2, false, {{0, 1, C_LO1}, {1, 1, C_LO1}, state, code}, false},
+      {Country::kAUS, 2, false, {{0, 1, D_SBLDG}, {1, 1, D_ST}, state, code}, false},
+      {Country::kAUS, 2, false, {{0, 2, C_LO1}, state, code}, true},
+      {Country::kAUS, 1, false, {{0, 1, D_DS}, {1, 1, C_LO1}, state, code}, true},
+      {Country::kAUS, 0, false, {{0, 1, D_DS}, {1, 1, C_LO1}, state, code}, true},
+      {Country::kAUS, 2, true, {{0, 1, D_DS}, {1, 1, C_LO1}, state, code}, true},
+      {Country::kNZL, 2, false, {{0, 1, D_DS}, {1, 1, C_LO1}, state, code}, true},
+  };
+  for (const Case& c : cases) {
+    Prepare("NORTH SYDNEY NSW 3803", c.country);
+    ASSERT_EQ(count, 4u);
+    if (c.townWords != 0) {
+      const std::int64_t h = Store().SetHint(HS_REFERENCE, C_LO1, 0, c.townWords, 1000000);
+      ASSERT_GE(h, 0);
+      if (c.deactivated) Store().GetList(0)[static_cast<std::uint64_t>(h)].Deactivate();
+    }
+    HintCombination k(&heap, hints->GetRange());
+    std::string shape;
+    for (const Group& g : c.groups) {
+      TokenRange r = TokenRange::ConstructSub(hints->GetRange(), g.first, g.count);
+      r.SetHintMask(g.mask);
+      k.AddGroup(r);
+      shape += " " + std::to_string(g.first) + "+" + std::to_string(g.count) + ":" +
+               std::to_string(g.mask);
+    }
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(count, k, budget);
+    const std::uint64_t filed = results->GetCount() + corrector->GetSideList(1).GetCount() +
+                                corrector->GetSideList(2).GetCount() +
+                                corrector->GetSideList(3).GetCount();
+    EXPECT_EQ(filed != 0, c.filed) << c.country << " town of " << c.townWords << " words"
+                                   << (c.deactivated ? " (off)" : "") << ", groups" << shape;
   }
 }
 
