@@ -28,9 +28,17 @@ namespace {
 // line read without its commas has no delivery part (no street type, no post
 // box). Such a line is a last line as a whole; cut at its commas, the city
 // would reach the US line parser as a line of its own, and a lone line
-// above the state and ZIP code is read as the street line.
+// above the state and ZIP code is read as the street line. A last piece that
+// is a whole last line itself, a city before its state ("BROADWAY, NEW YORK
+// NY 10001", "MAIN ST, SPRINGFIELD IL"), leaves the pieces before it the
+// delivery part, as in the two lines: the street is not joined to the city.
 bool IsUsLastLineAlone(ZBRL::Allocator* allocator, const UniString& line,
                        const std::vector<UniString>& pieces) {
+  std::uint32_t province = 0, postal = 0;
+  if (IsUsLocalityStateZipLine(allocator, pieces.back(), province, postal) ||
+      IsLocalityProvinceLine(allocator, pieces.back(), Country::kUSA, province)) {
+    return false;
+  }
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     const char16_t* units = pieces[i].GetUnits();
     for (std::uint32_t k = 0; k < pieces[i].GetUnitLength(); ++k)
