@@ -141,6 +141,8 @@ TEST_F(UsParseTest, OneLineCityStateAndZip) {
       // the street's and the city's words.
       {"BROADWAY, NEW YORK NY 10001", "BROADWAY", "", "NEW YORK", "NY", "10001"},
       {"MAIN ST, SPRINGFIELD IL", "MAIN", "", "SPRINGFIELD", "IL", ""},
+      {"BROADWAY, NEW YORK, NY 10001", "BROADWAY", "", "NEW YORK", "NY", "10001"},
+      {"MAIN ST, SPRINGFIELD, IL", "MAIN", "", "SPRINGFIELD", "IL", ""},
   };
   for (const auto& c : cases) {
     for (const bool complete : {false, true}) {
