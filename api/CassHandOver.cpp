@@ -73,13 +73,15 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
         SelectDelimiter2(static_cast<std::uint32_t>(m_parameters.Result.FormatDelimiter)));
   }
   // The input: the input record, or for a single-line complete address that
-  // the general parser does not read (and that is not read as its line), the
-  // first candidate. After the US
+  // the general parser does not read (and that is not read as its line, nor
+  // read again as a lone place: "SWANS ISLAND" is then the city its line
+  // gives, not the US processor's pick that keeps it as a line), the first
+  // candidate. After the US
   // processor (the driver's path) its first pick stands for that candidate,
   // and its results make room for those of the hand-over.
   const bool wholeInput =
       m_parameters.Input.FormatAddressComplete != kFormatAddressCompleteSingleLine ||
-      UseGeneralParser() || m_completeTextAsLine;
+      UseGeneralParser() || m_completeTextAsLine || m_lonePlaceLine;
   const AddressRecord* source = &m_inputRecord;
   if (!wholeInput) {
     if (fromDriverPath && m_results.Count() != 0) {

@@ -28,9 +28,29 @@ namespace {
 // line read without its commas has no delivery part (no street type, no post
 // box). Such a line is a last line as a whole; cut at its commas, the city
 // would reach the US line parser as a line of its own, and a lone line
-// above the state and ZIP code is read as the street line.
+// above the state and ZIP code is read as the street line. A last piece that
+// is a whole last line itself, a city before its state ("BROADWAY, NEW YORK
+// NY 10001", "MAIN ST, SPRINGFIELD IL"), or a state with or without its ZIP
+// code under a piece of the city alone ("BROADWAY, NEW YORK, NY 10001"),
+// leaves the pieces before the city the delivery part, as in the lines: the
+// street is not joined to the city. A ZIP code alone ("60613") is no state.
 bool IsUsLastLineAlone(ZBRL::Allocator* allocator, const UniString& line,
                        const std::vector<UniString>& pieces) {
+  std::uint32_t province = 0, postal = 0;
+  const UniString& last = pieces.back();
+  if (IsUsLocalityStateZipLine(allocator, last, province, postal) ||
+      IsLocalityProvinceLine(allocator, last, Country::kUSA, province)) {
+    return false;
+  }
+  bool letter = false;
+  for (std::uint32_t k = 0; k < last.GetUnitLength() && !letter; ++k) {
+    const char16_t u = last.GetUnits()[k];
+    letter = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+  }
+  if (letter && pieces.size() >= 3 &&
+      IsLocalityAboveItsCodes(allocator, pieces[pieces.size() - 2], last, Country::kUSA)) {
+    return false;
+  }
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     const char16_t* units = pieces[i].GetUnits();
     for (std::uint32_t k = 0; k < pieces[i].GetUnitLength(); ++k)

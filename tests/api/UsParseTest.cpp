@@ -137,6 +137,12 @@ TEST_F(UsParseTest, OneLineCityStateAndZip) {
       {"New York, NY 10001", "", "", "NEW YORK", "NY", "10001"},
       {"10 WALNUT ST, PEORIA, IL 61602", "WALNUT", "10", "PEORIA", "IL", "61602"},
       {"123 MAIN ST, SPRINGFIELD, IL 62701", "MAIN", "123", "SPRINGFIELD", "IL", "62701"},
+      // A street without a number before a whole last line: not a city of
+      // the street's and the city's words.
+      {"BROADWAY, NEW YORK NY 10001", "BROADWAY", "", "NEW YORK", "NY", "10001"},
+      {"MAIN ST, SPRINGFIELD IL", "MAIN", "", "SPRINGFIELD", "IL", ""},
+      {"BROADWAY, NEW YORK, NY 10001", "BROADWAY", "", "NEW YORK", "NY", "10001"},
+      {"MAIN ST, SPRINGFIELD, IL", "MAIN", "", "SPRINGFIELD", "IL", ""},
   };
   for (const auto& c : cases) {
     for (const bool complete : {false, true}) {

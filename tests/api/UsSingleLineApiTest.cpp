@@ -125,6 +125,36 @@ TEST_F(UsSingleLineApiTest, LoneLastLineLinesAreTheCityStateAndZip) {
   }
 }
 
+// A town alone, as one complete text or as its line, is the town with its
+// state and ZIP code, no street: a word of it that spells another country's
+// name (ISLAND) does not take the text abroad, nor is the town read as a
+// street when it is read again as a place.
+TEST_F(UsSingleLineApiTest, LoneTownAsTextIsTheTownAsOnItsLine) {
+  const struct {
+    const char *text, *locality, *province, *postalCode;
+  } cases[] = {
+      {"Swans Island", "SWANS ISLAND", "ME", "04685"},
+      {"Carolina Beach", "CAROLINA BEACH", "NC", "28428"},
+  };
+  for (const char* mode : {"BATCH", "INTERACTIVE"}) {
+    for (const auto& c : cases) {
+      for (const bool complete : {true, false}) {
+        SCOPED_TRACE(std::string(mode) + " " + c.text + (complete ? " (complete)" : " (line)"));
+        if (complete) {
+          Process(mode, c.text);
+        } else {
+          ProcessLines(mode, {c.text});
+        }
+        EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I");
+        EXPECT_EQ(Element("Street"), "");
+        EXPECT_EQ(Element("Locality"), c.locality);
+        EXPECT_EQ(Element("Province"), c.province);
+        EXPECT_EQ(Element("PostalCode"), c.postalCode);
+      }
+    }
+  }
+}
+
 // A complete text that no reading of the hint parser takes ("ROUTE 66"
 // beside a ZIP code alone) reaches CASS as the lines its commas make, as a
 // host's lines would: the street and its number, the ZIP code with its
