@@ -88,8 +88,11 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
   }
   if (e >= n) return;
   // Streets from position 1 on, wherever p is; one at position 0 is never
-  // widened.
-  for (std::uint64_t i = 1; i < e; ++i) {
+  // widened, except a French street line that opens the text and ends at its
+  // delimiter before a commune no hint reaches ("RUE SAINTE CATHERINE,
+  // BORDAUX"): left at its type word, the commune after the delimiter became
+  // the street and a word of the street line the commune.
+  for (std::uint64_t i = toDelimiter ? 0 : 1; i < e; ++i) {
     if (!Holds(i, D_ST)) continue;
     // A street that starts with its type word and ends its line takes the
     // words up to the delimiter, though one of them also names a commune

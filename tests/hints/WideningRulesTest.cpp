@@ -124,32 +124,49 @@ TEST_F(WideningRulesTest, StreetOfItsOwnLineTakesAWordThatAlsoNamesACommune) {
 
 // A French street line followed by a commune no hint reaches ("DIJOM"
 // misspelt): the street starting with its type word takes the words up to
-// its delimiter, which leaves the last line to the commune.
+// its delimiter, which leaves the last line to the commune. So does the
+// street line opening the text without a house number ("RUE SAINTE
+// CATHERINE, BORDAUX"): left at its type word, the commune after the
+// delimiter was read as the street and RUE as the commune.
 TEST_F(WideningRulesTest, FrenchStreetLineBeforeAnUnreadCommuneEndsAtItsDelimiter) {
   struct Case {
     const char* text;
     std::int32_t country;
-    std::int32_t source;  // of the street hint at position 1
-    bool widened;         // to positions 1-3
+    std::int32_t source;  // of the street hint at its type word
+    std::int32_t street;  // the type word's position
+    bool widened;         // over the type word and the two words after it
   };
-  for (const Case& c : {Case{"1 RUE DES ECOLES, DIJOM", Country::kFRA, HS_KEYWORD, true},
-                        Case{"1 RUE DES ECOLES, SAINT MALLO", Country::kFRA, HS_KEYWORD, true},
-                        // No delimiter ends the street's line.
-                        Case{"1 RUE DES ECOLES DIJOM", Country::kFRA, HS_KEYWORD, false},
-                        // The street's first word is no type word.
-                        Case{"1 RUE DES ECOLES, DIJOM", Country::kFRA, HS_REFERENCE, false},
-                        // Elsewhere the rule keeps to a postal code or locality.
-                        Case{"1 RUE DES ECOLES, DIJOM", Country::kESP, HS_KEYWORD, false}}) {
+  for (const Case& c :
+       {Case{"1 RUE DES ECOLES, DIJOM", Country::kFRA, HS_KEYWORD, 1, true},
+        Case{"1 RUE DES ECOLES, SAINT MALLO", Country::kFRA, HS_KEYWORD, 1, true},
+        Case{"RUE SAINTE CATHERINE, BORDAUX", Country::kFRA, HS_KEYWORD, 0, true},
+        Case{"RUE DES ECOLES, DIJOM", Country::kFRA, HS_KEYWORD, 0, true},
+        // No delimiter ends the street's line.
+        Case{"1 RUE DES ECOLES DIJOM", Country::kFRA, HS_KEYWORD, 1, false},
+        Case{"RUE SAINTE CATHERINE BORDAUX", Country::kFRA, HS_KEYWORD, 0, false},
+        // The street's first word is no type word.
+        Case{"1 RUE DES ECOLES, DIJOM", Country::kFRA, HS_REFERENCE, 1, false},
+        // Elsewhere the rule keeps to a postal code or locality, and a street
+        // at the text's start is never widened.
+        Case{"1 RUE DES ECOLES, DIJOM", Country::kESP, HS_KEYWORD, 1, false},
+        Case{"RUE SAINTE CATHERINE, BORDAUX", Country::kESP, HS_KEYWORD, 0, false}}) {
     Prepare(c.text, c.country);
-    Set(c.source, D_ST, 1, 1);
-    Set(HS_REFERENCE, C_LO1, 1, 1);  // RUE also names a commune
+    Set(c.source, D_ST, c.street, 1);
+    Set(HS_REFERENCE, C_LO1, c.street, 1);  // RUE also names a commune
     for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
-    EXPECT_EQ(Corrected(D_ST, 1, 3), c.widened) << c.text << " " << c.country;
+    EXPECT_EQ(Corrected(D_ST, c.street, 3), c.widened) << c.text << " " << c.country;
     if (!c.widened) EXPECT_EQ(Corrections(), 0u) << c.text << " " << c.country;
   }
   // The commune's own line is never part of the street.
   Prepare("DIJOM, 1 RUE DES ECOLES", Country::kFRA);
   Set(HS_KEYWORD, D_ST, 2, 1);
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+  EXPECT_EQ(Corrections(), 0u);
+  // A commune the hints reach keeps a street at the text's start at its type
+  // word.
+  Prepare("RUE SAINTE CATHERINE, BORDEAUX", Country::kFRA);
+  Set(HS_KEYWORD, D_ST, 0, 1);
+  Set(HS_REFERENCE, C_LO1, 3, 1);
   for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
   EXPECT_EQ(Corrections(), 0u);
 }
