@@ -1129,17 +1129,19 @@ bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
 }
 
 // True when words[0, end) are a town's name before its state code, its
-// street types written out ("ALBION HEIGHTS", "ANGUS PLACE"): towns are
+// street types written out ("ALBION HEIGHTS", "ANGUS PLACE", "AVENUE RANGE"): towns are
 // named in full, while a street alone is written with its type shortened
 // ("George St", "Beach Rd") and a street with its house number.
 static bool IsTownOfWrittenOutTypes(const std::vector<std::u16string_view>& w, std::size_t end) {
   static constexpr std::u16string_view kShortenedTypes =
-      u" ST AVE AV RD DR BLVD LN CT PL PKWY HWY TER CIR SQ TRL ALY CRES CL PDE GR GDNS PLZ CV "
+      u" AVE AV RD DR BLVD LN CT PL PKWY HWY TER CIR SQ TRL ALY CRES CL PDE GR GDNS PLZ CV "
       u"EXPY FWY TPKE HTS XING ";
   if (end < 2 || end > kMostPlaceWords) return false;
-  if (w[0] == u"PO" || w[0] == u"P.O" || InList(kStreetTypes, w[0])) return false;
+  if (w[0] == u"PO" || w[0] == u"P.O") return false;
   for (std::size_t i = 0; i < end; ++i) {
     if (HasDigit(w[i]) || InList(kShortenedTypes, w[i])) return false;
+    // ST before a name is a saint ("ST IVES", "LAKE ST CLAIR"); last, a street.
+    if (i + 1 == end && w[i] == u"ST") return false;
     // A unit word needs its value after it: last, it ends the name ("MOONAN FLAT").
     if (i + 1 < end && InList(kUnitWords, w[i])) return false;
   }

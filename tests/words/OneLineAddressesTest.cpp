@@ -497,7 +497,9 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
       {u"ALBION HTS TAS", Country::kAUS, u""},
       {u"12 Angus Place NSW", Country::kAUS, u""},
       {u"FLAT 3 ANGUS PLACE NSW", Country::kAUS, u""},
-      {u"Place Angus NSW", Country::kAUS, u""},
+      {u"ST IVES NSW", Country::kAUS, u"NSW"},
+      {u"AVENUE RANGE SA", Country::kAUS, u"SA"},
+      {u"Angus St NSW", Country::kAUS, u""},
       // A US city and its state code, the code a street type or not; a
       // comma, a state's name or a number leaves the line to the US parser.
       {u"TOMBSTONE AZ", Country::kUSA, u"AZ"},
