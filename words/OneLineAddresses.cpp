@@ -1128,6 +1128,26 @@ bool IsLocalityAboveItsCodes(ZBRL::Allocator* allocator, const UniString& first,
   return end == 0;
 }
 
+// True when words[0, end) are a town's name before its state code, its
+// street types written out ("ALBION HEIGHTS", "ANGUS PLACE", "AVENUE RANGE"): towns are
+// named in full, while a street alone is written with its type shortened
+// ("George St", "Beach Rd") and a street with its house number.
+static bool IsTownOfWrittenOutTypes(const std::vector<std::u16string_view>& w, std::size_t end) {
+  static constexpr std::u16string_view kShortenedTypes =
+      u" AVE AV RD DR BLVD LN CT PL PKWY HWY TER CIR SQ TRL ALY CRES CL PDE GR GDNS PLZ CV "
+      u"EXPY FWY TPKE HTS XING ";
+  if (end < 2 || end > kMostPlaceWords) return false;
+  if (w[0] == u"PO" || w[0] == u"P.O") return false;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (HasDigit(w[i]) || InList(kShortenedTypes, w[i])) return false;
+    // ST before a name is a saint ("ST IVES", "LAKE ST CLAIR"); last, a street.
+    if (i + 1 == end && w[i] == u"ST") return false;
+    // A unit word needs its value after it: last, it ends the name ("MOONAN FLAT").
+    if (i + 1 < end && InList(kUnitWords, w[i])) return false;
+  }
+  return true;
+}
+
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart) {
   const bool us = country == Country::kUSA;
@@ -1142,7 +1162,8 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
   const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n, country);
   if (province == 0 || province >= n ||
       !(IsLocalityWordsAlone(words.views, n - province) ||
-        IsListedPlaceOfWords(line, words.views, n - province, PlaceKeyCountry(country)))) {
+        IsListedPlaceOfWords(line, words.views, n - province, PlaceKeyCountry(country)) ||
+        (country == Country::kAUS && IsTownOfWrittenOutTypes(words.views, n - province)))) {
     return false;
   }
   if (us && (province != 1 || words.views[n - 1].size() != 2 ||

@@ -161,7 +161,10 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
 // two-letter state code without a comma ("HAWLEYVILLE CT"), with
 // `provinceStart` the unit offset of the province; the locality is as above,
 // or a place of several words the built-in lists hold whole, a street type
-// among its words or not ("ST KILDA VIC").
+// among its words or not ("ST KILDA VIC"); in Australia also two to four
+// words without digits whose street types are written out and whose unit
+// word, if any, ends them ("ALBION HEIGHTS TAS", "MOONAN FLAT NSW"), where
+// a shortened type keeps the line a street ("George St NSW").
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart);
 

@@ -488,6 +488,18 @@ TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
       {u"ST KILDA VIC", Country::kAUS, u"VIC"},
       {u"Raymond Terrace NSW", Country::kAUS, u"NSW"},
       {u"Beach Rd NSW", Country::kAUS, u""},
+      // A town the lists lack, a street type written out or a unit word
+      // without its value at its end; a shortened type or a number keeps
+      // the line a street.
+      {u"ALBION HEIGHTS TAS", Country::kAUS, u"TAS"},
+      {u"Angus Place NSW", Country::kAUS, u"NSW"},
+      {u"MOONAN FLAT NSW", Country::kAUS, u"NSW"},
+      {u"ALBION HTS TAS", Country::kAUS, u""},
+      {u"12 Angus Place NSW", Country::kAUS, u""},
+      {u"FLAT 3 ANGUS PLACE NSW", Country::kAUS, u""},
+      {u"ST IVES NSW", Country::kAUS, u"NSW"},
+      {u"AVENUE RANGE SA", Country::kAUS, u"SA"},
+      {u"Angus St NSW", Country::kAUS, u""},
       // A US city and its state code, the code a street type or not; a
       // comma, a state's name or a number leaves the line to the US parser.
       {u"TOMBSTONE AZ", Country::kUSA, u"AZ"},
