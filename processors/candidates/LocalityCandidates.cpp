@@ -14,6 +14,7 @@
 
 #include "processors/base/CountryProcessor.h"
 
+#include "processors/candidates/PlaceOnlyCandidates.h"
 #include "processors/terms/TermTextRoles.h"
 #include "text/constants/CountryIndex.h"
 
@@ -36,7 +37,16 @@ using IdList = ZBRL::GrowableBuffer<std::uint32_t>;
 bool CountryProcessor::SharesPlaceOnlyCandidate(const ZBRL::BitSet& bits) const {
   // Every input candidate of an input without street-side terms is a
   // place-only candidate.
-  return (m_ui32TermSummary & kStreetSideTerms) == 0 && bits.Any();
+  if ((m_ui32TermSummary & kStreetSideTerms) == 0) return bits.Any();
+  // A complete text may read both as a street and as a place alone: a set
+  // made only by its place-only readings serves them.
+  bool any = false;
+  for (std::uint64_t c = 0; c < bits.WordCount() * 32; ++c) {
+    if (!TestBit(bits, c)) continue;
+    if (!IsPlaceOnlyCandidate(m_inputTermRows, c)) return false;
+    any = true;
+  }
+  return any;
 }
 
 bool CountryProcessor::BuildLocalityCandidates() {
@@ -74,6 +84,11 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
   if (set.entries == 0 || set.candidates == nullptr || !SharesPlaceOnlyCandidate(*set.candidates)) {
     return;
   }
+  // Beside street readings only a place of one entry is built here, so that
+  // its postal code reaches the place reading; a place of several entries
+  // is left to the locality-level search, whose entries a street reading
+  // would otherwise complete into streets named like the place.
+  if ((m_ui32TermSummary & kStreetSideTerms) != 0 && set.entries != 1) return;
   if (v >= MatchState::kMaxRows) return;
   IdList a(m_pAllocator, 1), b(m_pAllocator, 1), c(m_pAllocator, 1), d(m_pAllocator, 1),
       f(m_pAllocator, 1);
@@ -139,10 +154,9 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
     total += CollectIdEntries(entries, a[k], room);
     totals.Append(&total);
   }
-  // A single entry and no street-side term: the main sets are rebuilt from
+  // A single entry of place-only readings: the main sets are rebuilt from
   // the entry's reference text, and a single main set is read instead.
-  if (total == 1 && (m_ui32TermSummary & kStreetSideTerms) == 0 &&
-      (set.entries == 1 || (m == 1 && b.Count() == 0 && c.Count() == 0))) {
+  if (total == 1 && (set.entries == 1 || (m == 1 && b.Count() == 0 && c.Count() == 0))) {
     const std::uint64_t before = m_stSavedStatesInUse;
     // The entry is a postal-code entry: its match leaves the code's text as
     // the reference postal code, and that code is the key of the new sets.

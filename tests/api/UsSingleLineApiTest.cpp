@@ -53,6 +53,14 @@ class UsSingleLineApiTest : public Testing::EngineFixture {
     }
     ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   }
+  // Processes `text` as one complete text, or else as a line of its own.
+  void ProcessTextOrLine(const char* mode, const char* text, bool complete) {
+    if (complete) {
+      Process(mode, text);
+    } else {
+      ProcessLines(mode, {text});
+    }
+  }
   std::string Element(const char* name) {
     std::uint32_t count = 0;
     if (QV_GetResultCount(ao, &count) != 0 || count == 0) return "<no result>";
@@ -140,17 +148,37 @@ TEST_F(UsSingleLineApiTest, LoneTownAsTextIsTheTownAsOnItsLine) {
     for (const auto& c : cases) {
       for (const bool complete : {true, false}) {
         SCOPED_TRACE(std::string(mode) + " " + c.text + (complete ? " (complete)" : " (line)"));
-        if (complete) {
-          Process(mode, c.text);
-        } else {
-          ProcessLines(mode, {c.text});
-        }
+        ProcessTextOrLine(mode, c.text, complete);
         EXPECT_EQ(Result("ProcessStatus").substr(0, 1), "I");
         EXPECT_EQ(Element("Street"), "");
         EXPECT_EQ(Element("Locality"), c.locality);
         EXPECT_EQ(Element("Province"), c.province);
         EXPECT_EQ(Element("PostalCode"), c.postalCode);
       }
+    }
+  }
+}
+
+// In FASTCOMPLETION a city and its state typed as one complete text, which
+// other readings take as a street, complete as on their lines: the city of
+// one ZIP code with that code, the city of several without a street made of
+// its name.
+TEST_F(UsSingleLineApiTest, CompletedCityAsTextIsTheCityOfItsLines) {
+  const struct {
+    const char *text, *locality, *province, *postalCode;
+  } cases[] = {
+      {"TOMBST AZ", "TOMBSTONE", "AZ", "85638"},
+      {"BOSTON MA", "BOSTON", "MA", ""},
+  };
+  for (const auto& c : cases) {
+    for (const bool complete : {true, false}) {
+      SCOPED_TRACE(std::string(c.text) + (complete ? " (complete)" : " (line)"));
+      ProcessTextOrLine("FASTCOMPLETION", c.text, complete);
+      EXPECT_EQ(Result("ProcessStatus"), "Q3");
+      EXPECT_EQ(Element("Street"), "");
+      EXPECT_EQ(Element("Locality"), c.locality);
+      EXPECT_EQ(Element("Province"), c.province);
+      EXPECT_EQ(Element("PostalCode"), c.postalCode);
     }
   }
 }
