@@ -300,8 +300,10 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     const bool unitAside = SetUnitAside(pieces, country, unit);
     // "1 RUE DES ECOLES, DIJOM": a French street line and a commune no list
     // knows as written are the two lines all the same.
-    const bool commune =
-        pieces.size() == 2 && !unitAside && IsFrenchStreetAndCommune(pieces[0], pieces[1], country);
+    // "5 Unknown Street, Gore" likewise in New Zealand.
+    const bool commune = pieces.size() == 2 && !unitAside &&
+                         (IsFrenchStreetAndCommune(pieces[0], pieces[1], country) ||
+                          IsNewZealandStreetAndTown(pieces[0], pieces[1], country));
     if (!commune && (pieces.size() < 2 || !EndsInLastLineOf(allocator, pieces.back(), country)))
       return;
     if (country == Country::kUSA && !unitAside && IsUsLastLineAlone(allocator, line, pieces))

@@ -1006,23 +1006,51 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   }
 }
 
+namespace {
+
+// A French street line without its house number: its street type first,
+// then one to five name words without digits ("RUE SAINTE CATHERINE").
+bool IsFrenchStreetWithoutNumber(const UniString& street, std::u16string_view types) {
+  UniString upper(street);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  const std::vector<std::u16string_view>& w = words.views;
+  if (w.size() < 2 || w.size() > 6 || !InList(types, w[0])) return false;
+  for (std::u16string_view x : w)
+    if (HasDigit(x)) return false;
+  return true;
+}
+
+}  // namespace
+
 bool IsFrenchStreetAndCommune(const UniString& street, const UniString& commune,
                               std::int32_t country) {
-  if (country != Country::kFRA || !IsLoneStreetLine(street, country)) return false;
+  if (country != Country::kFRA) return false;
+  std::u16string_view types;
+  for (const StreetWordRule& r : kStreetWordRules)
+    if (r.country == country) types = r.leading;
+  if (!IsLoneStreetLine(street, country) && !IsFrenchStreetWithoutNumber(street, types))
+    return false;
   UniString upper(commune);
   upper.ToUpper();
   const LineWords words = Split(upper);
   const std::vector<std::u16string_view>& w = words.views;
   if (!IsLocalityWordsAlone(w, w.size())) return false;
-  std::u16string_view types;
-  for (const StreetWordRule& r : kStreetWordRules)
-    if (r.country == country) types = r.leading;
   for (std::u16string_view x : w) {
     if (InList(types, x)) return false;
     for (char16_t c : x)
       if (c == u'.' || c == u'/' || c == u'#' || c == u'&') return false;
   }
   return true;
+}
+
+bool IsNewZealandStreetAndTown(const UniString& street, const UniString& town,
+                               std::int32_t country) {
+  if (country != Country::kNZL || !IsLoneStreetLine(street, country)) return false;
+  UniString upper(town);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  return IsLocalityWordsAlone(words.views, words.views.size());
 }
 
 bool WritesEnglishStreets(std::int32_t country) {

@@ -70,12 +70,20 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 
 // True when `street` and `commune`, the two comma pieces of a French
-// complete text, are a street line alone ("1 RUE DES ECOLES") and one to
+// complete text, are a street line alone ("1 RUE DES ECOLES"), or one
+// without its house number ("RUE SAINTE CATHERINE"), and one to
 // four words without digits or a street type ("DIJOM", "SAINT DENIS"): a
 // commune's name, though no list knows it as written. Every other country
 // gives false.
 bool IsFrenchStreetAndCommune(const UniString& street, const UniString& commune,
                               std::int32_t country);
+
+// True when `street` and `town`, the two comma pieces of a New Zealand
+// complete text, are a street line alone ("5 Unknown Street") and one to
+// four words without digits, street type or unit ("Gore"): a town's name
+// without its postcode. Every other country gives false.
+bool IsNewZealandStreetAndTown(const UniString& street, const UniString& town,
+                               std::int32_t country);
 
 // True when `line` is an English street line alone, in the United States,
 // Canada, Britain, Ireland, Australia or New Zealand: a house number first,

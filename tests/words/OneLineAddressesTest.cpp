@@ -565,9 +565,16 @@ TEST_F(OneLineAddressesTest, FrenchStreetLineAndCommune) {
       {u"1 RUE DES ECOLES", u"APT 4", Country::kFRA, false},
       {u"1 RUE DES ECOLES", u"21000", Country::kFRA, false},
       {u"1 RUE DES ECOLES", u"BP 12", Country::kFRA, false},
-      // The first piece is no street line.
-      {u"RUE DES ECOLES", u"DIJOM", Country::kFRA, false},
+      // A street line without its house number is a street line too.
+      {u"RUE DES ECOLES", u"DIJOM", Country::kFRA, true},
+      {u"Rue Sainte Catherine", u"Bordaux", Country::kFRA, true},
+      {u"Place du Capitole", u"Toulouze", Country::kFRA, true},
+      {u"RUE SAINTE CATHERINE", u"RUE DU MOULIN", Country::kFRA, false},
+      // The first piece is no street line: no street type first, or the type
+      // alone.
       {u"RESIDENCE LES PINS", u"DIJOM", Country::kFRA, false},
+      {u"SAINTE CATHERINE RUE", u"DIJOM", Country::kFRA, false},
+      {u"RUE", u"DIJOM", Country::kFRA, false},
       {u"1 RUE DES ECOLES", u"DIJOM", Country::kESP, false},
   };
   for (const auto& c : cases) {
@@ -576,6 +583,36 @@ TEST_F(OneLineAddressesTest, FrenchStreetLineAndCommune) {
                  std::string(commune.begin(), commune.end()));
     EXPECT_EQ(IsFrenchStreetAndCommune(Make(street, region_.get()), Make(commune, region_.get()),
                                        c.country),
+              c.lines);
+  }
+}
+
+TEST_F(OneLineAddressesTest, NewZealandStreetLineAndTown) {
+  const struct {
+    const char16_t* street;
+    const char16_t* town;
+    std::int32_t country;
+    bool lines;
+  } cases[] = {
+      {u"5 Unknown Street", u"Gore", Country::kNZL, true},
+      {u"5 Unknown Street", u"Napier", Country::kNZL, true},
+      {u"12 Elm Road", u"Palmerston North", Country::kNZL, true},
+      // The second piece is another street, a unit, a postcode or a box.
+      {u"5 Unknown Street", u"Cuba Street", Country::kNZL, false},
+      {u"5 Unknown Street", u"Flat 2", Country::kNZL, false},
+      {u"5 Unknown Street", u"Gore 9710", Country::kNZL, false},
+      {u"5 Unknown Street", u"PO Box 12", Country::kNZL, false},
+      // The first piece is no street line, or the country is another.
+      {u"Unknown Street", u"Gore", Country::kNZL, false},
+      {u"PO Box 1234", u"Wellington", Country::kNZL, false},
+      {u"5 Unknown Street", u"Gore", Country::kAUS, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string street(c.street), town(c.town);
+    SCOPED_TRACE(std::string(street.begin(), street.end()) + " | " +
+                 std::string(town.begin(), town.end()));
+    EXPECT_EQ(IsNewZealandStreetAndTown(Make(street, region_.get()), Make(town, region_.get()),
+                                        c.country),
               c.lines);
   }
 }
