@@ -85,12 +85,17 @@ bool CountryProcessor::MatchSearchTerms(std::uint32_t lookupId, bool firstPassOn
   bool alternativesDecided = false;
   if (entries.GetCount() != 0) {
     if (m_bRematching == 0) {
-      InputTermRow& localities = m_inputTermRows[kTermLocality];
-      for (std::uint64_t i = 0; i < localities.Count(); ++i) {
-        const std::int64_t slot = ElementSlot(localities[i]);
-        if (slot < 1 || slot > 3) continue;
-        ElementMatch& match = EnsureMatchRows(slot - 1)->m_aMatches[kTermLocality];
-        if (match.m_i32Kind == 0) match.m_i32Kind = 1;
+      // An area the input names counts as given from the first reference
+      // record on: a typed province the record contradicts is then a
+      // correction, not a value filled in where none was typed.
+      for (const std::int64_t kind : {std::int64_t{kTermLocality}, std::int64_t{kTermProvince}}) {
+        InputTermRow& areas = m_inputTermRows[kind];
+        for (std::uint64_t i = 0; i < areas.Count(); ++i) {
+          const std::int64_t slot = ElementSlot(areas[i]);
+          if (slot < 1 || slot > 3) continue;
+          ElementMatch& match = EnsureMatchRows(slot - 1)->m_aMatches[kind];
+          if (match.m_i32Kind == 0) match.m_i32Kind = 1;
+        }
       }
     }
     m_bProvinceReferenceSwitch = 1;

@@ -27,13 +27,19 @@ class AreaReferenceMatchingTest : public CountryProcessorFixture {
     for (const std::string& t : texts) writer.AddLookupString(0, t);
     UseDatabase(writer, "DEU5BI.MD");
   }
+  // Input BERLIN in the province `province`, over one entry of Berlin in
+  // Brandenburg (BB).
+  static void AddBerlinInput(TermProbe& p, const char* province) {
+    p.AddInput(kTermLocality, "BERLIN", 1, {0, 1});
+    p.AddInput(kTermProvince, province, 1, {0});
+  }
+  void UseBerlinEntry() { UseLocalities({"_BERLIN_|_BRANDENBURG__BB\xA4" "L10111|P1011"}); }
 };
 
 TEST_F(AreaReferenceMatchingTest, LocalityAndProvinceOfAnEntry) {
-  UseLocalities({"_BERLIN_|_BRANDENBURG__BB\xA4" "L10111|P1011"});
+  UseBerlinEntry();
   TermProbe p(Arguments(Country::kDEU, kProcessBatch));
-  p.AddInput(kTermLocality, "BERLIN", 1, {0, 1});
-  p.AddInput(kTermProvince, "BB", 1, {0});
+  AddBerlinInput(p, "BB");
   EXPECT_TRUE(p.MatchSearchTerms(1, false));
   const ElementMatch& locality = p.Match(kTermLocality, 0);
   EXPECT_EQ(locality.m_i32Score, 1000000);
@@ -57,6 +63,21 @@ TEST_F(AreaReferenceMatchingTest, LocalityAndProvinceOfAnEntry) {
   // The same entry again: answered at once.
   EXPECT_TRUE(p.MatchSearchTerms(1, false));
   EXPECT_EQ(p.m_ui32SearchEffort, 4u);
+}
+
+TEST_F(AreaReferenceMatchingTest, TypedProvinceTheFirstEntryContradicts) {
+  // The input names a province the first entry read does not lie in: the
+  // province match counts as given (a correction of the typed value), never
+  // as filled in where nothing was typed, and the exact locality stays so.
+  UseBerlinEntry();
+  TermProbe p(Arguments(Country::kDEU, kProcessBatch));
+  AddBerlinInput(p, "HH");
+  EXPECT_TRUE(p.MatchSearchTerms(1, false));
+  const ElementMatch& province = p.Match(kTermProvince, 0);
+  EXPECT_NE(province.m_i32Kind, 0);
+  EXPECT_NE(province.m_i32Quality, 13);
+  EXPECT_EQ(Narrow(province.m_usText), "BB");
+  EXPECT_EQ(p.Match(kTermLocality, 0).m_i32Quality, 13);
 }
 
 TEST_F(AreaReferenceMatchingTest, LevelsOfTheCodesAndSkippedCodes) {
