@@ -73,7 +73,7 @@ bool HintCorrector::HasHintStartingAfter(std::uint64_t p, bool streetsToo) const
 
 std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
   const auto breakAfter = [this](std::uint64_t q) {
-    return m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(q), 0);
+    return m_store.HasBreakAfter(static_cast<std::int64_t>(q));
   };
   // A German street opens its line; a New Zealand street opens it too, or
   // follows the house number that opens it ("Cuba Stret, Wellington", "10
@@ -115,16 +115,14 @@ std::uint64_t HintCorrector::StreetLineWithoutHints(std::uint64_t p) const {
 bool HintCorrector::IsInsideHintlessStreetLine(std::uint64_t p) const {
   if (Country() != Country::kNZL || p < 2) return false;
   std::uint64_t first = p;
-  while (first > 0 && !m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(first - 1), 0)) {
-    --first;
-  }
+  while (first > 0 && !m_store.HasBreakAfter(static_cast<std::int64_t>(first - 1))) --first;
   if (p < first + 2) return false;
   return p < first + 1 + StreetLineWithoutHints(first + 1);
 }
 
 bool HintCorrector::IsOneLineText() const {
   for (std::uint64_t q = 0; q + 1 < TokenCount(); ++q) {
-    if (m_store.Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(q), 0)) return false;
+    if (m_store.HasBreakAfter(static_cast<std::int64_t>(q))) return false;
   }
   return true;
 }
@@ -169,7 +167,7 @@ bool HintCorrector::SplitsATownTyped(const HintCombination& c) const {
     const TokenRange& town = c.GetGroup(g + 1);
     const auto words = static_cast<std::int32_t>(first.GetCount() + town.GetCount());
     const auto at = static_cast<std::int64_t>(first.GetStart());
-    for (const ElementHintMask mask : {C_LO1, C_LO2, C_LO3, C_LO4, C_LO5, C_LO6}) {
+    for (const ElementHintMask mask : kLocalityLevelMasks) {
       if (m_store.HasMaskCount(mask, at, words)) return true;
     }
   }

@@ -312,7 +312,7 @@ ElementHintMask KnownPlaceOfBoth(const TokenRange& a, const TokenRange& b, const
   const auto start = static_cast<std::int64_t>(a.GetStart());
   const auto count = static_cast<std::int32_t>(a.GetCount() + b.GetCount());
   if (store.HasBreakInside(start, count)) return 0;
-  for (const ElementHintMask m : {C_LO1, C_LO2, C_LO3, C_LO4, C_LO5, C_LO6}) {
+  for (const ElementHintMask m : kLocalityLevelMasks) {
     if (store.Has(HS_REFERENCE, m, start, count)) return m;
   }
   return 0;

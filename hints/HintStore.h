@@ -86,6 +86,8 @@ class HintStore {
   // marker: a break on the window's last position does not count, and a
   // window of 0 or 1 positions has none inside.
   bool HasBreakInside(std::int64_t start, std::int64_t count) const;
+  // A line ends after position `p`: its list holds the line-break marker.
+  bool HasBreakAfter(std::int64_t p) const { return Has(HS_LINEBREAK, X_LINEBREAK, p, 0); }
 
   // ---- Collecting: pointers to the matching active records, in list order ----
   void CollectMask(HintRecordPointers& list, ElementHintMask mask, std::int64_t position);

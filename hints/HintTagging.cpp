@@ -154,7 +154,7 @@ bool HintStore::OpensBrazilianComplement(const TokenRange& range, std::uint64_t 
   }
   // A name before the number, within its line.
   for (std::uint64_t k = i; k-- > 0;) {
-    if (Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(k), 0)) return false;
+    if (HasBreakAfter(static_cast<std::int64_t>(k))) return false;
     if (range.GetToken(k).hasLetters != 0) return true;
   }
   return false;
@@ -173,9 +173,7 @@ bool HintStore::IsStreetTypeWithoutItsR(const TokenRange& range, std::uint64_t i
   if (i == 0 || i + 1 >= n || !IsGermanStWithItsStop(range.GetToken(i), range.GetCountryIndex())) {
     return false;
   }
-  const auto breakAfter = [this](std::uint64_t p) {
-    return Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(p), 0);
-  };
+  const auto breakAfter = [this](std::uint64_t p) { return HasBreakAfter(static_cast<std::int64_t>(p)); };
   if (breakAfter(i - 1) || breakAfter(i)) return false;
   const TokenEntry& before = range.GetToken(i - 1);
   const TokenEntry& after = range.GetToken(i + 1);
@@ -186,9 +184,7 @@ bool HintStore::IsStreetTypeWithoutItsR(const TokenRange& range, std::uint64_t i
 bool HintStore::OpensTownLine(const TokenRange& range, std::uint64_t start, std::uint64_t width,
                               std::uint64_t n) const {
   if (range.GetCountryIndex() != Country::kDEU || start == 0 || start + width >= n) return false;
-  const auto breakAfter = [this](std::uint64_t p) {
-    return Has(HS_LINEBREAK, X_LINEBREAK, static_cast<std::int64_t>(p), 0);
-  };
+  const auto breakAfter = [this](std::uint64_t p) { return HasBreakAfter(static_cast<std::int64_t>(p)); };
   return breakAfter(start - 1) && !breakAfter(start + width - 1) &&
          range.GetToken(start + width).hasLetters != 0;
 }

@@ -51,6 +51,9 @@ enum ElementHint : std::uint32_t {
   X_LINEBREAK = 0x80000000u,  // marker: line break
 };
 
+// The locality masks, level 1 (the locality) to level 6.
+inline constexpr ElementHintMask kLocalityLevelMasks[6] = {C_LO1, C_LO2, C_LO3, C_LO4, C_LO5, C_LO6};
+
 // The kind masks: each value kind, its grammar and its list are named by the
 // mask of its element.
 enum ElementKindMask : std::uint32_t {

@@ -16,7 +16,6 @@ namespace QV {
 namespace {
 
 constexpr std::uint32_t kDeliveryLineOrigin = 4;
-constexpr ElementHintMask kLocalityBits[6] = {C_LO1, C_LO2, C_LO3, C_LO4, C_LO5, C_LO6};
 
 // 0, 1, 2 for the level families of ids 1, 2, 3 (and their 400s, 500s and
 // 600s); -1 for any other id.
@@ -32,7 +31,7 @@ int LevelFamilyOf(std::int32_t id) {
 // The hint bit of a level word (1, 2, 4, 8, 16, 32); 0 for any other.
 ElementHintMask LocalityBitOfLevel(std::uint32_t level) {
   for (int i = 0; i < 6; ++i) {
-    if (level == (1u << i)) return kLocalityBits[i];
+    if (level == (1u << i)) return kLocalityLevelMasks[i];
   }
   return 0;
 }
@@ -114,7 +113,7 @@ LevelPrePass RunLocalityLevelPrePass(GeneralParser& parser, TextSegment& segment
     if ((h & a.others) != 0) h &= ~a.bit;
   }
   for (int level = 0; level < 3; ++level) {
-    if ((h & kLocalityBits[level]) == 0) continue;
+    if ((h & kLocalityLevelMasks[level]) == 0) continue;
     const std::int32_t chosen = levelIds[level];
     segment.CopyAttributes(work);
     segment.SetHintMask(h);
@@ -184,7 +183,7 @@ bool StartSubGrammar9(GeneralParser& parser, const TokenRange& range, ParseToken
     }
   }
   for (int i = 0; i < 6; ++i) {
-    if ((w & kLocalityBits[i]) != 0) {
+    if ((w & kLocalityLevelMasks[i]) != 0) {
       locality.Level = 1u << i;
       break;
     }

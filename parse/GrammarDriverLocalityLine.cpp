@@ -23,7 +23,6 @@ enum Part { kLocality1, kLocality2, kLocality3, kPostalCode, kProvince1, kProvin
             kCountry1, kCountry2, kResidue };
 constexpr std::uint64_t kMostLeftovers = 10;
 constexpr std::int32_t kLeastPostalCodeScore = 40;
-constexpr ElementHintMask kLocalityBits[6] = {C_LO1, C_LO2, C_LO3, C_LO4, C_LO5, C_LO6};
 constexpr ElementHintMask kProvinceBits[3] = {C_PV1, C_PV2, C_PV3};
 
 int LocalityLevelIndex(std::uint32_t level) {
@@ -278,7 +277,7 @@ bool StartSubGrammar3(GeneralParser& parser, const TokenRange& range, ParseToken
     LocalityToken* added = results->AddValue(results->LocalityList, v.Components[localities[i]]);
     if (added != nullptr) {
       added->Level = 1u << i;
-      added->SetHintMask(kLocalityBits[i]);
+      added->SetHintMask(kLocalityLevelMasks[i]);
     }
     record(added);
   }
@@ -315,13 +314,13 @@ bool StartSubGrammar3(GeneralParser& parser, const TokenRange& range, ParseToken
     if (l >= 0) provincePresent[l] = true;
   }
   for (int l = 0; l < 6; ++l) {
-    if (localityPresent[l] || (h & kLocalityBits[l]) == 0) continue;
+    if (localityPresent[l] || (h & kLocalityLevelMasks[l]) == 0) continue;
     for (std::uint64_t i = 0; i < locs.Count(); ++i) {
       const int old = LocalityLevelIndex(locs[i].Level);
-      if (old < 0 || old == l || (h & kLocalityBits[old]) != 0) continue;
+      if (old < 0 || old == l || (h & kLocalityLevelMasks[old]) != 0) continue;
       locs[i].Level = 1u << l;
       locs[i].SetRule(locs[i].GetRawRuleId(KIND_LOCALITY), locs[i].GetOwnerMask(),
-                      kLocalityBits[l]);
+                      kLocalityLevelMasks[l]);
       localityPresent[l] = true;
       break;
     }
@@ -339,13 +338,13 @@ bool StartSubGrammar3(GeneralParser& parser, const TokenRange& range, ParseToken
     }
   }
   for (int l = 0; l < 6; ++l) {
-    if (localityPresent[l] || (h & kLocalityBits[l]) == 0) continue;
+    if (localityPresent[l] || (h & kLocalityLevelMasks[l]) == 0) continue;
     for (std::uint64_t i = 0; i < provs.Count(); ++i) {
       const int old = ProvinceLevelIndex(provs[i].Level);
       if (old < 0 || (h & kProvinceBits[old]) != 0) continue;
       if (LocalityToken* added = results->AddValue(locs, provs[i].range)) {
         added->Level = 1u << l;
-        added->SetHintMask(kLocalityBits[l]);
+        added->SetHintMask(kLocalityLevelMasks[l]);
       }
       provs.Remove(i);
       localityPresent[l] = true;
@@ -356,7 +355,7 @@ bool StartSubGrammar3(GeneralParser& parser, const TokenRange& range, ParseToken
     if (provincePresent[l] || (h & kProvinceBits[l]) == 0) continue;
     for (std::uint64_t i = 0; i < locs.Count(); ++i) {
       const int old = LocalityLevelIndex(locs[i].Level);
-      if (old < 0 || (h & kLocalityBits[old]) != 0) continue;
+      if (old < 0 || (h & kLocalityLevelMasks[old]) != 0) continue;
       if (ProvinceToken* added = results->AddValue(provs, locs[i].range)) added->Level = 1u << l;
       locs.Remove(i);
       provincePresent[l] = true;

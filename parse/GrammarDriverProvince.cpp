@@ -88,7 +88,6 @@ bool StartSubGrammar13(GeneralParser& parser, const TokenRange& range, ParseToke
   parser.LeaveGrammar(ProvinceGrammar);
 
   constexpr ElementHintMask kProvinceLevels[] = {C_PV1, C_PV2, C_PV3};
-  constexpr ElementHintMask kLocalityLevels[] = {C_LO1, C_LO2, C_LO3, C_LO4, C_LO5, C_LO6};
   bool levelSet = false;
   for (int i = 0; i < 3 && !levelSet; ++i) {
     if ((w & kProvinceLevels[i]) != 0) {
@@ -97,12 +96,12 @@ bool StartSubGrammar13(GeneralParser& parser, const TokenRange& range, ParseToke
     }
   }
   for (int i = 0; i < 6 && !levelSet; ++i) {
-    if ((w & kLocalityLevels[i]) == 0) continue;
+    if ((w & kLocalityLevelMasks[i]) == 0) continue;
     // A province that reads only as a locality becomes a locality entry.
     if (results != nullptr) {
       if (LocalityToken* v = results->AddValue(results->LocalityList, province.range)) {
         v->Level = 1u << i;
-        v->SetRule(0, 0, kLocalityLevels[i]);
+        v->SetRule(0, 0, kLocalityLevelMasks[i]);
       }
     }
     province.Text2().TruncateTo(0);

@@ -21,7 +21,6 @@
 namespace QV {
 namespace {
 
-constexpr std::uint32_t kStreetSideTerms = 0x611f;
 // The most candidates the sets give, the most exact entries taken, and the
 // entries of the first four classes after which a close match ends the
 // sorting.

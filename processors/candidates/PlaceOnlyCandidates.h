@@ -13,6 +13,10 @@
 
 namespace QV {
 
+// The term-summary bits of the street-side terms: organisation, building,
+// street, delivery service, sub-building and further input terms.
+inline constexpr std::uint32_t kStreetSideTerms = 0x611f;
+
 inline bool IsPlaceOnlyCandidate(const InputTermRow* rows, std::uint64_t candidate) {
   for (std::int64_t row = kTermStreet; row <= kTermOrganization; ++row) {
     const InputTermRow& terms = rows[row];

@@ -10,13 +10,12 @@
 
 #include "processors/base/CountryProcessor.h"
 
+#include "processors/candidates/PlaceOnlyCandidates.h"
 #include "processors/search/CandidateSetStore.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
-
-constexpr std::uint32_t kStreetSideTerms = 0x611f;
 
 std::int32_t LocalityScore(const MatchState& state, std::uint64_t row) {
   const ElementMatch* m = state.MatchAt(row, kTermLocality);

@@ -26,6 +26,15 @@ bool AnyFiled(const CombinationList& accepted, HintCorrector& corrector, Test te
   return false;
 }
 
+// Whether `built` holds a street group of two words from `start`.
+bool HasTwoWordStreetAt(const HintCombination& built, std::uint64_t start) {
+  for (std::uint64_t g = 0; g < built.GetGroupCount(); ++g) {
+    const TokenRange& group = built.GetGroup(g);
+    if (group.GetHintMask() == D_ST && group.GetStart() == start && group.GetCount() == 2) return true;
+  }
+  return false;
+}
+
 // A filler group stands for one element: one that would hold a line
 // delimiter is never built on ("RUE | DE RIVOLI, PARIS" read as a street
 // type and a commune "DE RIVOLI, PARIS"); up to the delimiter, or after it,
@@ -271,13 +280,7 @@ TEST_F(CombinationBuildingTest, GermanStreetLineWithoutHintsIsOneStreet) {
     std::uint64_t budget = 0;
     corrector->BuildCombinations(start, head, budget);
     const bool street = AnyFiled(*results, *corrector, [&](const HintCombination& built) {
-      for (std::uint64_t g = 0; g < built.GetGroupCount(); ++g) {
-        const TokenRange& group = built.GetGroup(g);
-        if (group.GetHintMask() == D_ST && group.GetStart() == start && group.GetCount() == 2) {
-          return true;
-        }
-      }
-      return false;
+      return HasTwoWordStreetAt(built, start);
     });
     EXPECT_EQ(street, c.built) << c.text << " " << c.country << " hint at " << c.hintAt;
   }
@@ -342,13 +345,7 @@ TEST_F(CombinationBuildingTest, NewZealandStreetLineWithoutHintsIsOneStreet) {
       std::uint64_t budget = 0;
       corrector->BuildCombinations(start, head, budget);
       const bool street = AnyFiled(*results, *corrector, [&](const HintCombination& built) {
-        for (std::uint64_t g = 0; g < built.GetGroupCount(); ++g) {
-          const TokenRange& group = built.GetGroup(g);
-          if (group.GetHintMask() == D_ST && group.GetStart() == start && group.GetCount() == 2) {
-            return true;
-          }
-        }
-        return false;
+        return HasTwoWordStreetAt(built, start);
       });
       EXPECT_EQ(street, c.street) << c.text << " " << c.country << " suburb at " << c.suburbAt;
     }

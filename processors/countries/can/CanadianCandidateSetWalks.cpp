@@ -4,17 +4,11 @@
 // sets are matched again over their scope ids beside the saved postal
 // match, weak localities losing their score.
 
+#include "processors/candidates/PlaceOnlyCandidates.h"
 #include "processors/countries/can/CanadianWordTests.h"
 #include "processors/countries/can/CountryProcessorCAN.h"
 
 namespace QV {
-namespace {
-
-// Organisation, building, street, delivery-service, sub-building and
-// further input terms.
-constexpr std::uint32_t kStreetSideTerms = 0x611f;
-
-}  // namespace
 
 bool CountryProcessorCAN::HandleCandidateSet(std::uint64_t index) {
   if (m_eProcessMode != kProcessCertified || index >= MainSetCount() || MainSetKind(index) != 1 ||

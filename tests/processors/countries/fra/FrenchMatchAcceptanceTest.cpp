@@ -73,6 +73,15 @@ class FrenchMatchAcceptanceTest : public FrenchProcessorFixture {
   std::unique_ptr<AcceptanceProbe> Probe(std::int32_t mode) {
     return std::make_unique<AcceptanceProbe>(Arguments(Country::kFRA, mode));
   }
+  // The working reference of `p`, a locality input term `input`, and `term`
+  // a locality search term of lookup text `key`.
+  void LocalityTermAgainst(AcceptanceProbe& p, const char* input, SearchTerm& term, const char* key) {
+    p.Working();
+    p.AddInputTerm(kTermLocality, input).m_usCleanText = Text(&allocator, input);
+    term.m_i64Kind = kTermLocality;
+    term.m_i64SubKind = 0;
+    term.m_usKeyText = Text(&allocator, key);
+  }
 };
 
 TEST_F(FrenchMatchAcceptanceTest, CedexOfficesInThePostalCodeScore) {
@@ -376,13 +385,8 @@ TEST_F(FrenchMatchAcceptanceTest, CedexLocalityTermLinkedByItsFirstWords) {
   for (const Case& k : {Case{"ST DENIS CEDEX", "ST-DENIS", true}, Case{"ST DENIS CEDEX", "ST OUEN", false},
                         Case{"PARIS CEDEX", "PARIS", true}, Case{"PARIS CEDEX", "LYON", false}}) {
     auto p = Probe(kProcessBatch);
-    p->Working();
-    InputTerm& input = p->AddInputTerm(kTermLocality, k.input);
-    input.m_usCleanText = Text(&allocator, k.input);
     SearchTerm term(&allocator);
-    term.m_i64Kind = kTermLocality;
-    term.m_i64SubKind = 0;
-    term.m_usKeyText = Text(&allocator, "CEDEX");
+    LocalityTermAgainst(*p, k.input, term, "CEDEX");
     term.m_usCleanText = Text(&allocator, k.reference);
     p->LinkSpecialLocalityTerm(term, 0, false);
     EXPECT_EQ(p->WorkingReference().m_bCedexLocality, k.linked ? 1 : 0) << k.reference << " / " << k.input;
@@ -419,13 +423,8 @@ TEST_F(FrenchMatchAcceptanceTest, ExactTermTestMarksACedexLocality) {
   for (const Case& k : {Case{"CEDEX", "PARIS CEDEX", true, 1, 0}, Case{"CEDEX", "PARIS", false, 1, 900000},
                         Case{"CEDEX", "LYON", false, 0, 0}, Case{"PARIS", "PARIS CEDEX", true, 0, 0}}) {
     auto p = Probe(kProcessBatch);
-    p->Working();
-    InputTerm& input = p->AddInputTerm(kTermLocality, k.input);
-    input.m_usCleanText = Text(&allocator, k.input);
     SearchTerm term(&allocator);
-    term.m_i64Kind = kTermLocality;
-    term.m_i64SubKind = 0;
-    term.m_usKeyText = Text(&allocator, k.key);
+    LocalityTermAgainst(*p, k.input, term, k.key);
     term.m_usCleanText = Text(&allocator, "PARIS CEDEX");
     term.m_usQualifierText = Text(&allocator, "CEDEX");
     EXPECT_EQ(p->IsExactInputTerm(term, kTermLocality, 0), k.exact) << k.key << " / " << k.input;
