@@ -254,8 +254,11 @@ void CountryProcessor::SelectResultMatchStates() {
     }
   }
 
-  // 6. Close rivals of a strong best state.
-  if (best >= 0 && (m_ui32TermSummary & kStreetSideKinds) != 0 && m_i32BestScore > 980000 &&
+  // 6. Close rivals of a strong best state. A best state read as a place
+  // alone keeps its rivals as the place typed alone does.
+  if (best >= 0 &&
+      (summaryOf(m_matchStates[static_cast<std::uint64_t>(best)]) & kStreetSideKinds) != 0 &&
+      m_i32BestScore > 980000 &&
       !exact && level == kLevelStrong) {
     const auto b = static_cast<std::uint64_t>(best);
     const CandidateReference& topReference = m_savedReferences[b];

@@ -5,6 +5,7 @@
 #include "processors/base/CountryProcessor.h"
 
 #include "processors/candidates/CandidateRecord.h"
+#include "processors/candidates/PlaceOnlyCandidates.h"
 #include "processors/ranking/RankingFields.h"
 #include "text/constants/CountryIndex.h"
 
@@ -44,7 +45,18 @@ bool CandidateComparison::IsPerfect(const CandidateComparison& x) {
 // Steps 1 to 4 of the decision: false sends the pair straight to the rating.
 bool CountryProcessor::IsPerfectRuleApplicable(const CandidateComparison& a,
                                                const CandidateComparison& b) {
-  if ((m_ui32TermSummary & 0x611f) == 0) return false;
+  if ((m_ui32TermSummary & kStreetSideTerms) == 0) return false;
+  // Two states of readings of a complete text as a place alone are compared
+  // as the place typed alone is, though the text has a street reading too:
+  // the postal code the place's entry added does not rule its state out
+  // against the same place without it, nor does the exact place rule out
+  // the places named like it. A place state completed into a street of its
+  // postal code ("BOSTON MA" into BOYLSTON ST) still meets the rule.
+  const auto placeAlone = [this](const CandidateComparison& x) {
+    return x.m_pState != nullptr && Q(x, kStreet) == 0 &&
+           (TermSummaryOfReading(x.m_pState->m_stCurrentCandidate) & kStreetSideTerms) == 0;
+  };
+  if (placeAlone(a) && placeAlone(b)) return false;
   if (!SameCandidate(a, b) && m_rankingSwitches.m_bDirectRating != 0) return false;
   const std::int32_t c = m_eCountry;
   if ((c == Country::kSGP || c == Country::kCZE || c == Country::kGBR || c == Country::kHKG) &&
