@@ -166,6 +166,38 @@ TEST(StreetSuffixesTest, RestoresATypeWithALetterMissing) {
   }
 }
 
+// A fused "-traße" typed without the whole type also reads as a name
+// ending in T whose type lost its S and T (Hauptraße for Hauptstraße). A
+// word ending in the whole type, a name of under four characters with its
+// T, another type and a country outside the group stay as typed.
+TEST(StreetSuffixesTest, RestoresStrasseAfterANameEndingInT) {
+  TestRegion region;
+  const struct {
+    std::u16string text;
+    std::int32_t country;
+    bool found;
+    std::u16string restored;
+  } cases[] = {
+      {u"HAUPTRA\u00DFE 1", Country::kDEU, true, u"HAUPTSTRA\u00DFE 1"},
+      {u"Hauptrasse", Country::kCHE, true, u"Hauptstrasse"},
+      {u"ORANIENTRA\u00DFE", Country::kDEU, true, u"ORANIENTSTRA\u00DFE"},
+      {u"HAUPTSTRA\u00DFE", Country::kDEU, false, u""},
+      {u"HAUPTSTRASSE", Country::kAUT, false, u""},
+      {u"ABTRASSE", Country::kDEU, false, u""},
+      {u"HAUPTSTR.", Country::kDEU, false, u""},
+      {u"MARIENPLAZ", Country::kDEU, false, u""},
+      {u"HAUPTRASSE", Country::kFRA, false, u""},
+      {u"", Country::kDEU, false, u""},
+  };
+  for (const auto& c : cases) {
+    UniString out = Make(u"", region.get());
+    EXPECT_EQ(RestoreStreetTypeAfterItsT(Make(c.text, region.get()), c.country, out), c.found)
+        << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(std::u16string(out.GetUnits(), out.GetUnitLength()), c.restored)
+        << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 TEST(StreetSuffixesTest, RefusedScratchLeavesWordUnchanged) {
   TestRegion region;
   WrappedAllocator refusing(region.get(), false, 0);
