@@ -154,13 +154,19 @@ bool EndsWith(std::u16string_view w, std::u16string_view ending, std::size_t ste
 
 // The restored ending of one word and the number of its units it replaces;
 // 0 when the word keeps its form.
+// The restored ending of a word ending in "St." short of its R, with its
+// full stop, at least three characters before it; 0 when it does not.
+std::size_t RestoredStrEnding(std::u16string_view w, std::u16string& ending) {
+  constexpr std::size_t kStem = 3;
+  if (w.size() <= kStem + 1 || !EndsWith(w, u"ST.", kStem)) return 0;
+  ending = w[w.size() - 2] == u'T' ? u"TR." : u"tr.";
+  return 2;
+}
+
 std::size_t RestoredEnding(std::u16string_view w, std::u16string& ending) {
   constexpr std::size_t kStem = 3;
   if (w.size() <= kStem + 1) return 0;
-  if (EndsWith(w, u"ST.", kStem)) {
-    ending = w[w.size() - 2] == u'T' ? u"TR." : u"tr.";
-    return 2;
-  }
+  if (const std::size_t replaced = RestoredStrEnding(w, ending)) return replaced;
   for (std::u16string_view full : kFullTypes)
     if (EndsWith(w, full, 0)) return 0;
   const bool lower = w.back() >= u'a' && w.back() <= u'z';
@@ -223,6 +229,10 @@ bool RestoreWordEndings(const UniString& text, std::int32_t country, UniString& 
 
 bool RestoreStreetTypeLetter(const UniString& text, std::int32_t country, UniString& out) {
   return RestoreWordEndings(text, country, out, RestoredEnding);
+}
+
+bool RestoreStrWithoutItsR(const UniString& text, std::int32_t country, UniString& out) {
+  return RestoreWordEndings(text, country, out, RestoredStrEnding);
 }
 
 bool RestoreStreetTypeAfterItsT(const UniString& text, std::int32_t country, UniString& out) {

@@ -198,6 +198,35 @@ TEST(StreetSuffixesTest, RestoresStrasseAfterANameEndingInT) {
   }
 }
 
+// Of the readings of a type with a letter missing, "St." short of its R
+// alone: a fused Straße or Platz short of a letter and a name ending in -st
+// without its stop stay as typed.
+TEST(StreetSuffixesTest, RestoresOnlyStrWithoutItsR) {
+  TestRegion region;
+  const struct {
+    std::u16string text;
+    std::int32_t country;
+    bool found;
+    std::u16string restored;
+  } cases[] = {
+      {u"TORST.", Country::kDEU, true, u"TORSTR."},
+      {u"Torst. 1", Country::kAUT, true, u"Torstr. 1"},
+      {u"ORANIENTRA\u00DFE", Country::kDEU, false, u""},
+      {u"MARIENPLAZ", Country::kDEU, false, u""},
+      {u"TORST", Country::kDEU, false, u""},
+      {u"ABST.", Country::kDEU, false, u""},
+      {u"ST. GEORG", Country::kDEU, false, u""},
+      {u"TORST.", Country::kNLD, false, u""},
+  };
+  for (const auto& c : cases) {
+    UniString out = Make(u"", region.get());
+    EXPECT_EQ(RestoreStrWithoutItsR(Make(c.text, region.get()), c.country, out), c.found)
+        << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(std::u16string(out.GetUnits(), out.GetUnitLength()), c.restored)
+        << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 TEST(StreetSuffixesTest, RefusedScratchLeavesWordUnchanged) {
   TestRegion region;
   WrappedAllocator refusing(region.get(), false, 0);
