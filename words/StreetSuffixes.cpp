@@ -154,6 +154,15 @@ bool EndsWith(std::u16string_view w, std::u16string_view ending, std::size_t ste
 
 // The restored ending of one word and the number of its units it replaces;
 // 0 when the word keeps its form.
+// `ending` := the upper-case type `full`, in lower case where the word `w`
+// ends in a lower-case letter.
+void AssignInCaseOf(std::u16string& ending, std::u16string_view full, std::u16string_view w) {
+  ending.assign(full);
+  if (w.empty() || w.back() < u'a' || w.back() > u'z') return;
+  for (char16_t& c : ending)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+}
+
 // The restored ending of a word ending in "St." short of its R, with its
 // full stop, at least three characters before it; 0 when it does not.
 std::size_t RestoredStrEnding(std::u16string_view w, std::u16string& ending) {
@@ -169,14 +178,10 @@ std::size_t RestoredEnding(std::u16string_view w, std::u16string& ending) {
   if (const std::size_t replaced = RestoredStrEnding(w, ending)) return replaced;
   for (std::u16string_view full : kFullTypes)
     if (EndsWith(w, full, 0)) return 0;
-  const bool lower = w.back() >= u'a' && w.back() <= u'z';
   for (std::u16string_view full : kFullTypes) {
     for (std::size_t d = 0; d < full.size(); ++d) {
       if (!EndsWith(w, full, kStem, d)) continue;
-      ending.assign(full);
-      if (lower)
-        for (char16_t& c : ending)
-          if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+      AssignInCaseOf(ending, full, w);
       return full.size() - 1;
     }
   }
@@ -188,13 +193,9 @@ std::size_t RestoredEnding(std::u16string_view w, std::u16string& ending) {
 // and the number of its units it replaces; 0 when the word keeps its form.
 std::size_t RestoredEndingAfterT(std::u16string_view w, std::u16string& ending) {
   constexpr std::size_t kStem = 3;  // letters of the name before its T
-  const bool lower = !w.empty() && w.back() >= u'a' && w.back() <= u'z';
   for (std::u16string_view full : {kFullTypes[0], kFullTypes[1]}) {
     if (EndsWith(w, full, 0) || !EndsWith(w, full.substr(1), kStem)) continue;
-    ending.assign(full);
-    if (lower)
-      for (char16_t& c : ending)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+    AssignInCaseOf(ending, full, w);
     return full.size() - 2;
   }
   return 0;
