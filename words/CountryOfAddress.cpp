@@ -458,13 +458,15 @@ bool CountryRecognitionResult::IsLastLineOfDefaultCountry(const AddressRecord& r
     // "123 MAIN ST, PERU IL": a locality with the default country's province
     // code after it, as the same last line on a line of its own is read,
     // unless that code is itself a country's key ("CALLE MAYOR 5, MADRID ES"
-    // stays Spanish).
+    // stays Spanish). A German town of the country's lists before its
+    // Land's code is German whatever country the code also names
+    // ("LEOPOLDSTRASSE 10, MÜNCHEN BY"), as on its own line.
     UniString trimmed(m_allocator, tail);
     trimmed.TrimFull();
     UniString code = UniString::ConstructLastWord(trimmed);
     code.ToUpper();
     if (IsDefaultCountryLastLine(m_allocator, tail, defaultCountry) &&
-        FindDictionaryEntry(code) == 0) {
+        (FindDictionaryEntry(code) == 0 || defaultCountry == Country::kDEU)) {
       return true;
     }
   }

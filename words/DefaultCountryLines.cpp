@@ -47,6 +47,8 @@ constexpr DefaultCountryLineRule kDefaultCountryLineRules[] = {
      u"NO NU OR PD PA PR PV PG PU PE PC PI PT PN PZ PO RG RA RC RE RI RM RN RO SA SS SV SI SR "
      u"SO SU TA TE TR TO TP TN TV TS UD VA VE VB VC VR VV VI VT",
      u"", true},
+    // The Länder by their ISO codes, after the town ("80802 MÜNCHEN BY").
+    {Country::kDEU, {u"99999"}, u"BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH", u"", true},
     {Country::kBRA, {u"99999-999", u"99999999", u""},
      u"AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO", u"",
      false, true},
@@ -154,6 +156,7 @@ bool IsKnownLocality(ZBRL::Allocator* allocator, const std::vector<std::u16strin
   const char* iso3 = nullptr;
   if (country == Country::kITA) iso3 = "ITA";
   if (country == Country::kBRA) iso3 = "BRA";
+  if (country == Country::kDEU) iso3 = "DEU";
   if (iso3 == nullptr) return false;
   for (KeywordTableId table : {4, 5}) {
     UniString key = Joined(allocator, words, begin, end);

@@ -102,12 +102,16 @@ void ProcessorTokenizer::TokenizeSearchTerm(UniString& text, ProcessorTokenList&
                                             const VariantNumbers* numbers) {
   // A street whose fused type is typed with a letter missing is keyed as
   // typed and as with the whole type, so that a real name of that ending
-  // (one ending in -st) keeps its own keys.
-  UniString restored(m_pAllocator);
+  // (one ending in -st) keeps its own keys; a "-traße" also as a name
+  // ending in T whose type lost its S and T.
+  UniString restored(m_pAllocator), afterT(m_pAllocator);
   const bool shortened =
       m_i16WordKind == 1 && RestoreStreetTypeLetter(text, m_i32CountryIndex, restored);
+  const bool shortenedAfterT =
+      m_i16WordKind == 1 && RestoreStreetTypeAfterItsT(text, m_i32CountryIndex, afterT);
   TokenizeSearchTermForm(text, main, second, noFirstWordEdgeKey, numbers);
   if (shortened) TokenizeSearchTermForm(restored, main, second, noFirstWordEdgeKey, numbers);
+  if (shortenedAfterT) TokenizeSearchTermForm(afterT, main, second, noFirstWordEdgeKey, numbers);
 }
 
 void ProcessorTokenizer::TokenizeSearchTermForm(UniString& text, ProcessorTokenList& main,

@@ -154,32 +154,56 @@ bool EndsWith(std::u16string_view w, std::u16string_view ending, std::size_t ste
 
 // The restored ending of one word and the number of its units it replaces;
 // 0 when the word keeps its form.
+// `ending` := the upper-case type `full`, in lower case where the word `w`
+// ends in a lower-case letter.
+void AssignInCaseOf(std::u16string& ending, std::u16string_view full, std::u16string_view w) {
+  ending.assign(full);
+  if (w.empty() || w.back() < u'a' || w.back() > u'z') return;
+  for (char16_t& c : ending)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+}
+
+// The restored ending of a word ending in "St." short of its R, with its
+// full stop, at least three characters before it; 0 when it does not.
+std::size_t RestoredStrEnding(std::u16string_view w, std::u16string& ending) {
+  constexpr std::size_t kStem = 3;
+  if (w.size() <= kStem + 1 || !EndsWith(w, u"ST.", kStem)) return 0;
+  ending = w[w.size() - 2] == u'T' ? u"TR." : u"tr.";
+  return 2;
+}
+
 std::size_t RestoredEnding(std::u16string_view w, std::u16string& ending) {
   constexpr std::size_t kStem = 3;
   if (w.size() <= kStem + 1) return 0;
-  if (EndsWith(w, u"ST.", kStem)) {
-    ending = w[w.size() - 2] == u'T' ? u"TR." : u"tr.";
-    return 2;
-  }
+  if (const std::size_t replaced = RestoredStrEnding(w, ending)) return replaced;
   for (std::u16string_view full : kFullTypes)
     if (EndsWith(w, full, 0)) return 0;
-  const bool lower = w.back() >= u'a' && w.back() <= u'z';
   for (std::u16string_view full : kFullTypes) {
     for (std::size_t d = 0; d < full.size(); ++d) {
       if (!EndsWith(w, full, kStem, d)) continue;
-      ending.assign(full);
-      if (lower)
-        for (char16_t& c : ending)
-          if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+      AssignInCaseOf(ending, full, w);
       return full.size() - 1;
     }
   }
   return 0;
 }
 
-}  // namespace
+// The restored ending of a word whose name ends in T and whose fused
+// Straße lost its S and T after it (HAUPTRAßE, HAUPTRASSE for HAUPTSTRAßE),
+// and the number of its units it replaces; 0 when the word keeps its form.
+std::size_t RestoredEndingAfterT(std::u16string_view w, std::u16string& ending) {
+  constexpr std::size_t kStem = 3;  // letters of the name before its T
+  for (std::u16string_view full : {kFullTypes[0], kFullTypes[1]}) {
+    if (EndsWith(w, full, 0) || !EndsWith(w, full.substr(1), kStem)) continue;
+    AssignInCaseOf(ending, full, w);
+    return full.size() - 2;
+  }
+  return 0;
+}
 
-bool RestoreStreetTypeLetter(const UniString& text, std::int32_t country, UniString& out) {
+// `text` with the ending of every word that `restore` restores put back.
+bool RestoreWordEndings(const UniString& text, std::int32_t country, UniString& out,
+                        std::size_t (*restore)(std::u16string_view, std::u16string&)) {
   if (StreetSuffixGroup(country) != 2) return false;
   const std::u16string_view u(text.GetUnits(), text.GetUnitLength());
   bool found = false;
@@ -188,7 +212,7 @@ bool RestoreStreetTypeLetter(const UniString& text, std::int32_t country, UniStr
   for (std::size_t start = 0; start < u.size();) {
     std::size_t end = u.find(u' ', start);
     if (end == std::u16string_view::npos) end = u.size();
-    const std::size_t replaced = RestoredEnding(u.substr(start, end - start), ending);
+    const std::size_t replaced = restore(u.substr(start, end - start), ending);
     if (replaced != 0) {
       if (!found) out.AssignUnits(nullptr, 0);
       found = true;
@@ -200,6 +224,20 @@ bool RestoreStreetTypeLetter(const UniString& text, std::int32_t country, UniStr
   }
   if (found) out.AppendUtf16N(u.data() + copied, static_cast<std::int32_t>(u.size() - copied));
   return found;
+}
+
+}  // namespace
+
+bool RestoreStreetTypeLetter(const UniString& text, std::int32_t country, UniString& out) {
+  return RestoreWordEndings(text, country, out, RestoredEnding);
+}
+
+bool RestoreStrWithoutItsR(const UniString& text, std::int32_t country, UniString& out) {
+  return RestoreWordEndings(text, country, out, RestoredStrEnding);
+}
+
+bool RestoreStreetTypeAfterItsT(const UniString& text, std::int32_t country, UniString& out) {
+  return RestoreWordEndings(text, country, out, RestoredEndingAfterT);
 }
 
 void StripStreetSuffix(ZBRL::Allocator* allocator, UniString& word, std::int32_t country) {

@@ -60,6 +60,21 @@ void StripStreetSuffix(ZBRL::Allocator* allocator, UniString& word, std::int32_t
 // word "St." of its own is Sankt; a word ending in a whole type keeps it.
 bool RestoreStreetTypeLetter(const UniString& text, std::int32_t country, UniString& out);
 
+// The "Str." short of its R alone of RestoreStreetTypeLetter: every word
+// ending in "st." with its full stop, at least three characters before it,
+// ends in "str." in `out` ("Torst." becomes "Torstr."); false (and `out`
+// untouched) when no word ends so or the country is outside group 2.
+bool RestoreStrWithoutItsR(const UniString& text, std::int32_t country, UniString& out);
+
+// The other reading of a fused "-traße" or "-trasse" typed without the
+// whole type, in a country of group 2: a name ending in T whose Straße lost
+// its S and T ("Hauptraße" for Hauptstraße, where RestoreStreetTypeLetter
+// reads "Haupstraße"). `out` receives `text` with every such word ending in
+// T and the whole type, and the answer is true; false (and `out` untouched)
+// when no word ends so. At least four characters, the T included, stand
+// before the ending; a word ending in the whole type keeps it.
+bool RestoreStreetTypeAfterItsT(const UniString& text, std::int32_t country, UniString& out);
+
 // The suffixes of a group in scan order (empty for a group outside 0..3).
 struct StreetSuffixList {
   const std::string_view* suffixes;

@@ -257,4 +257,26 @@ void HintCorrector::correctHints_Deactivate_wrong_DS_hint(std::uint64_t p) {
   });
 }
 
+void HintCorrector::DeactivateStreetOnShortenedParticle(std::uint64_t p) {
+  static const char* const kRule = "DeactivateStreetOnShortenedParticle";
+  const std::int32_t country = Country();
+  if (country != Country::kDEU && country != Country::kAUT && country != Country::kCHE) return;
+  if (p == 0 || p + 1 >= TokenCount() || BreakInside(p - 1, 3)) return;
+  const UniString& word = m_range.GetToken(p).matchText;
+  if (!word.EqualsAscii("A") && !word.EqualsAscii("I") && !word.EqualsAscii("B") &&
+      !word.EqualsAscii("O")) {
+    return;
+  }
+  // Between two words of letters: the town's name goes on after it.
+  for (const std::uint64_t q : {p - 1, p + 1}) {
+    const TokenEntry& token = m_range.GetToken(q);
+    if (token.hasLetters == 0 || token.hasDigits != 0) return;
+  }
+  HintRecordPointers covering(m_allocator, 1);
+  m_store.CollectStartingIn(covering, 0, static_cast<std::int64_t>(p) + 1);
+  DeactivateWhere(covering, kRule, [p](const HintRecord& r) {
+    return r.GetMask() == D_ST && static_cast<std::uint64_t>(r.GetFirst() + r.GetCount()) > p;
+  });
+}
+
 }  // namespace QV

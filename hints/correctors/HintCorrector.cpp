@@ -47,6 +47,7 @@ std::int32_t HintCorrector::Country() const { return m_context.GetCountry(); }
 
 void HintCorrector::PhaseA() {
   ForEachPosition([this](std::uint64_t p) {
+    DeactivateStreetOnShortenedParticle(p);
     correctHints_Low_Percentage(p);
     correctHints_Deactivate_wrong_DS_hint(p);
     correctHints_add_missing_hints_over_truncation(p);

@@ -170,6 +170,10 @@ class HintCorrector {
   // street's name: its words lose every other reading, and where no street
   // holds the date whole it becomes one.
   void ReadBrazilianDateAsStreetName(std::uint64_t p);
+  // A German joining particle shortened to its letter inside a town's name
+  // ("FRANKFURT A M", "FRANKFURT A. M.": a. for am) is no street type word:
+  // the street readings over it are switched off.
+  void DeactivateStreetOnShortenedParticle(std::uint64_t p);
 
   // ---- Widening and completing rules (WideningRules.cpp) ----
   void correctHints_Expand_LO_to_the_right(std::uint64_t p);

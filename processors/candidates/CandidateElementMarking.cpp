@@ -11,6 +11,7 @@
 #include "processors/terms/TermTextRoles.h"
 #include "text/CharClass.h"
 #include "text/constants/CountryIndex.h"
+#include "words/StreetSuffixes.h"
 
 namespace QV {
 namespace {
@@ -118,6 +119,14 @@ void CountryProcessor::MarkStreetEntry(CandidateRecord& candidate, std::uint64_t
   if (!name.IsEmpty()) {
     Normalise(name);
     if (!(name.GetUnits()[0] >= u'0' && name.GetUnits()[0] <= u'9')) name.SeparateTrailingNumber();
+    // A German name fused with "St." short of its R and written with its
+    // stop (TORST., HAUPTST.) is the abbreviation Str.: it is compared as
+    // that, as the search keys it ("Torst." no longer misses its street for
+    // a short name).
+    UniString restored(m_pWorkAllocator);
+    if (candidate.IsStreetElementListEmpty(e, 4) && RestoreStrWithoutItsR(name, country, restored)) {
+      name = restored;
+    }
     // Colombian number words of the name joined ("CL 10 BIS 20" gives
     // "CL 10B 20"); the candidate notes it.
     if (country == Country::kCOL && JoinColombianStreetWords(name)) {

@@ -206,7 +206,8 @@ TEST_F(DefaultCountryWordsTest, CompleteTextWithTheProvinceCodeAfterItsOwnComma)
 // code of the default country after it: that part is the last line, as on a
 // line of its own, so a locality spelt like a country ("PERU", "MEXICO")
 // keeps the default; a code that is itself a country's key ("ES"), or a
-// country's name alone, still names its country.
+// country's name alone, still names its country, but for a German Land's
+// code after a German town ("MÜNCHEN BY" is no Belarusian place).
 TEST_F(DefaultCountryWordsTest, CompleteTextWithTheProvinceCodeAfterTheLocality) {
   const struct {
     const char* defaultCountry;
@@ -218,6 +219,11 @@ TEST_F(DefaultCountryWordsTest, CompleteTextWithTheProvinceCodeAfterTheLocality)
       {"USA", "123 MAIN ST, PERU", "PER"},
       {"BRA", "123 MAIN ST, PERU IL", "PER"},
       {"BRA", "Calle Mayor 5, Madrid ES", "ESP"},
+      // A German town before its Land's code, which also names a country.
+      {"DEU", "Leopoldstraße 10, München BY", "DEU"},
+      {"DEU", "Leopoldstraße 10, 80802 München BY", "DEU"},
+      {"DEU", "Chausseestraße 10, 10115 Berlin BE", "DEU"},
+      {"DEU", "Calle Mayor 5, Madrid ES", "ESP"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.defaultCountry) + " " + c.text);

@@ -281,6 +281,11 @@ TEST_F(OneLineParseTest, LoneLocalityLines) {
       {"GBR", {"Kendall"}, "KENDALL", "", ""},
       {"GBR", {"Kendal"}, "KENDAL", "", ""},
       {"DEU", {"Hannovr"}, "HANNOVR", "", ""},
+      // A German town whose name goes on after a shortened particle
+      // (a. for am): the words after it are no second locality.
+      {"DEU", {"Frankfurt a. M."}, "FRANKFURT A. M.", "", ""},
+      {"DEU", {"Frankfurt a M"}, "FRANKFURT A M", "", ""},
+      {"DEU", {"Frankfurt a.M."}, "FRANKFURT A.M.", "", ""},
       {"FRA", {"AIGUILLES"}, "AIGUILLES", "", ""},
       {"FRA", {"PREVESSIN-MOENS"}, "PREVESSIN-MOENS", "", ""},
       {"AUS", {"Mooroolbark"}, "MOOROOLBARK", "", ""},

@@ -74,6 +74,41 @@ TEST_F(ElementDeactivationRulesTest, PostalCodeAfterAHouseNumber) {
   }
 }
 
+// A German joining particle shortened to its letter between two words of a
+// town's name ("Frankfurt a. M.") is no street type word: the street readings
+// over it go, a street before it stays. Anywhere else the letter keeps them.
+TEST_F(ElementDeactivationRulesTest, ShortenedParticleInsideATownName) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    bool cleared;
+  } cases[] = {
+      {"FRANKFURT A M", Country::kDEU, true},
+      {"FRANKFURT A. M.", Country::kDEU, true},
+      {"FREIBURG I BREISGAU", Country::kCHE, true},
+      {"FRANKFURT A M", Country::kUSA, false},
+      {"FRANKFURT A, M", Country::kDEU, false},      // the letter ends its line
+      {"HAUPTSTRASSE A 5", Country::kDEU, false},    // a street's letter before a number
+      {"FRANKFURT X M", Country::kDEU, false},       // no particle
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Prepare(c.text, c.country);
+    Set(HS_KEYWORD, D_ST, 1, 1);
+    Set(HS_GRAMMAR, D_ST, 0, 2);
+    Set(HS_GRAMMAR, D_ST, 0, 1);
+    corrector->DeactivateStreetOnShortenedParticle(1);
+    EXPECT_EQ(!Active(HS_KEYWORD, D_ST, 1, 1), c.cleared);
+    EXPECT_EQ(!Active(HS_GRAMMAR, D_ST, 0, 2), c.cleared);
+    EXPECT_TRUE(Active(HS_GRAMMAR, D_ST, 0, 1));
+  }
+  // Nothing before the letter: no town's name it could shorten.
+  Prepare("A M");
+  Set(HS_KEYWORD, D_ST, 0, 1);
+  corrector->DeactivateStreetOnShortenedParticle(0);
+  EXPECT_TRUE(Active(HS_KEYWORD, D_ST, 0, 1));
+}
+
 TEST_F(ElementDeactivationRulesTest, NumbersAndStreetsOnASubBuildingWord) {
   Prepare("APT 5 MAIN");
   Set(HS_KEYWORD, D_SBLDG, 0, 1);

@@ -64,6 +64,14 @@ TEST_F(DefaultCountryLinesTest, LastLineOfTheDefaultCountry) {
       {u"00100 Helsinki Finland", Country::kITA, false},
       {u"75001 Paris FR", Country::kITA, false},
       {u"Paris FR", Country::kITA, false},
+      // So does Germany, its Land by the Land's code, also a country's key.
+      {u"80802 München BY", Country::kDEU, true},
+      {u"München BY", Country::kDEU, true},
+      {u"10115 Berlin BE", Country::kDEU, true},
+      {u"80802 München", Country::kDEU, true},
+      {u"Madrid ES", Country::kDEU, false},
+      {u"75001 Paris BY", Country::kDEU, false},
+      {u"80802 München XY", Country::kDEU, false},
   };
   for (const LineCase& c : cases) {
     EXPECT_EQ(IsDefaultCountryLastLine(region_.get(), Make(c.line, region_.get()),

@@ -60,8 +60,8 @@ TEST_F(SearchTermTokenizerTest, KeysByMode) {
   }
 }
 
-// A German street whose fused type is typed with a letter missing gets the
-// keys of the whole type (the name's significant word and its edges) on top
+// A German street whose fused type is typed with a letter missing (or a
+// Straße short of its S and T after a T) gets the keys of the whole type (the name's significant word and its edges) on top
 // of its own, so the street is found; a name ending in -st keeps its own
 // keys, with or without a full stop.
 TEST_F(SearchTermTokenizerTest, TypeWithALetterMissingKeyedAsTheWholeType) {
@@ -87,6 +87,8 @@ TEST_F(SearchTermTokenizerTest, TypeWithALetterMissingKeyedAsTheWholeType) {
       {u"ORANIENST.", u"ORANIENSTR.", {u"ORANIEN", u"IEN_R"}},
       {u"ORANIENTRA\u00DFE", u"ORANIENSTRA\u00DFE", {u"ORANIEN", u"IEN_R"}},
       {u"MARIENPLAZ", u"MARIENPLATZ", {u"MARIEN", u"IEN_R"}},
+      // Straße short of its S and T after a name ending in T.
+      {u"HAUPTRA\u00DFE", u"HAUPTSTRA\u00DFE", {u"HAUPT", u"UPT_R"}},
   };
   for (std::int32_t mode : {0, 4}) {
     for (const auto& c : cases) {

@@ -120,19 +120,35 @@ TEST(StreetSuffixesTest, StripInPlace) {
   EXPECT_FALSE(region.IsInUse());
 }
 
+// One text, its country, whether a restoring step finds a shortened type
+// and the text it writes.
+struct RestoreCase {
+  std::u16string text;
+  std::int32_t country;
+  bool found;
+  std::u16string restored;
+};
+
+template <std::size_t N>
+void ExpectRestores(bool (*restore)(const UniString&, std::int32_t, UniString&),
+                    const RestoreCase (&cases)[N]) {
+  TestRegion region;
+  for (const auto& c : cases) {
+    UniString out = Make(u"", region.get());
+    EXPECT_EQ(restore(Make(c.text, region.get()), c.country, out), c.found)
+        << std::string(c.text.begin(), c.text.end());
+    EXPECT_EQ(std::u16string(out.GetUnits(), out.GetUnitLength()), c.restored)
+        << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 // A fused type typed with one letter missing ends the name as the whole type
 // does: "Str." short of its r with its full stop, "Straße" and "Platz"
 // without any one letter. A name ending in -st without the stop, a word
 // "St." of its own (Sankt), a word ending in the whole type and a name of
 // under three letters before the ending stay as typed.
 TEST(StreetSuffixesTest, RestoresATypeWithALetterMissing) {
-  TestRegion region;
-  const struct {
-    std::u16string text;
-    std::int32_t country;
-    bool found;
-    std::u16string restored;
-  } cases[] = {
+  const RestoreCase cases[] = {
       {u"ORANIENST.", Country::kDEU, true, u"ORANIENSTR."},
       {u"Hauptst. 5", Country::kDEU, true, u"Hauptstr. 5"},
       {u"KARL-MARX-ST.", Country::kAUT, true, u"KARL-MARX-STR."},
@@ -157,13 +173,44 @@ TEST(StreetSuffixesTest, RestoresATypeWithALetterMissing) {
       {u"", Country::kDEU, false, u""},
       {u"  HAUPTST.  5 ", Country::kDEU, true, u"  HAUPTSTR.  5 "},
   };
-  for (const auto& c : cases) {
-    UniString out = Make(u"", region.get());
-    EXPECT_EQ(RestoreStreetTypeLetter(Make(c.text, region.get()), c.country, out), c.found)
-        << std::string(c.text.begin(), c.text.end());
-    EXPECT_EQ(std::u16string(out.GetUnits(), out.GetUnitLength()), c.restored)
-        << std::string(c.text.begin(), c.text.end());
-  }
+  ExpectRestores(RestoreStreetTypeLetter, cases);
+}
+
+// A fused "-traße" typed without the whole type also reads as a name
+// ending in T whose type lost its S and T (Hauptraße for Hauptstraße). A
+// word ending in the whole type, a name of under four characters with its
+// T, another type and a country outside the group stay as typed.
+TEST(StreetSuffixesTest, RestoresStrasseAfterANameEndingInT) {
+  const RestoreCase cases[] = {
+      {u"HAUPTRA\u00DFE 1", Country::kDEU, true, u"HAUPTSTRA\u00DFE 1"},
+      {u"Hauptrasse", Country::kCHE, true, u"Hauptstrasse"},
+      {u"ORANIENTRA\u00DFE", Country::kDEU, true, u"ORANIENTSTRA\u00DFE"},
+      {u"HAUPTSTRA\u00DFE", Country::kDEU, false, u""},
+      {u"HAUPTSTRASSE", Country::kAUT, false, u""},
+      {u"ABTRASSE", Country::kDEU, false, u""},
+      {u"HAUPTSTR.", Country::kDEU, false, u""},
+      {u"MARIENPLAZ", Country::kDEU, false, u""},
+      {u"HAUPTRASSE", Country::kFRA, false, u""},
+      {u"", Country::kDEU, false, u""},
+  };
+  ExpectRestores(RestoreStreetTypeAfterItsT, cases);
+}
+
+// Of the readings of a type with a letter missing, "St." short of its R
+// alone: a fused Straße or Platz short of a letter and a name ending in -st
+// without its stop stay as typed.
+TEST(StreetSuffixesTest, RestoresOnlyStrWithoutItsR) {
+  const RestoreCase cases[] = {
+      {u"TORST.", Country::kDEU, true, u"TORSTR."},
+      {u"Torst. 1", Country::kAUT, true, u"Torstr. 1"},
+      {u"ORANIENTRA\u00DFE", Country::kDEU, false, u""},
+      {u"MARIENPLAZ", Country::kDEU, false, u""},
+      {u"TORST", Country::kDEU, false, u""},
+      {u"ABST.", Country::kDEU, false, u""},
+      {u"ST. GEORG", Country::kDEU, false, u""},
+      {u"TORST.", Country::kNLD, false, u""},
+  };
+  ExpectRestores(RestoreStrWithoutItsR, cases);
 }
 
 TEST(StreetSuffixesTest, RefusedScratchLeavesWordUnchanged) {

@@ -130,11 +130,23 @@ bool IsJoiningParticle(const TokenEntry& token) {
          w.EqualsAscii("BEI") || w.EqualsAscii("OB") || w.EqualsAscii("SUR");
 }
 
+// The German joining particles as they are shortened to their first letter,
+// with or without the full stop: a. (am, an), i. (im), b. (bei), o. (ob),
+// as in "FRANKFURT A. M.", "FREIBURG I. BR.", "ROTHENBURG O. D. T.".
+bool IsShortenedGermanParticle(const TokenEntry& token, std::int32_t country) {
+  if (country != Country::kDEU && country != Country::kAUT && country != Country::kCHE) {
+    return false;
+  }
+  const UniString& w = token.matchText;
+  return w.EqualsAscii("A") || w.EqualsAscii("I") || w.EqualsAscii("B") || w.EqualsAscii("O");
+}
+
 // The number of tokens of `rest` from `end` on that continue the name of the
 // locality ending there: all of them when none holds a digit and the name
 // is joined to them by a hyphen ("BRIG-GLIS") or a particle ("KIRCHDORF AM
-// INN"), a known place being only the first part of such a name; else 0.
-std::uint64_t NameContinuation(const TokenRange& rest, std::uint64_t end) {
+// INN", in German-speaking countries also shortened: "FRANKFURT A. M."), a
+// known place being only the first part of such a name; else 0.
+std::uint64_t NameContinuation(const TokenRange& rest, std::uint64_t end, std::int32_t country) {
   const std::uint64_t n = rest.GetCount();
   if (end == 0 || end >= n) return 0;
   for (std::uint64_t i = end; i < n; ++i)
@@ -142,7 +154,11 @@ std::uint64_t NameContinuation(const TokenRange& rest, std::uint64_t end) {
   UniString separator(rest.GetToken(end - 1).trailingSeparators);
   separator.TrimSimple();
   const bool hyphen = separator.EqualsAscii("-");
-  if (!hyphen && !(end + 1 < n && IsJoiningParticle(rest.GetToken(end)))) return 0;
+  const TokenEntry& next = rest.GetToken(end);
+  if (!hyphen && !(end + 1 < n && (IsJoiningParticle(next) ||
+                                   IsShortenedGermanParticle(next, country)))) {
+    return 0;
+  }
   return n - end;
 }
 
@@ -156,7 +172,9 @@ bool IsDashedDigits(const TokenRange& rest, std::uint64_t at) {
 }
 
 bool BuildLine991(TextSegment& line, ParseToken& value, GrammarBuildContext*,
-                  GrammarResultSet* results, ParseWorkspace*, GeneralParser&, GrammarRunState&) {
+                  GrammarResultSet* results, ParseWorkspace*, GeneralParser& parser,
+                  GrammarRunState&) {
+  const std::int32_t countryIndex = parser.GetCountryIndex();
   auto& v = static_cast<LocalityLineValue&>(value);
   ClearLineSlots(v, line);
   TextSegment rest(line), country;
@@ -172,7 +190,7 @@ bool BuildLine991(TextSegment& line, ParseToken& value, GrammarBuildContext*,
   } else if (codes.IsEmpty()) {
     const SubGrammarMatchSet::Entry& best = localities.At(0);
     localities.RangeOf(0, locality);
-    const std::uint64_t more = NameContinuation(rest, best.offset + best.count);
+    const std::uint64_t more = NameContinuation(rest, best.offset + best.count, countryIndex);
     locality.ExtendBack(more);
     SetLineSlot(v, kLineLocality1, locality);
     AppendLocalityBetween(results, rest, 0, best.offset);
@@ -212,7 +230,9 @@ bool BuildLine991(TextSegment& line, ParseToken& value, GrammarBuildContext*,
       const bool codeFirst = codes.At(c).offset < localities.At(l).offset;
       // After the code, the locality takes the rest of its name.
       const std::uint64_t more =
-          codeFirst ? NameContinuation(rest, localities.At(l).offset + localities.At(l).count) : 0;
+          codeFirst ? NameContinuation(rest, localities.At(l).offset + localities.At(l).count,
+                                       countryIndex)
+                    : 0;
       locality.ExtendBack(more);
       SetLineSlot(v, kLinePostalCode, code);
       SetLineSlot(v, kLineLocality1, locality);
