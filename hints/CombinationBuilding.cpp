@@ -7,6 +7,7 @@
 #include "hints/CountryElementTable.h"
 #include "hints/HintContext.h"
 #include "hints/correctors/HintCorrector.h"
+#include "parse/grammars/locality/LocalityRuleSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -172,6 +173,31 @@ bool HintCorrector::SplitsATownTyped(const HintCombination& c) const {
     }
   }
   return false;
+}
+
+// A Brazilian text whose one locality is a bairro without its town ("Rua
+// Augusta 500, Consolação") reads it as its lines do, as the locality: the
+// matching finds it as a bairro of its town and puts the town in its place.
+// A name of the grammar's dependent localities stays one, as its lines read
+// it ("Jardim Paulista").
+void HintCorrector::ReadLoneDistrictAsLocality(HintCombination& c) const {
+  if (Country() != Country::kBRA) return;
+  const std::uint64_t none = c.GetGroupCount();
+  std::uint64_t district = none;
+  for (std::uint64_t g = 0; g < c.GetGroupCount(); ++g) {
+    const ElementHintMask h = c.GetGroup(g).GetHintMask();
+    if ((h & KIND_LOCALITY) == 0) continue;
+    if (h != C_LO2 || district != none) return;
+    district = g;
+  }
+  if (district == none) return;
+  TokenRange& group = c.GetGroup(district);
+  UniString words;
+  for (std::uint64_t t = 0; t < group.GetCount(); ++t) {
+    if (t != 0) words.AppendAscii(" ");
+    words.Append(group.GetToken(t).matchText);
+  }
+  if (!IsKnownDependentLocalityName(words, Country::kBRA)) group.SetHintMask(C_LO1);
 }
 
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {

@@ -122,8 +122,9 @@ void HintCorrector::Run() {
       good = c.GetScore() > 100 && c.GetState() == 1;
     }
     m_results.Prune(true);
-    if (good) return;
+    if (good) break;
   }
+  for (std::uint64_t i = 0; i < m_results.GetCount(); ++i) ReadLoneDistrictAsLocality(m_results.GetAt(i));
 }
 
 }  // namespace QV

@@ -487,5 +487,47 @@ TEST_F(CombinationBuildingTest, GermanTownAfterItsPostalCodeTakesWordsWithAStree
   }
 }
 
+// A Brazilian reading whose one locality is a bairro without its town reads
+// it as the locality, where the lines of the same text put it; a town
+// beside it, a second bairro, a name of the grammar's dependent localities
+// (JARDIM PAULISTA) or another country leave the reading as it is.
+TEST_F(CombinationBuildingTest, BrazilianBairroWithoutItsTownIsTheLocality) {
+  struct Group {
+    std::uint64_t words;
+    ElementHintMask read, kept;
+  };
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::vector<Group> rest;  // the groups after the street's two words and the number
+  } cases[] = {
+      {"RUA AUGUSTA 500, CONSOLACAO", Country::kBRA, {{1, C_LO2, C_LO1}}},
+      {"RUA AUGUSTA 500, CONSOLACAO, SP", Country::kBRA, {{1, C_LO2, C_LO1}, {1, C_PV1, C_PV1}}},
+      {"RUA AUGUSTA 500, CONSOLACAO, SAO PAULO", Country::kBRA, {{1, C_LO2, C_LO2}, {2, C_LO1, C_LO1}}},
+      {"RUA AUGUSTA 500, CONSOLACAO, CENTRO", Country::kBRA, {{1, C_LO2, C_LO2}, {1, C_LO2, C_LO2}}},
+      {"RUA AUGUSTA 2000, JARDIM PAULISTA", Country::kBRA, {{2, C_LO2, C_LO2}}},
+      {"RUA AUGUSTA 500, CONSOLACAO", Country::kPRT, {{1, C_LO2, C_LO2}}},
+  };
+  for (const auto& k : cases) {
+    Prepare(k.text, k.country);
+    HintCombination c(&heap, hints->GetRange());
+    std::vector<Group> groups = {{2, D_ST, D_ST}, {1, D_NR, D_NR}};
+    groups.insert(groups.end(), k.rest.begin(), k.rest.end());
+    std::uint64_t at = 0;
+    for (const Group& group : groups) {
+      TokenRange g = TokenRange::ConstructSub(hints->GetRange(), at, group.words);
+      g.SetHintMask(group.read);
+      c.AddGroup(g);
+      at += group.words;
+    }
+    ASSERT_EQ(at, count) << k.text;
+    corrector->ReadLoneDistrictAsLocality(c);
+    ASSERT_EQ(c.GetGroupCount(), groups.size()) << k.text;
+    for (std::uint64_t g = 0; g < groups.size(); ++g) {
+      EXPECT_EQ(c.GetGroup(g).GetHintMask(), groups[g].kept) << k.text << " " << k.country << " group " << g;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV
