@@ -7,6 +7,7 @@
 #include "hints/CountryElementTable.h"
 #include "hints/HintContext.h"
 #include "hints/correctors/HintCorrector.h"
+#include "parse/grammars/locality/LocalityRuleSupport.h"
 #include "text/constants/CountryIndex.h"
 
 namespace QV {
@@ -172,6 +173,36 @@ bool HintCorrector::SplitsATownTyped(const HintCombination& c) const {
     }
   }
   return false;
+}
+
+// A Brazilian text whose one locality is a bairro without its town reads
+// it as its lines do. A name of the locality grammar's dependent localities
+// ("Jardim Paulista") is the dependent locality; any other ("Consolação")
+// is the locality, which the matching finds as a bairro of its town and
+// replaces by the town. True when a locality reading became the dependent
+// locality: the caller then also files it as it was, the locality, whose
+// keys find the town (a dependent locality alone finds none).
+bool HintCorrector::ReadLoneDistrictAsLocality(HintCombination& c) const {
+  if (Country() != Country::kBRA) return false;
+  const std::uint64_t none = c.GetGroupCount();
+  std::uint64_t locality = none;
+  for (std::uint64_t g = 0; g < c.GetGroupCount(); ++g) {
+    const ElementHintMask h = c.GetGroup(g).GetHintMask();
+    if ((h & KIND_LOCALITY) == 0) continue;
+    if ((h != C_LO1 && h != C_LO2) || locality != none) return false;
+    locality = g;
+  }
+  if (locality == none) return false;
+  TokenRange& group = c.GetGroup(locality);
+  UniString words;
+  for (std::uint64_t t = 0; t < group.GetCount(); ++t) {
+    if (t != 0) words.AppendAscii(" ");
+    words.Append(group.GetToken(t).matchText);
+  }
+  const bool dependent = IsKnownDependentLocalityName(words, Country::kBRA);
+  const bool town = group.GetHintMask() == C_LO1;
+  group.SetHintMask(dependent ? C_LO2 : C_LO1);
+  return dependent && town;
 }
 
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {

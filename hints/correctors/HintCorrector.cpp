@@ -4,6 +4,7 @@
 
 #include "hints/HintContext.h"
 #include "hints/correctors/CountryCorrectors.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 
@@ -123,7 +124,19 @@ void HintCorrector::Run() {
       good = c.GetScore() > 100 && c.GetState() == 1;
     }
     m_results.Prune(true);
-    if (good) return;
+    if (good) break;
+  }
+  // A Brazilian bairro read as the dependent locality its lines read is
+  // also filed, after it, as it was read: as the locality.
+  if (Country() != Country::kBRA) return;
+  const std::uint64_t read = m_results.GetCount();
+  for (std::uint64_t i = 0; i < read; ++i) {
+    HintCombination asRead(m_allocator, m_range);
+    asRead.CopyValues(m_results.GetAt(i));
+    for (std::uint64_t g = 0; g < m_results.GetAt(i).GetGroupCount(); ++g) {
+      asRead.AddGroup(m_results.GetAt(i).GetGroup(g));
+    }
+    if (ReadLoneDistrictAsLocality(m_results.GetAt(i))) m_results.AddCopy(asRead);
   }
 }
 

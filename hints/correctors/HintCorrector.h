@@ -73,6 +73,7 @@ class HintCorrector {
   void BuildCombinations(std::uint64_t p, const HintCombination& c, std::uint64_t& budget);
   bool ExtendCombination(std::uint64_t p, const HintCombination& c, std::uint64_t k,
                          ElementHintMask first, ElementHintMask second, std::uint64_t& budget);
+  bool ReadLoneDistrictAsLocality(HintCombination& c) const;
   void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
                       ElementHintMask kind, std::uint64_t& budget);
   // The words of a German street line opening at `p` (of a New Zealand one

@@ -52,6 +52,21 @@ std::int32_t MailabilityOf(std::int32_t base, std::uint32_t reduction) {
   return base - static_cast<std::int32_t>(reduction);
 }
 
+// Two states name one locality when they matched one area record, or two
+// area records of one locality and province that differ below it (a
+// street whose parts lie in two districts of its town).
+bool IsSameLocality(const MatchState& a, const MatchState& b) {
+  const ElementMatch* first = a.MatchAt(0, kTermLocality);
+  const ElementMatch* second = b.MatchAt(0, kTermLocality);
+  if (first == nullptr || second == nullptr) return false;
+  if (first->m_i32Index == second->m_i32Index) return true;
+  const ElementMatch* firstProvince = a.MatchAt(0, kTermProvince);
+  const ElementMatch* secondProvince = b.MatchAt(0, kTermProvince);
+  return !first->m_usText.IsEmpty() && first->m_usText.HasSameUnits(second->m_usText) &&
+         firstProvince != nullptr && secondProvince != nullptr &&
+         firstProvince->m_usText.HasSameUnits(secondProvince->m_usText);
+}
+
 }  // namespace
 
 bool CountryProcessor::AnswersAtStreetLevel(const MatchState& state) const {
@@ -87,8 +102,7 @@ std::int32_t CountryProcessor::PostalCodesOfStreetParts(const MatchState& state)
     const MatchState& other = m_matchStates[i];
     if (other.m_i32Score <= 0) continue;
     const ElementMatch* otherStreet = other.MatchAt(0, kTermStreet);
-    const ElementMatch* otherLocality = other.MatchAt(0, kTermLocality);
-    if (otherStreet == nullptr || otherLocality == nullptr || otherLocality->m_i32Index != locality->m_i32Index ||
+    if (otherStreet == nullptr || !IsSameLocality(other, state) ||
         !otherStreet->m_usText.HasSameUnits(street->m_usText) || !IsStreetWithoutNumber(other)) {
       return 0;
     }

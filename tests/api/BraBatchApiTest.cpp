@@ -208,5 +208,52 @@ TEST_F(BraDistrictBatchApiTest, DistrictLineIsTheSecondLocality) {
   }
 }
 
+// A street through two districts (bairros), each part under its own CEP
+// and in its own district: the district typed alone names the town, the
+// number picks the part; the town typed finds both parts, so the number
+// corrects a CEP typed for the other part, and the street typed without
+// number or CEP is verified at the town's level with no CEP chosen.
+class BraStreetOfTwoDistrictsBatchApiTest : public Testing::CountryFileBatchFixture {
+ protected:
+  void SetUp() override {
+    Testing::BrazilianReferenceWriter w;
+    const std::size_t salvador = w.AddCity("SALVADOR", "BA");
+    w.AddStreet(salvador, "RUA CHILE", "40020000", "1-100");
+    w.AddStreet(salvador, "RUA CHILE", "40030000", "101-200");
+    for (const char* district : {"CENTRO", "BARRIS"}) w.national.AddDistrictName(salvador, district);
+    w.national.SetStreetDistrict(salvador, "RUA CHILE", "CENTRO", "40020000");
+    w.national.SetStreetDistrict(salvador, "RUA CHILE", "BARRIS", "40030000");
+    StartWithFile("BRA", w.Build());
+  }
+};
+
+TEST_F(BraStreetOfTwoDistrictsBatchApiTest, TheTownAndThePartsCepFollowTheNumber) {
+  const struct {
+    const char* mode;
+    std::vector<const char*> lines;
+    const char* verdict;  // the letter and level of ProcessStatus
+    const char* postalCode;
+  } cases[] = {
+      {"BATCH", {"Rua Chile 10", "Centro"}, "C4", "40020-000"},
+      {"BATCH", {"Rua Chile 150", "Barris"}, "C4", "40030-000"},
+      {"CERTIFIED", {"Rua Chile 150", "Barris"}, "C4", "40030-000"},
+      {"BATCH", {"Rua Chile 150", "Salvador - BA", "40020-000"}, "C4", "40030-000"},
+      {"BATCH", {"Rua Chile", "Salvador - BA"}, "V2", ""},
+      {"CERTIFIED", {"Rua Chile", "Salvador - BA"}, "V2", ""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.mode) + " " + k.lines[0] + " / " + k.lines[1]);
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    mode = k.mode;
+    ProcessLines("BRA", k.lines);
+    EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
+    ASSERT_EQ(count, 1u) << summary;
+    EXPECT_EQ(Result("ProcessStatus"), k.verdict) << summary;
+    EXPECT_EQ(Element("Locality"), "SALVADOR") << summary;
+    EXPECT_EQ(Element("Street"), "RUA CHILE") << summary;
+    EXPECT_EQ(Element("PostalCode"), k.postalCode) << summary;
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -487,5 +487,53 @@ TEST_F(CombinationBuildingTest, GermanTownAfterItsPostalCodeTakesWordsWithAStree
   }
 }
 
+// A Brazilian reading whose one locality is a bairro without its town reads
+// it where the lines of the same text put it: as the locality, or, for a
+// name of the locality grammar's dependent localities (JARDIM PAULISTA), as
+// the dependent locality, the rule then asking for the reading as it was to
+// be filed too. A town beside it, a second bairro or another country leave
+// the reading as it is.
+TEST_F(CombinationBuildingTest, BrazilianBairroWithoutItsTownIsReadAsItsLinesRead) {
+  struct Group {
+    std::uint64_t words;
+    ElementHintMask read, kept;
+  };
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::vector<Group> rest;  // the groups after the street's two words and the number
+    bool fileAsRead;
+  } cases[] = {
+      {"RUA AUGUSTA 500, CONSOLACAO", Country::kBRA, {{1, C_LO2, C_LO1}}, false},
+      {"RUA AUGUSTA 500, CONSOLACAO, SP", Country::kBRA, {{1, C_LO2, C_LO1}, {1, C_PV1, C_PV1}}, false},
+      {"RUA AUGUSTA 500, CONSOLACAO", Country::kBRA, {{1, C_LO1, C_LO1}}, false},
+      {"RUA AUGUSTA 500, CONSOLACAO, SAO PAULO", Country::kBRA, {{1, C_LO2, C_LO2}, {2, C_LO1, C_LO1}}, false},
+      {"RUA AUGUSTA 500, CONSOLACAO, CENTRO", Country::kBRA, {{1, C_LO2, C_LO2}, {1, C_LO2, C_LO2}}, false},
+      {"RUA AUGUSTA 2000, JARDIM PAULISTA", Country::kBRA, {{2, C_LO1, C_LO2}}, true},
+      {"RUA AUGUSTA 2000, JARDIM PAULISTA", Country::kBRA, {{2, C_LO2, C_LO2}}, false},
+      {"RUA AUGUSTA 500, CONSOLACAO", Country::kPRT, {{1, C_LO2, C_LO2}}, false},
+      {"RUA AUGUSTA 2000, JARDIM PAULISTA", Country::kPRT, {{2, C_LO1, C_LO1}}, false},
+  };
+  for (const auto& k : cases) {
+    Prepare(k.text, k.country);
+    HintCombination c(&heap, hints->GetRange());
+    std::vector<Group> groups = {{2, D_ST, D_ST}, {1, D_NR, D_NR}};
+    groups.insert(groups.end(), k.rest.begin(), k.rest.end());
+    std::uint64_t at = 0;
+    for (const Group& group : groups) {
+      TokenRange g = TokenRange::ConstructSub(hints->GetRange(), at, group.words);
+      g.SetHintMask(group.read);
+      c.AddGroup(g);
+      at += group.words;
+    }
+    ASSERT_EQ(at, count) << k.text;
+    EXPECT_EQ(corrector->ReadLoneDistrictAsLocality(c), k.fileAsRead) << k.text << " " << k.country;
+    ASSERT_EQ(c.GetGroupCount(), groups.size()) << k.text;
+    for (std::uint64_t g = 0; g < groups.size(); ++g) {
+      EXPECT_EQ(c.GetGroup(g).GetHintMask(), groups[g].kept) << k.text << " " << k.country << " group " << g;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace QV

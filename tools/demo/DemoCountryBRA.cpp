@@ -15,7 +15,8 @@
 // without an authored street gets a CEP of its own, "NNNNN-000", spread
 // over its state's first range (demonstration data), in both files; one
 // with streets has its streets' CEPs. A bairro is keyed as a district of its city, and a
-// street in one bairro lies in the bairro's area (city, bairro, state); the
+// street in one bairro lies in the bairro's area (city, bairro, state), each
+// part of a street through two bairros in its own part's bairro; the
 // completion file's locality words hold it at level 2, as they hold every
 // locality at level 1, so that the hint parser reads it in a complete text.
 //
@@ -266,7 +267,8 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
   std::set<std::string> streetCeps;
   std::set<std::string> hintStreets;
   std::set<std::pair<std::size_t, std::string>> districts;
-  std::map<std::pair<std::size_t, std::string>, std::string> streetBairros;
+  // Per street of a locality, the bairro of its part under each CEP.
+  std::map<std::pair<std::size_t, std::string>, std::map<std::string, std::string>> streetBairros;
   for (const DemoRow& row : ReadDemoRows(streetPath)) {
     const std::vector<std::string>& f = row.fields;
     std::string cep, locality, bairro, street;
@@ -297,12 +299,12 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
       batch.AddStreet(l.batch, street, cep, f[5]);
     }
     // A street in one bairro lies in the bairro's area; one that runs
-    // through two lies in its city's, and so does a highway, which runs
-    // through the municipality: its record holds no house numbers, and a
-    // record without them is found under its city's scope only by the
-    // city's own area ("Rodovia BR-116 KM 445, Registro - SP").
-    const auto bairroOf = streetBairros.emplace(std::make_pair(l.batch, street), bairro).first;
-    if (bairroOf->second != bairro || highway) bairroOf->second.clear();
+    // through two lies in each part's bairro (the part under each CEP). A
+    // highway runs through the municipality and lies in its city's area:
+    // its record holds no house numbers, and a record without them is
+    // found under its city's scope only by the city's own area ("Rodovia
+    // BR-116 KM 445, Registro - SP").
+    if (!highway) streetBairros[{l.batch, street}][cep] = bairro;
     completion.AddStreetIn(l.completion, street, cep, highway ? "" : f[5]);
     // A street written without its type word ("Oscar Freire 900", "7 de
     // Setembro 100", "XV de Novembro 700") is known to the hint parser by
@@ -336,8 +338,12 @@ std::vector<DemoFile> BuildBrazilianDemoFiles(const std::vector<std::string>& in
     }
   }
 
-  for (const auto& [street, bairro] : streetBairros) {
-    if (!bairro.empty()) batch.national.SetStreetDistrict(street.first, street.second, bairro);
+  for (const auto& [street, parts] : streetBairros) {
+    std::set<std::string> bairros;
+    for (const auto& part : parts) bairros.insert(part.second);
+    for (const auto& [cep, bairro] : parts) {
+      batch.national.SetStreetDistrict(street.first, street.second, bairro, bairros.size() == 1 ? "" : cep);
+    }
   }
 
   // The CEP of a locality without streets: spread over its state's first

@@ -333,15 +333,26 @@ class GermanReferenceWriter {
   // values are the locality at level 1, the district at level 2 and the
   // province ("_SALVADOR__|_CENTRO__|_BA__\xA4L11111|L21111|P11111"), so a
   // district written in the address is matched and one left out is
-  // completed. Call after the street's AddStreet.
-  void SetStreetDistrict(std::size_t locality, const std::string& street, const std::string& district) {
+  // completed. With a postal code, only the street's part under that code
+  // lies in the district (a street through two bairros), and the
+  // locality's name keys the district's area record too: the locality
+  // typed with one part's postal code finds the street's other parts.
+  // Call after the street's AddStreet.
+  void SetStreetDistrict(std::size_t locality, const std::string& street, const std::string& district,
+                         const std::string& postalCode = "") {
     const Locality& l = m_localities.at(locality);
     std::uint32_t& id = m_districtIds[{locality, district}];
     if (id == 0) {
       id = data.AddLookupString(
           0, "_" + l.name + "__|_" + district + "__|_" + l.province + "__\xA4L11111|L21111|P11111");
     }
-    m_streets.at({locality, street}).districtId = id;
+    StreetEntry& s = m_streets.at({locality, street});
+    if (postalCode.empty()) {
+      s.districtId = id;
+    } else {
+      s.partDistrictIds[postalCode] = id;
+      AddLocalityKeys(l.name, id, l.scope);
+    }
   }
 
   // A postal code of a locality that no street carries (a town's single
@@ -413,6 +424,7 @@ class GermanReferenceWriter {
     std::vector<std::string> numbers;
     std::string tail;
     std::uint32_t districtId = 0;
+    std::map<std::string, std::uint32_t> partDistrictIds;
   };
   struct PostalCode {
     std::uint32_t lookupId = 0;
@@ -541,7 +553,12 @@ class GermanReferenceWriter {
       std::string text;
       for (std::size_t i = 0; i < s.codes.size(); ++i) {
         primary.push_back(m_postalCodes.at(s.codes[i]).lookupId);
-        secondary.push_back(s.districtId != 0 ? s.districtId : l.lookupId);
+        const auto part = s.partDistrictIds.find(s.codes[i]);
+        if (part != s.partDistrictIds.end()) {
+          secondary.push_back(part->second);
+        } else {
+          secondary.push_back(s.districtId != 0 ? s.districtId : l.lookupId);
+        }
         text += s.numbers[i] + "|";
       }
       const std::uint32_t record = data.AddReferenceRecord(primary, secondary, text);
