@@ -865,7 +865,30 @@ bool IsPlainHouseNumber(std::u16string_view w) {
   return i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z';
 }
 
+// Word i of `w` (in capitals) is a day of the month in digits, 1 to 31,
+// before DE and a month: the date a Brazilian street is named after.
+bool IsDayOfBrazilianDate(const std::vector<std::u16string_view>& w, std::size_t i) {
+  if (i + 2 >= w.size() || w[i].size() > 2 || !IsAllDigits(w[i]) || w[i + 1] != u"DE") return false;
+  const int day = w[i].size() == 1 ? w[i][0] - u'0' : (w[i][0] - u'0') * 10 + (w[i][1] - u'0');
+  if (day < 1 || day > 31) return false;
+  // Split leaves letters outside ASCII as written: MARÇO may come as MARçO.
+  std::u16string month(w[i + 2]);
+  for (char16_t& c : month)
+    if (c == u'\u00E7') c = u'\u00C7';
+  return IsBrazilianMonth(month);
+}
+
 }  // namespace
+
+bool IsBrazilianMonth(std::u16string_view word) {
+  static constexpr std::u16string_view kMonths[] = {
+      u"JANEIRO", u"FEVEREIRO", u"MARÇO", u"MARCO",    u"ABRIL",   u"MAIO",     u"JUNHO",
+      u"JULHO",   u"AGOSTO",    u"SETEMBRO", u"OUTUBRO", u"NOVEMBRO", u"DEZEMBRO"};
+  for (std::u16string_view month : kMonths) {
+    if (word == month) return true;
+  }
+  return false;
+}
 
 bool IsPostalFirstCountry(std::int32_t country) {
   for (const PostalFirstRule& r : kPostalFirst)
@@ -883,8 +906,12 @@ bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
   const LineWords s = Split(street);
   const LineWords n = Split(number);
   if (s.views.empty() || n.views.size() != 1 || !IsPlainHouseNumber(n.views[0])) return false;
-  for (std::u16string_view w : s.views)
-    if (HasDigit(w)) return false;
+  for (std::size_t i = 0; i < s.views.size(); ++i) {
+    // The day of a Brazilian date name ("Rua 25 de Março") is a word of
+    // the name, not the street's number.
+    if (country == Country::kBRA && IsDayOfBrazilianDate(s.views, i)) continue;
+    if (HasDigit(s.views[i])) return false;
+  }
   return true;
 }
 

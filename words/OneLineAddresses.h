@@ -107,8 +107,13 @@ bool IsEnglishStreetNameLine(const UniString& line, std::int32_t country);
 // NOR, POL, CZE, SVK, SWE, FIN, ROU).
 bool IsPostalFirstCountry(std::int32_t country);
 
+// True when `word` (in capitals) is a month as a Brazilian street named
+// after a date writes it ("MARÇO", also without its cedilla).
+bool IsBrazilianMonth(std::u16string_view word);
+
 // True when the comma piece `number` is a house number alone ("64", "12b")
-// and `street`, the piece before it, a street's name without digits: the
+// and `street`, the piece before it, a street's name without digits (a
+// Brazilian date's day, "Rua 25 de Março", is a word of the name): the
 // Spanish, Italian and Brazilian way of writing the number after a comma
 // ("Calle Mayor, 5", "Via Roma, 10", "Avenida Paulista, 1000"), the two one
 // street line. Every other country gives false.

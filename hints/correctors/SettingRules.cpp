@@ -11,6 +11,7 @@
 #include "hints/correctors/HintCorrector.h"
 #include "hints/correctors/RuleValues.h"
 #include "text/constants/CountryIndex.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 
@@ -209,19 +210,6 @@ void HintCorrector::SetHouseNameBeforeNumberedStreet() {
 
 namespace {
 
-// The months a Brazilian street named after a date is written with, as its
-// match text holds them (upper case, MARÇO with or without its cedilla).
-bool IsBrazilianMonth(const UniString& word) {
-  static const char16_t* const kMonths[] = {
-      u"JANEIRO", u"FEVEREIRO", u"MARÇO", u"MARCO",    u"ABRIL",   u"MAIO",     u"JUNHO",
-      u"JULHO",   u"AGOSTO",    u"SETEMBRO", u"OUTUBRO", u"NOVEMBRO", u"DEZEMBRO"};
-  const std::u16string_view text(word.GetUnits(), word.GetUnitLength());
-  for (const char16_t* month : kMonths) {
-    if (text == month) return true;
-  }
-  return false;
-}
-
 // A day of the month in digits: one or two digits from 1 to 31.
 bool IsDayOfMonth(const TokenEntry& token) {
   const UniString& text = token.matchText;
@@ -237,7 +225,8 @@ void HintCorrector::ReadBrazilianDateAsStreetName(std::uint64_t p) {
   static const char* const kRule = "ReadBrazilianDateAsStreetName";
   if (Country() != Country::kBRA || p + 2 >= TokenCount() || BreakInside(p, 3)) return;
   if (!IsDayOfMonth(m_range.GetToken(p)) || !m_range.GetToken(p + 1).matchText.EqualsAscii("DE") ||
-      !IsBrazilianMonth(m_range.GetToken(p + 2).matchText)) {
+      !IsBrazilianMonth(std::u16string_view(m_range.GetToken(p + 2).matchText.GetUnits(),
+                                            m_range.GetToken(p + 2).matchText.GetUnitLength()))) {
     return;
   }
   // The day, DE and the month are words of a street's name ("RUA 25 DE

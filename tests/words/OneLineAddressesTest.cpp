@@ -809,6 +809,38 @@ TEST_F(OneLineAddressesTest, BrazilianComplementAfterTheHouseNumber) {
   }
 }
 
+// A house number on the piece after its street's joins that street; a
+// street piece that already holds a number keeps the next piece apart,
+// except the day of a date the street is named after.
+TEST_F(OneLineAddressesTest, NumberPieceAfterABrazilianStreet) {
+  const struct {
+    const char16_t* street;
+    const char16_t* number;
+    bool joins;
+  } cases[] = {
+      {u"Avenida Paulista", u"1000", true},
+      {u"Rua 25 de Março", u"100", true},
+      {u"RUA 25 DE MARCO", u"100A", true},
+      {u"Rua 7 de Setembro", u"100", true},
+      {u"Avenida 15 de Novembro", u"700", true},
+      {u"Rua Augusta 500", u"12", false},          // the street's number is written
+      {u"Rua 32 de Março", u"100", false},         // no day of a month
+      {u"Rua 25 de Outubro 10", u"100", false},    // the date and a number after it
+      {u"Rua 25 de Flores", u"100", false},        // no month after DE
+      {u"Rua 25 de Março", u"Apto 12", false},     // no house number
+  };
+  for (const auto& c : cases) {
+    const std::u16string street(c.street);
+    SCOPED_TRACE(std::string(street.begin(), street.end()));
+    EXPECT_EQ(IsNumberPieceOfStreet(Make(street, region_.get()), Make(c.number, region_.get()),
+                                    Country::kBRA),
+              c.joins);
+  }
+  // The date's day is no word of a name elsewhere.
+  EXPECT_FALSE(IsNumberPieceOfStreet(Make(u"Calle 2 de Mayo", region_.get()),
+                                     Make(u"5", region_.get()), Country::kESP));
+}
+
 TEST_F(OneLineAddressesTest, BrazilianCepAndKilometreMarkLines) {
   const struct {
     const char16_t* line;
