@@ -865,6 +865,12 @@ bool IsPlainHouseNumber(std::u16string_view w) {
   return i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z';
 }
 
+// The sign a Brazilian house number is written after, in capitals and
+// without its period: Nº, N° ("nº", "n°"), N ("n.").
+bool IsBrazilianNumberSign(std::u16string_view w) {
+  return w == u"N" || w == u"N\u00BA" || w == u"N\u00B0";
+}
+
 // Word i of `w` (in capitals) is a day of the month in digits, 1 to 31,
 // before DE and a month: the date a Brazilian street is named after.
 bool IsDayOfBrazilianDate(const std::vector<std::u16string_view>& w, std::size_t i) {
@@ -899,13 +905,25 @@ bool IsPostalFirstCountry(std::int32_t country) {
 bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
                            std::int32_t country) {
   if (country != Country::kESP && country != Country::kITA && country != Country::kBRA) return false;
-  // A house number is a short piece that starts with a digit.
+  // A house number is a short piece that starts with a digit; in Brazil
+  // also with the number sign before it ("nº 1000", "n. 1000", "Nº1000").
   const std::uint32_t length = number.GetUnitLength();
-  if (length == 0 || length > 11 || number.GetUnits()[0] < u'0' || number.GetUnits()[0] > u'9')
-    return false;
+  if (length == 0 || length > 11) return false;
   const LineWords s = Split(street);
   const LineWords n = Split(number);
-  if (s.views.empty() || n.views.size() != 1 || !IsPlainHouseNumber(n.views[0])) return false;
+  std::u16string_view digits = n.views.empty() ? std::u16string_view() : n.views.back();
+  if (country == Country::kBRA && n.views.size() == 2 && IsBrazilianNumberSign(n.views[0])) {
+    // The sign a word of its own.
+  } else if (country == Country::kBRA && n.views.size() == 1 && digits.size() > 2 &&
+             IsBrazilianNumberSign(digits.substr(0, 2))) {
+    digits.remove_prefix(2);
+  } else if (n.views.size() != 1) {
+    return false;
+  }
+  if (s.views.empty() || digits.empty() || digits[0] < u'0' || digits[0] > u'9' ||
+      !IsPlainHouseNumber(digits)) {
+    return false;
+  }
   for (std::size_t i = 0; i < s.views.size(); ++i) {
     // The day of a Brazilian date name ("Rua 25 de Março") is a word of
     // the name, not the street's number.

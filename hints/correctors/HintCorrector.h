@@ -170,6 +170,9 @@ class HintCorrector {
   // street's name: its words lose every other reading, and where no street
   // holds the date whole it becomes one.
   void ReadBrazilianDateAsStreetName(std::uint64_t p);
+  // A Brazilian house number written after its sign ("Nº 1000", "n° 500")
+  // is one house number: its digits are no postal code of their own.
+  void ReadBrazilianNumberSignWithNumber(std::uint64_t p);
 
   // ---- Widening and completing rules (WideningRules.cpp) ----
   void correctHints_Expand_LO_to_the_right(std::uint64_t p);

@@ -246,4 +246,27 @@ void HintCorrector::ReadBrazilianDateAsStreetName(std::uint64_t p) {
   AddCorrection(kRule, D_ST, p, 3, 600000);
 }
 
+void HintCorrector::ReadBrazilianNumberSignWithNumber(std::uint64_t p) {
+  static const char* const kRule = "ReadBrazilianNumberSignWithNumber";
+  if (Country() != Country::kBRA || p + 2 >= TokenCount() || BreakInside(p, 3)) return;
+  // The tokenizer cuts the sign into its letter and the ordinal or degree
+  // sign, written together ("Nº"); the digits follow after a blank or not.
+  const TokenEntry& letter = m_range.GetToken(p);
+  const TokenEntry& sign = m_range.GetToken(p + 1);
+  if (!letter.matchText.EqualsAscii("N") || !letter.normalizedTrailingSeparators.IsEmpty() ||
+      sign.text.GetUnitLength() != 1 ||
+      (sign.text.GetUnits()[0] != u'\u00BA' && sign.text.GetUnits()[0] != u'\u00B0') ||
+      m_range.GetToken(p + 2).digitsOnly == 0) {
+    return;
+  }
+  // The sign alone read as the number, and the digits read as anything
+  // else, give way to the whole.
+  HintRecordPointers inside(m_allocator, 1);
+  m_store.CollectStartingIn(inside, static_cast<std::int64_t>(p), 3);
+  DeactivateWhere(inside, kRule, [p](const HintRecord& r) {
+    return r.GetMask() != D_NR || static_cast<std::uint64_t>(r.GetFirst()) != p || r.GetCount() != 3;
+  });
+  AddCorrection(kRule, D_NR, p, 3, kFullPercent);
+}
+
 }  // namespace QV

@@ -809,9 +809,10 @@ TEST_F(OneLineAddressesTest, BrazilianComplementAfterTheHouseNumber) {
   }
 }
 
-// A house number on the piece after its street's joins that street; a
-// street piece that already holds a number keeps the next piece apart,
-// except the day of a date the street is named after.
+// A house number on the piece after its street's joins that street, in
+// Brazil also after its sign; a street piece that already holds a number
+// keeps the next piece apart, except the day of a date the street is named
+// after.
 TEST_F(OneLineAddressesTest, NumberPieceAfterABrazilianStreet) {
   const struct {
     const char16_t* street;
@@ -828,6 +829,14 @@ TEST_F(OneLineAddressesTest, NumberPieceAfterABrazilianStreet) {
       {u"Rua 25 de Outubro 10", u"100", false},    // the date and a number after it
       {u"Rua 25 de Flores", u"100", false},        // no month after DE
       {u"Rua 25 de Março", u"Apto 12", false},     // no house number
+      // The number after its sign.
+      {u"Avenida Paulista", u"nº 1000", true},
+      {u"Avenida Paulista", u"n. 1000", true},
+      {u"Rua Chile", u"N°10", true},
+      {u"Rua 25 de Março", u"nº 100", true},
+      {u"Avenida Paulista", u"nº", false},
+      {u"Avenida Paulista", u"nº casa", false},
+      {u"Avenida Paulista", u"nº 1000 fundos", false},
   };
   for (const auto& c : cases) {
     const std::u16string street(c.street);
@@ -836,9 +845,12 @@ TEST_F(OneLineAddressesTest, NumberPieceAfterABrazilianStreet) {
                                     Country::kBRA),
               c.joins);
   }
-  // The date's day is no word of a name elsewhere.
+  // The date's day is no word of a name elsewhere, nor the sign before the
+  // number.
   EXPECT_FALSE(IsNumberPieceOfStreet(Make(u"Calle 2 de Mayo", region_.get()),
                                      Make(u"5", region_.get()), Country::kESP));
+  EXPECT_FALSE(IsNumberPieceOfStreet(Make(u"Calle Mayor", region_.get()),
+                                     Make(u"nº 5", region_.get()), Country::kESP));
 }
 
 TEST_F(OneLineAddressesTest, BrazilianCepAndKilometreMarkLines) {
