@@ -1378,6 +1378,36 @@ bool FindBrazilianComplementCut(const UniString& line, std::uint32_t& cut) {
   return false;
 }
 
+bool FindBrazilianNumberBeforeDash(const UniString& piece, std::uint32_t& numberEnd,
+                                   std::uint32_t& restStart) {
+  const char16_t* p = piece.GetUnits();
+  const std::uint32_t n = piece.GetUnitLength();
+  std::uint32_t i = 0;
+  while (i < n && p[i] == u' ') ++i;
+  const std::uint32_t start = i;
+  while (i < n && p[i] != u' ' && p[i] != u'-' && p[i] != u'\u2013') ++i;
+  const std::uint32_t end = i;
+  if (end == start || p[start] < u'0' || p[start] > u'9') return false;
+  // The dash stands apart from the number ("1000 - Bela Vista"); "10-12"
+  // is a number of its own.
+  if (i == n || p[i] != u' ') return false;
+  while (i < n && p[i] == u' ') ++i;
+  if (i == n || (p[i] != u'-' && p[i] != u'\u2013')) return false;
+  ++i;
+  while (i < n && p[i] == u' ') ++i;
+  if (i == n || p[i] < u'A' || (p[i] > u'Z' && p[i] < u'a') || (p[i] > u'z' && p[i] < 0xC0)) {
+    return false;
+  }
+  UniString number(piece.GetAllocator());
+  number.AppendUtf16N(p + start, static_cast<std::int32_t>(end - start));
+  number.ToUpper();
+  if (!IsPlainHouseNumber(std::u16string_view(number.GetUnits(), number.GetUnitLength())))
+    return false;
+  numberEnd = end;
+  restStart = i;
+  return true;
+}
+
 bool IsBrazilianPostalCodeLine(const UniString& line) {
   const LineWords words = Split(line);
   if (words.views.size() != 1) return false;

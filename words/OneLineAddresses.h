@@ -227,6 +227,13 @@ bool IsBrazilianComplementWord(std::u16string_view word);
 // without digits before the number, a word after the complement word.
 bool FindBrazilianComplementCut(const UniString& line, std::uint32_t& cut);
 
+// True when `piece` is a Brazilian house number with the place after it
+// behind a dash ("1000 - Bela Vista", "10 – Salvador - BA"), with
+// `numberEnd` the unit offset just past the number and `restStart` that of
+// the place's first character.
+bool FindBrazilianNumberBeforeDash(const UniString& piece, std::uint32_t& numberEnd,
+                                   std::uint32_t& restStart);
+
 // True when `line` is a Brazilian CEP alone ("11900-000", "11900000").
 bool IsBrazilianPostalCodeLine(const UniString& line);
 

@@ -195,6 +195,10 @@ TEST_F(BraDistrictBatchApiTest, DistrictLineIsTheSecondLocality) {
   const std::vector<std::vector<const char*>> inputs = {
       {"Rua Chile 10", "Bela Vista", "Salvador - BA", "40020-000"},
       {"Rua Chile 10", "Bela Vista", "Salvador - BA"},
+      // The number after its own comma, the district after it behind a
+      // dash, as a host cuts "Rua Chile, 10 - Bela Vista, Salvador - BA".
+      {"Rua Chile", "10 - Bela Vista", "Salvador - BA"},
+      {"Rua Chile", "10", "Bela Vista", "Salvador - BA"},
   };
   for (const auto& lines : inputs) {
     SCOPED_TRACE(lines.size());

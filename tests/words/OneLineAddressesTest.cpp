@@ -853,6 +853,38 @@ TEST_F(OneLineAddressesTest, NumberPieceAfterABrazilianStreet) {
                                      Make(u"nº 5", region_.get()), Country::kESP));
 }
 
+// A Brazilian house number with the place after it behind a dash: where the
+// number ends and the place starts.
+TEST_F(OneLineAddressesTest, BrazilianNumberBeforeADash) {
+  const struct {
+    const char16_t* piece;
+    const char16_t* number;  // empty: no cut
+    const char16_t* place;
+  } cases[] = {
+      {u"1000 - Bela Vista", u"1000", u"Bela Vista"},
+      {u" 10 – Centro", u"10", u"Centro"},
+      {u"100A - Salvador - BA", u"100A", u"Salvador - BA"},
+      {u"10-12 Centro", u"", u""},          // a number of its own
+      {u"10 - 12", u"", u""},               // no place after the dash
+      {u"1000 Bela Vista", u"", u""},       // no dash
+      {u"Apto 10 - Bloco B", u"", u""},     // no number first
+      {u"123456 - Centro", u"", u""},       // too long for a house number
+  };
+  for (const auto& c : cases) {
+    const std::u16string piece(c.piece);
+    SCOPED_TRACE(std::string(piece.begin(), piece.end()));
+    std::uint32_t numberEnd = 0, restStart = 0;
+    const std::u16string number(c.number);
+    const bool found = FindBrazilianNumberBeforeDash(Make(piece, region_.get()), numberEnd, restStart);
+    EXPECT_EQ(found, !number.empty());
+    if (found) {
+      const std::size_t start = piece.find_first_not_of(u' ');
+      EXPECT_EQ(piece.substr(start, numberEnd - start), number);
+      EXPECT_EQ(piece.substr(restStart), std::u16string(c.place));
+    }
+  }
+}
+
 TEST_F(OneLineAddressesTest, BrazilianCepAndKilometreMarkLines) {
   const struct {
     const char16_t* line;
