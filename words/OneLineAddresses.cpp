@@ -1363,6 +1363,14 @@ bool IsBrazilianComplementWord(std::u16string_view word) {
   return InList(kBrazilianComplementWords, word);
 }
 
+bool IsBrazilianComplementLine(const UniString& line) {
+  UniString upper(line);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  const std::size_t n = words.views.size();
+  return n >= 2 && n <= 6 && InList(kBrazilianComplementWords, words.views[0]);
+}
+
 bool FindBrazilianComplementCut(const UniString& line, std::uint32_t& cut) {
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();

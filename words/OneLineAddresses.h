@@ -220,6 +220,11 @@ bool IsBrazilianDistrictLine(const UniString& line);
 // ANDAR and their short forms).
 bool IsBrazilianComplementWord(std::u16string_view word);
 
+// True when `line` is the complement of a Brazilian street address alone,
+// as a host cuts it off at its comma ("apto 12", "Bloco B Apto 101"): a
+// complement word first, two to six words.
+bool IsBrazilianComplementLine(const UniString& line);
+
 // True when `line` is a Brazilian street line whose house number is
 // followed by the address's complement ("Avenida Paulista 1000 Bloco B
 // Apto 101"), with `cut` the unit offset of the complement's first word

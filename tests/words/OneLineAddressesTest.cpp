@@ -853,6 +853,27 @@ TEST_F(OneLineAddressesTest, NumberPieceAfterABrazilianStreet) {
                                      Make(u"nº 5", region_.get()), Country::kESP));
 }
 
+// The complement alone, as a host cuts it off at its comma.
+TEST_F(OneLineAddressesTest, BrazilianComplementLine) {
+  const struct {
+    const char16_t* line;
+    bool complement;
+  } cases[] = {
+      {u"apto 12", true},
+      {u"Bloco B Apto 101", true},
+      {u"Ap. 12", true},
+      {u"Apto", false},                        // the word alone
+      {u"Bela Vista", false},                  // a district
+      {u"Rua Augusta 500 apto 12", false},     // the street line with it
+      {u"Casa 1 Casa 2 Casa 3 Casa 4", false}, // more words than a complement
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsBrazilianComplementLine(Make(line, region_.get())), c.complement);
+  }
+}
+
 // A Brazilian house number with the place after it behind a dash: where the
 // number ends and the place starts.
 TEST_F(OneLineAddressesTest, BrazilianNumberBeforeADash) {
