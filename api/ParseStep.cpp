@@ -283,9 +283,7 @@ class ComplementOfStreetLineAsSubBuilding : public RecordRestore {
     const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(line);
     texts[line] = TrimmedPiece(allocator, texts[line], 0, cut);
     RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
-    record.EnsureSubBuildingEntry(0, level, 0, 0);
-    record.GetSubBuildingElementList(0, 0).Assign(ElementItemList(
-        allocator, complement, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
+    SetSubBuilding(record, allocator, level, complement);
   }
 
  private:
@@ -297,6 +295,21 @@ class ComplementOfStreetLineAsSubBuilding : public RecordRestore {
   void TakeComplementLine(AddressRecord& record, ZBRL::Allocator* allocator,
                           const std::vector<UniString>& texts) {
     for (std::uint64_t first = 1; first + 1 < texts.size(); ++first) {
+      // The house number with the complement after it behind a dash ("500 -
+      // apto 12"): the number stays, the complement is taken out.
+      std::uint32_t numberEnd = 0, restStart = 0;
+      if (FindBrazilianNumberBeforeDash(texts[first], numberEnd, restStart)) {
+        const UniString rest =
+            TrimmedPiece(allocator, texts[first], restStart, texts[first].GetUnitLength());
+        if (!IsBrazilianComplementLine(rest)) continue;
+        Save(allocator);
+        const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(first);
+        std::vector<UniString> kept = texts;
+        kept[first] = TrimmedPiece(allocator, texts[first], 0, numberEnd);
+        RewriteFormattedLines(record, allocator, kept, std::vector<bool>(kept.size(), true));
+        SetSubBuilding(record, allocator, level, rest);
+        return;
+      }
       if (!IsBrazilianComplementLine(texts[first]) || !HasDigitUnit(texts[first - 1])) continue;
       std::uint64_t end = first + 1;
       while (end + 1 < texts.size() && IsBrazilianComplementLine(texts[end])) ++end;
@@ -312,11 +325,16 @@ class ComplementOfStreetLineAsSubBuilding : public RecordRestore {
         keep[line] = false;
       }
       RewriteFormattedLines(record, allocator, texts, keep);
-      record.EnsureSubBuildingEntry(0, level, 0, 0);
-      record.GetSubBuildingElementList(0, 0).Assign(ElementItemList(
-          allocator, complement, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
+      SetSubBuilding(record, allocator, level, complement);
       return;
     }
+  }
+
+  static void SetSubBuilding(AddressRecord& record, ZBRL::Allocator* allocator,
+                             std::uint32_t level, const UniString& complement) {
+    record.EnsureSubBuildingEntry(0, level, 0, 0);
+    record.GetSubBuildingElementList(0, 0).Assign(ElementItemList(
+        allocator, complement, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
   }
 };
 

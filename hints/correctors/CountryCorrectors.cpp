@@ -150,6 +150,7 @@ void HintCorrectorCHE::PhaseC(std::int32_t pass) {
 
 void HintCorrectorBRA::PhaseB(std::int32_t pass) {
   BasePhaseB(pass);
+  ForEachPosition([this](std::uint64_t p) { ReadBrazilianComplementAfterDash(p); });
   ForEachPosition([this](std::uint64_t p) { ReadBrazilianDateAsStreetName(p); });
   if (pass == 0) {
     ForEachPosition([this](std::uint64_t p) { ReadBrazilianNumberSignWithNumber(p); });

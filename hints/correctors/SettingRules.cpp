@@ -269,4 +269,23 @@ void HintCorrector::ReadBrazilianNumberSignWithNumber(std::uint64_t p) {
   AddCorrection(kRule, D_NR, p, 3, kFullPercent);
 }
 
+void HintCorrector::ReadBrazilianComplementAfterDash(std::uint64_t p) {
+  static const char* const kRule = "ReadBrazilianComplementAfterDash";
+  if (Country() != Country::kBRA || p + 1 >= TokenCount() || BreakInside(p, 2)) return;
+  const TokenEntry& number = m_range.GetToken(p);
+  const UniString& dash = number.normalizedTrailingSeparators;
+  const std::u16string_view complement(m_range.GetToken(p + 1).matchText.GetUnits(),
+                                       m_range.GetToken(p + 1).matchText.GetUnitLength());
+  if (number.digitsOnly == 0 || dash.FindChar(u'-', 0) < 0 || !IsBrazilianComplementWord(complement))
+    return;
+  // The complement's word and the number or letter after it.
+  const std::int64_t count = p + 2 < TokenCount() && !BreakInside(p + 1, 2) ? 2 : 1;
+  HintRecordPointers across(m_allocator, 1);
+  m_store.CollectStartingIn(across, static_cast<std::int64_t>(p), 1);
+  DeactivateWhere(across, kRule, [](const HintRecord& r) {
+    return r.GetMask() == D_SBLDG && r.GetCount() > 1;
+  });
+  AddCorrection(kRule, D_SBLDG, p + 1, count, kFullPercent);
+}
+
 }  // namespace QV

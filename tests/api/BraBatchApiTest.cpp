@@ -163,6 +163,7 @@ TEST_F(BraNoNumberBatchApiTest, ComplementAfterTheNumberIsTheSubBuilding) {
       {"Rua Augusta 1500 apto 12", "CAMPINAS - SP"},
       {"Rua Augusta 1500", "apto 12", "CAMPINAS - SP"},
       {"Rua Augusta", "1500", "Bloco B Apto 101", "CAMPINAS - SP"},
+      {"Rua Augusta", "1500 - apto 12", "CAMPINAS - SP"},
   };
   for (const auto& lines : inputs) {
     SCOPED_TRACE(lines[lines.size() - 2]);

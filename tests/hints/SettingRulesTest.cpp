@@ -242,5 +242,33 @@ TEST_F(SettingRulesTest, BrazilianNumberSignAndItsDigitsAreOneNumber) {
   }
 }
 
+// A complement word behind a dash after a Brazilian house number: the
+// sub-building over the number and the dash gives way to the complement's
+// own words. Without the dash, with a delimiter or in another country
+// nothing changes.
+TEST_F(SettingRulesTest, BrazilianComplementAfterADashIsItsOwnSubBuilding) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::int32_t words;  // of the complement; 0: no correction
+  } cases[] = {
+      {"RUA AUGUSTA, 500 - APTO 12, SAO PAULO - SP", Country::kBRA, 2},
+      {"RUA AUGUSTA, 500 - SALA 3, SAO PAULO - SP", Country::kBRA, 2},
+      {"RUA AUGUSTA, 500 - FUNDOS, SAO PAULO - SP", Country::kBRA, 1},
+      {"RUA AUGUSTA, 500 APTO 12, SAO PAULO - SP", Country::kBRA, 0},
+      {"RUA AUGUSTA, 500 - CENTRO, SAO PAULO - SP", Country::kBRA, 0},
+      {"RUA AUGUSTA, 500, APTO 12, SAO PAULO - SP", Country::kBRA, 0},
+      {"RUA AUGUSTA, 500 - APTO 12, SAO PAULO - SP", Country::kPRT, 0},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    Set(HS_GRAMMAR, D_SBLDG, 2, 2);
+    for (std::int32_t p = 0; p < 4; ++p) corrector->ReadBrazilianComplementAfterDash(p);
+    EXPECT_EQ(Corrected(D_SBLDG, 3, c.words), c.words != 0) << c.text << " " << c.country;
+    EXPECT_EQ(Corrections(), c.words != 0 ? 1u : 0u) << c.text;
+    EXPECT_EQ(Active(HS_GRAMMAR, D_SBLDG, 2, 2), c.words == 0) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace QV
