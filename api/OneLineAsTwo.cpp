@@ -91,6 +91,25 @@ bool JoinNumberPieceOfStreet(ZBRL::Allocator* allocator, std::vector<UniString>&
   return false;
 }
 
+// A Brazilian street line with the place after its house number behind a
+// dash ("Avenida Paulista 1000 - Bela Vista" / "São Paulo - SP") is two
+// pieces, the street line and the place, which is read as the district's
+// line below the street line is; not the last piece. Left whole, the place
+// was read as a part of the street's name. True when `pieces` changed.
+bool SplitPlaceAfterStreetNumber(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
+                                 std::int32_t country) {
+  if (country != Country::kBRA) return false;
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    std::uint32_t cut = 0, placeStart = 0;
+    if (!FindBrazilianPlaceAfterStreetNumber(pieces[i], cut, placeStart)) continue;
+    UniString place = TrimmedPiece(allocator, pieces[i], placeStart, pieces[i].GetUnitLength());
+    pieces[i] = TrimmedPiece(allocator, pieces[i], 0, cut);
+    pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i + 1), std::move(place));
+    return true;
+  }
+  return false;
+}
+
 // The piece before the last line of `pieces` ends with the locality ("45
 // Oak St Burlington" above "VT 05401"), or the last line starts with a
 // unit ("Suite 300 Boise ID 83702"): the locality joins its codes, the unit
@@ -206,7 +225,10 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       if (count != 2 || country == Country::kBRA) {
         // "Avenida Adriana" / "1457" / "10229 Alcorcón", as a host cuts a
         // line at its commas: the number joins its street's line, as on one.
-        if (JoinNumberPieceOfStreet(allocator, pieces, country)) Replace(pieces, allocator);
+        const bool split = SplitPlaceAfterStreetNumber(allocator, pieces, country);
+        if (JoinNumberPieceOfStreet(allocator, pieces, country) || split) {
+          Replace(pieces, allocator);
+        }
         return;
       }
       // A company's name before the street on the first line ("Müller GmbH

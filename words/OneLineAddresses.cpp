@@ -1363,6 +1363,36 @@ bool IsBrazilianComplementWord(std::u16string_view word) {
   return InList(kBrazilianComplementWords, word);
 }
 
+bool FindBrazilianPlaceAfterStreetNumber(const UniString& line, std::uint32_t& cut,
+                                         std::uint32_t& placeStart) {
+  const char16_t* p = line.GetUnits();
+  const std::uint32_t n = line.GetUnitLength();
+  for (std::uint32_t d = 1; d + 2 < n; ++d) {
+    if ((p[d] != u'-' && p[d] != u'\u2013') || p[d - 1] != u' ' || p[d + 1] != u' ') continue;
+    UniString head = UniString::ConstructFromUnitsCountedWithAllocator(line.GetAllocator(), p, d);
+    head.ToUpper();
+    const LineWords before = Split(head);
+    const std::size_t k = before.views.size();
+    if (k < 2 || !IsPlainHouseNumber(before.views[k - 1])) return false;
+    for (std::size_t i = 0; i + 1 < k; ++i)
+      if (HasDigit(before.views[i])) return false;
+    std::uint32_t start = d + 1;
+    while (start < n && p[start] == u' ') ++start;
+    const char16_t c = p[start];
+    if (start == n || c < u'A' || (c > u'Z' && c < u'a') || (c > u'z' && c < 0xC0)) return false;
+    const UniString place = UniString::ConstructFromUnitsCountedWithAllocator(
+        line.GetAllocator(), p + start, n - start);
+    UniString upper(place);
+    upper.ToUpper();
+    const LineWords after = Split(upper);
+    if (after.views.empty() || InList(kBrazilianComplementWords, after.views[0])) return false;
+    cut = before.starts[k - 1] + static_cast<std::uint32_t>(before.views[k - 1].size());
+    placeStart = start;
+    return true;
+  }
+  return false;
+}
+
 bool IsBrazilianComplementLine(const UniString& line) {
   UniString upper(line);
   upper.ToUpper();

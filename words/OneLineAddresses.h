@@ -220,6 +220,14 @@ bool IsBrazilianDistrictLine(const UniString& line);
 // ANDAR and their short forms).
 bool IsBrazilianComplementWord(std::u16string_view word);
 
+// True when `line` is a Brazilian street line with its house number and a
+// place after it behind a dash ("Avenida Paulista 1000 - Bela Vista"), with
+// `cut` the unit offset just past the number and `placeStart` that of the
+// place's first character; not for the complement behind the dash ("500 -
+// apto 12").
+bool FindBrazilianPlaceAfterStreetNumber(const UniString& line, std::uint32_t& cut,
+                                         std::uint32_t& placeStart);
+
 // True when `line` is the complement of a Brazilian street address alone,
 // as a host cuts it off at its comma ("apto 12", "Bloco B Apto 101"): a
 // complement word first, two to six words.

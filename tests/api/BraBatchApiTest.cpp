@@ -206,6 +206,8 @@ TEST_F(BraDistrictBatchApiTest, DistrictLineIsTheSecondLocality) {
       // dash, as a host cuts "Rua Chile, 10 - Bela Vista, Salvador - BA".
       {"Rua Chile", "10 - Bela Vista", "Salvador - BA"},
       {"Rua Chile", "10", "Bela Vista", "Salvador - BA"},
+      // The district behind a dash on the street line itself.
+      {"Rua Chile 10 - Bela Vista", "Salvador - BA"},
   };
   for (const auto& lines : inputs) {
     SCOPED_TRACE(lines.size());

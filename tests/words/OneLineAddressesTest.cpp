@@ -853,6 +853,36 @@ TEST_F(OneLineAddressesTest, NumberPieceAfterABrazilianStreet) {
                                      Make(u"nº 5", region_.get()), Country::kESP));
 }
 
+// A Brazilian street line with its number and a place behind a dash: where
+// the street line ends and the place starts.
+TEST_F(OneLineAddressesTest, BrazilianPlaceAfterTheStreetNumber) {
+  const struct {
+    const char16_t* line;
+    const char16_t* street;  // empty: no cut
+    const char16_t* place;
+  } cases[] = {
+      {u"Avenida Paulista 1000 - Bela Vista", u"Avenida Paulista 1000", u"Bela Vista"},
+      {u"Rua Chile 10 – Centro", u"Rua Chile 10", u"Centro"},
+      {u"Rua Augusta 500 - apto 12", u"", u""},      // the complement
+      {u"Avenida Paulista - Bela Vista", u"", u""},  // no number before the dash
+      {u"Rua 25 - Centro", u"Rua 25", u"Centro"},    // a street named by its number, as written
+      {u"Rua 7 Lote 2 10 - Centro", u"", u""},       // digits in the name
+      {u"Avenida Paulista 1000-Bela Vista", u"", u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t cut = 0, placeStart = 0;
+    const std::u16string street(c.street);
+    const bool found = FindBrazilianPlaceAfterStreetNumber(Make(line, region_.get()), cut, placeStart);
+    EXPECT_EQ(found, !street.empty());
+    if (found) {
+      EXPECT_EQ(line.substr(0, cut), street);
+      EXPECT_EQ(line.substr(placeStart), std::u16string(c.place));
+    }
+  }
+}
+
 // The complement alone, as a host cuts it off at its comma.
 TEST_F(OneLineAddressesTest, BrazilianComplementLine) {
   const struct {
