@@ -271,13 +271,17 @@ void HintCorrector::ReadBrazilianNumberSignWithNumber(std::uint64_t p) {
 
 void HintCorrector::ReadBrazilianComplementAfterDash(std::uint64_t p) {
   static const char* const kRule = "ReadBrazilianComplementAfterDash";
-  if (Country() != Country::kBRA || p + 1 >= TokenCount() || BreakInside(p, 2)) return;
+  if (Country() != Country::kBRA || p + 1 >= TokenCount()) return;
   const TokenEntry& number = m_range.GetToken(p);
+  // The dash may mark a break of its own; a comma or semicolon beside it
+  // ends the number's part.
   const UniString& dash = number.normalizedTrailingSeparators;
   const std::u16string_view complement(m_range.GetToken(p + 1).matchText.GetUnits(),
                                        m_range.GetToken(p + 1).matchText.GetUnitLength());
-  if (number.digitsOnly == 0 || dash.FindChar(u'-', 0) < 0 || !IsBrazilianComplementWord(complement))
+  if (number.digitsOnly == 0 || dash.FindChar(u'-', 0) < 0 || dash.FindChar(u',', 0) >= 0 ||
+      dash.FindChar(u';', 0) >= 0 || !IsBrazilianComplementWord(complement)) {
     return;
+  }
   // The complement's word and the number or letter after it.
   const std::int64_t count = p + 2 < TokenCount() && !BreakInside(p + 1, 2) ? 2 : 1;
   HintRecordPointers across(m_allocator, 1);

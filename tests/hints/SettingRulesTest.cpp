@@ -255,6 +255,8 @@ TEST_F(SettingRulesTest, BrazilianComplementAfterADashIsItsOwnSubBuilding) {
       {"RUA AUGUSTA, 500 - APTO 12, SAO PAULO - SP", Country::kBRA, 2},
       {"RUA AUGUSTA, 500 - SALA 3, SAO PAULO - SP", Country::kBRA, 2},
       {"RUA AUGUSTA, 500 - FUNDOS, SAO PAULO - SP", Country::kBRA, 1},
+      {"RUA AUGUSTA 500 - APTO 12, SAO PAULO - SP", Country::kBRA, 2},
+      {"RUA AUGUSTA, 500 -, APTO 12, SAO PAULO - SP", Country::kBRA, 0},
       {"RUA AUGUSTA, 500 APTO 12, SAO PAULO - SP", Country::kBRA, 0},
       {"RUA AUGUSTA, 500 - CENTRO, SAO PAULO - SP", Country::kBRA, 0},
       {"RUA AUGUSTA, 500, APTO 12, SAO PAULO - SP", Country::kBRA, 0},
