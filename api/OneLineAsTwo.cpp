@@ -64,13 +64,47 @@ bool IsUsLastLineAlone(ZBRL::Allocator* allocator, const UniString& line,
 
 // The first house number on a piece of its own after its street's piece
 // ("Avenida Adriana" / "1457") joins that piece, with its comma; not the
-// last piece. True when `pieces` changed.
-bool JoinNumberPieceOfStreet(std::vector<UniString>& pieces, std::int32_t country) {
-  for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
-    if (!IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country)) continue;
+// last piece. A Brazilian number with the place after it behind a dash
+// ("Avenida Paulista" / "1000 - Bela Vista" / "São Paulo - SP", or "1000 -
+// São Paulo - SP" last) joins its street the same way, the place staying a
+// piece of its own. True when `pieces` changed.
+bool JoinNumberPieceOfStreet(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
+                             std::int32_t country) {
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    std::uint32_t numberEnd = 0, restStart = 0;
+    if (country == Country::kBRA &&
+        FindBrazilianNumberBeforeDash(pieces[i], numberEnd, restStart)) {
+      const UniString number = TrimmedPiece(allocator, pieces[i], 0, numberEnd);
+      if (!IsNumberPieceOfStreet(pieces[i - 1], number, country)) continue;
+      pieces[i - 1].AppendAscii(", ");
+      pieces[i - 1].Append(number);
+      pieces[i] = TrimmedPiece(allocator, pieces[i], restStart, pieces[i].GetUnitLength());
+      return true;
+    }
+    if (i + 1 == pieces.size() || !IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country))
+      continue;
     pieces[i - 1].AppendAscii(", ");
     pieces[i - 1].Append(pieces[i]);
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+  }
+  return false;
+}
+
+// A Brazilian street line with the place after its house number behind a
+// dash ("Avenida Paulista 1000 - Bela Vista" / "São Paulo - SP") is two
+// pieces, the street line and the place, which is read as the district's
+// line below the street line is; not the last piece. Left whole, the place
+// was read as a part of the street's name. True when `pieces` changed.
+bool SplitPlaceAfterStreetNumber(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
+                                 std::int32_t country) {
+  if (country != Country::kBRA) return false;
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    std::uint32_t cut = 0, placeStart = 0;
+    if (!FindBrazilianPlaceAfterStreetNumber(pieces[i], cut, placeStart)) continue;
+    UniString place = TrimmedPiece(allocator, pieces[i], placeStart, pieces[i].GetUnitLength());
+    pieces[i] = TrimmedPiece(allocator, pieces[i], 0, cut);
+    pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(i + 1), std::move(place));
     return true;
   }
   return false;
@@ -188,10 +222,13 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       pieces.push_back(std::move(text));
     }
     if (!WritesLocalityBeforeItsCodes(country)) {
-      if (count != 2) {
+      if (count != 2 || country == Country::kBRA) {
         // "Avenida Adriana" / "1457" / "10229 Alcorcón", as a host cuts a
         // line at its commas: the number joins its street's line, as on one.
-        if (JoinNumberPieceOfStreet(pieces, country)) Replace(pieces, allocator);
+        const bool split = SplitPlaceAfterStreetNumber(allocator, pieces, country);
+        if (JoinNumberPieceOfStreet(allocator, pieces, country) || split) {
+          Replace(pieces, allocator);
+        }
         return;
       }
       // A company's name before the street on the first line ("Müller GmbH
@@ -310,7 +347,7 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       return;
     // "Avenida Adriana, 1457": the number after its comma stays on the
     // street's line, as it is written in the two-line form.
-    JoinNumberPieceOfStreet(pieces, country);
+    JoinNumberPieceOfStreet(allocator, pieces, country);
     MoveLocalityOrUnit(allocator, pieces, country);
     if (unitAside) pieces.insert(pieces.end() - 1, std::move(unit));
   } else {

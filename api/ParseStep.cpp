@@ -273,13 +273,65 @@ class ComplementOfStreetLineAsSubBuilding : public RecordRestore {
     std::uint32_t cut = 0;
     std::uint64_t line = 0;
     while (line < texts.size() && !FindBrazilianComplementCut(texts[line], cut)) ++line;
-    if (line == texts.size()) return;
+    if (line == texts.size()) {
+      TakeComplementLine(record, allocator, texts);
+      return;
+    }
     Save(allocator);
     const UniString complement =
         TrimmedPiece(allocator, texts[line], cut, texts[line].GetUnitLength());
     const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(line);
     texts[line] = TrimmedPiece(allocator, texts[line], 0, cut);
     RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
+    SetSubBuilding(record, allocator, level, complement);
+  }
+
+ private:
+  // The complement on lines of its own below the line of the house number
+  // ("Rua Augusta" / "500" / "apto 12" / "São Paulo - SP", or "Bloco B" /
+  // "Apto 101", as a host cuts the line at its commas), not the last line:
+  // taken out as the SubBuilding element. Left in, the flat's number was
+  // read as the postal code and its word as the locality (I1).
+  void TakeComplementLine(AddressRecord& record, ZBRL::Allocator* allocator,
+                          const std::vector<UniString>& texts) {
+    for (std::uint64_t first = 1; first + 1 < texts.size(); ++first) {
+      // The house number with the complement after it behind a dash ("500 -
+      // apto 12"): the number stays, the complement is taken out.
+      std::uint32_t numberEnd = 0, restStart = 0;
+      if (FindBrazilianNumberBeforeDash(texts[first], numberEnd, restStart)) {
+        const UniString rest =
+            TrimmedPiece(allocator, texts[first], restStart, texts[first].GetUnitLength());
+        if (!IsBrazilianComplementLine(rest)) continue;
+        Save(allocator);
+        const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(first);
+        std::vector<UniString> kept = texts;
+        kept[first] = TrimmedPiece(allocator, texts[first], 0, numberEnd);
+        RewriteFormattedLines(record, allocator, kept, std::vector<bool>(kept.size(), true));
+        SetSubBuilding(record, allocator, level, rest);
+        return;
+      }
+      if (!IsBrazilianComplementLine(texts[first]) || !HasDigitUnit(texts[first - 1])) continue;
+      std::uint64_t end = first + 1;
+      while (end + 1 < texts.size() && IsBrazilianComplementLine(texts[end])) ++end;
+      Save(allocator);
+      const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(first);
+      UniString complement(allocator, texts[first]);
+      std::vector<bool> keep(texts.size(), true);
+      for (std::uint64_t line = first; line < end; ++line) {
+        if (line > first) {
+          complement.AppendAscii(" ");
+          complement.Append(texts[line]);
+        }
+        keep[line] = false;
+      }
+      RewriteFormattedLines(record, allocator, texts, keep);
+      SetSubBuilding(record, allocator, level, complement);
+      return;
+    }
+  }
+
+  static void SetSubBuilding(AddressRecord& record, ZBRL::Allocator* allocator,
+                             std::uint32_t level, const UniString& complement) {
     record.EnsureSubBuildingEntry(0, level, 0, 0);
     record.GetSubBuildingElementList(0, 0).Assign(ElementItemList(
         allocator, complement, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));

@@ -6,6 +6,7 @@
 #include "lexicon/KeywordTables.h"
 #include "text/constants/CountryIndex.h"
 #include "words/CountryNameHelpers.h"
+#include "words/OneLineAddresses.h"
 #include "words/ProvinceRecognition.h"
 
 namespace QV {
@@ -218,6 +219,17 @@ bool IsDefaultCountryLastLine(ZBRL::Allocator* allocator, const UniString& line,
                               std::int32_t defaultCountry) {
   const DefaultCountryLineRule* rule = RuleOf(defaultCountry);
   if (rule == nullptr) return false;
+
+  // A Brazilian house number before a dash opens the last piece of a street
+  // cut at its commas ("Rua Chile, 10 - Salvador - BA"): the line is the
+  // part after the dash.
+  std::uint32_t numberEnd = 0, restStart = 0;
+  if (defaultCountry == Country::kBRA &&
+      FindBrazilianNumberBeforeDash(line, numberEnd, restStart)) {
+    const UniString rest = UniString::ConstructFromUnitsCountedWithAllocator(
+        allocator, line.GetUnits() + restStart, line.GetUnitLength() - restStart);
+    return IsDefaultCountryLastLine(allocator, rest, defaultCountry);
+  }
 
   UniString upper(allocator, line);
   upper.ToUpper();

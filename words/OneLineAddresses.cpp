@@ -865,7 +865,36 @@ bool IsPlainHouseNumber(std::u16string_view w) {
   return i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z';
 }
 
+// The sign a Brazilian house number is written after, in capitals and
+// without its period: Nº, N° ("nº", "n°"), N ("n.").
+bool IsBrazilianNumberSign(std::u16string_view w) {
+  return w == u"N" || w == u"N\u00BA" || w == u"N\u00B0";
+}
+
+// Word i of `w` (in capitals) is a day of the month in digits, 1 to 31,
+// before DE and a month: the date a Brazilian street is named after.
+bool IsDayOfBrazilianDate(const std::vector<std::u16string_view>& w, std::size_t i) {
+  if (i + 2 >= w.size() || w[i].size() > 2 || !IsAllDigits(w[i]) || w[i + 1] != u"DE") return false;
+  const int day = w[i].size() == 1 ? w[i][0] - u'0' : (w[i][0] - u'0') * 10 + (w[i][1] - u'0');
+  if (day < 1 || day > 31) return false;
+  // Split leaves letters outside ASCII as written: MARÇO may come as MARçO.
+  std::u16string month(w[i + 2]);
+  for (char16_t& c : month)
+    if (c == u'\u00E7') c = u'\u00C7';
+  return IsBrazilianMonth(month);
+}
+
 }  // namespace
+
+bool IsBrazilianMonth(std::u16string_view word) {
+  static constexpr std::u16string_view kMonths[] = {
+      u"JANEIRO", u"FEVEREIRO", u"MARÇO", u"MARCO",    u"ABRIL",   u"MAIO",     u"JUNHO",
+      u"JULHO",   u"AGOSTO",    u"SETEMBRO", u"OUTUBRO", u"NOVEMBRO", u"DEZEMBRO"};
+  for (std::u16string_view month : kMonths) {
+    if (word == month) return true;
+  }
+  return false;
+}
 
 bool IsPostalFirstCountry(std::int32_t country) {
   for (const PostalFirstRule& r : kPostalFirst)
@@ -876,15 +905,31 @@ bool IsPostalFirstCountry(std::int32_t country) {
 bool IsNumberPieceOfStreet(const UniString& street, const UniString& number,
                            std::int32_t country) {
   if (country != Country::kESP && country != Country::kITA && country != Country::kBRA) return false;
-  // A house number is a short piece that starts with a digit.
+  // A house number is a short piece that starts with a digit; in Brazil
+  // also with the number sign before it ("nº 1000", "n. 1000", "Nº1000").
   const std::uint32_t length = number.GetUnitLength();
-  if (length == 0 || length > 11 || number.GetUnits()[0] < u'0' || number.GetUnits()[0] > u'9')
-    return false;
+  if (length == 0 || length > 11) return false;
   const LineWords s = Split(street);
   const LineWords n = Split(number);
-  if (s.views.empty() || n.views.size() != 1 || !IsPlainHouseNumber(n.views[0])) return false;
-  for (std::u16string_view w : s.views)
-    if (HasDigit(w)) return false;
+  std::u16string_view digits = n.views.empty() ? std::u16string_view() : n.views.back();
+  if (country == Country::kBRA && n.views.size() == 2 && IsBrazilianNumberSign(n.views[0])) {
+    // The sign a word of its own.
+  } else if (country == Country::kBRA && n.views.size() == 1 && digits.size() > 2 &&
+             IsBrazilianNumberSign(digits.substr(0, 2))) {
+    digits.remove_prefix(2);
+  } else if (n.views.size() != 1) {
+    return false;
+  }
+  if (s.views.empty() || digits.empty() || digits[0] < u'0' || digits[0] > u'9' ||
+      !IsPlainHouseNumber(digits)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < s.views.size(); ++i) {
+    // The day of a Brazilian date name ("Rua 25 de Março") is a word of
+    // the name, not the street's number.
+    if (country == Country::kBRA && IsDayOfBrazilianDate(s.views, i)) continue;
+    if (HasDigit(s.views[i])) return false;
+  }
   return true;
 }
 
@@ -1318,6 +1363,44 @@ bool IsBrazilianComplementWord(std::u16string_view word) {
   return InList(kBrazilianComplementWords, word);
 }
 
+bool FindBrazilianPlaceAfterStreetNumber(const UniString& line, std::uint32_t& cut,
+                                         std::uint32_t& placeStart) {
+  const char16_t* p = line.GetUnits();
+  const std::uint32_t n = line.GetUnitLength();
+  for (std::uint32_t d = 1; d + 2 < n; ++d) {
+    if ((p[d] != u'-' && p[d] != u'\u2013') || p[d - 1] != u' ' || p[d + 1] != u' ') continue;
+    UniString head = UniString::ConstructFromUnitsCountedWithAllocator(line.GetAllocator(), p, d);
+    head.ToUpper();
+    const LineWords before = Split(head);
+    const std::size_t k = before.views.size();
+    if (k < 2 || !IsPlainHouseNumber(before.views[k - 1])) return false;
+    for (std::size_t i = 0; i + 1 < k; ++i)
+      if (HasDigit(before.views[i])) return false;
+    std::uint32_t start = d + 1;
+    while (start < n && p[start] == u' ') ++start;
+    const char16_t c = p[start];
+    if (start == n || c < u'A' || (c > u'Z' && c < u'a') || (c > u'z' && c < 0xC0)) return false;
+    const UniString place = UniString::ConstructFromUnitsCountedWithAllocator(
+        line.GetAllocator(), p + start, n - start);
+    UniString upper(place);
+    upper.ToUpper();
+    const LineWords after = Split(upper);
+    if (after.views.empty() || InList(kBrazilianComplementWords, after.views[0])) return false;
+    cut = before.starts[k - 1] + static_cast<std::uint32_t>(before.views[k - 1].size());
+    placeStart = start;
+    return true;
+  }
+  return false;
+}
+
+bool IsBrazilianComplementLine(const UniString& line) {
+  UniString upper(line);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  const std::size_t n = words.views.size();
+  return n >= 2 && n <= 6 && InList(kBrazilianComplementWords, words.views[0]);
+}
+
 bool FindBrazilianComplementCut(const UniString& line, std::uint32_t& cut) {
   const LineWords words = Split(line);
   const std::size_t n = words.views.size();
@@ -1331,6 +1414,36 @@ bool FindBrazilianComplementCut(const UniString& line, std::uint32_t& cut) {
     return true;
   }
   return false;
+}
+
+bool FindBrazilianNumberBeforeDash(const UniString& piece, std::uint32_t& numberEnd,
+                                   std::uint32_t& restStart) {
+  const char16_t* p = piece.GetUnits();
+  const std::uint32_t n = piece.GetUnitLength();
+  std::uint32_t i = 0;
+  while (i < n && p[i] == u' ') ++i;
+  const std::uint32_t start = i;
+  while (i < n && p[i] != u' ' && p[i] != u'-' && p[i] != u'\u2013') ++i;
+  const std::uint32_t end = i;
+  if (end == start || p[start] < u'0' || p[start] > u'9') return false;
+  // The dash stands apart from the number ("1000 - Bela Vista"); "10-12"
+  // is a number of its own.
+  if (i == n || p[i] != u' ') return false;
+  while (i < n && p[i] == u' ') ++i;
+  if (i == n || (p[i] != u'-' && p[i] != u'\u2013')) return false;
+  ++i;
+  while (i < n && p[i] == u' ') ++i;
+  if (i == n || p[i] < u'A' || (p[i] > u'Z' && p[i] < u'a') || (p[i] > u'z' && p[i] < 0xC0)) {
+    return false;
+  }
+  UniString number(piece.GetAllocator());
+  number.AppendUtf16N(p + start, static_cast<std::int32_t>(end - start));
+  number.ToUpper();
+  if (!IsPlainHouseNumber(std::u16string_view(number.GetUnits(), number.GetUnitLength())))
+    return false;
+  numberEnd = end;
+  restStart = i;
+  return true;
 }
 
 bool IsBrazilianPostalCodeLine(const UniString& line) {

@@ -107,8 +107,13 @@ bool IsEnglishStreetNameLine(const UniString& line, std::int32_t country);
 // NOR, POL, CZE, SVK, SWE, FIN, ROU).
 bool IsPostalFirstCountry(std::int32_t country);
 
+// True when `word` (in capitals) is a month as a Brazilian street named
+// after a date writes it ("MARÇO", also without its cedilla).
+bool IsBrazilianMonth(std::u16string_view word);
+
 // True when the comma piece `number` is a house number alone ("64", "12b")
-// and `street`, the piece before it, a street's name without digits: the
+// and `street`, the piece before it, a street's name without digits (a
+// Brazilian date's day, "Rua 25 de Março", is a word of the name): the
 // Spanish, Italian and Brazilian way of writing the number after a comma
 // ("Calle Mayor, 5", "Via Roma, 10", "Avenida Paulista, 1000"), the two one
 // street line. Every other country gives false.
@@ -215,12 +220,32 @@ bool IsBrazilianDistrictLine(const UniString& line);
 // ANDAR and their short forms).
 bool IsBrazilianComplementWord(std::u16string_view word);
 
+// True when `line` is a Brazilian street line with its house number and a
+// place after it behind a dash ("Avenida Paulista 1000 - Bela Vista"), with
+// `cut` the unit offset just past the number and `placeStart` that of the
+// place's first character; not for the complement behind the dash ("500 -
+// apto 12").
+bool FindBrazilianPlaceAfterStreetNumber(const UniString& line, std::uint32_t& cut,
+                                         std::uint32_t& placeStart);
+
+// True when `line` is the complement of a Brazilian street address alone,
+// as a host cuts it off at its comma ("apto 12", "Bloco B Apto 101"): a
+// complement word first, two to six words.
+bool IsBrazilianComplementLine(const UniString& line);
+
 // True when `line` is a Brazilian street line whose house number is
 // followed by the address's complement ("Avenida Paulista 1000 Bloco B
 // Apto 101"), with `cut` the unit offset of the complement's first word
 // (BLOCO, APTO, CASA, SALA, LOJA, ANDAR and their short forms): a word
 // without digits before the number, a word after the complement word.
 bool FindBrazilianComplementCut(const UniString& line, std::uint32_t& cut);
+
+// True when `piece` is a Brazilian house number with the place after it
+// behind a dash ("1000 - Bela Vista", "10 – Salvador - BA"), with
+// `numberEnd` the unit offset just past the number and `restStart` that of
+// the place's first character.
+bool FindBrazilianNumberBeforeDash(const UniString& piece, std::uint32_t& numberEnd,
+                                   std::uint32_t& restStart);
 
 // True when `line` is a Brazilian CEP alone ("11900-000", "11900000").
 bool IsBrazilianPostalCodeLine(const UniString& line);

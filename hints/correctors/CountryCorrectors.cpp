@@ -150,8 +150,10 @@ void HintCorrectorCHE::PhaseC(std::int32_t pass) {
 
 void HintCorrectorBRA::PhaseB(std::int32_t pass) {
   BasePhaseB(pass);
+  ForEachPosition([this](std::uint64_t p) { ReadBrazilianComplementAfterDash(p); });
   ForEachPosition([this](std::uint64_t p) { ReadBrazilianDateAsStreetName(p); });
   if (pass == 0) {
+    ForEachPosition([this](std::uint64_t p) { ReadBrazilianNumberSignWithNumber(p); });
     ForEachPosition([this](std::uint64_t p) {
       correctHints_Deactivate_CAL_left_to_NR(p);
       correctHints_Deactivate_DAL_right_to_NR(p);

@@ -175,6 +175,13 @@ class HintCorrector {
   // ("FRANKFURT A M", "FRANKFURT A. M.": a. for am) is no street type word:
   // the street readings over it are switched off.
   void DeactivateStreetOnShortenedParticle(std::uint64_t p);
+  // A Brazilian house number written after its sign ("Nº 1000", "n° 500")
+  // is one house number: its digits are no postal code of their own.
+  void ReadBrazilianNumberSignWithNumber(std::uint64_t p);
+  // The complement behind a dash after a Brazilian house number ("500 -
+  // apto 12") is the sub-building of its own words: the number before the
+  // dash is no sub-building's.
+  void ReadBrazilianComplementAfterDash(std::uint64_t p);
 
   // ---- Widening and completing rules (WideningRules.cpp) ----
   void correctHints_Expand_LO_to_the_right(std::uint64_t p);

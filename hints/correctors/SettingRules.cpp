@@ -11,6 +11,7 @@
 #include "hints/correctors/HintCorrector.h"
 #include "hints/correctors/RuleValues.h"
 #include "text/constants/CountryIndex.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 
@@ -209,19 +210,6 @@ void HintCorrector::SetHouseNameBeforeNumberedStreet() {
 
 namespace {
 
-// The months a Brazilian street named after a date is written with, as its
-// match text holds them (upper case, MARÇO with or without its cedilla).
-bool IsBrazilianMonth(const UniString& word) {
-  static const char16_t* const kMonths[] = {
-      u"JANEIRO", u"FEVEREIRO", u"MARÇO", u"MARCO",    u"ABRIL",   u"MAIO",     u"JUNHO",
-      u"JULHO",   u"AGOSTO",    u"SETEMBRO", u"OUTUBRO", u"NOVEMBRO", u"DEZEMBRO"};
-  const std::u16string_view text(word.GetUnits(), word.GetUnitLength());
-  for (const char16_t* month : kMonths) {
-    if (text == month) return true;
-  }
-  return false;
-}
-
 // A day of the month in digits: one or two digits from 1 to 31.
 bool IsDayOfMonth(const TokenEntry& token) {
   const UniString& text = token.matchText;
@@ -237,7 +225,8 @@ void HintCorrector::ReadBrazilianDateAsStreetName(std::uint64_t p) {
   static const char* const kRule = "ReadBrazilianDateAsStreetName";
   if (Country() != Country::kBRA || p + 2 >= TokenCount() || BreakInside(p, 3)) return;
   if (!IsDayOfMonth(m_range.GetToken(p)) || !m_range.GetToken(p + 1).matchText.EqualsAscii("DE") ||
-      !IsBrazilianMonth(m_range.GetToken(p + 2).matchText)) {
+      !IsBrazilianMonth(std::u16string_view(m_range.GetToken(p + 2).matchText.GetUnits(),
+                                            m_range.GetToken(p + 2).matchText.GetUnitLength()))) {
     return;
   }
   // The day, DE and the month are words of a street's name ("RUA 25 DE
@@ -255,6 +244,52 @@ void HintCorrector::ReadBrazilianDateAsStreetName(std::uint64_t p) {
   // No reading holds the date whole: it is a street of its own, which a
   // street type word before it joins.
   AddCorrection(kRule, D_ST, p, 3, 600000);
+}
+
+void HintCorrector::ReadBrazilianNumberSignWithNumber(std::uint64_t p) {
+  static const char* const kRule = "ReadBrazilianNumberSignWithNumber";
+  if (Country() != Country::kBRA || p + 2 >= TokenCount() || BreakInside(p, 3)) return;
+  // The tokenizer cuts the sign into its letter and the ordinal or degree
+  // sign, written together ("Nº"); the digits follow after a blank or not.
+  const TokenEntry& letter = m_range.GetToken(p);
+  const TokenEntry& sign = m_range.GetToken(p + 1);
+  if (!letter.matchText.EqualsAscii("N") || !letter.normalizedTrailingSeparators.IsEmpty() ||
+      sign.text.GetUnitLength() != 1 ||
+      (sign.text.GetUnits()[0] != u'\u00BA' && sign.text.GetUnits()[0] != u'\u00B0') ||
+      m_range.GetToken(p + 2).digitsOnly == 0) {
+    return;
+  }
+  // The sign alone read as the number, and the digits read as anything
+  // else, give way to the whole.
+  HintRecordPointers inside(m_allocator, 1);
+  m_store.CollectStartingIn(inside, static_cast<std::int64_t>(p), 3);
+  DeactivateWhere(inside, kRule, [p](const HintRecord& r) {
+    return r.GetMask() != D_NR || static_cast<std::uint64_t>(r.GetFirst()) != p || r.GetCount() != 3;
+  });
+  AddCorrection(kRule, D_NR, p, 3, kFullPercent);
+}
+
+void HintCorrector::ReadBrazilianComplementAfterDash(std::uint64_t p) {
+  static const char* const kRule = "ReadBrazilianComplementAfterDash";
+  if (Country() != Country::kBRA || p + 1 >= TokenCount()) return;
+  const TokenEntry& number = m_range.GetToken(p);
+  // The dash may mark a break of its own; a comma or semicolon beside it
+  // ends the number's part.
+  const UniString& dash = number.normalizedTrailingSeparators;
+  const std::u16string_view complement(m_range.GetToken(p + 1).matchText.GetUnits(),
+                                       m_range.GetToken(p + 1).matchText.GetUnitLength());
+  if (number.digitsOnly == 0 || dash.FindChar(u'-', 0) < 0 || dash.FindChar(u',', 0) >= 0 ||
+      dash.FindChar(u';', 0) >= 0 || !IsBrazilianComplementWord(complement)) {
+    return;
+  }
+  // The complement's word and the number or letter after it.
+  const std::int64_t count = p + 2 < TokenCount() && !BreakInside(p + 1, 2) ? 2 : 1;
+  HintRecordPointers across(m_allocator, 1);
+  m_store.CollectStartingIn(across, static_cast<std::int64_t>(p), 1);
+  DeactivateWhere(across, kRule, [](const HintRecord& r) {
+    return r.GetMask() == D_SBLDG && r.GetCount() > 1;
+  });
+  AddCorrection(kRule, D_SBLDG, p + 1, count, kFullPercent);
 }
 
 }  // namespace QV

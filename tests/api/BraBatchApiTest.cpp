@@ -154,14 +154,21 @@ TEST_F(BraNoNumberBatchApiTest, NoNumberWordIsNoHouseNumber) {
 }
 
 // The complement written after the house number on the street line (a
-// block, a flat) is the sub-building: the house number stays the street's,
-// the flat's number is neither the house number nor, without a CEP, the
-// postal code.
+// block, a flat), or on a line of its own below the number's, is the
+// sub-building: the house number stays the street's, the flat's number is
+// neither the house number nor, without a CEP, the postal code.
 TEST_F(BraNoNumberBatchApiTest, ComplementAfterTheNumberIsTheSubBuilding) {
-  for (const char* street : {"RUA AUGUSTA 1500 BLOCO B APTO 101", "Rua Augusta 1500 apto 12"}) {
-    SCOPED_TRACE(street);
+  const std::vector<std::vector<const char*>> inputs = {
+      {"RUA AUGUSTA 1500 BLOCO B APTO 101", "CAMPINAS - SP"},
+      {"Rua Augusta 1500 apto 12", "CAMPINAS - SP"},
+      {"Rua Augusta 1500", "apto 12", "CAMPINAS - SP"},
+      {"Rua Augusta", "1500", "Bloco B Apto 101", "CAMPINAS - SP"},
+      {"Rua Augusta", "1500 - apto 12", "CAMPINAS - SP"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(lines[lines.size() - 2]);
     ASSERT_EQ(QV_ClearData(ao), 0);
-    ProcessLines("BRA", {street, "CAMPINAS - SP"});
+    ProcessLines("BRA", lines);
     EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
     EXPECT_EQ(Element("Street"), "RUA AUGUSTA") << summary;
     EXPECT_EQ(Element("Number"), "1500") << summary;
@@ -195,6 +202,12 @@ TEST_F(BraDistrictBatchApiTest, DistrictLineIsTheSecondLocality) {
   const std::vector<std::vector<const char*>> inputs = {
       {"Rua Chile 10", "Bela Vista", "Salvador - BA", "40020-000"},
       {"Rua Chile 10", "Bela Vista", "Salvador - BA"},
+      // The number after its own comma, the district after it behind a
+      // dash, as a host cuts "Rua Chile, 10 - Bela Vista, Salvador - BA".
+      {"Rua Chile", "10 - Bela Vista", "Salvador - BA"},
+      {"Rua Chile", "10", "Bela Vista", "Salvador - BA"},
+      // The district behind a dash on the street line itself.
+      {"Rua Chile 10 - Bela Vista", "Salvador - BA"},
   };
   for (const auto& lines : inputs) {
     SCOPED_TRACE(lines.size());

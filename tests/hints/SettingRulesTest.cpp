@@ -209,5 +209,68 @@ TEST_F(SettingRulesTest, BrazilianDateInDigitsIsAStreetsName) {
   }
 }
 
+// A Brazilian number sign ("Nº", "N°") with the digits after it, with or
+// without a blank, is one house number: the sign alone read as the number
+// and the digits read as a postal code give way. Without the sign's second
+// character, with a delimiter inside or in another country nothing changes.
+TEST_F(SettingRulesTest, BrazilianNumberSignAndItsDigitsAreOneNumber) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    bool whole;
+  } cases[] = {
+      {"AVENIDA PAULISTA N\xBA 1000, SAO PAULO - SP", Country::kBRA, true},
+      {"AVENIDA PAULISTA N\xB0" "1000, SAO PAULO - SP", Country::kBRA, true},
+      {"AVENIDA PAULISTA N 1000, SAO PAULO - SP", Country::kBRA, false},
+      {"AVENIDA PAULISTA N\xBA, 1000, SAO PAULO - SP", Country::kBRA, false},
+      {"AVENIDA PAULISTA N\xBA CASA, SAO PAULO - SP", Country::kBRA, false},
+      {"AVENIDA PAULISTA N\xBA 1000, SAO PAULO - SP", Country::kPRT, false},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    // The sign at 2, what follows it at 3 or 4.
+    const std::int32_t digits = std::string(c.text).find("N 1000") != std::string::npos ? 3 : 4;
+    Set(HS_KEYWORD, D_NR, 2, 2);
+    Set(HS_KEYWORD, C_PC, digits, 1, 800000);
+    Set(HS_GRAMMAR, D_NR, digits, 1, 900000);
+    for (std::int32_t p = 0; p <= digits; ++p) corrector->ReadBrazilianNumberSignWithNumber(p);
+    EXPECT_EQ(Corrected(D_NR, 2, 3), c.whole) << c.text << " " << c.country;
+    EXPECT_EQ(Corrections(), c.whole ? 1u : 0u) << c.text;
+    EXPECT_EQ(Active(HS_KEYWORD, D_NR, 2, 2), !c.whole) << c.text;
+    EXPECT_EQ(Active(HS_KEYWORD, C_PC, digits, 1), !c.whole) << c.text;
+    EXPECT_EQ(Active(HS_GRAMMAR, D_NR, digits, 1), !c.whole) << c.text;
+  }
+}
+
+// A complement word behind a dash after a Brazilian house number: the
+// sub-building over the number and the dash gives way to the complement's
+// own words. Without the dash, with a delimiter or in another country
+// nothing changes.
+TEST_F(SettingRulesTest, BrazilianComplementAfterADashIsItsOwnSubBuilding) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::int32_t words;  // of the complement; 0: no correction
+  } cases[] = {
+      {"RUA AUGUSTA, 500 - APTO 12, SAO PAULO - SP", Country::kBRA, 2},
+      {"RUA AUGUSTA, 500 - SALA 3, SAO PAULO - SP", Country::kBRA, 2},
+      {"RUA AUGUSTA, 500 - FUNDOS, SAO PAULO - SP", Country::kBRA, 1},
+      {"RUA AUGUSTA 500 - APTO 12, SAO PAULO - SP", Country::kBRA, 2},
+      {"RUA AUGUSTA, 500 -, APTO 12, SAO PAULO - SP", Country::kBRA, 0},
+      {"RUA AUGUSTA, 500 APTO 12, SAO PAULO - SP", Country::kBRA, 0},
+      {"RUA AUGUSTA, 500 - CENTRO, SAO PAULO - SP", Country::kBRA, 0},
+      {"RUA AUGUSTA, 500, APTO 12, SAO PAULO - SP", Country::kBRA, 0},
+      {"RUA AUGUSTA, 500 - APTO 12, SAO PAULO - SP", Country::kPRT, 0},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    Set(HS_GRAMMAR, D_SBLDG, 2, 2);
+    for (std::int32_t p = 0; p < 4; ++p) corrector->ReadBrazilianComplementAfterDash(p);
+    EXPECT_EQ(Corrected(D_SBLDG, 3, c.words), c.words != 0) << c.text << " " << c.country;
+    EXPECT_EQ(Corrections(), c.words != 0 ? 1u : 0u) << c.text;
+    EXPECT_EQ(Active(HS_GRAMMAR, D_SBLDG, 2, 2), c.words == 0) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -46,6 +46,12 @@ TEST_F(DefaultCountryLinesTest, LastLineOfTheDefaultCountry) {
       {u"SALVADOR - BA", Country::kBRA, true},
       {u"VITORIA - ES", Country::kBRA, true},
       {u"SALVADOR - BA 40020-000", Country::kBRA, true},
+      // The house number before a dash, the street's piece cut off at its
+      // comma ("Rua Chile, 10 - Salvador - BA").
+      {u"10 - Salvador - BA", Country::kBRA, true},
+      {u"10 - Vitória - ES", Country::kBRA, true},
+      {u"10 - Chile", Country::kBRA, false},
+      {u"10 - Salvador - BA", Country::kUSA, false},
       {u"Yellowknife NT", Country::kCAN, true},
       {u"NT", Country::kAUS, true},
       {u"Darwin NT 0800", Country::kAUS, true},

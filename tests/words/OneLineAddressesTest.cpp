@@ -809,6 +809,133 @@ TEST_F(OneLineAddressesTest, BrazilianComplementAfterTheHouseNumber) {
   }
 }
 
+// A house number on the piece after its street's joins that street, in
+// Brazil also after its sign; a street piece that already holds a number
+// keeps the next piece apart, except the day of a date the street is named
+// after.
+TEST_F(OneLineAddressesTest, NumberPieceAfterABrazilianStreet) {
+  const struct {
+    const char16_t* street;
+    const char16_t* number;
+    bool joins;
+  } cases[] = {
+      {u"Avenida Paulista", u"1000", true},
+      {u"Rua 25 de Março", u"100", true},
+      {u"RUA 25 DE MARCO", u"100A", true},
+      {u"Rua 7 de Setembro", u"100", true},
+      {u"Avenida 15 de Novembro", u"700", true},
+      {u"Rua Augusta 500", u"12", false},          // the street's number is written
+      {u"Rua 32 de Março", u"100", false},         // no day of a month
+      {u"Rua 25 de Outubro 10", u"100", false},    // the date and a number after it
+      {u"Rua 25 de Flores", u"100", false},        // no month after DE
+      {u"Rua 25 de Março", u"Apto 12", false},     // no house number
+      // The number after its sign.
+      {u"Avenida Paulista", u"nº 1000", true},
+      {u"Avenida Paulista", u"n. 1000", true},
+      {u"Rua Chile", u"N°10", true},
+      {u"Rua 25 de Março", u"nº 100", true},
+      {u"Avenida Paulista", u"nº", false},
+      {u"Avenida Paulista", u"nº casa", false},
+      {u"Avenida Paulista", u"nº 1000 fundos", false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string street(c.street);
+    SCOPED_TRACE(std::string(street.begin(), street.end()));
+    EXPECT_EQ(IsNumberPieceOfStreet(Make(street, region_.get()), Make(c.number, region_.get()),
+                                    Country::kBRA),
+              c.joins);
+  }
+  // The date's day is no word of a name elsewhere, nor the sign before the
+  // number.
+  EXPECT_FALSE(IsNumberPieceOfStreet(Make(u"Calle 2 de Mayo", region_.get()),
+                                     Make(u"5", region_.get()), Country::kESP));
+  EXPECT_FALSE(IsNumberPieceOfStreet(Make(u"Calle Mayor", region_.get()),
+                                     Make(u"nº 5", region_.get()), Country::kESP));
+}
+
+// A Brazilian street line with its number and a place behind a dash: where
+// the street line ends and the place starts.
+TEST_F(OneLineAddressesTest, BrazilianPlaceAfterTheStreetNumber) {
+  const struct {
+    const char16_t* line;
+    const char16_t* street;  // empty: no cut
+    const char16_t* place;
+  } cases[] = {
+      {u"Avenida Paulista 1000 - Bela Vista", u"Avenida Paulista 1000", u"Bela Vista"},
+      {u"Rua Chile 10 – Centro", u"Rua Chile 10", u"Centro"},
+      {u"Rua Augusta 500 - apto 12", u"", u""},      // the complement
+      {u"Avenida Paulista - Bela Vista", u"", u""},  // no number before the dash
+      {u"Rua 25 - Centro", u"Rua 25", u"Centro"},    // a street named by its number, as written
+      {u"Rua 7 Lote 2 10 - Centro", u"", u""},       // digits in the name
+      {u"Avenida Paulista 1000-Bela Vista", u"", u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t cut = 0, placeStart = 0;
+    const std::u16string street(c.street);
+    const bool found = FindBrazilianPlaceAfterStreetNumber(Make(line, region_.get()), cut, placeStart);
+    EXPECT_EQ(found, !street.empty());
+    if (found) {
+      EXPECT_EQ(line.substr(0, cut), street);
+      EXPECT_EQ(line.substr(placeStart), std::u16string(c.place));
+    }
+  }
+}
+
+// The complement alone, as a host cuts it off at its comma.
+TEST_F(OneLineAddressesTest, BrazilianComplementLine) {
+  const struct {
+    const char16_t* line;
+    bool complement;
+  } cases[] = {
+      {u"apto 12", true},
+      {u"Bloco B Apto 101", true},
+      {u"Ap. 12", true},
+      {u"Apto", false},                        // the word alone
+      {u"Bela Vista", false},                  // a district
+      {u"Rua Augusta 500 apto 12", false},     // the street line with it
+      {u"Casa 1 Casa 2 Casa 3 Casa 4", false}, // more words than a complement
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsBrazilianComplementLine(Make(line, region_.get())), c.complement);
+  }
+}
+
+// A Brazilian house number with the place after it behind a dash: where the
+// number ends and the place starts.
+TEST_F(OneLineAddressesTest, BrazilianNumberBeforeADash) {
+  const struct {
+    const char16_t* piece;
+    const char16_t* number;  // empty: no cut
+    const char16_t* place;
+  } cases[] = {
+      {u"1000 - Bela Vista", u"1000", u"Bela Vista"},
+      {u" 10 – Centro", u"10", u"Centro"},
+      {u"100A - Salvador - BA", u"100A", u"Salvador - BA"},
+      {u"10-12 Centro", u"", u""},          // a number of its own
+      {u"10 - 12", u"", u""},               // no place after the dash
+      {u"1000 Bela Vista", u"", u""},       // no dash
+      {u"Apto 10 - Bloco B", u"", u""},     // no number first
+      {u"123456 - Centro", u"", u""},       // too long for a house number
+  };
+  for (const auto& c : cases) {
+    const std::u16string piece(c.piece);
+    SCOPED_TRACE(std::string(piece.begin(), piece.end()));
+    std::uint32_t numberEnd = 0, restStart = 0;
+    const std::u16string number(c.number);
+    const bool found = FindBrazilianNumberBeforeDash(Make(piece, region_.get()), numberEnd, restStart);
+    EXPECT_EQ(found, !number.empty());
+    if (found) {
+      const std::size_t start = piece.find_first_not_of(u' ');
+      EXPECT_EQ(piece.substr(start, numberEnd - start), number);
+      EXPECT_EQ(piece.substr(restStart), std::u16string(c.place));
+    }
+  }
+}
+
 TEST_F(OneLineAddressesTest, BrazilianCepAndKilometreMarkLines) {
   const struct {
     const char16_t* line;
