@@ -110,6 +110,16 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
       if (m == C_PC || m == C_LO1) return;
     }
     AddCorrection(kRule, D_ST, i, static_cast<std::int64_t>(e - i), kFullPercent);
+    // The commune's line after the delimiter is then the commune. Where a
+    // word found by shortening it had a locality reading that a rule
+    // switched off (TOUL of "TOULOUZE", no postal code before it), no
+    // filler may read the commune there either: the line is given its
+    // locality reading here, as a commune that no hint reaches at all gets
+    // from a filler ("BORDAUX").
+    if (toDelimiter && wholeLine && m_store.HasDeactivated(C_LO1, static_cast<std::int64_t>(e)) &&
+        !BreakInside(e, n - e)) {
+      AddCorrection(kRule, C_LO1, e, static_cast<std::int64_t>(n - e), kFullPercent);
+    }
     // In France the commune words after the type word of the street's own
     // line are the street's: read as a commune beside the one after the
     // delimiter they made a second locality ("SAINT-HONORE" of RUE

@@ -171,6 +171,44 @@ TEST_F(WideningRulesTest, FrenchStreetLineBeforeAnUnreadCommuneEndsAtItsDelimite
   EXPECT_EQ(Corrections(), 0u);
 }
 
+// A misspelt commune whose shortened word names another commune (TOUL of
+// "TOULOUZE") had that locality reading switched off, no postal code before
+// it; a filler is refused where a reading of its kind was switched off, so
+// the commune after the widened street line gets its locality reading from
+// the rule. A commune no hint reaches at all is left to the filler.
+TEST_F(WideningRulesTest, FrenchCommuneAfterAWidenedStreetLineIsTheLocality) {
+  struct Case {
+    const char* text;
+    std::int32_t street;   // the type word's position
+    std::int32_t commune;  // the commune's position, the last
+    bool switchedOff;      // a locality reading there was switched off
+  };
+  for (const Case& c : {Case{"PLACE DU CAPITOLE, TOULOUZE", 0, 3, true},
+                        Case{"5 RUE DES LILAS, ANTONYY", 1, 4, true},
+                        Case{"RUE SAINTE CATHERINE, BORDAUX", 0, 3, false}}) {
+    Prepare(c.text, Country::kFRA);
+    ASSERT_EQ(count, static_cast<std::uint64_t>(c.commune) + 1) << c.text;
+    Set(HS_KEYWORD, D_ST, c.street, 1);
+    if (c.switchedOff) {
+      const std::int64_t i = Store().SetHint(HS_CORRECTION, C_LO1, c.commune, 1, 950000);
+      ASSERT_GE(i, 0);
+      Store().GetList(static_cast<std::uint64_t>(c.commune))[static_cast<std::uint64_t>(i)].Deactivate();
+    }
+    for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+    EXPECT_TRUE(Corrected(D_ST, c.street, 3)) << c.text;
+    EXPECT_EQ(Corrected(C_LO1, c.commune, 1), c.switchedOff) << c.text;
+  }
+  // A line after the commune's: the commune is not the rest of the text.
+  Prepare("PLACE DU CAPITOLE, TOULOUZE, CEDEX", Country::kFRA);
+  Set(HS_KEYWORD, D_ST, 0, 1);
+  const std::int64_t i = Store().SetHint(HS_CORRECTION, C_LO1, 3, 1, 950000);
+  ASSERT_GE(i, 0);
+  Store().GetList(3)[static_cast<std::uint64_t>(i)].Deactivate();
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+  EXPECT_FALSE(Corrected(C_LO1, 3, 1));
+  EXPECT_FALSE(Corrected(C_LO1, 3, 2));
+}
+
 // In France a commune word after the type word of a street that takes its
 // whole line is the street's: its locality hint goes off ("SAINT HONORE" of
 // RUE SAINT HONORE, PARIS, which read as a second locality); the type word's
