@@ -170,6 +170,12 @@ class HintCorrector {
   // street's name: its words lose every other reading, and where no street
   // holds the date whole it becomes one.
   void ReadBrazilianDateAsStreetName(std::uint64_t p);
+  // A French CEDEX at p ending the text after its commune, with or without
+  // its office number ("92160 ANTONY CEDEX", "75002 PARIS CEDEX 02"), is the
+  // commune's distribution mark: the commune's locality hints take it, and
+  // its own readings (a postal code, a delivery service, a house number) go
+  // off.
+  void ReadFrenchCedexWithItsCommune(std::uint64_t p);
 
   // ---- Widening and completing rules (WideningRules.cpp) ----
   void correctHints_Expand_LO_to_the_right(std::uint64_t p);
