@@ -170,6 +170,11 @@ class HintCorrector {
   // street's name: its words lose every other reading, and where no street
   // holds the date whole it becomes one.
   void ReadBrazilianDateAsStreetName(std::uint64_t p);
+  // A French street named after a date ("5 AVENUE DU 8 MAI 1945, LYON"):
+  // the day, the month and the year that end the street's line are words of
+  // the street that opens it with its type word, not a house number or a
+  // postal code.
+  void ReadFrenchDateAsStreetName(std::uint64_t p);
   // A French CEDEX at p ending the text after its commune, with or without
   // its office number ("92160 ANTONY CEDEX", "75002 PARIS CEDEX 02"), is the
   // commune's distribution mark: the commune's locality hints take it, and
