@@ -87,12 +87,16 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
     toDelimiter = true;
   }
   if (e >= n) return;
+  // A French last line opens with its postal code: a line before it is the
+  // street's.
+  const bool beforeCode = !toDelimiter && Country() == Country::kFRA && Holds(e, C_PC);
   // Streets from position 1 on, wherever p is; one at position 0 is never
   // widened, except a French street line that opens the text and ends at its
   // delimiter before a commune no hint reaches ("RUE SAINTE CATHERINE,
-  // BORDAUX"): left at its type word, the commune after the delimiter became
-  // the street and a word of the street line the commune.
-  for (std::uint64_t i = toDelimiter ? 0 : 1; i < e; ++i) {
+  // BORDAUX") or before the postal code ("RUE SAINTE CATHERINE, 33000
+  // BORDEAUX"): left at its type word, a word of the street line became a
+  // commune or a province, and the commune after the delimiter the street.
+  for (std::uint64_t i = toDelimiter || beforeCode ? 0 : 1; i < e; ++i) {
     if (!Holds(i, D_ST)) continue;
     // A street that starts with its type word and ends its line takes the
     // words up to the delimiter, though one of them also names a commune
@@ -100,7 +104,7 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
     // the commune stands after the delimiter.
     const bool wholeLine = HoldsFrom(i, HS_KEYWORD, D_ST) && e - i >= 2 &&
                            !BreakInside(i, e - i) && BreakInside(i, e - i + 1);
-    if (toDelimiter && !wholeLine) continue;
+    if ((toDelimiter || i == 0) && !wholeLine) continue;
     HintRecordPointers overlapping(m_allocator, 1);
     m_store.CollectOverlapping(overlapping, static_cast<std::int64_t>(i),
                                static_cast<std::int64_t>(e - i));

@@ -171,6 +171,35 @@ TEST_F(WideningRulesTest, FrenchStreetLineBeforeAnUnreadCommuneEndsAtItsDelimite
   EXPECT_EQ(Corrections(), 0u);
 }
 
+// A French street line opening the text before the postal code of the last
+// line takes its whole line though it starts at position 0: left at its type
+// word, its other words were read as a commune ("SAINTE CATHERINE") beside
+// the one after the code. Without the delimiter, or elsewhere, the street at
+// position 0 stays as it is.
+TEST_F(WideningRulesTest, FrenchStreetLineOpeningTheTextBeforeThePostalCode) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int32_t words;  // the street line's words, the postal code after them
+    bool widened;
+  };
+  for (const Case& c : {Case{"RUE SAINTE CATHERINE, 33000 BORDEAUX", Country::kFRA, 3, true},
+                        Case{"RUE NATIONALE, 59000 LILLE", Country::kFRA, 2, true},
+                        Case{"RUE SAINTE CATHERINE 33000 BORDEAUX", Country::kFRA, 3, false},
+                        Case{"RUE SAINTE CATHERINE, 33000 BORDEAUX", Country::kESP, 3, false}}) {
+    Prepare(c.text, c.country);
+    Set(HS_KEYWORD, D_ST, 0, 1);
+    Set(HS_REFERENCE, C_LO1, 1, c.words - 1);  // a commune inside the street's line
+    Set(HS_REFERENCE, C_PC, c.words, 1);
+    Set(HS_REFERENCE, C_LO1, c.words + 1, 1);
+    for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+    EXPECT_EQ(Corrected(D_ST, 0, c.words), c.widened) << c.text << " " << c.country;
+    EXPECT_EQ(Active(HS_REFERENCE, C_LO1, 1, c.words - 1), !c.widened || c.country != Country::kFRA)
+        << c.text;
+    EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, c.words + 1, 1)) << c.text;
+  }
+}
+
 // A misspelt commune whose shortened word names another commune (TOUL of
 // "TOULOUZE") had that locality reading switched off, no postal code before
 // it; a filler is refused where a reading of its kind was switched off, so
