@@ -1013,17 +1013,14 @@ namespace {
 // MAI"): a day of one or two digits (or 1ER) before a month, or a year of
 // four digits after the month of such a day.
 bool IsFrenchStreetDateWord(const std::vector<std::u16string_view>& w, std::size_t i) {
-  static constexpr std::u16string_view kMonths =
-      u" JANVIER FEVRIER FÉVRIER MARS AVRIL MAI JUIN JUILLET AOUT AOÛT SEPTEMBRE OCTOBRE "
-      u"NOVEMBRE DECEMBRE DÉCEMBRE ";
   const auto isDay = [](std::u16string_view x) {
     if (x == u"1ER") return true;
     if (!IsAllDigits(x) || x.size() > 2) return false;
     const int day = x.size() == 1 ? x[0] - u'0' : (x[0] - u'0') * 10 + (x[1] - u'0');
     return day >= 1 && day <= 31;
   };
-  if (i + 1 < w.size() && isDay(w[i]) && InList(kMonths, w[i + 1])) return true;
-  return i >= 2 && w[i].size() == 4 && IsAllDigits(w[i]) && InList(kMonths, w[i - 1]) &&
+  if (i + 1 < w.size() && isDay(w[i]) && IsFrenchMonthName(w[i + 1])) return true;
+  return i >= 2 && w[i].size() == 4 && IsAllDigits(w[i]) && IsFrenchMonthName(w[i - 1]) &&
          isDay(w[i - 2]);
 }
 
@@ -1044,6 +1041,13 @@ bool IsFrenchStreetLine(const UniString& street, std::u16string_view types) {
 }
 
 }  // namespace
+
+bool IsFrenchMonthName(std::u16string_view word) {
+  static constexpr std::u16string_view kMonths =
+      u" JANVIER FEVRIER FÉVRIER MARS AVRIL MAI JUIN JUILLET AOUT AOÛT SEPTEMBRE OCTOBRE "
+      u"NOVEMBRE DECEMBRE DÉCEMBRE ";
+  return InList(kMonths, word);
+}
 
 bool IsFrenchStreetAndCommune(const UniString& street, const UniString& commune,
                               std::int32_t country) {

@@ -11,6 +11,7 @@
 #include "hints/correctors/HintCorrector.h"
 #include "hints/correctors/RuleValues.h"
 #include "text/constants/CountryIndex.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 
@@ -231,20 +232,6 @@ bool IsDayOfMonth(const TokenEntry& token) {
   return day >= 1 && day <= 31;
 }
 
-// The months a French street named after a date is written with, as its
-// match text holds them (upper case, with or without their accents).
-bool IsFrenchMonth(const UniString& word) {
-  static const char16_t* const kMonths[] = {
-      u"JANVIER", u"FEVRIER",   u"FÉVRIER", u"MARS",     u"AVRIL",    u"MAI",     u"JUIN",
-      u"JUILLET", u"AOUT",      u"AOÛT",    u"SEPTEMBRE", u"OCTOBRE", u"NOVEMBRE", u"DECEMBRE",
-      u"DÉCEMBRE"};
-  const std::u16string_view text(word.GetUnits(), word.GetUnitLength());
-  for (const char16_t* month : kMonths) {
-    if (text == month) return true;
-  }
-  return false;
-}
-
 // A year in digits: four of them.
 bool IsYear(const TokenEntry& token) {
   return token.digitsOnly != 0 && token.matchText.GetUnitLength() == 4;
@@ -262,10 +249,9 @@ void HintCorrector::ReadFrenchDateAsStreetName(std::uint64_t p) {
       m_range.GetToken(month).matchText.EqualsAscii("ER")) {
     ++month;
   }
-  if (month + 1 >= n || BreakInside(p, month - p + 1) ||
-      !IsFrenchMonth(m_range.GetToken(month).matchText)) {
-    return;
-  }
+  if (month + 1 >= n || BreakInside(p, month - p + 1)) return;
+  const UniString& name = m_range.GetToken(month).matchText;
+  if (!IsFrenchMonthName(std::u16string_view(name.GetUnits(), name.GetUnitLength()))) return;
   std::uint64_t end = month + 1;
   if (!BreakInside(month, 2) && IsYear(m_range.GetToken(end))) ++end;
   // The date ends its street's line, before the commune's.
