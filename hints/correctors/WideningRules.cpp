@@ -87,16 +87,14 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
     toDelimiter = true;
   }
   if (e >= n) return;
-  // A French last line opens with its postal code: a line before it is the
-  // street's.
-  const bool beforeCode = !toDelimiter && Country() == Country::kFRA && Holds(e, C_PC);
   // Streets from position 1 on, wherever p is; one at position 0 is never
-  // widened, except a French street line that opens the text and ends at its
-  // delimiter before a commune no hint reaches ("RUE SAINTE CATHERINE,
-  // BORDAUX") or before the postal code ("RUE SAINTE CATHERINE, 33000
-  // BORDEAUX"): left at its type word, a word of the street line became a
-  // commune or a province, and the commune after the delimiter the street.
-  for (std::uint64_t i = toDelimiter || beforeCode ? 0 : 1; i < e; ++i) {
+  // widened, except a French street line that opens the text with its type
+  // word and ends at its delimiter, before the postal code, the commune or
+  // a commune no hint reaches ("RUE NATIONALE, LILLE", "RUE SAINTE
+  // CATHERINE, 33000 BORDEAUX", "RUE SAINTE CATHERINE, BORDAUX"): left at
+  // its type word, a word of the street line became a commune or a
+  // province, or the commune after the delimiter the street.
+  for (std::uint64_t i = Country() == Country::kFRA ? 0 : 1; i < e; ++i) {
     if (!Holds(i, D_ST)) continue;
     // A street that starts with its type word and ends its line takes the
     // words up to the delimiter, though one of them also names a commune

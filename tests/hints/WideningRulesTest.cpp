@@ -162,9 +162,17 @@ TEST_F(WideningRulesTest, FrenchStreetLineBeforeAnUnreadCommuneEndsAtItsDelimite
   Set(HS_KEYWORD, D_ST, 2, 1);
   for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
   EXPECT_EQ(Corrections(), 0u);
-  // A commune the hints reach keeps a street at the text's start at its type
-  // word.
+  // Before a commune the hints reach, the street line at the text's start
+  // takes its whole line too ("RUE NATIONALE, LILLE": left at RUE, NATIONALE
+  // was read as a province); a street at the start that is no whole line of
+  // its own stays at its type word.
   Prepare("RUE SAINTE CATHERINE, BORDEAUX", Country::kFRA);
+  Set(HS_KEYWORD, D_ST, 0, 1);
+  Set(HS_REFERENCE, C_LO1, 3, 1);
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+  EXPECT_TRUE(Corrected(D_ST, 0, 3));
+  EXPECT_EQ(Corrections(), 1u);
+  Prepare("RUE SAINTE CATHERINE BORDEAUX", Country::kFRA);
   Set(HS_KEYWORD, D_ST, 0, 1);
   Set(HS_REFERENCE, C_LO1, 3, 1);
   for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
