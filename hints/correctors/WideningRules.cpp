@@ -99,9 +99,13 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
     // A street that starts with its type word and ends its line takes the
     // words up to the delimiter, though one of them also names a commune
     // ("RUE" of RUE DE LA PAIX, "SAINT MICHEL" of BOULEVARD SAINT MICHEL):
-    // the commune stands after the delimiter.
-    const bool wholeLine = HoldsFrom(i, HS_KEYWORD, D_ST) && e - i >= 2 &&
-                           !BreakInside(i, e - i) && BreakInside(i, e - i + 1);
+    // the commune stands after the delimiter. A French last line opens with
+    // its postal code, so the street's line ends before the code, delimiter
+    // or not ("RUE DES LILAS 92160 ANTONY").
+    const bool lineEnds = BreakInside(i, e - i + 1) ||
+                          (Country() == Country::kFRA && !toDelimiter && Holds(e, C_PC));
+    const bool wholeLine =
+        HoldsFrom(i, HS_KEYWORD, D_ST) && e - i >= 2 && !BreakInside(i, e - i) && lineEnds;
     if ((toDelimiter || i == 0) && !wholeLine) continue;
     HintRecordPointers overlapping(m_allocator, 1);
     m_store.CollectOverlapping(overlapping, static_cast<std::int64_t>(i),

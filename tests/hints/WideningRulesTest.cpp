@@ -106,12 +106,21 @@ TEST_F(WideningRulesTest, StreetOfItsOwnLineTakesAWordThatAlsoNamesACommune) {
     for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
     EXPECT_TRUE(Corrected(D_ST, 1, 3)) << c.text;
   }
-  // The commune word stops the street where no delimiter ends the street's
-  // line there, and where the street's first word is no type word.
+  // Without a delimiter the postal code ends the street's line all the
+  // same: a French last line opens with it.
   Prepare("10 RUE DE PAIX 75002 PARIS", Country::kFRA);
   Set(HS_KEYWORD, D_ST, 1, 1);
   Set(HS_REFERENCE, C_LO1, 1, 1);
   Set(HS_KEYWORD, C_PC, 4, 1);
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+  EXPECT_TRUE(Corrected(D_ST, 1, 3));
+  // The commune word stops the street where neither a delimiter nor the
+  // postal code ends the street's line there, and where the street's first
+  // word is no type word.
+  Prepare("10 RUE DE PAIX PARIS", Country::kFRA);
+  Set(HS_KEYWORD, D_ST, 1, 1);
+  Set(HS_REFERENCE, C_LO1, 1, 1);
+  Set(HS_REFERENCE, C_LO1, 4, 1);
   for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
   EXPECT_EQ(Corrections(), 0u);
   Prepare("10 RUE DE PAIX, 75002 PARIS", Country::kFRA);
@@ -180,10 +189,10 @@ TEST_F(WideningRulesTest, FrenchStreetLineBeforeAnUnreadCommuneEndsAtItsDelimite
 }
 
 // A French street line opening the text before the postal code of the last
-// line takes its whole line though it starts at position 0: left at its type
-// word, its other words were read as a commune ("SAINTE CATHERINE") beside
-// the one after the code. Without the delimiter, or elsewhere, the street at
-// position 0 stays as it is.
+// line takes its whole line though it starts at position 0, with or without
+// a delimiter before the code: left at its type word, its other words were
+// read as a commune ("SAINTE CATHERINE") beside the one after the code.
+// Elsewhere the street at position 0 stays as it is.
 TEST_F(WideningRulesTest, FrenchStreetLineOpeningTheTextBeforeThePostalCode) {
   struct Case {
     const char* text;
@@ -193,7 +202,7 @@ TEST_F(WideningRulesTest, FrenchStreetLineOpeningTheTextBeforeThePostalCode) {
   };
   for (const Case& c : {Case{"RUE SAINTE CATHERINE, 33000 BORDEAUX", Country::kFRA, 3, true},
                         Case{"RUE NATIONALE, 59000 LILLE", Country::kFRA, 2, true},
-                        Case{"RUE SAINTE CATHERINE 33000 BORDEAUX", Country::kFRA, 3, false},
+                        Case{"RUE SAINTE CATHERINE 33000 BORDEAUX", Country::kFRA, 3, true},
                         Case{"RUE SAINTE CATHERINE, 33000 BORDEAUX", Country::kESP, 3, false}}) {
     Prepare(c.text, c.country);
     Set(HS_KEYWORD, D_ST, 0, 1);
