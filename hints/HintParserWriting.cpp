@@ -34,6 +34,18 @@ bool IsCompassLetterBeforeStreet(const TokenRange& number, const TokenRange& str
          !IsCanadianCompassLetter(street.GetToken(street.GetCount() - 1).matchText);
 }
 
+// Where a French locality group's distribution mark starts: its word CEDEX
+// after the commune, last or before the office number's digits ("ANTONY
+// CEDEX", "PARIS CEDEX 02"); 0 when the group has none.
+std::uint64_t FrenchCedexMarkStart(const TokenRange& g) {
+  const std::uint64_t n = g.GetCount();
+  for (const std::uint64_t k : {n - 1, n - 2}) {
+    if (k == 0 || k >= n || !g.GetToken(k).matchText.EqualsAscii("CEDEX")) continue;
+    if (k + 1 == n || g.GetToken(k + 1).digitsOnly != 0) return k;
+  }
+  return 0;
+}
+
 // The next locality level after a C_LO1 group, from 1 up to 32.
 std::uint32_t NextLocalityLevel(std::uint32_t level) { return level < 32 ? level * 2 : 32; }
 
@@ -144,14 +156,15 @@ void HintParser::EmitCombination(const HintCombination& c, AddressRecord& record
       const std::uint64_t i = record.AddLocalityEntry(level);
       record.SetLocalityAttr2(i, 0);
       record.SetLocalityElementListText(i, 1, g.GetText(0));
-      // A French commune with its distribution mark ("ANTONY CEDEX"): the
-      // mark is the locality's sorting code, as the line parser writes it.
-      if (m_country == Country::kFRA && g.GetCount() >= 2 &&
-          g.GetToken(g.GetCount() - 1).matchText.EqualsAscii("CEDEX")) {
-        const TokenRange commune = TokenRange::ConstructSub(g, 0, g.GetCount() - 1);
-        const TokenRange mark = TokenRange::ConstructSub(g, g.GetCount() - 1, 1);
+      // A French commune with its distribution mark ("ANTONY CEDEX", "PARIS
+      // CEDEX 02" with the office number): the mark is the locality's
+      // sorting code, as the line parser writes it.
+      if (const std::uint64_t mark = m_country == Country::kFRA ? FrenchCedexMarkStart(g) : 0;
+          mark != 0) {
+        const TokenRange commune = TokenRange::ConstructSub(g, 0, mark);
+        const TokenRange code = TokenRange::ConstructSub(g, mark, g.GetCount() - mark);
         record.SetLocalityElementListText(i, 1, commune.GetText(0));
-        record.SetLocalityElementListText(i, 6, mark.GetText(0));
+        record.SetLocalityElementListText(i, 6, code.GetText(0));
       }
     } else if (hint == C_PC) {
       const std::uint64_t i = record.AddPostalCodeEntry(0);

@@ -18,6 +18,8 @@ std::uint64_t TokenHintCheck::Count() const {
 void TokenHintCheck::RunFor(std::int32_t country, const TokenRange& input, HintMaskTable& hints) {
   if (country == Country::kCAN) {
     TokenHintCheckCAN(input, hints, country).Run();
+  } else if (country == Country::kFRA) {
+    TokenHintCheckFRA(input, hints, country).Run();
   } else if (country == Country::kNZL) {
     TokenHintCheckNZL(input, hints, country).Run();
   } else {
@@ -133,6 +135,20 @@ void TokenHintCheckCAN::Run() {
     if (!Holds(K4(t), C_PC)) continue;
     if (t + 1 < n && Holds(K4(t + 1), C_PC)) Joined(t) = X_JOINED;
     K4(t) = K2(t) = K8(t) = C_PC;
+  }
+  TokenHintCheck::Run();
+}
+
+void TokenHintCheckFRA::Run() {
+  // Read as a house number after the street's line ("RUE DE RIVOLI" /
+  // "75001 PARIS"), the code made the street one with a number typed, and
+  // a street without its number was given the level of a house number.
+  const std::uint64_t n = Count();
+  for (std::uint64_t t = 0; t + 1 < n; ++t) {
+    if (!Holds(K4(t), C_PC) || !Holds(All(t + 1), C_LO1)) continue;
+    if (t != 0 && !Holds(Break(t - 1), X_LINEBREAK)) continue;
+    K2(t) &= ~ElementHintMask{D_NR};
+    K8(t) &= ~ElementHintMask{D_NR};
   }
   TokenHintCheck::Run();
 }

@@ -4,7 +4,8 @@
 // delivery-service word with its number, building words spreading to their
 // neighbours, a hintless token between two that share hints, and every
 // token left without hints taken as a street word. Canadian postal codes in
-// two parts and New Zealand rural-delivery forms are settled first.
+// two parts, French postal codes before their commune and New Zealand
+// rural-delivery forms are settled first.
 //
 //     TokenHintCheck::RunFor(country, whole, table);
 //
@@ -50,6 +51,14 @@ class TokenHintCheck {
 };
 
 class TokenHintCheckCAN : public TokenHintCheck {
+ public:
+  using TokenHintCheck::TokenHintCheck;
+  void Run() override;
+};
+
+// France: a postal code the reference knows, opening its line before the
+// commune ("RUE DE RIVOLI, 75001 PARIS"), is no house number.
+class TokenHintCheckFRA : public TokenHintCheck {
  public:
   using TokenHintCheck::TokenHintCheck;
   void Run() override;

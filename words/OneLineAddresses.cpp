@@ -1053,20 +1053,46 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
 
 namespace {
 
-// A French street line without its house number: its street type first,
-// then one to five name words without digits ("RUE SAINTE CATHERINE").
-bool IsFrenchStreetWithoutNumber(const UniString& street, std::u16string_view types) {
+// True when w[i], a word with digits, is part of a date that names a French
+// street ("RUE DU 11 NOVEMBRE", "AVENUE DU 8 MAI 1945", "PLACE DU 1ER
+// MAI"): a day of one or two digits (or 1ER) before a month, or a year of
+// four digits after the month of such a day.
+bool IsFrenchStreetDateWord(const std::vector<std::u16string_view>& w, std::size_t i) {
+  const auto isDay = [](std::u16string_view x) {
+    if (x == u"1ER") return true;
+    if (!IsAllDigits(x) || x.size() > 2) return false;
+    const int day = x.size() == 1 ? x[0] - u'0' : (x[0] - u'0') * 10 + (x[1] - u'0');
+    return day >= 1 && day <= 31;
+  };
+  if (i + 1 < w.size() && isDay(w[i]) && IsFrenchMonthName(w[i + 1])) return true;
+  return i >= 2 && w[i].size() == 4 && IsAllDigits(w[i]) && IsFrenchMonthName(w[i - 1]) &&
+         isDay(w[i - 2]);
+}
+
+// A French street line with or without its house number: the number first
+// where there is one, the street type, then one to five name words without
+// digits but those of a date ("RUE SAINTE CATHERINE", "RUE DU 11
+// NOVEMBRE", "5 AVENUE DU 8 MAI 1945").
+bool IsFrenchStreetLine(const UniString& street, std::u16string_view types) {
   UniString upper(street);
   upper.ToUpper();
   const LineWords words = Split(upper);
   const std::vector<std::u16string_view>& w = words.views;
-  if (w.size() < 2 || w.size() > 6 || !InList(types, w[0])) return false;
-  for (std::u16string_view x : w)
-    if (HasDigit(x)) return false;
+  const std::size_t first = !w.empty() && IsPlainHouseNumber(w[0]) ? 1 : 0;
+  if (w.size() < first + 2 || w.size() > first + 6 || !InList(types, w[first])) return false;
+  for (std::size_t i = first; i < w.size(); ++i)
+    if (HasDigit(w[i]) && !IsFrenchStreetDateWord(w, i)) return false;
   return true;
 }
 
 }  // namespace
+
+bool IsFrenchMonthName(std::u16string_view word) {
+  static constexpr std::u16string_view kMonths =
+      u" JANVIER FEVRIER FÉVRIER MARS AVRIL MAI JUIN JUILLET AOUT AOÛT SEPTEMBRE OCTOBRE "
+      u"NOVEMBRE DECEMBRE DÉCEMBRE ";
+  return InList(kMonths, word);
+}
 
 bool IsFrenchStreetAndCommune(const UniString& street, const UniString& commune,
                               std::int32_t country) {
@@ -1074,8 +1100,7 @@ bool IsFrenchStreetAndCommune(const UniString& street, const UniString& commune,
   std::u16string_view types;
   for (const StreetWordRule& r : kStreetWordRules)
     if (r.country == country) types = r.leading;
-  if (!IsLoneStreetLine(street, country) && !IsFrenchStreetWithoutNumber(street, types))
-    return false;
+  if (!IsLoneStreetLine(street, country) && !IsFrenchStreetLine(street, types)) return false;
   UniString upper(commune);
   upper.ToUpper();
   const LineWords words = Split(upper);

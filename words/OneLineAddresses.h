@@ -69,9 +69,15 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 // Brazil and Czechia have these tests; every other country gives false.
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 
+// True when `word` (upper case, with or without its accents) names a month
+// in French ("NOVEMBRE", "AOUT", "AOÛT"), as a street named after a date
+// writes it.
+bool IsFrenchMonthName(std::u16string_view word);
+
 // True when `street` and `commune`, the two comma pieces of a French
 // complete text, are a street line alone ("1 RUE DES ECOLES"), or one
-// without its house number ("RUE SAINTE CATHERINE"), and one to
+// without its house number ("RUE SAINTE CATHERINE"), a date in the street's
+// name included ("RUE DU 11 NOVEMBRE"), and one to
 // four words without digits or a street type ("DIJOM", "SAINT DENIS"): a
 // commune's name, though no list knows it as written. Every other country
 // gives false.

@@ -213,6 +213,10 @@ void HintCorrectorFRA::PhaseB(std::int32_t pass) {
     return;
   }
   ForEachPosition([this](std::uint64_t p) {
+    ReadFrenchCedexWithItsCommune(p);
+    ReadFrenchDateAsStreetName(p);
+  });
+  ForEachPosition([this](std::uint64_t p) {
     correctHints_Deactivate_Only_one_LO_on_the_right_side(p);
     correctHints_Deactivate_ALL_including_MD_wenn_in_good_ST_range(p);
     correctHints_Deactivate_LO_before_PC(p);

@@ -1,6 +1,9 @@
 // Rules of one country's layout each: Luxembourg's "PACK UP" post boxes,
 // Canadian boxes at their stations, Dutch house numbers with their
-// additions, Irish counties written "CO".
+// additions, Irish counties written "CO", the French CEDEX after its
+// commune.
+
+#include <vector>
 
 #include "hints/correctors/HintCorrector.h"
 #include "hints/correctors/RuleValues.h"
@@ -151,6 +154,41 @@ void HintCorrector::correctHints_CO_plus_LO(std::uint64_t p) {
     m_store.CollectMask(places, C_LO1, k);
     DeactivateAll(places, kRule);
   }
+}
+
+namespace {
+
+// The most digits of a CEDEX office number ("CEDEX 02", "CEDEX 9").
+constexpr std::uint32_t kCedexOfficeDigits = 3;
+
+}  // namespace
+
+void HintCorrector::ReadFrenchCedexWithItsCommune(std::uint64_t p) {
+  static const char* const kRule = "ReadFrenchCedexWithItsCommune";
+  const std::uint64_t n = TokenCount();
+  if (p == 0 || p >= n || !m_range.GetToken(p).matchText.EqualsAscii("CEDEX")) return;
+  std::uint64_t end = p + 1;
+  if (end < n && m_range.GetToken(end).digitsOnly != 0 &&
+      m_range.GetToken(end).matchText.GetCharLength() <= kCedexOfficeDigits) {
+    ++end;
+  }
+  if (end != n || BreakInside(p - 1, end - p + 1)) return;
+  std::vector<HintValue> communes;
+  for (std::uint64_t k = 0; k < p; ++k) {
+    QV_COLLECT_VALUES(places, CollectMask(placesList, C_LO1, static_cast<std::int64_t>(k)));
+    for (const HintValue& v : places)
+      if (v.first + v.count == p) communes.push_back(v);
+  }
+  if (communes.empty()) return;
+  for (std::uint64_t k = p; k < end; ++k) {
+    HintRecordPointers mark(m_allocator, 1);
+    m_store.CollectOverlapping(mark, static_cast<std::int64_t>(k), 1);
+    DeactivateWhere(mark, kRule, [k](const HintRecord& r) {
+      return r.GetFirst() == static_cast<std::int32_t>(k) && r.GetCount() > 0;
+    });
+  }
+  for (const HintValue& v : communes)
+    AddCorrection(kRule, C_LO1, v.first, static_cast<std::int64_t>(end - v.first), v.percent);
 }
 
 }  // namespace QV

@@ -182,6 +182,17 @@ class HintCorrector {
   // apto 12") is the sub-building of its own words: the number before the
   // dash is no sub-building's.
   void ReadBrazilianComplementAfterDash(std::uint64_t p);
+  // A French street named after a date ("5 AVENUE DU 8 MAI 1945, LYON"):
+  // the day, the month and the year that end the street's line are words of
+  // the street that opens it with its type word, not a house number or a
+  // postal code.
+  void ReadFrenchDateAsStreetName(std::uint64_t p);
+  // A French CEDEX at p ending the text after its commune, with or without
+  // its office number ("92160 ANTONY CEDEX", "75002 PARIS CEDEX 02"), is the
+  // commune's distribution mark: the commune's locality hints take it, and
+  // its own readings (a postal code, a delivery service, a house number) go
+  // off.
+  void ReadFrenchCedexWithItsCommune(std::uint64_t p);
 
   // ---- Widening and completing rules (WideningRules.cpp) ----
   void correctHints_Expand_LO_to_the_right(std::uint64_t p);

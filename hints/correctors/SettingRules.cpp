@@ -219,7 +219,43 @@ bool IsDayOfMonth(const TokenEntry& token) {
   return day >= 1 && day <= 31;
 }
 
+// A year in digits: four of them.
+bool IsYear(const TokenEntry& token) {
+  return token.digitsOnly != 0 && token.matchText.GetUnitLength() == 4;
+}
+
 }  // namespace
+
+void HintCorrector::ReadFrenchDateAsStreetName(std::uint64_t p) {
+  static const char* const kRule = "ReadFrenchDateAsStreetName";
+  const std::uint64_t n = TokenCount();
+  if (Country() != Country::kFRA || p + 2 >= n || !IsDayOfMonth(m_range.GetToken(p))) return;
+  // The first of the month is written 1ER, read as 1 and ER.
+  std::uint64_t month = p + 1;
+  if (m_range.GetToken(p).matchText.EqualsAscii("1") &&
+      m_range.GetToken(month).matchText.EqualsAscii("ER")) {
+    ++month;
+  }
+  if (month + 1 >= n || BreakInside(p, month - p + 1)) return;
+  const UniString& name = m_range.GetToken(month).matchText;
+  if (!IsFrenchMonthName(std::u16string_view(name.GetUnits(), name.GetUnitLength()))) return;
+  std::uint64_t end = month + 1;
+  if (!BreakInside(month, 2) && IsYear(m_range.GetToken(end))) ++end;
+  // The date ends its street's line, before the commune's.
+  if (end >= n || !BreakInside(end - 1, 2)) return;
+  // The line opens with the street's type word, after its house number
+  // where there is one ("5 AVENUE DU 8 MAI 1945").
+  std::uint64_t type = p;
+  while (type > 0 && !BreakInside(type - 1, 2)) --type;
+  if (type < p && m_range.GetToken(type).digitsOnly != 0) ++type;
+  if (type >= p || !HoldsFrom(type, HS_KEYWORD, D_ST)) return;
+  // The day, the month and the year are words of the street's name: the
+  // day is no house number, the year no postal code or house number.
+  HintRecordPointers inside(m_allocator, 1);
+  m_store.CollectStartingIn(inside, static_cast<std::int64_t>(p), static_cast<std::int64_t>(end - p));
+  DeactivateWhere(inside, kRule, [](const HintRecord& r) { return r.GetMask() != D_ST; });
+  AddCorrection(kRule, D_ST, type, static_cast<std::int64_t>(end - type), kFullPercent);
+}
 
 void HintCorrector::ReadBrazilianDateAsStreetName(std::uint64_t p) {
   static const char* const kRule = "ReadBrazilianDateAsStreetName";

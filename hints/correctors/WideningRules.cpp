@@ -88,19 +88,25 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
   }
   if (e >= n) return;
   // Streets from position 1 on, wherever p is; one at position 0 is never
-  // widened, except a French street line that opens the text and ends at its
-  // delimiter before a commune no hint reaches ("RUE SAINTE CATHERINE,
-  // BORDAUX"): left at its type word, the commune after the delimiter became
-  // the street and a word of the street line the commune.
-  for (std::uint64_t i = toDelimiter ? 0 : 1; i < e; ++i) {
+  // widened, except a French street line that opens the text with its type
+  // word and ends at its delimiter, before the postal code, the commune or
+  // a commune no hint reaches ("RUE NATIONALE, LILLE", "RUE SAINTE
+  // CATHERINE, 33000 BORDEAUX", "RUE SAINTE CATHERINE, BORDAUX"): left at
+  // its type word, a word of the street line became a commune or a
+  // province, or the commune after the delimiter the street.
+  for (std::uint64_t i = Country() == Country::kFRA ? 0 : 1; i < e; ++i) {
     if (!Holds(i, D_ST)) continue;
     // A street that starts with its type word and ends its line takes the
     // words up to the delimiter, though one of them also names a commune
     // ("RUE" of RUE DE LA PAIX, "SAINT MICHEL" of BOULEVARD SAINT MICHEL):
-    // the commune stands after the delimiter.
-    const bool wholeLine = HoldsFrom(i, HS_KEYWORD, D_ST) && e - i >= 2 &&
-                           !BreakInside(i, e - i) && BreakInside(i, e - i + 1);
-    if (toDelimiter && !wholeLine) continue;
+    // the commune stands after the delimiter. A French last line opens with
+    // its postal code, so the street's line ends before the code, delimiter
+    // or not ("RUE DES LILAS 92160 ANTONY").
+    const bool lineEnds = BreakInside(i, e - i + 1) ||
+                          (Country() == Country::kFRA && !toDelimiter && Holds(e, C_PC));
+    const bool wholeLine =
+        HoldsFrom(i, HS_KEYWORD, D_ST) && e - i >= 2 && !BreakInside(i, e - i) && lineEnds;
+    if ((toDelimiter || i == 0) && !wholeLine) continue;
     HintRecordPointers overlapping(m_allocator, 1);
     m_store.CollectOverlapping(overlapping, static_cast<std::int64_t>(i),
                                static_cast<std::int64_t>(e - i));
@@ -110,6 +116,16 @@ void HintCorrector::correctHints_Expand_ST_to_PC_or_LO(std::uint64_t p) {
       if (m == C_PC || m == C_LO1) return;
     }
     AddCorrection(kRule, D_ST, i, static_cast<std::int64_t>(e - i), kFullPercent);
+    // The commune's line after the delimiter is then the commune. Where a
+    // word found by shortening it had a locality reading that a rule
+    // switched off (TOUL of "TOULOUZE", no postal code before it), no
+    // filler may read the commune there either: the line is given its
+    // locality reading here, as a commune that no hint reaches at all gets
+    // from a filler ("BORDAUX").
+    if (toDelimiter && wholeLine && m_store.HasDeactivated(C_LO1, static_cast<std::int64_t>(e)) &&
+        !BreakInside(e, n - e)) {
+      AddCorrection(kRule, C_LO1, e, static_cast<std::int64_t>(n - e), kFullPercent);
+    }
     // In France the commune words after the type word of the street's own
     // line are the street's: read as a commune beside the one after the
     // delimiter they made a second locality ("SAINT-HONORE" of RUE

@@ -30,6 +30,49 @@ TEST_F(CountryRulesTest, LuxembourgPackUpPostBox) {
   EXPECT_EQ(Corrections(), 0u);
 }
 
+// A French CEDEX ending the text right after its commune, with or without
+// its office number, is the commune's mark: the commune's locality hint
+// takes it and its postal-code and number readings go off. Read as a postal
+// code it kept the readings of the real postal code before it alive (92160
+// as a house number beside a post box).
+TEST_F(CountryRulesTest, FrenchCedexEndingTheTextIsItsCommunesMark) {
+  struct Case {
+    const char* text;
+    std::int32_t cedex;  // the mark's position; the commune's hint ends before it
+    std::int32_t words;  // tokens of the commune's hint; 0: none
+    std::int32_t taken;  // tokens of the commune's corrected hint; 0: none
+  } cases[] = {{"75002 PARIS CEDEX 02", 2, 1, 3},
+               {"92160 ANTONY CEDEX", 2, 1, 2},
+               {"93200 SAINT DENIS CEDEX 9", 3, 2, 4},
+               // A delimiter before the mark, words after it, a number too long
+               // for an office, or no commune before it.
+               {"92160 ANTONY, CEDEX", 2, 1, 0},
+               {"92160 ANTONY CEDEX 02 SUD", 2, 1, 0},
+               {"92160 ANTONY CEDEX 1234", 2, 1, 0},
+               {"92160 CEDEX 02", 1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Prepare(c.text, Country::kFRA);
+    const std::int32_t commune = c.cedex - c.words;
+    if (c.words != 0) Set(HS_REFERENCE, C_LO1, commune, c.words);
+    Set(HS_GRAMMAR, C_PC, c.cedex, 1);
+    const bool office = static_cast<std::uint64_t>(c.cedex) + 1 < count;
+    if (office) Set(HS_GRAMMAR, D_NR, c.cedex + 1, 1);
+    for (std::uint64_t p = 0; p < count; ++p) corrector->ReadFrenchCedexWithItsCommune(p);
+    if (c.taken == 0) {
+      EXPECT_EQ(Corrections(), 0u);
+      EXPECT_TRUE(Active(HS_GRAMMAR, C_PC, c.cedex, 1));
+      continue;
+    }
+    EXPECT_TRUE(Corrected(C_LO1, commune, c.taken));
+    EXPECT_FALSE(Active(HS_GRAMMAR, C_PC, c.cedex, 1));
+    EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, commune, c.words));
+    if (office) {
+      EXPECT_FALSE(Active(HS_GRAMMAR, D_NR, c.cedex + 1, 1));
+    }
+  }
+}
+
 // A Canadian box whose hint ends in its number takes its station and the
 // station's name up to the end of their line; a station on another line, a
 // line without a delimiter after the name, a box without a number and

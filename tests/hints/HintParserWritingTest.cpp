@@ -383,18 +383,32 @@ TEST_F(HintParserWritingTest, ABritishUnitBeforeAHouseNameIsSplit) {
 }
 
 // A French commune written with its distribution mark is written as the
-// commune, the mark as its sorting code, as the line parser writes them.
+// commune, the mark (with its office number) as its sorting code, as the
+// line parser writes them.
 TEST_F(HintParserWritingTest, AFrenchCedexIsTheCommunesSortingCode) {
-  Write("5 RUE DES LILAS 92160 ANTONY CEDEX", Country::kFRA,
-        {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_PC}, {{5, 2}, C_LO1}});
-  ASSERT_EQ(record->GetLocalityCount(), 1u);
-  EXPECT_EQ(Text(record->GetLocalityElementList(0, 1)), "ANTONY");
-  EXPECT_EQ(Text(record->GetLocalityElementList(0, 6)), "CEDEX");
-  Write("5 RUE DES LILAS 92160 ANTONY", Country::kFRA,
-        {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_PC}, {{5, 1}, C_LO1}});
-  ASSERT_EQ(record->GetLocalityCount(), 1u);
-  EXPECT_EQ(Text(record->GetLocalityElementList(0, 1)), "ANTONY");
-  EXPECT_EQ(record->GetLocalityElementList(0, 6).Count(), 0u);
+  struct Case {
+    const char* text;  // the commune's group runs from token 5 to the end
+    std::uint64_t words;
+    const char* commune;
+    const char* mark;  // empty: no sorting code
+  };
+  for (const Case& c : {Case{"5 RUE DES LILAS 92160 ANTONY CEDEX", 2, "ANTONY", "CEDEX"},
+                        Case{"5 RUE DES LILAS 75002 PARIS CEDEX 02", 3, "PARIS", "CEDEX 02"},
+                        Case{"5 RUE DES LILAS 92160 ANTONY", 1, "ANTONY", ""},
+                        // CEDEX before a word is no mark; nor is the commune alone.
+                        Case{"5 RUE DES LILAS 92160 ANTONY CEDEX X", 3, "ANTONY CEDEX X", ""},
+                        Case{"5 RUE DES LILAS 92160 CEDEX 02", 2, "CEDEX 02", ""}}) {
+    SCOPED_TRACE(c.text);
+    Write(c.text, Country::kFRA,
+          {{{0, 1}, D_NR}, {{1, 3}, D_ST}, {{4, 1}, C_PC}, {{5, c.words}, C_LO1}});
+    ASSERT_EQ(record->GetLocalityCount(), 1u);
+    EXPECT_EQ(Text(record->GetLocalityElementList(0, 1)), c.commune);
+    if (*c.mark != 0) {
+      EXPECT_EQ(Text(record->GetLocalityElementList(0, 6)), c.mark);
+    } else {
+      EXPECT_EQ(record->GetLocalityElementList(0, 6).Count(), 0u);
+    }
+  }
 }
 
 TEST_F(HintParserWritingTest, HouseNumberWithoutStreetMakesAStreetEntry) {

@@ -269,6 +269,48 @@ TEST_F(SettingRulesTest, BrazilianComplementAfterADashIsItsOwnSubBuilding) {
     EXPECT_EQ(Corrected(D_SBLDG, 3, c.words), c.words != 0) << c.text << " " << c.country;
     EXPECT_EQ(Corrections(), c.words != 0 ? 1u : 0u) << c.text;
     EXPECT_EQ(Active(HS_GRAMMAR, D_SBLDG, 2, 2), c.words == 0) << c.text;
+// A French date that ends the line of a street opened by its type word
+// ("5 AVENUE DU 8 MAI 1945, LYON") names the street: the day loses its
+// house-number reading and the year its postal-code reading (1945 was read
+// as the postal code), and the street takes the whole line. Not a day, not a
+// month, a delimiter inside, a date that does not end the line, a line
+// without its type word or another country: nothing changes.
+TEST_F(SettingRulesTest, FrenchDateEndingAStreetLineIsTheStreetsName) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::int32_t type;  // the type word's position
+    std::int32_t day;   // the day's position
+    std::int32_t year;  // the position of a year or another word after the month
+    std::int32_t end;   // past the date's last word; 0: no date read
+  } cases[] = {
+      {"5 AVENUE DU 8 MAI 1945, LYON", Country::kFRA, 1, 3, 5, 6},
+      {"AVENUE DU 8 MAI 1945, LYON", Country::kFRA, 0, 2, 4, 5},
+      {"RUE DU 11 NOVEMBRE, DIJOM", Country::kFRA, 0, 2, 4, 4},
+      {"PLACE DU 1ER MAI, DIJOM", Country::kFRA, 0, 2, 5, 5},
+      {"RUE DU 32 NOVEMBRE, DIJOM", Country::kFRA, 0, 2, 4, 0},
+      {"RUE DU 11 ECOLES, DIJOM", Country::kFRA, 0, 2, 4, 0},
+      {"RUE DU 11, NOVEMBRE 1918, DIJOM", Country::kFRA, 0, 2, 4, 0},
+      {"RUE DU 11 NOVEMBRE 1918 DIJOM", Country::kFRA, 0, 2, 4, 0},
+      {"DU 11 NOVEMBRE 1918, DIJOM", Country::kFRA, 0, 1, 3, 0},
+      {"AVENUE DU 8 MAI 1945, LYON", Country::kBEL, 0, 2, 4, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Prepare(c.text, c.country);
+    if (c.type != c.day - 1) Set(HS_KEYWORD, D_ST, c.type, 1);
+    Set(HS_GRAMMAR, D_NR, c.day, 1, 900000);
+    Set(HS_KEYWORD, C_PC, c.year, 1, 800000);
+    for (std::uint64_t p = 0; p < count; ++p) corrector->ReadFrenchDateAsStreetName(p);
+    const bool date = c.end != 0;
+    EXPECT_EQ(Active(HS_GRAMMAR, D_NR, c.day, 1), !date);
+    // The year loses its postal-code reading; the commune after the date
+    // keeps its own.
+    EXPECT_EQ(Active(HS_KEYWORD, C_PC, c.year, 1), !date || c.end <= c.year);
+    EXPECT_EQ(Corrections(), date ? 1u : 0u);
+    if (date) {
+      EXPECT_TRUE(Corrected(D_ST, c.type, c.end - c.type));
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 // The token hint check: the neighbour rules over the per-token masks, and
-// the Canadian and New Zealand pre-steps.
+// the Canadian, French and New Zealand pre-steps.
 
 #include "hints/TokenHintCheck.h"
 
@@ -127,6 +127,34 @@ TEST_F(TokenHintCheckTest, NewZealandRuralDelivery) {
   Check(Country::kNZL);
   EXPECT_EQ(K(HS_JOINED, 0), 0u);
   EXPECT_EQ(K(HS_KEYWORD, 0), 0u);
+}
+
+// A French postal code the reference knows, opening its line before the
+// commune, loses its house-number reading: read as the number it made a
+// street without its number one with a number typed. Inside the street's
+// line, before no commune, or in another country the reading stays.
+TEST_F(TokenHintCheckTest, FrenchPostalCodeOpeningItsLineIsNoHouseNumber) {
+  const struct {
+    std::int32_t country;
+    bool delimiter;  // a line break before the code
+    bool commune;    // a locality hint after it
+    bool number;     // the code keeps its house-number reading
+  } cases[] = {{Country::kFRA, true, true, false},
+               {Country::kFRA, false, true, true},
+               {Country::kFRA, true, false, true},
+               {Country::kDEU, true, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.country << " " << c.delimiter << " " << c.commune);
+    Load(u"RUE DE RIVOLI 75001 PARIS", c.country);
+    K(HS_KEYWORD, 0) = D_ST;
+    if (c.delimiter) K(HS_LINEBREAK, 2) = X_LINEBREAK;
+    K(HS_REFERENCE, 3) = C_PC;
+    K(HS_KEYWORD, 3) = D_NR;
+    if (c.commune) K(HS_REFERENCE, 4) = C_LO1;
+    Check(c.country);
+    EXPECT_EQ((K(HS_KEYWORD, 3) & D_NR) != 0, c.number);
+    EXPECT_EQ(K(HS_REFERENCE, 3), C_PC);
+  }
 }
 
 TEST_F(TokenHintCheckTest, EmptyInputChangesNothing) {

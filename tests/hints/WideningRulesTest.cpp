@@ -106,12 +106,21 @@ TEST_F(WideningRulesTest, StreetOfItsOwnLineTakesAWordThatAlsoNamesACommune) {
     for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
     EXPECT_TRUE(Corrected(D_ST, 1, 3)) << c.text;
   }
-  // The commune word stops the street where no delimiter ends the street's
-  // line there, and where the street's first word is no type word.
+  // Without a delimiter the postal code ends the street's line all the
+  // same: a French last line opens with it.
   Prepare("10 RUE DE PAIX 75002 PARIS", Country::kFRA);
   Set(HS_KEYWORD, D_ST, 1, 1);
   Set(HS_REFERENCE, C_LO1, 1, 1);
   Set(HS_KEYWORD, C_PC, 4, 1);
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+  EXPECT_TRUE(Corrected(D_ST, 1, 3));
+  // The commune word stops the street where neither a delimiter nor the
+  // postal code ends the street's line there, and where the street's first
+  // word is no type word.
+  Prepare("10 RUE DE PAIX PARIS", Country::kFRA);
+  Set(HS_KEYWORD, D_ST, 1, 1);
+  Set(HS_REFERENCE, C_LO1, 1, 1);
+  Set(HS_REFERENCE, C_LO1, 4, 1);
   for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
   EXPECT_EQ(Corrections(), 0u);
   Prepare("10 RUE DE PAIX, 75002 PARIS", Country::kFRA);
@@ -162,13 +171,88 @@ TEST_F(WideningRulesTest, FrenchStreetLineBeforeAnUnreadCommuneEndsAtItsDelimite
   Set(HS_KEYWORD, D_ST, 2, 1);
   for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
   EXPECT_EQ(Corrections(), 0u);
-  // A commune the hints reach keeps a street at the text's start at its type
-  // word.
+  // Before a commune the hints reach, the street line at the text's start
+  // takes its whole line too ("RUE NATIONALE, LILLE": left at RUE, NATIONALE
+  // was read as a province); a street at the start that is no whole line of
+  // its own stays at its type word.
   Prepare("RUE SAINTE CATHERINE, BORDEAUX", Country::kFRA);
   Set(HS_KEYWORD, D_ST, 0, 1);
   Set(HS_REFERENCE, C_LO1, 3, 1);
   for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+  EXPECT_TRUE(Corrected(D_ST, 0, 3));
+  EXPECT_EQ(Corrections(), 1u);
+  Prepare("RUE SAINTE CATHERINE BORDEAUX", Country::kFRA);
+  Set(HS_KEYWORD, D_ST, 0, 1);
+  Set(HS_REFERENCE, C_LO1, 3, 1);
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
   EXPECT_EQ(Corrections(), 0u);
+}
+
+// A French street line opening the text before the postal code of the last
+// line takes its whole line though it starts at position 0, with or without
+// a delimiter before the code: left at its type word, its other words were
+// read as a commune ("SAINTE CATHERINE") beside the one after the code.
+// Elsewhere the street at position 0 stays as it is.
+TEST_F(WideningRulesTest, FrenchStreetLineOpeningTheTextBeforeThePostalCode) {
+  struct Case {
+    const char* text;
+    std::int32_t country;
+    std::int32_t words;  // the street line's words, the postal code after them
+    bool widened;
+  };
+  for (const Case& c : {Case{"RUE SAINTE CATHERINE, 33000 BORDEAUX", Country::kFRA, 3, true},
+                        Case{"RUE NATIONALE, 59000 LILLE", Country::kFRA, 2, true},
+                        Case{"RUE SAINTE CATHERINE 33000 BORDEAUX", Country::kFRA, 3, true},
+                        Case{"RUE SAINTE CATHERINE, 33000 BORDEAUX", Country::kESP, 3, false}}) {
+    Prepare(c.text, c.country);
+    Set(HS_KEYWORD, D_ST, 0, 1);
+    Set(HS_REFERENCE, C_LO1, 1, c.words - 1);  // a commune inside the street's line
+    Set(HS_REFERENCE, C_PC, c.words, 1);
+    Set(HS_REFERENCE, C_LO1, c.words + 1, 1);
+    for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+    EXPECT_EQ(Corrected(D_ST, 0, c.words), c.widened) << c.text << " " << c.country;
+    EXPECT_EQ(Active(HS_REFERENCE, C_LO1, 1, c.words - 1), !c.widened || c.country != Country::kFRA)
+        << c.text;
+    EXPECT_TRUE(Active(HS_REFERENCE, C_LO1, c.words + 1, 1)) << c.text;
+  }
+}
+
+// A misspelt commune whose shortened word names another commune (TOUL of
+// "TOULOUZE") had that locality reading switched off, no postal code before
+// it; a filler is refused where a reading of its kind was switched off, so
+// the commune after the widened street line gets its locality reading from
+// the rule. A commune no hint reaches at all is left to the filler.
+TEST_F(WideningRulesTest, FrenchCommuneAfterAWidenedStreetLineIsTheLocality) {
+  struct Case {
+    const char* text;
+    std::int32_t street;   // the type word's position
+    std::int32_t commune;  // the commune's position, the last
+    bool switchedOff;      // a locality reading there was switched off
+  };
+  for (const Case& c : {Case{"PLACE DU CAPITOLE, TOULOUZE", 0, 3, true},
+                        Case{"5 RUE DES LILAS, ANTONYY", 1, 4, true},
+                        Case{"RUE SAINTE CATHERINE, BORDAUX", 0, 3, false}}) {
+    Prepare(c.text, Country::kFRA);
+    ASSERT_EQ(count, static_cast<std::uint64_t>(c.commune) + 1) << c.text;
+    Set(HS_KEYWORD, D_ST, c.street, 1);
+    if (c.switchedOff) {
+      const std::int64_t i = Store().SetHint(HS_CORRECTION, C_LO1, c.commune, 1, 950000);
+      ASSERT_GE(i, 0);
+      Store().GetList(static_cast<std::uint64_t>(c.commune))[static_cast<std::uint64_t>(i)].Deactivate();
+    }
+    for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+    EXPECT_TRUE(Corrected(D_ST, c.street, 3)) << c.text;
+    EXPECT_EQ(Corrected(C_LO1, c.commune, 1), c.switchedOff) << c.text;
+  }
+  // A line after the commune's: the commune is not the rest of the text.
+  Prepare("PLACE DU CAPITOLE, TOULOUZE, CEDEX", Country::kFRA);
+  Set(HS_KEYWORD, D_ST, 0, 1);
+  const std::int64_t i = Store().SetHint(HS_CORRECTION, C_LO1, 3, 1, 950000);
+  ASSERT_GE(i, 0);
+  Store().GetList(3)[static_cast<std::uint64_t>(i)].Deactivate();
+  for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
+  EXPECT_FALSE(Corrected(C_LO1, 3, 1));
+  EXPECT_FALSE(Corrected(C_LO1, 3, 2));
 }
 
 // In France a commune word after the type word of a street that takes its

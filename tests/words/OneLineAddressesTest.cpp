@@ -570,6 +570,15 @@ TEST_F(OneLineAddressesTest, FrenchStreetLineAndCommune) {
       {u"Rue Sainte Catherine", u"Bordaux", Country::kFRA, true},
       {u"Place du Capitole", u"Toulouze", Country::kFRA, true},
       {u"RUE SAINTE CATHERINE", u"RUE DU MOULIN", Country::kFRA, false},
+      // A date in the street's name, with or without its house number and
+      // year; other digits in the name are no French street line.
+      {u"Rue du 11 Novembre", u"Dijom", Country::kFRA, true},
+      {u"PLACE DU 1ER MAI", u"DIJOM", Country::kFRA, true},
+      {u"5 AVENUE DU 8 MAI 1945", u"LYONN", Country::kFRA, true},
+      {u"RUE DU 32 NOVEMBRE", u"DIJOM", Country::kFRA, false},
+      {u"RUE DU 11 BIS", u"DIJOM", Country::kFRA, false},
+      {u"RUE DE LA PAIX 75002", u"PARIS", Country::kFRA, false},
+      {u"RUE DU MAI 1945", u"DIJOM", Country::kFRA, false},
       // The first piece is no street line: no street type first, or the type
       // alone.
       {u"RESIDENCE LES PINS", u"DIJOM", Country::kFRA, false},
