@@ -269,6 +269,9 @@ TEST_F(SettingRulesTest, BrazilianComplementAfterADashIsItsOwnSubBuilding) {
     EXPECT_EQ(Corrected(D_SBLDG, 3, c.words), c.words != 0) << c.text << " " << c.country;
     EXPECT_EQ(Corrections(), c.words != 0 ? 1u : 0u) << c.text;
     EXPECT_EQ(Active(HS_GRAMMAR, D_SBLDG, 2, 2), c.words == 0) << c.text;
+  }
+}
+
 // A French date that ends the line of a street opened by its type word
 // ("5 AVENUE DU 8 MAI 1945, LYON") names the street: the day loses its
 // house-number reading and the year its postal-code reading (1945 was read
