@@ -47,16 +47,21 @@ class ScopedCassProcessor {
   CassProcessor* m_processor;
 };
 
-// A US street's name alone on the one line, opening with its compass word
-// and naming no place ("SW BROADWAY", alone or beside the Locality element
-// PORTLAND), goes to the CASS run as the Street element it is, for as long
-// as the object lives: as a line without a number or a street type the
-// line classifier reads it as the last line, the city SW BROADWAY PORTLAND.
+// A US street's name on the one line beside the Locality element, opening
+// with its compass word and naming no place ("SW BROADWAY" with PORTLAND),
+// goes to the CASS run as the Street element it is, for as long as the
+// object lives: as a line without a number or a street type the line
+// classifier reads it as the last line, the city SW BROADWAY PORTLAND.
+// Alone, such a line is as often a town the ZIP list writes with its
+// compass word spelt out ("S BEND", "E MIDDLEBURY") and stays the last line.
 class CompassStreetLineAsStreet : public RecordRestore {
  public:
   CompassStreetLineAsStreet(AddressRecord& record, ZBRL::Allocator* allocator)
       : RecordRestore(record) {
-    if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0) return;
+    if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
+        record.GetLocalityCount() == 0) {
+      return;
+    }
     const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
     for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
       if (line.FindChar(d, 0) >= 0) return;

@@ -1275,6 +1275,8 @@ bool IsUsCompassStreetNameLine(ZBRL::Allocator* allocator, const UniString& line
     for (char16_t c : w[i])
       if ((c < u'A' || c > u'Z') && c != u'\'' && c != u'-') return false;
   }
+  // A state's name or code ends a last line ("W HOLLYWOOD CA").
+  if (ProvinceWordsAtEnd(allocator, w, n, Country::kUSA) != 0) return false;
   // The line with its compass word written out ("WEST HOLLYWOOD").
   UniString written(allocator);
   for (const CompassWordPair& pair : s_ausCompassWords) {

@@ -106,7 +106,8 @@ bool IsEnglishStreetNameLine(const UniString& line, std::int32_t country);
 // word: the compass word shortened, then one to three words of letters, the
 // last no street type ("SW BROADWAY", "N BROADWAY"), and the line is no
 // place or state the built-in lists know, as written or with the compass
-// word written out ("W HOLLYWOOD" is WEST HOLLYWOOD, "W VIRGINIA" a state).
+// word written out ("W HOLLYWOOD" is WEST HOLLYWOOD, "W VIRGINIA" a state),
+// nor ends in a state's name or code ("W HOLLYWOOD CA", "N PORTLAND OR").
 bool IsUsCompassStreetNameLine(ZBRL::Allocator* allocator, const UniString& line);
 
 // True for the countries whose last line is "postal code locality" and that

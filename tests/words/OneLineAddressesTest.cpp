@@ -727,8 +727,9 @@ TEST_F(OneLineAddressesTest, LonePlaceLine) {
 
 // A US street's name that opens with its shortened compass word is no
 // place: not where the built-in lists know the line, as written or with the
-// compass word written out, nor for a state, a street type or unit word, a
-// digit, or a compass word that does not open the line.
+// compass word written out, nor for a state or a last word naming one, a
+// street type or unit word, a digit, or a compass word that does not open
+// the line.
 TEST_F(OneLineAddressesTest, UsCompassStreetNameLine) {
   const struct {
     const char16_t* line;
@@ -740,6 +741,8 @@ TEST_F(OneLineAddressesTest, UsCompassStreetNameLine) {
       {u"W HOLLYWOOD", false},      // WEST HOLLYWOOD
       {u"N LAS VEGAS", false},      // NORTH LAS VEGAS
       {u"W VIRGINIA", false},       // a state
+      {u"W HOLLYWOOD CA", false},   // a city and its state
+      {u"N PORTLAND OR", false},
       {u"N MAIN ST", false},        // its type makes it a street line already
       {u"N APT", false},
       {u"N 5TH", false},
