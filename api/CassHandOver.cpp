@@ -22,6 +22,7 @@
 #include "usa/CassProcessor.h"
 #include "usa/CassResultWriter.h"
 #include "usa/ZipLevelResult.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 
@@ -44,6 +45,30 @@ class ScopedCassProcessor {
  private:
   ZBRL::Allocator* m_allocator;
   CassProcessor* m_processor;
+};
+
+// A US street's name on the one line beside the Locality element, opening
+// with its compass word and naming no place ("SW BROADWAY" with PORTLAND),
+// goes to the CASS run as the Street element it is, for as long as the
+// object lives: as a line without a number or a street type the line
+// classifier reads it as the last line, the city SW BROADWAY PORTLAND.
+// Alone, such a line is as often a town the ZIP list writes with its
+// compass word spelt out ("S BEND", "E MIDDLEBURY") and stays the last line.
+class CompassStreetLineAsStreet : public RecordRestore {
+ public:
+  CompassStreetLineAsStreet(AddressRecord& record, ZBRL::Allocator* allocator)
+      : RecordRestore(record) {
+    if (record.GetFormattedAddressLineCount() != 1 || record.GetStreetCount() != 0 ||
+        record.GetLocalityCount() == 0) {
+      return;
+    }
+    const UniString line = record.GetFormattedAddressLineElementList(0, 0).JoinText();
+    for (char16_t d : {u',', u';', u'|', u'\t', u'\n', u'\r'})
+      if (line.FindChar(d, 0) >= 0) return;
+    if (!IsUsCompassStreetNameLine(allocator, line)) return;
+    Save(allocator);
+    FormattedLineToStreet(record, allocator, line);
+  }
 };
 
 // The Province lists of the state: its code and its ISO form.
@@ -95,6 +120,12 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     // two lines the parse step cuts it into, street line and last line.
     // A lone last line ("CODY WY 82414") reaches it as the elements it
     // holds, as it reaches the parse step.
+    // Not when the line is read again as a place, nor while it is typed.
+    Deferred<CompassStreetLineAsStreet> compassStreet;
+    if (wholeInput && m_countryLineIndex < 1 && !m_lonePlaceLine &&
+        m_parameters.Process.Mode != kModeFastCompletion) {
+      compassStreet.emplace(m_inputRecord, m_allocator);
+    }
     Deferred<OneLineAsTwo> oneLine;
     if (wholeInput && m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
     Deferred<LocalityLineAsElements> localityLine;

@@ -433,6 +433,16 @@ bool LoneFormattedLine(const AddressRecord& record, bool province, bool comma, U
   return true;
 }
 
+void FormattedLineToStreet(AddressRecord& record, ZBRL::Allocator* allocator, UniString line) {
+  const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+  line.TrimFull();
+  record.ClearFormattedAddressLines();
+  record.EnsureStreetEntry(0, level, 0, level);
+  record.GetStreetElementList(0, 0).Assign(ElementItemList(
+      allocator, line, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
+  record.SetStreetLevelFlags(0, level);
+}
+
 void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,
                          const UniString& locality, const UniString& province,
                          const UniString& postal) {

@@ -100,6 +100,10 @@ class RecordRestore {
 // there is none.
 bool LoneFormattedLine(const AddressRecord& record, bool province, bool comma, UniString& line);
 
+// Moves the record's one formatted line, `line`, into its Street element,
+// at the line's level.
+void FormattedLineToStreet(AddressRecord& record, ZBRL::Allocator* allocator, UniString line);
+
 // Gives the record the last-line elements of one line at `level`: the
 // locality, and the province and postal code where they are not empty.
 void SetLastLineElements(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,

@@ -73,13 +73,7 @@ class StreetLineAsStreet : public RecordRestore {
       return;
     }
     Save(allocator);
-    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
-    line.TrimFull();
-    record.ClearFormattedAddressLines();
-    record.EnsureStreetEntry(0, level, 0, level);
-    record.GetStreetElementList(0, 0).Assign(ElementItemList(
-        allocator, line, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
-    record.SetStreetLevelFlags(0, level);
+    FormattedLineToStreet(record, allocator, line);
   }
 };
 

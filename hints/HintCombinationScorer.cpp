@@ -190,6 +190,13 @@ bool IsWordOfAnotherName(const HintCombination& c, std::uint64_t j, const HintSt
     return j > 0 && TownEndsItsLine(country) && IsLocality(c.GetGroup(j - 1).GetHintMask()) &&
            NamesOfOneLine(c.GetGroup(j - 1), group, store) && !HasAsciiDigit(group.GetText(0));
   }
+  // Nor is a compass word alone a delivery service before a town of its
+  // line ("W HOLLYWOOD", "N LITTLE ROCK": no station W in HOLLYWOOD).
+  if (h == D_DS) {
+    return group.GetCount() == 1 && j + 1 < n && IsLocality(c.GetGroup(j + 1).GetHintMask()) &&
+           NamesOfOneLine(group, c.GetGroup(j + 1), store) &&
+           (group.GetWordInfoAt(0, 1).classBits & kOrientationClass) != 0;
+  }
   if (h != D_ST && !IsLocality(h)) return false;
   // A British town of one letter right after a unit word of its line is the
   // unit's value ("12 HIGH STREET FLAT B": not the street HIGH STREET FLAT in

@@ -88,19 +88,31 @@ UniString WithoutTrailingCountryName(ZBRL::Allocator* allocator, const UniString
 // first of `range`, the text's tokens) is a salutation, and two words or
 // more follow that word, each a given name or a word of no class of the
 // word-class dictionary ("Herrn Max Mustermann", "MR JOHN SMITH", "M. JEAN
-// DUPONT"; not "KING ST W", whose KING is a salutation too). -1 otherwise.
+// DUPONT"; not "KING ST W", whose KING is a salutation too). A US
+// recipient is often written without a salutation ("JOHN SMITH, 412 ALLEN
+// ST, ..."): there a first word that is a given name and nothing else, with
+// a name or more after it, does as well when the next piece opens with the
+// delivery line's number. -1 otherwise.
 std::int32_t LeadingRecipientEnd(const UniString& text, const TokenRange& range,
-                                 const UniString& delimiter) {
+                                 const UniString& delimiter, std::int32_t country) {
   const auto isDelimiter = [&delimiter](std::uint32_t c) {
     return c == u',' || c == u';' || delimiter.FindChar(c, 0) >= 0;
   };
   std::int32_t first = -1;
   std::int32_t pieces = 0;
+  bool numberNext = false;
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(text.GetCharLength()); ++i) {
     const std::uint32_t c = text.CodePointAt(i);
     if (first < 0 && c >= u'0' && c <= u'9') return -1;
     if (isDelimiter(c)) {
-      if (first < 0) first = i;
+      if (first < 0) {
+        first = i;
+        std::int32_t next = i + 1;
+        while (next < static_cast<std::int32_t>(text.GetCharLength()) && text.CodePointAt(next) == u' ')
+          ++next;
+        numberNext = next < static_cast<std::int32_t>(text.GetCharLength()) &&
+                     text.CodePointAt(next) >= u'0' && text.CodePointAt(next) <= u'9';
+      }
       ++pieces;
     }
   }
@@ -109,9 +121,14 @@ std::int32_t LeadingRecipientEnd(const UniString& text, const TokenRange& range,
   // the class of given names.
   constexpr std::uint32_t kContactWordClass = 0x10, kSalutation = 0x1, kGivenNameClass = 0x20;
   const TokenRange salutation = TokenRange::ConstructSub(range, 0, 1);
+  std::uint64_t names = 0;
   if (salutation.HasLexiconClass(kContactWordClass) == 0 ||
       (salutation.GetLexiconValue(kContactWordClass) & kSalutation) == 0) {
-    return -1;
+    if (country != Country::kUSA || !numberNext ||
+        salutation.GetWordInfo().classBits != kGivenNameClass) {
+      return -1;
+    }
+    names = 1;
   }
   const auto endsPiece = [&](std::uint64_t k) {
     const UniString& after = range.GetTokenAt(static_cast<std::int32_t>(k), false).trailingSeparators;
@@ -120,7 +137,6 @@ std::int32_t LeadingRecipientEnd(const UniString& text, const TokenRange& range,
     }
     return false;
   };
-  std::uint64_t names = 0;
   for (std::uint64_t k = 0; k < range.GetCount(); ++k) {
     if (k > 0) {
       const std::uint32_t classes = TokenRange::ConstructSub(range, k, 1).GetWordInfo().classBits;
@@ -227,7 +243,7 @@ void HintParser::Run() {
   // A recipient before the street is no element the patterns place: the
   // address is read after it, and the recipient written as the contact, as
   // the same text written as lines gives it.
-  const std::int32_t recipientEnd = LeadingRecipientEnd(text, m_range, delimiter);
+  const std::int32_t recipientEnd = LeadingRecipientEnd(text, m_range, delimiter, m_country);
   if (recipientEnd > 0) {
     m_recipient = UniString::ConstructLeft(text, recipientEnd);
     m_recipient.TrimIfSpaced();

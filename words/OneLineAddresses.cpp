@@ -10,6 +10,7 @@
 #include "text/constants/CountryIndex.h"
 #include "words/CountryNameHelpers.h"
 #include "words/DefaultCountryLines.h"
+#include "words/KeywordHelpers.h"
 #include "words/ProvinceRecognition.h"
 
 namespace QV {
@@ -1329,6 +1330,40 @@ bool IsLonePlaceLine(ZBRL::Allocator* allocator, const UniString& line, std::int
   UniString text(allocator, line);
   text.TrimFull();
   return NamesNoRegion(allocator, text, country);
+}
+
+bool IsUsCompassStreetNameLine(ZBRL::Allocator* allocator, const UniString& line) {
+  const LineWords words = Split(line);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (n < 2 || n > kMostPlaceWords || !InList(kDirectionals, w[0]) ||
+      InList(kStreetTypes, w[n - 1])) {
+    return false;
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    if (InList(kDirectionals, w[i]) || InList(kUnitWords, w[i])) return false;
+    for (char16_t c : w[i])
+      if ((c < u'A' || c > u'Z') && c != u'\'' && c != u'-') return false;
+  }
+  // A state's name or code ends a last line ("W HOLLYWOOD CA").
+  if (ProvinceWordsAtEnd(allocator, w, n, Country::kUSA) != 0) return false;
+  // The line with its compass word written out ("WEST HOLLYWOOD").
+  UniString written(allocator);
+  for (const CompassWordPair& pair : s_ausCompassWords) {
+    if (pair.shortForm == w[0])
+      written.AppendUtf16N(pair.longForm.data(), static_cast<std::int32_t>(pair.longForm.size()));
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    written.AppendAscii(" ");
+    written.AppendUtf16N(w[i].data(), static_cast<std::int32_t>(w[i].size()));
+  }
+  UniString typed(allocator, line);
+  typed.TrimFull();
+  typed.ToUpper();
+  const LineWords spelt = Split(written);
+  return !IsListedPlace(typed, w, n, "USA") && !IsListedPlace(written, spelt.views, n, "USA") &&
+         NamesNoRegion(allocator, typed, Country::kUSA) &&
+         NamesNoRegion(allocator, written, Country::kUSA);
 }
 
 // Words that open a Brazilian street line rather than a locality's name.

@@ -108,6 +108,14 @@ bool WritesEnglishStreets(std::int32_t country);
 // name.
 bool IsEnglishStreetNameLine(const UniString& line, std::int32_t country);
 
+// True when `line` is a US street's name alone that opens with its compass
+// word: the compass word shortened, then one to three words of letters, the
+// last no street type ("SW BROADWAY", "N BROADWAY"), and the line is no
+// place or state the built-in lists know, as written or with the compass
+// word written out ("W HOLLYWOOD" is WEST HOLLYWOOD, "W VIRGINIA" a state),
+// nor ends in a state's name or code ("W HOLLYWOOD CA", "N PORTLAND OR").
+bool IsUsCompassStreetNameLine(ZBRL::Allocator* allocator, const UniString& line);
+
 // True for the countries whose last line is "postal code locality" and that
 // the one-line cut knows (DEU, ESP, FRA, ITA, NLD, PRT, AUT, CHE, BEL, DNK,
 // NOR, POL, CZE, SVK, SWE, FIN, ROU).

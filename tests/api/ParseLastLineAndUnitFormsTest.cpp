@@ -83,5 +83,29 @@ TEST_F(ParseLastLineAndUnitFormsTest, MexicanBlockAndLot) {
   EXPECT_EQ(Element("PostalCode"), "06000");
 }
 
+// A British floor word before a street type on a line without a house
+// number opens the street's name ("Upper Street", "Upper Road"), as the
+// line with its number is read; a floor word with a unit's letter, or
+// after a number on a line of its own, stays the sub-building.
+TEST_F(ParseLastLineAndUnitFormsTest, BritishFloorWordOpeningAStreet) {
+  const struct {
+    std::vector<const char*> lines;
+    const char* street;  // COMPLETE
+    const char* subBuilding;
+  } cases[] = {
+      {{"UPPER ST", "LONDON"}, "UPPER ST", ""},
+      {{"UPPER RD", "LONDON"}, "UPPER RD", ""},
+      {{"UPPER A", "10 HIGH STREET", "LONDON"}, "HIGH STREET", "UPPER A"},
+      {{"10 UPPER", "10 HIGH STREET", "LONDON"}, "HIGH STREET", "10 UPPER"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines[0]);
+    Parse("GBR", c.lines);
+    EXPECT_EQ(Element("Street", "COMPLETE"), c.street);
+    EXPECT_EQ(Element("SubBuilding", "COMPLETE"), c.subBuilding);
+    EXPECT_EQ(Element("Locality"), "LONDON");
+  }
+}
+
 }  // namespace
 }  // namespace QV

@@ -157,6 +157,18 @@ TEST_F(HintCombinationScorerTest, StreetTypeWordAfterANameOfItsLineIsNoTown) {
   for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
 }
 
+TEST_F(HintCombinationScorerTest, CompassWordBeforeATownOfItsLineIsNoDeliveryService) {
+  // Read as a delivery service, the W of "W HOLLYWOOD CA" went to the CASS
+  // run as a delivery line W in a HOLLYWOOD of another state.
+  const RatingCase cases[] = {
+      {"W HOLLYWOOD", Country::kUSA, {{{0, 1}, D_DS}, {{1, 1}, C_LO1}}, 2},
+      {"E ORANGE", Country::kUSA, {{{0, 1}, D_DS}, {{1, 1}, C_LO1}}, 2},
+      // After the delimiter the word is left to the other rules.
+      {"W, HOLLYWOOD", Country::kUSA, {{{0, 1}, D_DS}, {{1, 1}, C_LO1}}, 1},
+  };
+  for (const RatingCase& k : cases) EXPECT_EQ(RatedState(k), k.state) << k.text;
+}
+
 TEST_F(HintCombinationScorerTest, BritishLetterAfterAUnitWordIsNoTown) {
   // Read as the town B, "12 HIGH STREET FLAT B" took the street HIGH STREET
   // FLAT and left the flat's letter over.

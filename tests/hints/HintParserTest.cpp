@@ -236,7 +236,9 @@ TEST_F(HintParserTest, BrazilianNoNumberSignIsLeftOut) {
 // more, are names, two pieces or more after it) is read as the text after
 // it, and every result carries the recipient as its contact. A first piece
 // without a salutation, with a digit, with a street word (KING is also a
-// salutation), or with only one piece after it stays in the tokens.
+// salutation), or with only one piece after it stays in the tokens; a US
+// one without a salutation is left out when it opens with a given name and
+// the street line with its number follows it.
 TEST_F(HintParserTest, LeadingRecipientLineIsReadAsTheContact) {
   const struct {
     std::int32_t country;
@@ -256,6 +258,15 @@ TEST_F(HintParserTest, LeadingRecipientLineIsReadAsTheContact) {
       {Country::kDEU, "Herrn Max Mustermann 2, Hohe Strasse 10, 50667 Koeln", "Hohe Strasse 10, 50667 Koeln", ""},
       {Country::kDEU, "Herrn Max Mustermann, 50667 Koeln", "50667 Koeln", ""},
       {Country::kCAN, "KING ST W, TORONTO, ON", "TORONTO, ON", ""},
+      {Country::kUSA, "JOHN SMITH, 412 ALLEN ST, TOMBSTONE AZ 85638", "412 ALLEN ST, TOMBSTONE AZ 85638",
+       "JOHN SMITH"},
+      {Country::kUSA, "MARY ANN JONES, 621 SW BROADWAY, PORTLAND OR", "621 SW BROADWAY, PORTLAND OR",
+       "MARY ANN JONES"},
+      {Country::kUSA, "JOHN SMITH, TOMBSTONE, AZ 85638", "TOMBSTONE, AZ 85638", ""},
+      {Country::kUSA, "SMITH JOHN, 412 ALLEN ST, TOMBSTONE AZ 85638", "412 ALLEN ST, TOMBSTONE AZ 85638", ""},
+      {Country::kUSA, "JOHN, 412 ALLEN ST, TOMBSTONE AZ 85638", "412 ALLEN ST, TOMBSTONE AZ 85638", ""},
+      {Country::kGBR, "JOHN SMITH, 10 DOWNING STREET, LONDON SW1A 2AA", "10 DOWNING STREET, LONDON SW1A 2AA",
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

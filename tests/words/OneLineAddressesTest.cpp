@@ -734,6 +734,38 @@ TEST_F(OneLineAddressesTest, LonePlaceLine) {
   }
 }
 
+// A US street's name that opens with its shortened compass word is no
+// place: not where the built-in lists know the line, as written or with the
+// compass word written out, nor for a state or a last word naming one, a
+// street type or unit word, a digit, or a compass word that does not open
+// the line.
+TEST_F(OneLineAddressesTest, UsCompassStreetNameLine) {
+  const struct {
+    const char16_t* line;
+    bool street;
+  } cases[] = {
+      {u"SW BROADWAY", true},
+      {u"n Broadway", true},
+      {u"NE MARTIN LUTHER KING", true},
+      {u"W HOLLYWOOD", false},      // WEST HOLLYWOOD
+      {u"N LAS VEGAS", false},      // NORTH LAS VEGAS
+      {u"W VIRGINIA", false},       // a state
+      {u"W HOLLYWOOD CA", false},   // a city and its state
+      {u"N PORTLAND OR", false},
+      {u"N MAIN ST", false},        // its type makes it a street line already
+      {u"N APT", false},
+      {u"N 5TH", false},
+      {u"BROADWAY N", false},
+      {u"SW", false},
+      {u"N S BROADWAY", false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsUsCompassStreetNameLine(region_.get(), Make(line, region_.get())), c.street);
+  }
+}
+
 TEST_F(OneLineAddressesTest, BrazilianLocalityAndStateLine) {
   const struct {
     const char16_t* line;

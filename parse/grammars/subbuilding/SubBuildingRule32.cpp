@@ -32,7 +32,9 @@ bool HasMarkerAndCodes(const TextSegment& segment, ParseWorkspace* workspace,
 
 bool RecognizeSubBuilding32(TextSegment& segment, ParseWorkspace* workspace,
                             GeneralParser& parser, GrammarRunState&, std::uint32_t passValue) {
-  if (!HasMarkerAndCodes(segment, workspace, parser)) return false;
+  if (!HasMarkerAndCodes(segment, workspace, parser) || FloorWordOpensBritishStreet(segment)) {
+    return false;
+  }
   MarkSubBuildingMatch(segment, passValue);
   return true;
 }

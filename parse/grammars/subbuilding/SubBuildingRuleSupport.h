@@ -45,6 +45,12 @@ class ParseWorkspace;
 TokenRange TakeListedDesignator(TokenRange& rest, ParseWorkspace* workspace,
                                 GeneralParser& parser);
 
+// True in Britain when the words after the first of `segment`, and those
+// after it on its line, are words alone up to a street type: the floor word
+// that opens the segment opens the street's name ("UPPER ST", "UPPER RD"),
+// and is no unit of its own.
+bool FloorWordOpensBritishStreet(const TokenRange& segment);
+
 // A separator as the values keep it: trimmed when it holds a blank.
 UniString KeptSeparator(const UniString& separator);
 
