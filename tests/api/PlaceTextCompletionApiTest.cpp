@@ -93,6 +93,11 @@ TEST_F(PlaceTextCompletionApiTest, TownAsTextIsCompletedAsItsLine) {
       // the street after it, never in its place.
       {"DEU", "Berlin", {"Berlin"}, {"Düsseldorf 40212 / Berliner Allee"}},
       {"GBR", "Oxford", {"OXFORD"}, {"MANCHESTER M1 7ED / OXFORD ROAD", "MANCHESTER M1 7ED / OXFORD ROAD"}},
+      // The same for a town beside other towns its name begins.
+      {"GBR",
+       "CHURCH",
+       {"CHURCH", "CHURCH FENTON", "CHURCH STRETTON"},
+       {"LIVERPOOL L1 1DA / CHURCH STREET", "LIVERPOOL L1 1DA / CHURCH STREET"}},
   };
   for (const auto& c : cases) {
     for (const bool complete : {true, false}) {
