@@ -134,6 +134,7 @@ class TownCodeLineApiTest : public Testing::CountryFileBatchFixture {
     w.AddLocality("EAST VICTORIA PARK", "WA", "6101");
     w.AddLocality("MOUNT VICTORIA", "NSW", "2786");
     w.AddLocality("HALLAM", "VIC", "3803");
+    w.AddLocality("AUSTRALIA FAIR", "QLD", "4215");
     StartWithFile("AUS", w.Build());
   }
 };
@@ -161,6 +162,24 @@ TEST_F(TownCodeLineApiTest, StateNameInsideTheTownIsTheTowns) {
     EXPECT_EQ(Element("Locality"), c.locality) << c.line << " " << summary;
     EXPECT_EQ(Element("Province"), c.state) << c.line << " " << summary;
     EXPECT_EQ(Element("PostalCode"), c.postcode) << c.line << " " << summary;
+  }
+}
+
+// The country's name opening a town's typed alone with its state or
+// postcode is the town's word, not a line naming the country: the town,
+// verified, not a street AUSTRALIA FAIR QLD.
+TEST_F(TownCodeLineApiTest, CountrysNameOpeningTheTownIsTheTowns) {
+  for (const char* line : {"AUSTRALIA FAIR QLD", "Australia Fair QLD 4215"}) {
+    mode = "BATCH";
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("AUS", {line});
+    EXPECT_EQ(status, 0) << line << " " << Extended(ao);
+    ASSERT_GE(count, 1u) << line << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), "V2") << line << " " << summary;
+    EXPECT_EQ(Element("Street"), "") << line << " " << summary;
+    EXPECT_EQ(Element("Locality"), "AUSTRALIA FAIR") << line << " " << summary;
+    EXPECT_EQ(Element("Province"), "QLD") << line << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), "4215") << line << " " << summary;
   }
 }
 
