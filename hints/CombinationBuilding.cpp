@@ -386,6 +386,15 @@ bool HintCorrector::IsStateReadingOfTheCodesTown(const HintCombination& c, std::
          m_store.HasMaskCount(C_LO1, static_cast<std::int64_t>(p), h.GetCount());
 }
 
+// N, S, E, W, the four between them and NTH, STH: the short forms of
+// the compass words.
+static bool IsShortCompassWord(const UniString& word) {
+  for (const char* w : {"N", "S", "E", "W", "NE", "NW", "SE", "SW", "NTH", "STH"}) {
+    if (word.EqualsAscii(w)) return true;
+  }
+  return false;
+}
+
 void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
                                    std::uint64_t length, ElementHintMask kind,
                                    std::uint64_t& budget) {
@@ -401,6 +410,13 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   // A German delivery service is named by its keyword (Postfach): no word is
   // one without it ("Unbekanntestraße 5, 04109", "Kurfürstendam, Berlin").
   if (kind == D_DS && Country() == Country::kDEU) return;
+  // Nor is an Australian compass word shortened (N, STH), the first word of
+  // a town written short ("N SYDNEY NSW"): read as one, the rest of the
+  // town stood for the town typed, a post-office box of SYDNEY for no box.
+  if (kind == D_DS && Country() == Country::kAUS && length == 1 &&
+      IsShortCompassWord(m_range.GetToken(p).matchText)) {
+    return;
+  }
   if (IsLocality(kind) && IsInsideHintlessStreetLine(p)) return;
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);

@@ -128,6 +128,34 @@ TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
   }
 }
 
+// An Australian town's first word written short ("N SYDNEY NSW", "STH
+// YARRA VIC") is no delivery service of its own: read as one, the text
+// answered SYDNEY (YARRA, in another state) with a box type for no box. A
+// compass word written out, a filler of more words and the same word in
+// another country still take it.
+TEST_F(CombinationBuildingTest, AustralianShortCompassWordIsNoDeliveryServiceFiller) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::uint64_t length;
+    bool built;
+  } cases[] = {
+      {"N SYDNEY NSW", Country::kAUS, 1, false},
+      {"STH YARRA VIC", Country::kAUS, 1, false},
+      {"W PERTH WA", Country::kAUS, 1, false},
+      {"NORTH SYDNEY NSW", Country::kAUS, 1, true},
+      {"N SYDNEY NSW", Country::kAUS, 2, true},
+      {"N SYDNEY NSW", Country::kNZL, 1, true},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    const HintCombination empty(&heap, hints->GetRange());
+    std::uint64_t budget = 0;
+    corrector->AddFillerGroup(empty, 0, c.length, D_DS, budget);
+    EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.built) << c.text << " " << c.country;
+  }
+}
+
 // An Australian town typed whole is never read as two elements, the town
 // of its last words standing for it: as one complete text "NORTH SYDNEY NSW
 // 3803" read NORTH as a delivery service and answered SYDNEY with a box
