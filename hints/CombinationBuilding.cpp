@@ -159,16 +159,18 @@ bool HintCorrector::IsHintlessTownBeforeItsStreet(const HintCombination& c) cons
 // town of its last words would stand for the town typed ("NORTH SYDNEY NSW
 // 3803" is no delivery service NORTH in SYDNEY, with a box type for no box;
 // "UPPER BINGARA NSW" no sub-building UPPER in BINGARA, "LAKE EILDON VIC"
-// no street LAKE in EILDON).
+// no street LAKE in EILDON), nor as three or more ("CAPE RANGE NATIONAL
+// PARK WA" no delivery service CAPE and street RANGE in NATIONAL PARK).
 bool HintCorrector::SplitsATownTyped(const HintCombination& c) const {
   if (Country() != Country::kAUS) return false;
   for (std::uint64_t g = 0; g + 1 < c.GetGroupCount(); ++g) {
-    const TokenRange& first = c.GetGroup(g);
-    const TokenRange& town = c.GetGroup(g + 1);
-    const auto words = static_cast<std::int32_t>(first.GetCount() + town.GetCount());
-    const auto at = static_cast<std::int64_t>(first.GetStart());
-    for (const ElementHintMask mask : kLocalityLevelMasks) {
-      if (m_store.HasMaskCount(mask, at, words)) return true;
+    const auto at = static_cast<std::int64_t>(c.GetGroup(g).GetStart());
+    auto words = static_cast<std::int32_t>(c.GetGroup(g).GetCount());
+    for (std::uint64_t h = g + 1; h < c.GetGroupCount(); ++h) {
+      words += static_cast<std::int32_t>(c.GetGroup(h).GetCount());
+      for (const ElementHintMask mask : kLocalityLevelMasks) {
+        if (m_store.HasMaskCount(mask, at, words)) return true;
+      }
     }
   }
   return false;
