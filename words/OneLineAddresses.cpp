@@ -1247,6 +1247,37 @@ static bool IsTownOfWrittenOutTypes(const std::vector<std::u16string_view>& w, s
   return true;
 }
 
+// True when words[0, end) of `line` are a town's name before its state or
+// postal code: locality words alone, a place the lists hold whole, or, in
+// Australia, a town of street types written out.
+static bool IsTownWords(const UniString& line, const std::vector<std::u16string_view>& w,
+                        std::size_t end, std::int32_t country) {
+  return IsLocalityWordsAlone(w, end) || IsListedPlaceOfWords(line, w, end, PlaceKeyCountry(country)) ||
+         (country == Country::kAUS && IsTownOfWrittenOutTypes(w, end));
+}
+
+bool IsAustralianTownCodeLine(ZBRL::Allocator* allocator, const UniString& line,
+                              std::uint32_t& provinceStart, std::uint32_t& postalStart) {
+  if (line.FindChar(u',', 0) >= 0) return false;
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2 || PostalCodeWordsAtEnd(allocator, words.views, n, Country::kAUS) != 1) return false;
+  // A place the lists hold whole keeps a state's name that ends it
+  // ("MOUNT VICTORIA", "PORT VICTORIA"); else a state may end the town.
+  std::size_t town = n - 1;
+  if (!IsListedPlaceOfWords(line, words.views, town, PlaceKeyCountry(Country::kAUS))) {
+    town -= ProvinceWordsAtEnd(allocator, words.views, town, Country::kAUS);
+  }
+  if (town == 0 || !IsTownWords(line, words.views, town, Country::kAUS) ||
+      NamesCountry(allocator, std::u16string_view(line.GetUnits(), words.starts[town]),
+                   Country::kAUS)) {
+    return false;
+  }
+  provinceStart = words.starts[town];
+  postalStart = words.starts[n - 1];
+  return true;
+}
+
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart) {
   const bool us = country == Country::kUSA;
@@ -1259,10 +1290,7 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
   const std::size_t n = words.views.size();
   if (n < 2) return false;
   const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n, country);
-  if (province == 0 || province >= n ||
-      !(IsLocalityWordsAlone(words.views, n - province) ||
-        IsListedPlaceOfWords(line, words.views, n - province, PlaceKeyCountry(country)) ||
-        (country == Country::kAUS && IsTownOfWrittenOutTypes(words.views, n - province)))) {
+  if (province == 0 || province >= n || !IsTownWords(line, words.views, n - province, country)) {
     return false;
   }
   if (us && (province != 1 || words.views[n - 1].size() != 2 ||

@@ -284,6 +284,15 @@ bool IsPublicLimitedCompanyLine(const UniString& line);
 // False for every other country.
 bool IsCompanyLine(const UniString& line, std::int32_t country);
 
+// True when `line` is an Australian town, its state if any and its
+// postcode alone, without a comma ("EAST VICTORIA PARK WA 6101", "MOUNT
+// VICTORIA 2786"), the town as in IsLocalityProvinceLine, with the unit
+// offsets of the state (the postcode's when there is none) and of the
+// postcode. A state's name inside or at the end of a town the lists hold
+// whole is the town's ("QUEEN VICTORIA BUILDING 1230").
+bool IsAustralianTownCodeLine(ZBRL::Allocator* allocator, const UniString& line,
+                              std::uint32_t& provinceStart, std::uint32_t& postalStart);
+
 // True when `line` is a US locality, its state and ZIP code alone
 // ("SCHUMMSIDE MT 59360"), with the unit offsets of the state and the ZIP
 // code; several state codes are also street words ("MT", "LA", "NE").
