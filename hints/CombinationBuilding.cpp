@@ -207,6 +207,39 @@ bool HintCorrector::ReadLoneDistrictAsLocality(HintCombination& c) const {
   return dependent && town;
 }
 
+namespace {
+
+// The words of two groups are the same when their tokens match one by one.
+bool SameWords(const TokenRange& a, const TokenRange& b) {
+  if (a.GetCount() != b.GetCount()) return false;
+  for (std::uint64_t t = 0; t < a.GetCount(); ++t) {
+    if (!a.GetToken(t).matchText.HasSameUnits(b.GetToken(t).matchText)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Read as two localities, the second of "SAO PAULO - SAO PAULO" was a
+// bairro of the town that matched nothing and was set aside, its lines
+// reading the town and the state: the second becomes the state wherever
+// the text may name a state in its words.
+void HintCorrector::ReadRepeatedTownAsState(HintCombination& c) const {
+  if (Country() != Country::kBRA) return;
+  for (std::uint64_t g = 0; g + 1 < c.GetGroupCount(); ++g) {
+    const TokenRange& town = c.GetGroup(g);
+    TokenRange& next = c.GetGroup(g + 1);
+    if (!IsLocality(town.GetHintMask()) || !IsLocality(next.GetHintMask()) ||
+        !SameWords(town, next)) {
+      continue;
+    }
+    if (m_store.HasMaskCount(C_PV1, static_cast<std::int64_t>(next.GetStart()),
+                             static_cast<std::int32_t>(next.GetCount()))) {
+      next.SetHintMask(C_PV1);
+    }
+  }
+}
+
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
   out.CopyValues(c);
   for (std::uint64_t g = 0; g < c.GetGroupCount(); ++g) out.AddGroup(c.GetGroup(g));

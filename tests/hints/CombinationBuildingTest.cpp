@@ -601,5 +601,50 @@ TEST_F(CombinationBuildingTest, BrazilianBairroWithoutItsTownIsReadAsItsLinesRea
   }
 }
 
+// A Brazilian town followed by the state of its name, read as two
+// localities, is the town and its state, as its lines read it; where the
+// words may name no state, differ, or the country is another, the reading
+// stays.
+TEST_F(CombinationBuildingTest, BrazilianTownFollowedByItsStateOfOneName) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::uint64_t words;  // of each of the two places
+    ElementHintMask second;
+    bool stateHint;
+    ElementHintMask kept;
+  } cases[] = {
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO PAULO", Country::kBRA, 2, C_LO1, true, C_PV1},
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO PAULO", Country::kBRA, 2, C_LO2, true, C_PV1},
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO PAULO", Country::kBRA, 2, C_LO1, false, C_LO1},
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO CARLOS", Country::kBRA, 2, C_LO1, true, C_LO1},
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO PAULO", Country::kPRT, 2, C_LO1, true, C_LO1},
+  };
+  for (const auto& k : cases) {
+    Prepare(k.text, k.country);
+    const std::uint64_t town = 3;  // after the street's two words and the number
+    ASSERT_EQ(town + 2 * k.words, count) << k.text;
+    if (k.stateHint) {
+      Set(HS_REFERENCE, C_PV1, static_cast<std::int32_t>(town + k.words),
+          static_cast<std::int32_t>(k.words));
+    }
+    HintCombination c(&heap, hints->GetRange());
+    const struct {
+      std::uint64_t at, words;
+      ElementHintMask mask;
+    } groups[] = {{0, 2, D_ST}, {2, 1, D_NR}, {town, k.words, C_LO1},
+                  {town + k.words, k.words, k.second}};
+    for (const auto& group : groups) {
+      TokenRange g = TokenRange::ConstructSub(hints->GetRange(), group.at, group.words);
+      g.SetHintMask(group.mask);
+      c.AddGroup(g);
+    }
+    corrector->ReadRepeatedTownAsState(c);
+    ASSERT_EQ(c.GetGroupCount(), 4u) << k.text;
+    EXPECT_EQ(c.GetGroup(2).GetHintMask(), C_LO1) << k.text << " " << k.country;
+    EXPECT_EQ(c.GetGroup(3).GetHintMask(), k.kept) << k.text << " " << k.country;
+  }
+}
+
 }  // namespace
 }  // namespace QV
