@@ -158,6 +158,8 @@ TEST_F(DefaultCountryWordsTest, StreetNamedAfterACountry) {
       {"BRA", {"Rua Chile 10", "Centro"}, "BRA"},
       {"BRA", {"R. Chile 10", "Centro"}, "BRA"},
       {"BRA", {"Avenida Argentina", "20", "Centro"}, "BRA"},
+      {"BRA", {"Rua Japão", "5"}, "BRA"},
+      {"ESP", {"Calle Peru", "10"}, "ESP"},
       {"FRA", {"Rue de Belgique", "Paris"}, "FRA"},
       {"FRA", {"Rue de Belgique"}, "FRA"},
       {"FRA", {"Avenue du Pérou", "Paris"}, "FRA"},
