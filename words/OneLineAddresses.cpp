@@ -1138,8 +1138,8 @@ bool IsLeadingStreetType(std::u16string_view word, std::int32_t country) {
   if (!word.empty() && word.back() == u'.') word.remove_suffix(1);
   if (word.empty()) return false;
   if (country == Country::kBRA || country == Country::kPRT) return InList(kLeadingTypes, word);
-  // The German rules' leading words are prepositions ("AM", "IM"), no types.
-  if (country == Country::kDEU || country == Country::kAUT) return false;
+  // The German leading words are prepositions ("AM", "IM"), no types.
+  if (InList(u" AM AN AUF IM IN ZUM ZUR ", word)) return false;
   for (const StreetWordRule& r : kStreetWordRules) {
     if (r.country != country) continue;
     const std::u16string dotted = std::u16string(word) + u'.';
