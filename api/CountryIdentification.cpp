@@ -173,8 +173,9 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
     // only spelt like the country's name once its accents are dropped
     // ("379 52 Libáň") or holds the name as one of its words ("623223
     // Moldova Nouă"), or when the word stands in a street line of the
-    // default country ("50 Cuba Street") or above a line of the postal code
-    // alone ("Viña del Mar" / "2520000"), or when the line alone is a place
+    // default country ("50 Cuba Street"), names the country only as a
+    // street's name beside its type ("Rua Chile", "Chile Street") or stands
+    // above a line of the postal code alone ("Viña del Mar" / "2520000"), or when the line alone is a place
     // of the default country ("Island Bay") or a street's name of it ("Cuba
     // Street").
     if (named != 0 && byDefault != 0 && fromLines &&
@@ -183,6 +184,8 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
          recognition.IsLocalitySpeltUnlikeCountry(m_inputRecord, named) ||
          recognition.IsCountryWordInsideLocality(m_inputRecord, named, byDefault) ||
          recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault) ||
+         recognition.IsCountryNamedAsStreetOfDefaultCountry(m_inputRecord, m_countryLineIndex,
+                                                            named, byDefault) ||
          recognition.IsCountryLineAbovePostalCode(m_inputRecord, m_countryLineIndex) ||
          IsLonePlaceOfDefaultCountry(m_inputRecord, m_allocator, byDefault, m_lonePlaceLine) ||
          IsCanadianPlaceLineNearACountrysName(m_inputRecord, m_countryLineIndex, byDefault) ||

@@ -809,6 +809,10 @@ struct StreetWordRule {
 constexpr std::u16string_view kSpanishLeadingTypes =
     u" CALLE AVENIDA AVDA. PLAZA PASEO CAMINO CARRETERA RONDA TRAVESÍA GLORIETA ALAMEDA "
     u"RAMBLA PASAJE C/ ";
+// The Portuguese and Brazilian street types, which lead the name.
+constexpr std::u16string_view kLeadingTypes =
+    u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA PRAÇA ESTRADA ALAMEDA AL RODOVIA LADEIRA "
+    u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL QUINTA BAIRRO PRACETA ";
 constexpr StreetWordRule kStreetWordRules[] = {
     {Country::kDEU, u" AM AN AUF IM IN ZUM ZUR ",
      u" STRASSE STRAßE STR STR. GASSE WEG PLATZ ALLEE RING DAMM UFER CHAUSSEE PFAD STEIG "},
@@ -1016,10 +1020,6 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
       if (HasDigit(w[i])) return false;
     return IsWestSlavicStreetName(*slavic, w, n - 1, upper);
   }
-  // Street types that lead the name.
-  static constexpr std::u16string_view kLeadingTypes =
-      u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA PRAÇA ESTRADA ALAMEDA AL RODOVIA LADEIRA "
-      u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL QUINTA BAIRRO PRACETA ";
   switch (country) {
     case Country::kNZL:
     case Country::kAUS:
@@ -1132,6 +1132,24 @@ bool WritesEnglishStreets(std::int32_t country) {
     default:
       return false;
   }
+}
+
+bool IsLeadingStreetType(std::u16string_view word, std::int32_t country) {
+  if (!word.empty() && word.back() == u'.') word.remove_suffix(1);
+  if (word.empty()) return false;
+  if (country == Country::kBRA || country == Country::kPRT) return InList(kLeadingTypes, word);
+  // The German leading words are prepositions ("AM", "IM"), no types.
+  if (InList(u" AM AN AUF IM IN ZUM ZUR ", word)) return false;
+  for (const StreetWordRule& r : kStreetWordRules) {
+    if (r.country != country) continue;
+    const std::u16string dotted = std::u16string(word) + u'.';
+    return InList(r.leading, word) || InList(r.leading, dotted);
+  }
+  return false;
+}
+
+bool IsTrailingStreetType(std::u16string_view word, std::int32_t country) {
+  return WritesEnglishStreets(country) && !word.empty() && InList(kStreetTypes, word);
 }
 
 bool IsEnglishStreetLine(const UniString& line, std::int32_t country) {

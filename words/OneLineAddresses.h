@@ -102,6 +102,15 @@ bool IsEnglishStreetLine(const UniString& line, std::int32_t country);
 // True for the countries of the English street lines above.
 bool WritesEnglishStreets(std::int32_t country);
 
+// True when `word` (in capitals, a closing dot dropped: "R." is "R") is a
+// street type that `country` writes before the street's name ("RUA",
+// "AVENIDA", "RUE", "CALLE"): the words after it are the name.
+bool IsLeadingStreetType(std::u16string_view word, std::int32_t country);
+
+// True when `word` (in capitals) is a street type that ends the street's
+// name in the countries of the English street lines ("STREET", "ROAD").
+bool IsTrailingStreetType(std::u16string_view word, std::int32_t country);
+
 // True when `line` is a street's name alone in one of those countries: two
 // to six words without a digit, the last a street type ("Cuba Street",
 // "Jamaica Road"). A country word in such a line is part of the street's

@@ -1140,5 +1140,37 @@ TEST_F(OneLineAddressesTest, AustralianTownStateAndPostcodeLine) {
   }
 }
 
+// The street types a country writes before the name (a closing dot
+// dropped) or, in the English-speaking countries, after it; the German
+// prepositions that open some street names are no types in any country.
+TEST(StreetTypeWords, LeadingAndTrailingTypesOfACountry) {
+  const struct {
+    std::u16string_view word;
+    std::int32_t country;
+    bool leading;
+    bool trailing;
+  } cases[] = {
+      {u"RUA", Country::kBRA, true, false},
+      {u"R.", Country::kBRA, true, false},
+      {u"AVENIDA", Country::kPRT, true, false},
+      {u"RUE", Country::kFRA, true, false},
+      {u"CALLE", Country::kESP, true, false},
+      {u"AVDA", Country::kESP, true, false},
+      {u"RUE", Country::kCHE, true, false},
+      {u"IN", Country::kCHE, false, false},
+      {u"AM", Country::kDEU, false, false},
+      {u"RUE", Country::kBRA, false, false},
+      {u"STREET", Country::kGBR, false, true},
+      {u"ST", Country::kUSA, false, true},
+      {u"STREET", Country::kBRA, false, false},
+      {u"", Country::kBRA, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.word.begin(), c.word.end()) + " " + std::to_string(c.country));
+    EXPECT_EQ(IsLeadingStreetType(c.word, c.country), c.leading);
+    EXPECT_EQ(IsTrailingStreetType(c.word, c.country), c.trailing);
+  }
+}
+
 }  // namespace
 }  // namespace QV
