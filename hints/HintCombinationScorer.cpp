@@ -164,6 +164,18 @@ bool TownEndsItsLine(std::int32_t country) {
          country == Country::kNZL || country == Country::kGBR;
 }
 
+// The locality mask of a place the file knows over the words of a and b
+// together, the line unbroken; 0 for none.
+ElementHintMask KnownPlaceOfBoth(const TokenRange& a, const TokenRange& b, const HintStore& store) {
+  const auto start = static_cast<std::int64_t>(a.GetStart());
+  const auto count = static_cast<std::int32_t>(a.GetCount() + b.GetCount());
+  if (store.HasBreakInside(start, count)) return 0;
+  for (const ElementHintMask m : kLocalityLevelMasks) {
+    if (store.Has(HS_REFERENCE, m, start, count)) return m;
+  }
+  return 0;
+}
+
 // True when group `j` of `c` is a word of another name of its line rather
 // than an element of its own:
 // - a street type word after a name of its line, a street's or a town's, is
@@ -198,6 +210,14 @@ bool IsWordOfAnotherName(const HintCombination& c, std::uint64_t j, const HintSt
            (group.GetWordInfoAt(0, 1).classBits & kOrientationClass) != 0;
   }
   if (h != D_ST && !IsLocality(h)) return false;
+  // Nor is a US street the first words of a town of its line that the file
+  // knows with them ("NORTH LITTLE ROCK", "EGG HARBOR CITY": no street
+  // NORTH LITTLE in ROCK, nor EGG in a HARBOR CITY of another state).
+  if (h == D_ST && country == Country::kUSA && j + 1 < n &&
+      IsLocality(c.GetGroup(j + 1).GetHintMask()) &&
+      KnownPlaceOfBoth(group, c.GetGroup(j + 1), store) != 0) {
+    return true;
+  }
   // A British town of one letter right after a unit word of its line is the
   // unit's value ("12 HIGH STREET FLAT B": not the street HIGH STREET FLAT in
   // the town B).
@@ -310,22 +330,6 @@ bool HintCombinationScorer::FitsElementLimits(const HintCombination& c) const {
   }
   return true;
 }
-
-namespace {
-
-// The locality mask of a place the file knows over the words of a and b
-// together, the line unbroken; 0 for none.
-ElementHintMask KnownPlaceOfBoth(const TokenRange& a, const TokenRange& b, const HintStore& store) {
-  const auto start = static_cast<std::int64_t>(a.GetStart());
-  const auto count = static_cast<std::int32_t>(a.GetCount() + b.GetCount());
-  if (store.HasBreakInside(start, count)) return 0;
-  for (const ElementHintMask m : kLocalityLevelMasks) {
-    if (store.Has(HS_REFERENCE, m, start, count)) return m;
-  }
-  return 0;
-}
-
-}  // namespace
 
 void HintCombinationScorer::JoinRepeatedGroups(HintCombination& c, const HintStore& store) const {
   std::uint64_t i = 0;

@@ -342,5 +342,31 @@ TEST_F(HintCombinationScorerTest, BrazilianPlaceKnownWholeJoinsItsWords) {
   }
 }
 
+// A US street made of the first words of a town the file knows with the
+// town after it ("NORTH LITTLE ROCK AR": the street NORTH LITTLE in ROCK)
+// is no street: that reading went to the CASS run, which then took the
+// state of a ROCK in another state. Where the file knows no such town, a
+// delimiter parts the words, or the country is another, the reading stands.
+TEST_F(HintCombinationScorerTest, UsStreetOpeningATownItsFileKnowsIsNoStreet) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    bool known;  // the file knows the street's and the town's words as one town
+    std::int32_t state;
+  } cases[] = {
+      {"NORTH LITTLE ROCK AR", Country::kUSA, true, 2},
+      {"N LITTLE ROCK AR", Country::kUSA, true, 2},
+      {"NORTH LITTLE ROCK AR", Country::kUSA, false, 1},
+      {"NORTH LITTLE, ROCK AR", Country::kUSA, true, 1},
+      {"NORTH LITTLE ROCK AR", Country::kAUS, true, 1},
+  };
+  for (const auto& k : cases) {
+    Prepare(k.text, {{{0, 2}, D_ST}, {{2, 1}, C_LO1}, {{3, 1}, C_PV1}}, k.country);
+    if (k.known) hints->GetHintStore().SetHint(HS_REFERENCE, C_LO1, 0, 3, 1000000);
+    scorer->Rate(*c, 4, hints->GetHintStore(), k.country);
+    EXPECT_EQ(c->GetState(), k.state) << k.text << " " << k.country << " " << k.known;
+  }
+}
+
 }  // namespace
 }  // namespace QV
