@@ -141,8 +141,9 @@ class HintStore {
   // the street's keyword hint and no other hint of a window it opens.
   bool IsStreetTypeWithoutItsR(const TokenRange& range, std::uint64_t i, std::uint64_t n) const;
   // True for a British outward code alone (IsBritishOutwardCode) that ends
-  // the text after a word of its line, not a sub-building word ("…, LONDON
-  // N1"): the postcode's district. The tagging gives it the postal code's
+  // the text after a word, on its line or at the end of the line before,
+  // that is no sub-building word ("…, LONDON N1", "…, LONDON, N1"): the
+  // postcode's district. The tagging gives it the postal code's
   // hint and no other window reaches into it (no house number "N 1", no
   // street "LONDON SW").
   bool IsBritishDistrictAfterTown(const TokenRange& range, const TokenRange& window,

@@ -206,10 +206,7 @@ bool HintStore::IsBritishDistrictAfterTown(const TokenRange& range, const TokenR
                                            std::uint64_t start, std::uint64_t width,
                                            std::uint64_t n) const {
   if (range.GetCountryIndex() != Country::kGBR || start == 0 || start + width != n) return false;
-  if (HasBreakAfter(static_cast<std::int64_t>(start - 1)) || !IsBritishOutwardCode(window)) {
-    return false;
-  }
-  if (range.GetToken(start - 1).lettersOnly == 0) return false;
+  if (!IsBritishOutwardCode(window) || range.GetToken(start - 1).lettersOnly == 0) return false;
   return !IsElementWord(TokenRange::ConstructSub(range, start - 1, 1), SubBuildingGrammar);
 }
 

@@ -291,7 +291,7 @@ TEST_F(HintTaggingTest, FrenchDashBeforeThePostalCodeAndCommuneEndsTheLine) {
 
 // A British postcode opens with a letter, and its district alone after the
 // town ends the text: "10 HIGH ST, LONDON N1" made a postcode of "10 HIGH"
-// and a house number of "N 1". The district keeps no number reading; a flat
+// and a house number of "N 1", also with a comma before the district. The district keeps no number reading; a flat
 // after its word keeps its own.
 TEST_F(HintTaggingTest, BritishDistrictAfterItsTownIsThePostcode) {
   struct Case {
@@ -302,6 +302,7 @@ TEST_F(HintTaggingTest, BritishDistrictAfterItsTownIsThePostcode) {
   } cases[] = {
       {"10 HIGH ST, LONDON N1", 4, 2, true},
       {"10 HIGH ST LONDON N1", 4, 2, true},
+      {"10 HIGH ST, LONDON, N1", 4, 2, true},  // on a line of its own
       {"LONDON SW1A", 1, 3, true},
       {"40 BOLD ST, LIVERPOOL L1", 4, 2, true},
       {"10 HIGH ST, FLAT B2", 4, 2, false},  // the flat's number
