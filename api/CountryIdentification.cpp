@@ -90,6 +90,28 @@ bool IsLoneStreetNameOfDefaultCountry(const AddressRecord& record, ZBRL::Allocat
   return LookupCountryNameSimple(whole) == 0;
 }
 
+// True when the input is one line alone that is an Australian town of
+// several words and its state or postcode, or such a town alone, the town
+// not the country's name whole ("AUSTRALIA SQUARE NSW", "Australia Fair QLD
+// 4215", "AUSTRALIAN NATIONAL UNIVERSITY ACT"): the country's name opens the
+// town's, and the line is no country line.
+bool IsLoneAustralianTownLine(const AddressRecord& record, ZBRL::Allocator* allocator) {
+  UniString line(allocator);
+  if (!LoneFormattedLine(record, true, false, line)) return false;
+  line.TrimFull();
+  std::uint32_t provinceStart = line.GetUnitLength();
+  std::uint32_t postalStart = provinceStart;
+  if (!IsLonePlaceLine(allocator, line, Country::kAUS) &&
+      !IsLocalityProvinceLine(allocator, line, Country::kAUS, provinceStart) &&
+      !IsAustralianTownCodeLine(allocator, line, provinceStart, postalStart)) {
+    return false;
+  }
+  UniString town = UniString::ConstructSubstring(line, 0, static_cast<std::int32_t>(provinceStart));
+  town.TrimFull();
+  town.ToUpper();
+  return town.FindChar(u' ', 0) >= 0 && LookupCountryNameSimple(town) == 0;
+}
+
 // The countries whose addresses are written in ideographs, kana or Hangul.
 bool IsCjkWritingCountry(std::int32_t country) {
   switch (country) {
@@ -151,8 +173,9 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
     // only spelt like the country's name once its accents are dropped
     // ("379 52 Libáň") or holds the name as one of its words ("623223
     // Moldova Nouă"), or when the word stands in a street line of the
-    // default country ("50 Cuba Street") or above a line of the postal code
-    // alone ("Viña del Mar" / "2520000"), or when the line alone is a place
+    // default country ("50 Cuba Street"), names the country only as a
+    // street's name beside its type ("Rua Chile", "Chile Street") or stands
+    // above a line of the postal code alone ("Viña del Mar" / "2520000"), or when the line alone is a place
     // of the default country ("Island Bay") or a street's name of it ("Cuba
     // Street").
     if (named != 0 && byDefault != 0 && fromLines &&
@@ -161,10 +184,21 @@ bool AddressObject::IdentifyCountry(bool fastCompletion) {
          recognition.IsLocalitySpeltUnlikeCountry(m_inputRecord, named) ||
          recognition.IsCountryWordInsideLocality(m_inputRecord, named, byDefault) ||
          recognition.IsStreetLineOfDefaultCountry(m_inputRecord, m_countryLineIndex, byDefault) ||
+         recognition.IsCountryNamedAsStreetOfDefaultCountry(m_inputRecord, m_countryLineIndex,
+                                                            named, byDefault) ||
          recognition.IsCountryLineAbovePostalCode(m_inputRecord, m_countryLineIndex) ||
          IsLonePlaceOfDefaultCountry(m_inputRecord, m_allocator, byDefault, m_lonePlaceLine) ||
          IsCanadianPlaceLineNearACountrysName(m_inputRecord, m_countryLineIndex, byDefault) ||
          IsLoneStreetNameOfDefaultCountry(m_inputRecord, m_allocator, byDefault))) {
+      named = 0;
+      codeMatch = false;
+      m_countryLineIndex = -1;
+    }
+    // Nor is the default country's own name a country line where it opens
+    // the name of a town of it typed alone ("AUSTRALIA SQUARE NSW").
+    if (named != 0 && byDefault == Country::kAUS && fromLines &&
+        GetMainCountry(m_allocator, named) == GetMainCountry(m_allocator, byDefault) &&
+        IsLoneAustralianTownLine(m_inputRecord, m_allocator)) {
       named = 0;
       codeMatch = false;
       m_countryLineIndex = -1;

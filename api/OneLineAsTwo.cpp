@@ -475,7 +475,9 @@ LocalityLineAsElements::LocalityLineAsElements(AddressRecord& record, ZBRL::Allo
     provinceStart = postalStart;
   } else if ((typedUs || !IsLocalityProvinceLine(allocator, line, country, provinceStart)) &&
              !(country == Country::kUSA &&
-               IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart))) {
+               IsUsLocalityStateZipLine(allocator, line, provinceStart, postalStart)) &&
+             !(country == Country::kAUS &&
+               IsAustralianTownCodeLine(allocator, line, provinceStart, postalStart))) {
     return;
   }
   Save(allocator);

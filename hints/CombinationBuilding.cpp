@@ -160,16 +160,18 @@ bool HintCorrector::IsHintlessTownBeforeItsStreet(const HintCombination& c) cons
 // town of its last words would stand for the town typed ("NORTH SYDNEY NSW
 // 3803" is no delivery service NORTH in SYDNEY, with a box type for no box;
 // "UPPER BINGARA NSW" no sub-building UPPER in BINGARA, "LAKE EILDON VIC"
-// no street LAKE in EILDON).
+// no street LAKE in EILDON), nor as three or more ("CAPE RANGE NATIONAL
+// PARK WA" no delivery service CAPE and street RANGE in NATIONAL PARK).
 bool HintCorrector::SplitsATownTyped(const HintCombination& c) const {
   if (Country() != Country::kAUS) return false;
   for (std::uint64_t g = 0; g + 1 < c.GetGroupCount(); ++g) {
-    const TokenRange& first = c.GetGroup(g);
-    const TokenRange& town = c.GetGroup(g + 1);
-    const auto words = static_cast<std::int32_t>(first.GetCount() + town.GetCount());
-    const auto at = static_cast<std::int64_t>(first.GetStart());
-    for (const ElementHintMask mask : kLocalityLevelMasks) {
-      if (m_store.HasMaskCount(mask, at, words)) return true;
+    const auto at = static_cast<std::int64_t>(c.GetGroup(g).GetStart());
+    auto words = static_cast<std::int32_t>(c.GetGroup(g).GetCount());
+    for (std::uint64_t h = g + 1; h < c.GetGroupCount(); ++h) {
+      words += static_cast<std::int32_t>(c.GetGroup(h).GetCount());
+      for (const ElementHintMask mask : kLocalityLevelMasks) {
+        if (m_store.HasMaskCount(mask, at, words)) return true;
+      }
     }
   }
   return false;
@@ -203,6 +205,39 @@ bool HintCorrector::ReadLoneDistrictAsLocality(HintCombination& c) const {
   const bool town = group.GetHintMask() == C_LO1;
   group.SetHintMask(dependent ? C_LO2 : C_LO1);
   return dependent && town;
+}
+
+namespace {
+
+// The words of two groups are the same when their tokens match one by one.
+bool SameWords(const TokenRange& a, const TokenRange& b) {
+  if (a.GetCount() != b.GetCount()) return false;
+  for (std::uint64_t t = 0; t < a.GetCount(); ++t) {
+    if (!a.GetToken(t).matchText.HasSameUnits(b.GetToken(t).matchText)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Read as two localities, the second of "SAO PAULO - SAO PAULO" was a
+// bairro of the town that matched nothing and was set aside, its lines
+// reading the town and the state: the second becomes the state wherever
+// the text may name a state in its words.
+void HintCorrector::ReadRepeatedTownAsState(HintCombination& c) const {
+  if (Country() != Country::kBRA) return;
+  for (std::uint64_t g = 0; g + 1 < c.GetGroupCount(); ++g) {
+    const TokenRange& town = c.GetGroup(g);
+    TokenRange& next = c.GetGroup(g + 1);
+    if (!IsLocality(town.GetHintMask()) || !IsLocality(next.GetHintMask()) ||
+        !SameWords(town, next)) {
+      continue;
+    }
+    if (m_store.HasMaskCount(C_PV1, static_cast<std::int64_t>(next.GetStart()),
+                             static_cast<std::int32_t>(next.GetCount()))) {
+      next.SetHintMask(C_PV1);
+    }
+  }
 }
 
 void HintCorrector::CopyUnrated(const HintCombination& c, HintCombination& out) const {
@@ -417,6 +452,15 @@ bool HintCorrector::IsStateReadingOfTheCodesTown(const HintCombination& c, std::
          m_store.HasMaskCount(C_LO1, static_cast<std::int64_t>(p), h.GetCount());
 }
 
+// N, S, E, W, the four between them and NTH, STH: the short forms of
+// the compass words.
+static bool IsShortCompassWord(const UniString& word) {
+  for (const char* w : {"N", "S", "E", "W", "NE", "NW", "SE", "SW", "NTH", "STH"}) {
+    if (word.EqualsAscii(w)) return true;
+  }
+  return false;
+}
+
 void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
                                    std::uint64_t length, ElementHintMask kind,
                                    std::uint64_t& budget) {
@@ -432,6 +476,13 @@ void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,
   // A German delivery service is named by its keyword (Postfach): no word is
   // one without it ("Unbekanntestraße 5, 04109", "Kurfürstendam, Berlin").
   if (kind == D_DS && Country() == Country::kDEU) return;
+  // Nor is an Australian compass word shortened (N, STH), the first word of
+  // a town written short ("N SYDNEY NSW"): read as one, the rest of the
+  // town stood for the town typed, a post-office box of SYDNEY for no box.
+  if (kind == D_DS && Country() == Country::kAUS && length == 1 &&
+      IsShortCompassWord(m_range.GetToken(p).matchText)) {
+    return;
+  }
   if (IsLocality(kind) && IsInsideHintlessStreetLine(p)) return;
   HintCombination copy(m_allocator, m_range);
   CopyUnrated(c, copy);

@@ -30,6 +30,16 @@ constexpr std::uint32_t kOtherScripts =
     CC_GREEK | CC_CYRILLIC | CC_HEBREW | CC_HAN | CC_HAN_GROUP_A | CC_HAN_GROUP_B |
     CC_JAPANESE_SPECIFIC | CC_KANA | CC_HANGUL | CC_HAN_GROUP_C | CC_INDIC | CC_THAI | CC_ARABIC;
 
+// The joined text of formatted line `line` (from 1) into `text`; false for
+// a line the record does not have.
+bool FormattedLineText(const AddressRecord& record, std::int32_t line, UniString& text) {
+  if (line < 1 || static_cast<std::uint64_t>(line) > record.GetFormattedAddressLineCount())
+    return false;
+  text = record.GetFormattedAddressLineElementList(static_cast<std::uint64_t>(line - 1), 0)
+             .JoinText();
+  return true;
+}
+
 bool OnlyBlanks(const UniString& s) {
   for (std::uint32_t i = 0; i < s.GetUnitLength(); ++i)
     if (s.GetUnits()[i] != u' ') return false;
@@ -631,11 +641,8 @@ bool CountryRecognitionResult::IsCountryLineAbovePostalCode(const AddressRecord&
 bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord& record,
                                                             std::int32_t line,
                                                             std::int32_t defaultCountry) {
-  if (line < 1 || static_cast<std::uint64_t>(line) > record.GetFormattedAddressLineCount())
-    return false;
-  UniString text =
-      record.GetFormattedAddressLineElementList(static_cast<std::uint64_t>(line - 1), 0)
-          .JoinText();
+  UniString text(m_allocator);
+  if (!FormattedLineText(record, line, text)) return false;
   text.RemoveCodePoint(u'\r');
   text.RemoveCodePoint(u'\n');
   if (IsLoneStreetLine(text, defaultCountry) || IsEnglishStreetLine(text, defaultCountry))
@@ -655,6 +662,85 @@ bool CountryRecognitionResult::IsStreetLineOfDefaultCountry(const AddressRecord&
     start = end + 1;
   }
   return false;
+}
+
+bool CountryRecognitionResult::IsCountryNamedAsStreetOfDefaultCountry(
+    const AddressRecord& record, std::int32_t line, std::int32_t country,
+    std::int32_t defaultCountry) {
+  UniString text(m_allocator);
+  if (!FormattedLineText(record, line, text)) return false;
+  text.ToUpper();
+  // Words between blanks, commas and the line delimiter.
+  const char16_t split = m_delimiter.IsEmpty() ? u',' : m_delimiter.GetUnits()[0];
+  std::vector<std::u16string_view> words;
+  const char16_t* p = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  for (std::uint32_t i = 0; i < n;) {
+    const auto apart = [&](char16_t c) {
+      return c == u' ' || c == u',' || c == u'\t' || c == u'\r' || c == u'\n' || c == split;
+    };
+    while (i < n && apart(p[i])) ++i;
+    const std::uint32_t start = i;
+    while (i < n && !apart(p[i])) ++i;
+    if (i > start) words.emplace_back(p + start, i - start);
+  }
+  const std::int32_t main = GetMainCountry(m_allocator, country);
+  // Words [from, to) name the country: one to three words without digits.
+  const auto namesCountry = [&](std::size_t from, std::size_t to) {
+    UniString name(m_allocator);
+    for (std::size_t k = from; k < to; ++k) {
+      std::u16string_view w = words[k];
+      for (char16_t c : w)
+        if (c >= u'0' && c <= u'9') return false;
+      // "RUE D'ESPAGNE": the elided particle is no part of the name.
+      if (k == from && w.size() > 2 && w[1] == u'\'' && (w[0] == u'D' || w[0] == u'L'))
+        w.remove_prefix(2);
+      if (k > from) name.AppendAscii(" ");
+      name.AppendUtf16N(w.data(), static_cast<std::int32_t>(w.size()));
+    }
+    const std::int32_t c = LookupCountryNameSimple(name);
+    return c != 0 && GetMainCountry(m_allocator, c) == main;
+  };
+  const auto IsParticleWord = [&](std::u16string_view w) {
+    UniString word(m_allocator);
+    word.AppendUtf16N(w.data(), static_cast<std::int32_t>(w.size()));
+    return IsNameParticle(word);
+  };
+  std::vector<bool> street(words.size(), false);
+  bool found = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (IsLeadingStreetType(words[i], defaultCountry)) {
+      std::size_t j = i + 1;
+      while (j + 1 < words.size() && IsParticleWord(words[j])) ++j;
+      for (std::size_t k = 1; k <= 3 && j + k <= words.size(); ++k) {
+        if (!namesCountry(j, j + k)) continue;
+        for (std::size_t m = i; m < j + k; ++m) street[m] = true;
+        found = true;
+        break;
+      }
+    }
+    if (i > 0 && IsTrailingStreetType(words[i], defaultCountry)) {
+      for (std::size_t k = 1; k <= 3 && k <= i; ++k) {
+        if (!namesCountry(i - k, i)) continue;
+        for (std::size_t m = i - k; m <= i; ++m) street[m] = true;
+        found = true;
+        break;
+      }
+    }
+  }
+  if (!found) return false;
+  // The rest of the line must name no country of its own.
+  UniString rest(m_allocator);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (street[i]) continue;
+    if (!rest.IsEmpty()) rest.AppendAscii(" ");
+    rest.AppendUtf16N(words[i].data(), static_cast<std::int32_t>(words[i].size()));
+  }
+  if (rest.IsEmpty()) return true;
+  std::uint8_t score = 0;
+  bool code = false;
+  CountrySearchWindow where;
+  return RecognizeCountryInText(rest, score, where, code) == 0 && LookupWordsOfLine(rest) == 0;
 }
 
 int CountryRecognitionResult::GuessCjkCountry(const AddressRecord& record, std::int32_t& country,

@@ -211,6 +211,14 @@ class CountryRecognitionResult {
   // False for a line the record does not have.
   bool IsStreetLineOfDefaultCountry(const AddressRecord& record, std::int32_t line,
                                     std::int32_t defaultCountry);
+  // True when formatted line `line` (from 1) names `country` only as a
+  // street's name of `defaultCountry`: right after a street type that leads
+  // the name, name particles between or not ("RUA CHILE", "RUE DE
+  // BELGIQUE", "AVENUE DU CANADA"), or right before an English type that
+  // ends it ("CHILE STREET"), and the line without those words names no
+  // country. False for a line the record does not have.
+  bool IsCountryNamedAsStreetOfDefaultCountry(const AddressRecord& record, std::int32_t line,
+                                              std::int32_t country, std::int32_t defaultCountry);
 
   ZBRL::Allocator* GetAllocator() const { return m_allocator; }
   const AddressRecord* GetRecord() const { return m_record; }

@@ -809,6 +809,10 @@ struct StreetWordRule {
 constexpr std::u16string_view kSpanishLeadingTypes =
     u" CALLE AVENIDA AVDA. PLAZA PASEO CAMINO CARRETERA RONDA TRAVESÍA GLORIETA ALAMEDA "
     u"RAMBLA PASAJE C/ ";
+// The Portuguese and Brazilian street types, which lead the name.
+constexpr std::u16string_view kLeadingTypes =
+    u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA PRAÇA ESTRADA ALAMEDA AL RODOVIA LADEIRA "
+    u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL QUINTA BAIRRO PRACETA ";
 constexpr StreetWordRule kStreetWordRules[] = {
     {Country::kDEU, u" AM AN AUF IM IN ZUM ZUR ",
      u" STRASSE STRAßE STR STR. GASSE WEG PLATZ ALLEE RING DAMM UFER CHAUSSEE PFAD STEIG "},
@@ -1016,10 +1020,6 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
       if (HasDigit(w[i])) return false;
     return IsWestSlavicStreetName(*slavic, w, n - 1, upper);
   }
-  // Street types that lead the name.
-  static constexpr std::u16string_view kLeadingTypes =
-      u" RUA R AVENIDA AV TRAVESSA TV LARGO PRACA PRAÇA ESTRADA ALAMEDA AL RODOVIA LADEIRA "
-      u"AZINHAGA CALÇADA CALCADA ESCADAS ESCADINHAS VIELA BECO MARGINAL QUINTA BAIRRO PRACETA ";
   switch (country) {
     case Country::kNZL:
     case Country::kAUS:
@@ -1132,6 +1132,24 @@ bool WritesEnglishStreets(std::int32_t country) {
     default:
       return false;
   }
+}
+
+bool IsLeadingStreetType(std::u16string_view word, std::int32_t country) {
+  if (!word.empty() && word.back() == u'.') word.remove_suffix(1);
+  if (word.empty()) return false;
+  if (country == Country::kBRA || country == Country::kPRT) return InList(kLeadingTypes, word);
+  // The German leading words are prepositions ("AM", "IM"), no types.
+  if (InList(u" AM AN AUF IM IN ZUM ZUR ", word)) return false;
+  for (const StreetWordRule& r : kStreetWordRules) {
+    if (r.country != country) continue;
+    const std::u16string dotted = std::u16string(word) + u'.';
+    return InList(r.leading, word) || InList(r.leading, dotted);
+  }
+  return false;
+}
+
+bool IsTrailingStreetType(std::u16string_view word, std::int32_t country) {
+  return WritesEnglishStreets(country) && !word.empty() && InList(kStreetTypes, word);
 }
 
 bool IsEnglishStreetLine(const UniString& line, std::int32_t country) {
@@ -1247,6 +1265,37 @@ static bool IsTownOfWrittenOutTypes(const std::vector<std::u16string_view>& w, s
   return true;
 }
 
+// True when words[0, end) of `line` are a town's name before its state or
+// postal code: locality words alone, a place the lists hold whole, or, in
+// Australia, a town of street types written out.
+static bool IsTownWords(const UniString& line, const std::vector<std::u16string_view>& w,
+                        std::size_t end, std::int32_t country) {
+  return IsLocalityWordsAlone(w, end) || IsListedPlaceOfWords(line, w, end, PlaceKeyCountry(country)) ||
+         (country == Country::kAUS && IsTownOfWrittenOutTypes(w, end));
+}
+
+bool IsAustralianTownCodeLine(ZBRL::Allocator* allocator, const UniString& line,
+                              std::uint32_t& provinceStart, std::uint32_t& postalStart) {
+  if (line.FindChar(u',', 0) >= 0) return false;
+  const LineWords words = Split(line);
+  const std::size_t n = words.views.size();
+  if (n < 2 || PostalCodeWordsAtEnd(allocator, words.views, n, Country::kAUS) != 1) return false;
+  // A place the lists hold whole keeps a state's name that ends it
+  // ("MOUNT VICTORIA", "PORT VICTORIA"); else a state may end the town.
+  std::size_t town = n - 1;
+  if (!IsListedPlaceOfWords(line, words.views, town, PlaceKeyCountry(Country::kAUS))) {
+    town -= ProvinceWordsAtEnd(allocator, words.views, town, Country::kAUS);
+  }
+  if (town == 0 || !IsTownWords(line, words.views, town, Country::kAUS) ||
+      NamesCountry(allocator, std::u16string_view(line.GetUnits(), words.starts[town]),
+                   Country::kAUS)) {
+    return false;
+  }
+  provinceStart = words.starts[town];
+  postalStart = words.starts[n - 1];
+  return true;
+}
+
 bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
                             std::int32_t country, std::uint32_t& provinceStart) {
   const bool us = country == Country::kUSA;
@@ -1259,10 +1308,7 @@ bool IsLocalityProvinceLine(ZBRL::Allocator* allocator, const UniString& line,
   const std::size_t n = words.views.size();
   if (n < 2) return false;
   const std::size_t province = ProvinceWordsAtEnd(allocator, words.views, n, country);
-  if (province == 0 || province >= n ||
-      !(IsLocalityWordsAlone(words.views, n - province) ||
-        IsListedPlaceOfWords(line, words.views, n - province, PlaceKeyCountry(country)) ||
-        (country == Country::kAUS && IsTownOfWrittenOutTypes(words.views, n - province)))) {
+  if (province == 0 || province >= n || !IsTownWords(line, words.views, n - province, country)) {
     return false;
   }
   if (us && (province != 1 || words.views[n - 1].size() != 2 ||

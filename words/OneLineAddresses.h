@@ -102,6 +102,15 @@ bool IsEnglishStreetLine(const UniString& line, std::int32_t country);
 // True for the countries of the English street lines above.
 bool WritesEnglishStreets(std::int32_t country);
 
+// True when `word` (in capitals, a closing dot dropped: "R." is "R") is a
+// street type that `country` writes before the street's name ("RUA",
+// "AVENIDA", "RUE", "CALLE"): the words after it are the name.
+bool IsLeadingStreetType(std::u16string_view word, std::int32_t country);
+
+// True when `word` (in capitals) is a street type that ends the street's
+// name in the countries of the English street lines ("STREET", "ROAD").
+bool IsTrailingStreetType(std::u16string_view word, std::int32_t country);
+
 // True when `line` is a street's name alone in one of those countries: two
 // to six words without a digit, the last a street type ("Cuba Street",
 // "Jamaica Road"). A country word in such a line is part of the street's
@@ -283,6 +292,15 @@ bool IsPublicLimitedCompanyLine(const UniString& line);
 // SASU or SCI in France ("Baron SARL"); two to six words without digits.
 // False for every other country.
 bool IsCompanyLine(const UniString& line, std::int32_t country);
+
+// True when `line` is an Australian town, its state if any and its
+// postcode alone, without a comma ("EAST VICTORIA PARK WA 6101", "MOUNT
+// VICTORIA 2786"), the town as in IsLocalityProvinceLine, with the unit
+// offsets of the state (the postcode's when there is none) and of the
+// postcode. A state's name inside or at the end of a town the lists hold
+// whole is the town's ("QUEEN VICTORIA BUILDING 1230").
+bool IsAustralianTownCodeLine(ZBRL::Allocator* allocator, const UniString& line,
+                              std::uint32_t& provinceStart, std::uint32_t& postalStart);
 
 // True when `line` is a US locality, its state and ZIP code alone
 // ("SCHUMMSIDE MT 59360"), with the unit offsets of the state and the ZIP

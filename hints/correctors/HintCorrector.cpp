@@ -131,6 +131,7 @@ void HintCorrector::Run() {
   if (Country() != Country::kBRA) return;
   const std::uint64_t read = m_results.GetCount();
   for (std::uint64_t i = 0; i < read; ++i) {
+    ReadRepeatedTownAsState(m_results.GetAt(i));
     HintCombination asRead(m_allocator, m_range);
     asRead.CopyValues(m_results.GetAt(i));
     for (std::uint64_t g = 0; g < m_results.GetAt(i).GetGroupCount(); ++g) {

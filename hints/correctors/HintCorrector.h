@@ -74,6 +74,10 @@ class HintCorrector {
   bool ExtendCombination(std::uint64_t p, const HintCombination& c, std::uint64_t k,
                          ElementHintMask first, ElementHintMask second, std::uint64_t& budget);
   bool ReadLoneDistrictAsLocality(HintCombination& c) const;
+  // A Brazilian town followed by the state of its name ("SAO PAULO - SAO
+  // PAULO") is the town and its state, as its lines read it, not two
+  // localities. Only for Brazil.
+  void ReadRepeatedTownAsState(HintCombination& c) const;
   void AddFillerGroup(const HintCombination& c, std::uint64_t p, std::uint64_t length,
                       ElementHintMask kind, std::uint64_t& budget);
   // The words of a German street line opening at `p` (of a New Zealand one

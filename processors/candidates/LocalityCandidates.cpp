@@ -83,11 +83,14 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
   if (set.entries == 0 || set.candidates == nullptr || !SharesPlaceOnlyCandidate(*set.candidates)) {
     return;
   }
-  // Beside street readings only a place of one entry is built here, so that
-  // its postal code reaches the place reading; a place of several entries
-  // is left to the locality-level search, whose entries a street reading
-  // would otherwise complete into streets named like the place.
-  if ((m_ui32TermSummary & kStreetSideTerms) != 0 && set.entries != 1) return;
+  // Beside street readings (a complete text read also as a street) a set
+  // is built here when it has one entry, so that the place's postal code
+  // reaches the place reading, or when one of its entries is the place
+  // typed whole: ADELAIDE is listed beside ADELAIDE ST of Brisbane, which
+  // the street reading finds, instead of that street alone. The sets of a
+  // place's first letters ("Geor") are left to the locality-level search.
+  const bool besideStreets = (m_ui32TermSummary & kStreetSideTerms) != 0 && set.entries != 1;
+  bool exactPlace = false;
   if (v >= MatchState::kMaxRows) return;
   IdList a(m_pAllocator, 1), b(m_pAllocator, 1), c(m_pAllocator, 1), d(m_pAllocator, 1),
       f(m_pAllocator, 1);
@@ -119,6 +122,7 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
     const std::int32_t q = m->m_i32Quality;
     bool close = false;
     if (q == 13) {
+      exactPlace = true;
       a.Append(&id);
     } else if (q >= 10) {
       const bool holdsTerm =
@@ -138,6 +142,7 @@ void CountryProcessor::BuildCandidatesFromView(const ScopeSetView& set, std::uin
     if (a.Count() >= kMaxCandidates) stopped = true;
     if (close && a.Count() + b.Count() + c.Count() + d.Count() > kMaxSortedEntries) stopped = true;
   }
+  if (besideStreets && !exactPlace) return;
   if (stopped) MarkCandidatesCut();
   std::uint64_t m = a.Count();
   const auto results = static_cast<std::uint64_t>(m_i32MaxResults < 0 ? 0 : m_i32MaxResults);

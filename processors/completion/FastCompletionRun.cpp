@@ -177,11 +177,21 @@ void CountryProcessor::SelectResultMatchStates() {
   // A reading whose typed street found its street outranks the readings
   // of the same text as a place: while one does, every state is judged by
   // the terms of the whole input, so that the place states give way to it.
-  // Otherwise each state is judged by the terms of its own reading.
+  // Otherwise each state is judged by the terms of its own reading. A
+  // street that scores below a place reading's state does not outrank it
+  // (a town typed whole, "Berlin", completed also into BERLINER ALLEE of
+  // another town): the town stays first, the street after it.
+  auto placeAlone = [this](const MatchState& s) { return IsPlaceAloneState(s); };
+  std::int32_t bestPlaceAlone = 0;
+  for (std::uint64_t k = 0; k < n; ++k) {
+    const MatchState& s = m_matchStates[k];
+    if (placeAlone(s)) bestPlaceAlone = std::max(bestPlaceAlone, s.m_i32Score);
+  }
   bool streetFound = false;
   for (std::uint64_t k = 0; k < n && !streetFound; ++k) {
     const MatchState& s = m_matchStates[k];
-    streetFound = s.m_i32Score > 0 && IsMatchStateIncomplete(s, m_ui32TermSummary) == 0 &&
+    streetFound = s.m_i32Score > 0 && s.m_i32Score >= bestPlaceAlone &&
+                  IsMatchStateIncomplete(s, m_ui32TermSummary) == 0 &&
                   !IsWeakMatchState(s, m_ui32TermSummary);
   }
   auto summaryOf = [this, streetFound](const MatchState& s) {
@@ -194,6 +204,8 @@ void CountryProcessor::SelectResultMatchStates() {
 
   // 3. The first selection.
   bool postalGood = false;
+  // The same among the states of a reading as a place alone.
+  bool placePostalGood = false;
   bool promotion = false;
   std::int64_t first = -1;
   for (std::uint64_t k = 0; k < n; ++k) {
@@ -210,7 +222,10 @@ void CountryProcessor::SelectResultMatchStates() {
     }
     Select(selected, k, count);
     if (first < 0) first = static_cast<std::int64_t>(k);
-    if (s.m_emPostalCode.m_i32Quality > 6) postalGood = true;
+    if (s.m_emPostalCode.m_i32Quality > 6) {
+      postalGood = true;
+      if (placeAlone(s)) placePostalGood = true;
+    }
     if (!incomplete(s) && !weak(s)) {
       level = kLevelStrong;
       ElementMatch* locality = s.MatchAt(0, kTermLocality);
@@ -291,13 +306,16 @@ void CountryProcessor::SelectResultMatchStates() {
     }
   }
 
-  // 10. Weak states beside street-side input.
+  // 10. Weak states beside street-side input. A state of a reading as a
+  // place alone gives way to a postal code of its own reading's states (the
+  // place under its code beside the same place without it), not to the code
+  // of a street another reading found.
   if ((m_ui32TermSummary & kStreetSideKinds) != 0) {
     for (std::uint64_t k = 0; k < n; ++k) {
       if (!TestBit(selected, k)) continue;
       MatchState& s = m_matchStates[k];
       const bool placeOnly = IsPlaceOnlyCandidate(m_inputTermRows, s.m_stCurrentCandidate);
-      if (postalGood && s.m_emPostalCode.m_i32Quality < 7) {
+      if ((placeAlone(s) ? placePostalGood : postalGood) && s.m_emPostalCode.m_i32Quality < 7) {
         Unselect(selected, k, count);
       } else if (incomplete(s) || weak(s)) {
         if (level == kLevelStrong || level == 6) {

@@ -6,6 +6,7 @@
 
 #include "processors/candidates/CandidateRecord.h"
 #include "processors/candidates/PlaceOnlyCandidates.h"
+#include "processors/matching/MatchStateReads.h"
 #include "processors/ranking/RankingFields.h"
 #include "text/constants/CountryIndex.h"
 
@@ -42,6 +43,14 @@ bool CandidateComparison::IsPerfect(const CandidateComparison& x) {
   return true;
 }
 
+bool CountryProcessor::IsPlaceAloneState(const MatchState& s) const {
+  return (m_ui32TermSummary & kStreetSideTerms) != 0 && QualityAt(s, 0, kTermStreet) == 0 &&
+         (TermSummaryOfReading(s.m_stCurrentCandidate) & kStreetSideTerms) == 0;
+}
+bool CountryProcessor::IsPlaceAloneState(const CandidateComparison& x) const {
+  return x.m_pState != nullptr && IsPlaceAloneState(*x.m_pState);
+}
+
 // Steps 1 to 4 of the decision: false sends the pair straight to the rating.
 bool CountryProcessor::IsPerfectRuleApplicable(const CandidateComparison& a,
                                                const CandidateComparison& b) {
@@ -52,11 +61,7 @@ bool CountryProcessor::IsPerfectRuleApplicable(const CandidateComparison& a,
   // against the same place without it, nor does the exact place rule out
   // the places named like it. A place state completed into a street of its
   // postal code ("BOSTON MA" into BOYLSTON ST) still meets the rule.
-  const auto placeAlone = [this](const CandidateComparison& x) {
-    return x.m_pState != nullptr && Q(x, kStreet) == 0 &&
-           (TermSummaryOfReading(x.m_pState->m_stCurrentCandidate) & kStreetSideTerms) == 0;
-  };
-  if (placeAlone(a) && placeAlone(b)) return false;
+  if (IsPlaceAloneState(a) && IsPlaceAloneState(b)) return false;
   if (!SameCandidate(a, b) && m_rankingSwitches.m_bDirectRating != 0) return false;
   const std::int32_t c = m_eCountry;
   if ((c == Country::kSGP || c == Country::kCZE || c == Country::kGBR || c == Country::kHKG) &&

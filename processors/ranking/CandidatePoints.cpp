@@ -1,12 +1,15 @@
 // The candidate score of a match state and the element points by which the
 // current candidate is chosen.
 
+#include <cstring>
 #include <utility>
 
 #include "processors/matching/MatchWorkspace.h"
 #include "processors/ranking/ScoreWeights.h"
 #include "processors/terms/TermBase.h"
+#include "text/ByteText.h"
 #include "text/constants/CountryIndex.h"
+#include "words/NumberWordConversions.h"
 
 namespace QV {
 namespace {
@@ -22,6 +25,28 @@ bool Strong(const ElementMatch* m) {
 }
 
 const UniString& TextOf(const ElementMatch* m) { return m != nullptr ? m->m_usText : EmptyUniString; }
+
+// `text` with its number words in digits ("SEVEN HILLS" -> "7 HILLS").
+ByteText NumberWordsInDigits(const UniString& text) {
+  ByteText in;
+  in.AssignFromUniString(text);
+  ByteText out;
+  return NormalizeNumberWords(&out, &in) != nullptr ? out : in;
+}
+
+// Whether the words a street term of another reading took lie inside a
+// town typed with a number word ("SEVEN HILLS"): that reading reads the
+// number word as the street's name ("SEVEN", "7") or as its house number,
+// the name left empty and only the town's last word ("HILLS") in its text.
+bool StreetInNumberedTown(const InputTerm& street, const UniString& town) {
+  const ByteText townDigits = NumberWordsInDigits(town);
+  ByteText townText;
+  townText.AssignFromUniString(town);
+  if (std::strcmp(townDigits.GetText(), townText.GetText()) == 0) return false;
+  const ByteText words =
+      NumberWordsInDigits(street.m_usEntryText.IsEmpty() ? street.m_usNormalizedText : street.m_usEntryText);
+  return words.GetLength() != 0 && std::strstr(townDigits.GetText(), words.GetText()) != nullptr;
+}
 
 // The summary bit of the input terms of an element group at a level (row);
 // 0 where the summary has none.
@@ -165,8 +190,9 @@ std::int32_t MatchWorkspace::ComputeCandidateScore(MatchState& state, bool useRo
       bool inside = false;
       for (std::uint64_t t = 0; t < towns.Count() && !inside; ++t) {
         inside = TestBit(towns[t].m_bsCandidates, state.m_stCurrentCandidate) &&
-                 !streets[s].m_usEntryText.IsEmpty() &&
-                 towns[t].m_usEntryText.Find(streets[s].m_usEntryText, 0) >= 0;
+                 ((!streets[s].m_usEntryText.IsEmpty() &&
+                   towns[t].m_usEntryText.Find(streets[s].m_usEntryText, 0) >= 0) ||
+                  StreetInNumberedTown(streets[s], towns[t].m_usEntryText));
       }
       if (!inside) return false;
       any = true;

@@ -46,6 +46,12 @@
   std::int32_t DecideFastCompletionPair(CandidateComparison& a, CandidateComparison& b);
   std::uint32_t RateFastCompletionCandidate(CandidateComparison& a, CandidateComparison& b);
   bool IsPerfectRuleApplicable(const CandidateComparison& a, const CandidateComparison& b);
+  // True when `s` (the state compared in `x`) is of a reading of a complete
+  // text as a place alone: no street-side term of the text is its and no
+  // street was matched, while other readings of the text hold its street
+  // side.
+  bool IsPlaceAloneState(const MatchState& s) const;
+  bool IsPlaceAloneState(const CandidateComparison& x) const;
   std::int32_t DecideCandidatePair(CandidateComparison& a, CandidateComparison& b);  // CandidatePairDecision.cpp
   std::uint32_t RateCandidateAgainst(CandidateComparison& a, CandidateComparison& b);  // CandidateRating.cpp
   std::int32_t RankCandidatePair(CandidateComparison& a, CandidateComparison& b, bool late);  // CandidatePreferenceCascade.cpp

@@ -33,6 +33,14 @@ std::int32_t CountryProcessor::DecideByDeliveryMode(CandidateComparison& a,
   if (!HasRefText(a) || !HasRefText(b)) return 0;
   const std::int32_t m = m_rankingSwitches.m_i32DeliveryMode;
   if (m == 0) {
+    // A complete text read both as a place and as a street (a town typed
+    // whole, "Berlin", also the first word of BERLINER ALLEE elsewhere):
+    // the place reading typed no street to leave unmatched, so a street
+    // state does not win over it here; the completion pair decision weighs
+    // the two.
+    if (m_eProcessMode == kProcessFastCompletion && (IsPlaceAloneState(a) || IsPlaceAloneState(b))) {
+      return 0;
+    }
     if (K(a, kStreet) > 3) {
       if (K(b, kStreet) >= 4) return 0;
       MarkWinner(a, kStreet);

@@ -78,6 +78,50 @@ const UniString& SlashSource(const InputTerm& input) {
   return FullText(input).IsEmpty() ? AttachedText(input) : FullText(input);
 }
 
+// `text` with the slashes, full stops and brackets that part its words as
+// blanks ("FRANKFURT/M.", "FRANKFURT (ODER)" give "FRANKFURT M",
+// "FRANKFURT ODER").
+UniString WordsApart(const UniString& text) {
+  UniString out(text);
+  for (const char16_t c : {u'/', u'.', u'(', u')'}) out.ReplaceCodePoint(c, u' ');
+  CollapseBlanks(out);
+  out.TrimIfSpaced();
+  return out;
+}
+
+// The one letter that ends a German town's input when it stands for a word
+// of the town's name ("FRANKFURT/M" for Frankfurt am Main, "HALLE S" for
+// Halle (Saale)): the input with the letter written out as each word of the
+// reference after its first that begins with it, scored by `score`, less
+// 5,000 per letter the input left out; the best of them, 0 when no word of
+// the reference begins with the letter.
+template <typename Score>
+std::int32_t ScoreLetterAsNameWord(const UniString& input, const UniString& reference,
+                                   Score score) {
+  UniString front = WordsApart(input);
+  const UniString letter = UniString::TakeLastWord(front);
+  front.TrimIfSpaced();
+  if (letter.GetCharLength() != 1 || front.IsEmpty() ||
+      (CharClassOf(letter.FirstCodePoint()) & (CC_UPPER | CC_LOWER)) == 0) {
+    return 0;
+  }
+  UniString words = WordsApart(reference);
+  UniString::TakeFirstWord(words);
+  words.TrimIfSpaced();
+  std::int32_t best = 0;
+  while (!words.IsEmpty()) {
+    const UniString word = UniString::TakeFirstWord(words);
+    words.TrimIfSpaced();
+    const auto length = static_cast<std::int32_t>(word.GetCharLength());
+    if (length < 2 || word.FirstCodePoint() != letter.FirstCodePoint()) continue;
+    UniString written(front);
+    written.AppendWithSeparator(word, u' ');
+    const std::int32_t s = score(written) - 5000 * (length - 1);
+    if (s > best) best = s;
+  }
+  return best;
+}
+
 }  // namespace
 
 void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::int32_t minimum,
@@ -297,6 +341,14 @@ void CountryProcessor::MatchTermWords(SearchTerm& term, std::int64_t row, std::i
           const UniString b = UniString::ConstructLastWord(TermText(input));
           if (IsDigitText(a) && IsDigitText(b) && SameUnits(a, b)) {
             s = s <= 500000 ? 750000 : s + (1000000 - s) / 2;
+          }
+          if (m_eCountry == Country::kDEU) {
+            const std::int32_t written = ScoreLetterAsNameWord(
+                NormalizedKey(input), NormalizedText(term), [&](const UniString& text) {
+                  return ScoreElementTexts(kind, row, text, NormalizedText(term), 0) -
+                         set.deduction;
+                });
+            if (written > s) s = written;
           }
         }
         if (m_eCountry == Country::kJPN && kind == kTermLocality && s >= 600000 &&

@@ -141,6 +141,64 @@ TEST_F(DefaultCountryWordsTest, CountryWordAgainstTheDefaultCountry) {
   }
 }
 
+// A country's name right after a street type that leads the name, name
+// particles between or not, or right before an English type that ends it,
+// is the street's name: the address stays in the default country, with or
+// without a house number or a place after it, as lines and as one complete
+// text. The same country named anywhere else in the line or on a line of
+// its own still names it.
+TEST_F(DefaultCountryWordsTest, StreetNamedAfterACountry) {
+  const struct {
+    const char* defaultCountry;
+    std::vector<const char*> lines;
+    const char* iso3;
+  } cases[] = {
+      {"BRA", {"Rua Chile", "10"}, "BRA"},
+      {"BRA", {"Rua Chile"}, "BRA"},
+      {"BRA", {"Rua Chile 10", "Centro"}, "BRA"},
+      {"BRA", {"R. Chile 10", "Centro"}, "BRA"},
+      {"BRA", {"Avenida Argentina", "20", "Centro"}, "BRA"},
+      {"BRA", {"Rua Japão", "5"}, "BRA"},
+      {"ESP", {"Calle Peru", "10"}, "ESP"},
+      {"FRA", {"Rue de Belgique", "Paris"}, "FRA"},
+      {"FRA", {"Rue de Belgique"}, "FRA"},
+      {"FRA", {"Avenue du Pérou", "Paris"}, "FRA"},
+      {"FRA", {"10 Rue d'Espagne", "Paris"}, "FRA"},
+      {"GBR", {"France Street", "London"}, "GBR"},
+      // Named again in its own right.
+      {"BRA", {"Rua Chile 10", "Santiago", "Chile"}, "CHL"},
+      {"BRA", {"Rua Chile 10, Santiago Chile"}, "CHL"},
+      {"FRA", {"Rue de Belgique", "Bruxelles", "Belgique"}, "BEL"},
+      {"GBR", {"France Street", "Paris", "France"}, "FRA"},
+      // A country's name after a word that is no street type.
+      {"BRA", {"Santiago Chile"}, "CHL"},
+  };
+  for (const auto& c : cases) {
+    std::string trace = c.defaultCountry;
+    for (const char* l : c.lines) trace += std::string(" / ") + l;
+    SCOPED_TRACE(trace);
+    ParseInput(std::string("DefaultCountryISO3=\"") + c.defaultCountry + "\"", c.lines);
+    EXPECT_EQ(Result("CountryISO3"), c.iso3);
+  }
+  const struct {
+    const char* defaultCountry;
+    const char* text;
+    const char* iso3;
+  } texts[] = {
+      {"BRA", "Rua Chile 10, Centro", "BRA"},
+      {"BRA", "Rua Chile, 10", "BRA"},
+      {"FRA", "Rue de Belgique, Paris", "FRA"},
+      {"FRA", "Rue du Chili, Paris", "FRA"},
+      {"GBR", "France Street, London", "GBR"},
+      {"BRA", "Rua Chile 10, Santiago, Chile", "CHL"},
+      {"FRA", "Rue de Belgique, Bruxelles, Belgique", "BEL"},
+  };
+  for (const auto& t : texts) {
+    SCOPED_TRACE(std::string(t.defaultCountry) + " " + t.text);
+    EXPECT_EQ(CountryOfCompleteText(t.defaultCountry, t.text), t.iso3);
+  }
+}
+
 // One complete text: the part after its last comma is its last line. A
 // state code set off from its locality by a dash, a CEP, or a locality of
 // the country's lists alone keeps the default country against a country's

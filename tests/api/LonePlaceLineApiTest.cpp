@@ -124,5 +124,64 @@ TEST_F(LonePlaceLineApiTest, StreetAloneStaysTheStreet) {
   }
 }
 
+// A town, its state and its postcode alone on a line, a state's name inside
+// or at the end of the town: the town, not a state VICTORIA whose postcode
+// 3803 names HALLAM.
+class TownCodeLineApiTest : public Testing::CountryFileBatchFixture {
+ protected:
+  void SetUp() override {
+    Testing::AusNzlReferenceWriter w(false);
+    w.AddLocality("EAST VICTORIA PARK", "WA", "6101");
+    w.AddLocality("MOUNT VICTORIA", "NSW", "2786");
+    w.AddLocality("HALLAM", "VIC", "3803");
+    w.AddLocality("AUSTRALIA FAIR", "QLD", "4215");
+    StartWithFile("AUS", w.Build());
+  }
+};
+
+TEST_F(TownCodeLineApiTest, StateNameInsideTheTownIsTheTowns) {
+  const struct {
+    const char* line;
+    const char* status;  // the ProcessStatus letter
+    const char* locality;
+    const char* state;
+    const char* postcode;
+  } cases[] = {
+      {"EAST VICTORIA PARK WA 6101", "V", "EAST VICTORIA PARK", "WA", "6101"},
+      {"MOUNT VICTORIA 2786", "V", "MOUNT VICTORIA", "NSW", "2786"},
+      // Another town's postcode: the town typed, its own postcode.
+      {"EAST VICTORIA PARK 3803", "C", "EAST VICTORIA PARK", "WA", "6101"},
+  };
+  for (const auto& c : cases) {
+    mode = "BATCH";
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("AUS", {c.line});
+    EXPECT_EQ(status, 0) << c.line << " " << Extended(ao);
+    ASSERT_GE(count, 1u) << c.line << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus").substr(0, 1), c.status) << c.line << " " << summary;
+    EXPECT_EQ(Element("Locality"), c.locality) << c.line << " " << summary;
+    EXPECT_EQ(Element("Province"), c.state) << c.line << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), c.postcode) << c.line << " " << summary;
+  }
+}
+
+// The country's name opening a town's typed alone with its state or
+// postcode is the town's word, not a line naming the country: the town,
+// verified, not a street AUSTRALIA FAIR QLD.
+TEST_F(TownCodeLineApiTest, CountrysNameOpeningTheTownIsTheTowns) {
+  for (const char* line : {"AUSTRALIA FAIR QLD", "Australia Fair QLD 4215"}) {
+    mode = "BATCH";
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("AUS", {line});
+    EXPECT_EQ(status, 0) << line << " " << Extended(ao);
+    ASSERT_GE(count, 1u) << line << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), "V2") << line << " " << summary;
+    EXPECT_EQ(Element("Street"), "") << line << " " << summary;
+    EXPECT_EQ(Element("Locality"), "AUSTRALIA FAIR") << line << " " << summary;
+    EXPECT_EQ(Element("Province"), "QLD") << line << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), "4215") << line << " " << summary;
+  }
+}
+
 }  // namespace
 }  // namespace QV

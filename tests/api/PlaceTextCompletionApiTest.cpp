@@ -2,7 +2,8 @@
 // demonstration files: as one complete text (FormatAddressComplete
 // SINGLE_LINE) it is completed as its line is, though the text also reads
 // as a street. The town keeps the postal code its one entry gives, and the
-// places named like it stay beside it.
+// places named like it stay beside it; a street of another town whose name
+// the town's begins comes after the town, not in its place.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ class PlaceTextCompletionApiTest : public Testing::EngineFixture {
   void SetUp() override {
     const std::string dir = QV_DEMO_DATABASE_DIR "/";
     std::string config = "<SetConfig><General/>";
-    for (const char* country : {"NZL", "AUS", "BRA"}) {
+    for (const char* country : {"NZL", "AUS", "BRA", "DEU", "GBR"}) {
       config += std::string("<DataBase CountryISO3=\"") + country +
                 "\" Type=\"FASTCOMPLETION\" Path=\"" + dir + "\"/>";
     }
@@ -78,20 +79,34 @@ TEST_F(PlaceTextCompletionApiTest, TownAsTextIsCompletedAsItsLine) {
     const char* country;
     const char* text;
     std::vector<std::string> places;
+    // What the complete text lists after the line's results: the streets
+    // of other towns it also completes into.
+    std::vector<std::string> streetsAfter;
   } cases[] = {
       // A town of one entry: its postcode is added.
-      {"NZL", "Gisborne", {"GISBORNE 4010"}},
-      {"BRA", "Sobral", {"SOBRAL 60421-000"}},
+      {"NZL", "Gisborne", {"GISBORNE 4010"}, {}},
+      {"BRA", "Sobral", {"SOBRAL 60421-000"}, {}},
       // A town beside places whose names hold it: they are listed with it.
-      {"NZL", "Nelson", {"NELSON", "NELSON SOUTH"}},
-      {"AUS", "Dubbo", {"DUBBO", "DUBBO DC", "DUBBO EAST", "DUBBO GROVE", "DUBBO WEST"}},
+      {"NZL", "Nelson", {"NELSON", "NELSON SOUTH"}, {}},
+      {"AUS", "Dubbo", {"DUBBO", "DUBBO DC", "DUBBO EAST", "DUBBO GROVE", "DUBBO WEST"}, {}},
+      // A town whose name begins a street of another town: the town first,
+      // the street after it, never in its place.
+      {"DEU", "Berlin", {"Berlin"}, {"Düsseldorf 40212 / Berliner Allee"}},
+      {"GBR", "Oxford", {"OXFORD"}, {"MANCHESTER M1 7ED / OXFORD ROAD", "MANCHESTER M1 7ED / OXFORD ROAD"}},
+      // The same for a town beside other towns its name begins.
+      {"GBR",
+       "CHURCH",
+       {"CHURCH", "CHURCH FENTON", "CHURCH STRETTON"},
+       {"LIVERPOOL L1 1DA / CHURCH STREET", "LIVERPOOL L1 1DA / CHURCH STREET"}},
   };
   for (const auto& c : cases) {
     for (const bool complete : {true, false}) {
       SCOPED_TRACE(std::string(c.country) + " " + c.text + (complete ? " (complete)" : " (line)"));
       Process(c.country, c.text, complete);
       EXPECT_EQ(Status(), "Q3");
-      EXPECT_EQ(Places(), c.places);
+      std::vector<std::string> expected = c.places;
+      if (complete) expected.insert(expected.end(), c.streetsAfter.begin(), c.streetsAfter.end());
+      EXPECT_EQ(Places(), expected);
     }
   }
 }

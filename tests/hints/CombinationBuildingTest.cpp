@@ -11,7 +11,34 @@
 namespace QV {
 namespace {
 
-using CombinationBuildingTest = CorrectionRuleTest;
+class CombinationBuildingTest : public CorrectionRuleTest {
+ protected:
+  // A group of a combination made by hand: its first token, its length and
+  // its hint.
+  struct Group {
+    std::uint64_t first, count;
+    ElementHintMask mask;
+  };
+  // Builds on a combination of `groups`, which cover the prepared text, and
+  // tells whether the corrector filed one, in the accepted list or in a
+  // side list; `shape` names the groups.
+  bool FilesGroups(const std::vector<Group>& groups, std::string& shape) {
+    HintCombination k(&heap, hints->GetRange());
+    shape.clear();
+    for (const Group& g : groups) {
+      TokenRange r = TokenRange::ConstructSub(hints->GetRange(), g.first, g.count);
+      r.SetHintMask(g.mask);
+      k.AddGroup(r);
+      shape += " " + std::to_string(g.first) + "+" + std::to_string(g.count) + ":" +
+               std::to_string(g.mask);
+    }
+    std::uint64_t budget = 0;
+    corrector->BuildCombinations(count, k, budget);
+    return results->GetCount() + corrector->GetSideList(1).GetCount() +
+               corrector->GetSideList(2).GetCount() + corrector->GetSideList(3).GetCount() !=
+           0;
+  }
+};
 
 // Whether a combination the corrector filed, in the accepted list or in a
 // side list, passes `test`.
@@ -128,6 +155,34 @@ TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
   }
 }
 
+// An Australian town's first word written short ("N SYDNEY NSW", "STH
+// YARRA VIC") is no delivery service of its own: read as one, the text
+// answered SYDNEY (YARRA, in another state) with a box type for no box. A
+// compass word written out, a filler of more words and the same word in
+// another country still take it.
+TEST_F(CombinationBuildingTest, AustralianShortCompassWordIsNoDeliveryServiceFiller) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::uint64_t length;
+    bool built;
+  } cases[] = {
+      {"N SYDNEY NSW", Country::kAUS, 1, false},
+      {"STH YARRA VIC", Country::kAUS, 1, false},
+      {"W PERTH WA", Country::kAUS, 1, false},
+      {"NORTH SYDNEY NSW", Country::kAUS, 1, true},
+      {"N SYDNEY NSW", Country::kAUS, 2, true},
+      {"N SYDNEY NSW", Country::kNZL, 1, true},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.text, c.country);
+    const HintCombination empty(&heap, hints->GetRange());
+    std::uint64_t budget = 0;
+    corrector->AddFillerGroup(empty, 0, c.length, D_DS, budget);
+    EXPECT_EQ(corrector->GetCounters().buildCalls != 0, c.built) << c.text << " " << c.country;
+  }
+}
+
 // An Australian town typed whole is never read as two elements, the town
 // of its last words standing for it: as one complete text "NORTH SYDNEY NSW
 // 3803" read NORTH as a delivery service and answered SYDNEY with a box
@@ -136,10 +191,6 @@ TEST_F(CombinationBuildingTest, GermanStreetWordIsNoDeliveryServiceFiller) {
 // group, one whose groups no locality hint covers together, one over a
 // switched-off hint and one of another country are filed.
 TEST_F(CombinationBuildingTest, AustralianTownTypedWholeIsNeverTwoElements) {
-  struct Group {
-    std::uint64_t first, count;
-    ElementHintMask mask;
-  };
   struct Case {
     std::int32_t country;
     std::int32_t townWords;  // of the locality hint at NORTH; 0: none
@@ -167,22 +218,37 @@ TEST_F(CombinationBuildingTest, AustralianTownTypedWholeIsNeverTwoElements) {
       ASSERT_GE(h, 0);
       if (c.deactivated) Store().GetList(0)[static_cast<std::uint64_t>(h)].Deactivate();
     }
-    HintCombination k(&heap, hints->GetRange());
     std::string shape;
-    for (const Group& g : c.groups) {
-      TokenRange r = TokenRange::ConstructSub(hints->GetRange(), g.first, g.count);
-      r.SetHintMask(g.mask);
-      k.AddGroup(r);
-      shape += " " + std::to_string(g.first) + "+" + std::to_string(g.count) + ":" +
-               std::to_string(g.mask);
-    }
-    std::uint64_t budget = 0;
-    corrector->BuildCombinations(count, k, budget);
-    const std::uint64_t filed = results->GetCount() + corrector->GetSideList(1).GetCount() +
-                                corrector->GetSideList(2).GetCount() +
-                                corrector->GetSideList(3).GetCount();
-    EXPECT_EQ(filed != 0, c.filed) << c.country << " town of " << c.townWords << " words"
-                                   << (c.deactivated ? " (off)" : "") << ", groups" << shape;
+    const bool filed = FilesGroups(c.groups, shape);
+    EXPECT_EQ(filed, c.filed) << c.country << " town of " << c.townWords << " words"
+                              << (c.deactivated ? " (off)" : "") << ", groups" << shape;
+  }
+}
+
+// Nor as three elements: "CAPE RANGE NATIONAL PARK WA" as one text read
+// CAPE as a delivery service and RANGE as a street before the town
+// NATIONAL PARK and answered it in Tasmania. Filed: the town as one group,
+// and the same three groups where the locality hint covers only NATIONAL
+// PARK.
+TEST_F(CombinationBuildingTest, AustralianTownTypedWholeIsNeverThreeElements) {
+  const Group state{4, 1, C_PV1};
+  const struct {
+    std::int32_t townStart, townWords;  // the locality hint
+    std::vector<Group> groups;
+    bool filed;
+  } cases[] = {
+      {0, 4, {{0, 1, D_DS}, {1, 1, D_ST}, {2, 2, C_LO1}, state}, false},
+      {0, 4, {{0, 1, C_LO1}, {1, 1, D_ST}, {2, 2, C_LO1}, state}, false},
+      {0, 4, {{0, 4, C_LO1}, state}, true},
+      {2, 2, {{0, 1, D_DS}, {1, 1, D_ST}, {2, 2, C_LO1}, state}, true},
+  };
+  for (const auto& c : cases) {
+    Prepare("CAPE RANGE NATIONAL PARK WA", Country::kAUS);
+    ASSERT_EQ(count, 5u);
+    ASSERT_GE(Store().SetHint(HS_REFERENCE, C_LO1, c.townStart, c.townWords, 1000000), 0);
+    std::string shape;
+    EXPECT_EQ(FilesGroups(c.groups, shape), c.filed)
+        << "town hint at " << c.townStart << ", groups" << shape;
   }
 }
 
@@ -532,6 +598,51 @@ TEST_F(CombinationBuildingTest, BrazilianBairroWithoutItsTownIsReadAsItsLinesRea
     for (std::uint64_t g = 0; g < groups.size(); ++g) {
       EXPECT_EQ(c.GetGroup(g).GetHintMask(), groups[g].kept) << k.text << " " << k.country << " group " << g;
     }
+  }
+}
+
+// A Brazilian town followed by the state of its name, read as two
+// localities, is the town and its state, as its lines read it; where the
+// words may name no state, differ, or the country is another, the reading
+// stays.
+TEST_F(CombinationBuildingTest, BrazilianTownFollowedByItsStateOfOneName) {
+  const struct {
+    const char* text;
+    std::int32_t country;
+    std::uint64_t words;  // of each of the two places
+    ElementHintMask second;
+    bool stateHint;
+    ElementHintMask kept;
+  } cases[] = {
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO PAULO", Country::kBRA, 2, C_LO1, true, C_PV1},
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO PAULO", Country::kBRA, 2, C_LO2, true, C_PV1},
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO PAULO", Country::kBRA, 2, C_LO1, false, C_LO1},
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO CARLOS", Country::kBRA, 2, C_LO1, true, C_LO1},
+      {"AVENIDA IPIRANGA 200, SAO PAULO - SAO PAULO", Country::kPRT, 2, C_LO1, true, C_LO1},
+  };
+  for (const auto& k : cases) {
+    Prepare(k.text, k.country);
+    const std::uint64_t town = 3;  // after the street's two words and the number
+    ASSERT_EQ(town + 2 * k.words, count) << k.text;
+    if (k.stateHint) {
+      Set(HS_REFERENCE, C_PV1, static_cast<std::int32_t>(town + k.words),
+          static_cast<std::int32_t>(k.words));
+    }
+    HintCombination c(&heap, hints->GetRange());
+    const struct {
+      std::uint64_t at, words;
+      ElementHintMask mask;
+    } groups[] = {{0, 2, D_ST}, {2, 1, D_NR}, {town, k.words, C_LO1},
+                  {town + k.words, k.words, k.second}};
+    for (const auto& group : groups) {
+      TokenRange g = TokenRange::ConstructSub(hints->GetRange(), group.at, group.words);
+      g.SetHintMask(group.mask);
+      c.AddGroup(g);
+    }
+    corrector->ReadRepeatedTownAsState(c);
+    ASSERT_EQ(c.GetGroupCount(), 4u) << k.text;
+    EXPECT_EQ(c.GetGroup(2).GetHintMask(), C_LO1) << k.text << " " << k.country;
+    EXPECT_EQ(c.GetGroup(3).GetHintMask(), k.kept) << k.text << " " << k.country;
   }
 }
 

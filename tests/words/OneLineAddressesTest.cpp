@@ -1098,5 +1098,79 @@ TEST_F(OneLineAddressesTest, UsLocalityStateAndZipLine) {
   }
 }
 
+// An Australian town, its state if any and its postcode alone on a line: a
+// state's name inside or at the end of the town is the town's, not the
+// state (the line parser read "MOUNT VICTORIA 2786" as MOUNT in Victoria and
+// "EAST VICTORIA PARK WA 6101" as PARK in two states).
+TEST_F(OneLineAddressesTest, AustralianTownStateAndPostcodeLine) {
+  const struct {
+    const char16_t* line;
+    const char16_t* town;   // empty: not such a line
+    const char16_t* state;  // the state's words (empty: none)
+  } cases[] = {
+      {u"EAST VICTORIA PARK WA 6101", u"EAST VICTORIA PARK", u"WA"},
+      {u"EAST VICTORIA PARK 3803", u"EAST VICTORIA PARK", u""},
+      {u"MOUNT VICTORIA 2786", u"MOUNT VICTORIA", u""},
+      {u"QUEEN VICTORIA BUILDING NSW 1230", u"QUEEN VICTORIA BUILDING", u"NSW"},
+      {u"SEVEN HILLS NSW 2147", u"SEVEN HILLS", u"NSW"},
+      {u"Darwin NT 0800", u"Darwin", u"NT"},
+      {u"VICTORIA 3803", u"", u""},          // a state and a postcode, no town
+      {u"VICTORIA ST 3803", u"", u""},       // a street, its type shortened
+      {u"12 PITT ST 2000", u"", u""},        // a street line
+      {u"EAST VICTORIA PARK WA", u"", u""},  // no postcode
+      {u"EAST VICTORIA PARK, WA 6101", u"", u""},  // left to the comma pieces
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t province = 0, postal = 0;
+    const std::u16string town(c.town);
+    const bool found =
+        IsAustralianTownCodeLine(region_.get(), Make(line, region_.get()), province, postal);
+    EXPECT_EQ(found, !town.empty());
+    if (found) {
+      std::u16string before = line.substr(0, province);
+      while (!before.empty() && before.back() == u' ') before.pop_back();
+      std::u16string state = line.substr(province, postal - province);
+      while (!state.empty() && state.back() == u' ') state.pop_back();
+      EXPECT_EQ(before, town);
+      EXPECT_EQ(state, std::u16string(c.state));
+      EXPECT_EQ(line.substr(postal), line.substr(line.size() - 4));
+    }
+  }
+}
+
+// The street types a country writes before the name (a closing dot
+// dropped) or, in the English-speaking countries, after it; the German
+// prepositions that open some street names are no types in any country.
+TEST(StreetTypeWords, LeadingAndTrailingTypesOfACountry) {
+  const struct {
+    std::u16string_view word;
+    std::int32_t country;
+    bool leading;
+    bool trailing;
+  } cases[] = {
+      {u"RUA", Country::kBRA, true, false},
+      {u"R.", Country::kBRA, true, false},
+      {u"AVENIDA", Country::kPRT, true, false},
+      {u"RUE", Country::kFRA, true, false},
+      {u"CALLE", Country::kESP, true, false},
+      {u"AVDA", Country::kESP, true, false},
+      {u"RUE", Country::kCHE, true, false},
+      {u"IN", Country::kCHE, false, false},
+      {u"AM", Country::kDEU, false, false},
+      {u"RUE", Country::kBRA, false, false},
+      {u"STREET", Country::kGBR, false, true},
+      {u"ST", Country::kUSA, false, true},
+      {u"STREET", Country::kBRA, false, false},
+      {u"", Country::kBRA, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.word.begin(), c.word.end()) + " " + std::to_string(c.country));
+    EXPECT_EQ(IsLeadingStreetType(c.word, c.country), c.leading);
+    EXPECT_EQ(IsTrailingStreetType(c.word, c.country), c.trailing);
+  }
+}
+
 }  // namespace
 }  // namespace QV

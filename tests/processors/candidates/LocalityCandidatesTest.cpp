@@ -70,19 +70,24 @@ class LocalityCandidatesTest : public CountryProcessorFixture {
 };
 
 // Only a set made by candidates of an input without street-side terms gives
-// candidates; the others are not even read. The answer tells whether the
-// search needs nothing more.
+// candidates; the others are not even read. Beside a reading of the input
+// with a street-side term (an organization, candidate `org`), a set made by
+// the place-only reading still gives the place typed whole. The answer
+// tells whether the search needs nothing more.
 TEST_F(LocalityCandidatesTest, OnlyPlaceOnlyInputsBuildFromTheSets) {
   struct Case {
     std::uint32_t summary;
     bool bits;
+    std::uint64_t org;
     bool reads;
     bool done;
   };
-  for (const Case& c : {Case{0x40, true, true, true}, Case{0x40, false, false, true},
-                        Case{0x41, true, false, false}}) {
-    SCOPED_TRACE(testing::Message() << c.summary << " " << c.bits);
+  constexpr std::uint64_t kNone = 99;
+  for (const Case& c : {Case{0x40, true, kNone, true, true}, Case{0x40, false, kNone, false, true},
+                        Case{0x41, true, 0, false, false}, Case{0x41, true, 1, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.summary << " " << c.bits << " " << c.org);
     LocalityProbe& p = Probe(c.summary);
+    if (c.org != kNone) p.AddInput(kTermOrganization, "ACME", 1, {c.org});
     SideSet(p, {1, 2}, c.bits);
     EXPECT_EQ(p.BuildLocalityCandidates(), c.done);
     EXPECT_EQ(p.m_ui32SearchEffort != 0, c.reads);

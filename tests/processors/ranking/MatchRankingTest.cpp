@@ -353,6 +353,49 @@ TEST_F(RankingStateTest, CandidateScoreLeavesOutAStreetTheOwnTownHolds) {
   }
 }
 
+// The same for a town that opens with a number word ("SEVEN HILLS NSW" as
+// one text): the other reading reads the town as the street SEVEN HILLS,
+// whose terms name it SEVEN, 7 (the word in digits) and, with 7 taken for
+// the house number, nothing (its text HILLS). None of them weighs in the
+// score of the state whose reading is the whole town; a street of other
+// words or digits ("8", "HILLS ROAD") still does, and so does every street
+// beside a town without a number word.
+TEST_F(RankingStateTest, CandidateScoreLeavesOutAStreetOfANumberedTownsWords) {
+  const struct {
+    const char* town;
+    const char* name;  // the street term's name (its entry text)
+    const char* text;  // the street term's whole text
+    bool leftOut;
+  } cases[] = {
+      {"SEVEN HILLS", "SEVEN", "SEVEN HILLS", true},
+      {"SEVEN HILLS", "7", "7 HILLS", true},
+      {"SEVEN HILLS", "", "HILLS", true},
+      {"SEVENTEEN MILE ROCKS", "17", "17 MILE ROCKS", true},
+      {"SEVEN HILLS", "8", "8 HILLS", false},
+      {"SEVEN HILLS", "", "HILLS ROAD", false},
+      {"SURRY HILLS", "", "HILLS", false},
+      {"SURRY HILLS", "7", "7 HILLS", false},
+  };
+  for (const auto& c : cases) {
+    MatchState& state = ExactAddressState(1);
+    ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+    street.m_i32Kind = 0;
+    street.m_i32Quality = 0;
+    street.m_i32Score = 0;
+    work.m_inputTermRows[kTermLocality].Clear();
+    work.m_inputTermRows[kTermStreet].Clear();
+    work.AddTerm(kTermLocality, 1, 0x1, c.town);
+    InputTerm& term = work.AddTerm(kTermStreet, 1, 0x2, c.name);
+    term.m_usNormalizedText = Text(term.GetAllocator(), c.text);
+    const std::int32_t score = ScoreCheckingAll(state, 0x4 | 0x40, false);
+    if (c.leftOut) {
+      EXPECT_EQ(score, 1000000) << c.town << " / " << c.text;
+    } else {
+      EXPECT_LT(score, 1000000) << c.town << " / " << c.text;
+    }
+  }
+}
+
 TEST_F(RankingStateTest, CountValuesAndWeakStates) {
   MatchState& state = work.m_matchState;
   state.Reset();

@@ -138,6 +138,54 @@ TEST_F(TermWordMatchingTest, LocalityNumbersRaiseTheScore) {
   }
 }
 
+// The word scorer gives a reference the score the word comparison gives it;
+// the text scorer stays the processor's own.
+class ReferenceScoreProbe : public TermProbe {
+ public:
+  using TermProbe::TermProbe;
+  std::int32_t ScoreTermAgainstReference(SearchTerm&, InputTerm&, std::int64_t,
+                                         TermScoreRecord&) override {
+    return referenceScore;
+  }
+  std::int32_t referenceScore = 0;
+};
+
+TEST_F(TermWordMatchingTest, AGermanTownsLastLetterStandsForAWordOfItsName) {
+  struct Case {
+    std::int32_t country;
+    const char* input;
+    const char* reference;
+    std::int32_t scored;
+    bool raised;
+  };
+  // The scores of the word comparison: FRANKFURT M is nearer FRANKFURT ODER,
+  // whose words hold no M, than FRANKFURT AM MAIN.
+  const Case cases[] = {
+      {Country::kDEU, "FRANKFURT/M", "FRANKFURT AM MAIN", 894000, true},
+      {Country::kDEU, "FRANKFURT M", "FRANKFURT AM MAIN", 894000, true},
+      {Country::kDEU, "FRANKFURT/M", "FRANKFURT (ODER)", 944000, false},
+      {Country::kDEU, "FRANKFURT/O", "FRANKFURT (ODER)", 968000, true},
+      {Country::kDEU, "FRANKFURT/X", "FRANKFURT AM MAIN", 894000, false},
+      {Country::kDEU, "M", "MAIN", 600000, false},  // no name before the letter
+      {Country::kFRA, "FRANKFURT/M", "FRANKFURT AM MAIN", 894000, false},
+  };
+  for (const Case& c : cases) {
+    ReferenceScoreProbe p(Arguments(c.country, kProcessBatch));
+    p.m_ui16SettingFlags = 0x4;  // no length penalty
+    p.referenceScore = c.scored;
+    p.AddInput(kTermLocality, c.input, 1);
+    SearchTerm& term = p.Term(kTermLocality, 0, c.reference);
+    p.MatchTermWords(term, kTermLocality, 0, true);
+    if (c.raised) {
+      // Above the other town's 944,000, but a letter is not the whole word.
+      EXPECT_GT(term.m_i32Score, 944000) << c.input << " / " << c.reference;
+      EXPECT_LT(term.m_i32Score, 1000000) << c.input << " / " << c.reference;
+    } else {
+      EXPECT_EQ(term.m_i32Score, c.scored) << c.input << " / " << c.reference;
+    }
+  }
+}
+
 TEST_F(TermWordMatchingTest, LongerLocalityInputLosesPerExtraCharacter) {
   ScoringProbe p(Arguments(Country::kDEU, kProcessBatch));
   p.referenceScore = 900000;
