@@ -140,6 +140,15 @@ class HintStore {
   // its r, the street's type, not the floor nor Sankt. The tagging gives it
   // the street's keyword hint and no other hint of a window it opens.
   bool IsStreetTypeWithoutItsR(const TokenRange& range, std::uint64_t i, std::uint64_t n) const;
+  // True for a British outward code alone (IsBritishOutwardCode) that ends
+  // the text after a word, on its line or at the end of the line before,
+  // that is no sub-building word ("…, LONDON N1", "…, LONDON, N1"): the
+  // postcode's district. The tagging gives it the postal code's
+  // hint and no other window reaches into it (no house number "N 1", no
+  // street "LONDON SW").
+  bool IsBritishDistrictAfterTown(const TokenRange& range, const TokenRange& window,
+                                  std::uint64_t start, std::uint64_t width,
+                                  std::uint64_t n) const;
   void ScanKeywords(const TokenRange& window, std::int32_t start, std::int32_t width);
   void ScanGrammars(const TokenRange& window, std::int32_t start, std::int32_t width);
   void ScanReferenceWords(const TokenRange& window, std::int32_t start, std::int32_t width);

@@ -11,6 +11,7 @@
 #include "hints/HintStore.h"
 #include "parse/ElementHints.h"
 #include "parse/TextSegment.h"
+#include "parse/grammars/postalcode/SpecialShapeCode.h"
 #include "text/UniStringClassTests.h"
 #include "text/constants/CountryIndex.h"
 #include "words/OneLineAddresses.h"
@@ -126,8 +127,20 @@ void HintStore::TagHints(const TokenRange& range, std::uint64_t n) {
     if (!oneOrigin && token.trailingSeparators.IsEmpty()) mark(HS_JOINED, X_JOINED);
     if (OpensBrazilianComplement(range, i, n)) mark(HS_LINEBREAK, X_LINEBREAK);
   }
-  for (std::uint64_t i = 0; i < n; ++i) {
+  // A British district ending the text is the postcode and nothing else: no
+  // window of another element reaches into it.
+  std::uint64_t district = n;
+  for (std::uint64_t w = 3; w >= 1 && district == n; --w) {
+    if (w < n && IsBritishDistrictAfterTown(range, MakeWindow(range, n - w, w, n, false), n - w,
+                                            w, n)) {
+      district = n - w;
+      SetHint(HS_KEYWORD, C_PC, static_cast<std::int32_t>(district), static_cast<std::int32_t>(w),
+              kFull);
+    }
+  }
+  for (std::uint64_t i = 0; i < district; ++i) {
     for (std::uint64_t w = kMaxWindow; w >= 1; --w) {
+      if (i + w > district) continue;
       const TokenRange strict = MakeWindow(range, i, w, n, true);
       const TokenRange loose = MakeWindow(range, i, w, n, false);
       const auto s = static_cast<std::int32_t>(i);
@@ -189,6 +202,22 @@ bool HintStore::OpensTownLine(const TokenRange& range, std::uint64_t start, std:
          range.GetToken(start + width).hasLetters != 0;
 }
 
+bool HintStore::IsBritishDistrictAfterTown(const TokenRange& range, const TokenRange& window,
+                                           std::uint64_t start, std::uint64_t width,
+                                           std::uint64_t n) const {
+  if (range.GetCountryIndex() != Country::kGBR || start == 0 || start + width != n) return false;
+  if (!IsBritishOutwardCode(window) || range.GetToken(start - 1).lettersOnly == 0) return false;
+  return !IsElementWord(TokenRange::ConstructSub(range, start - 1, 1), SubBuildingGrammar);
+}
+
+// A British postcode opens with a letter: a house number and the word after
+// it ("10 HIGH") are no postcode, however near the shapes they come.
+static bool OpensWithNumberAndWord(const TokenRange& window) {
+  if (window.GetCount() < 2 || window.GetToken(0).digitsOnly == 0) return false;
+  const TokenEntry& next = window.GetToken(1);
+  return next.lettersOnly != 0 && next.matchText.GetCharLength() > 2;
+}
+
 bool HintStore::ScanPostalCode(const TokenRange& window, std::int32_t i, std::int32_t w,
                                bool numberToo) {
   if (window.IsEmpty() || HasBreakInside(i, w) || m_context == nullptr) return false;
@@ -207,7 +236,8 @@ bool HintStore::ScanPostalCode(const TokenRange& window, std::int32_t i, std::in
     return TokenRangeHasNoInnerBreak(window);
   }
   TokenRange probe(window);
-  if (tester.Test(probe, PostalCodeGrammar, &pass)) {
+  if (!(country == Country::kGBR && OpensWithNumberAndWord(window)) &&
+      tester.Test(probe, PostalCodeGrammar, &pass)) {
     TokenRange c(window);
     tester.Test(c, PostalCodeGrammar, &pass);
     SetHint(HS_KEYWORD, C_PC, i, w, Percent(c));

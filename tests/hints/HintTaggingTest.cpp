@@ -289,5 +289,41 @@ TEST_F(HintTaggingTest, FrenchDashBeforeThePostalCodeAndCommuneEndsTheLine) {
   }
 }
 
+// A British postcode opens with a letter, and its district alone after the
+// town ends the text: "10 HIGH ST, LONDON N1" made a postcode of "10 HIGH"
+// and a house number of "N 1", also with a comma before the district. The district keeps no number reading; a flat
+// after its word keeps its own.
+TEST_F(HintTaggingTest, BritishDistrictAfterItsTownIsThePostcode) {
+  struct Case {
+    const char* text;
+    std::int64_t first;  // where the code's window starts
+    std::int32_t width;
+    bool code;
+  } cases[] = {
+      {"10 HIGH ST, LONDON N1", 4, 2, true},
+      {"10 HIGH ST LONDON N1", 4, 2, true},
+      {"10 HIGH ST, LONDON, N1", 4, 2, true},  // on a line of its own
+      {"LONDON SW1A", 1, 3, true},
+      {"40 BOLD ST, LIVERPOOL L1", 4, 2, true},
+      {"10 HIGH ST, FLAT B2", 4, 2, false},  // the flat's number
+  };
+  for (const Case& c : cases) {
+    Tag(c.text, Country::kGBR);
+    HintStore& store = hints->GetHintStore();
+    store.ResetCorrections();
+    EXPECT_EQ(store.Has(HS_KEYWORD, C_PC, c.first, c.width), c.code) << c.text;
+    if (!c.code) continue;
+    for (std::int64_t p = c.first; p < c.first + c.width; ++p) {
+      EXPECT_FALSE(store.HasMask(D_NR, p)) << c.text << " at " << p;
+      EXPECT_FALSE(store.HasMask(D_ST, p)) << c.text << " at " << p;
+    }
+  }
+  Tag("10 HIGH ST, LONDON N1", Country::kGBR);
+  HintStore& store = hints->GetHintStore();
+  store.ResetCorrections();
+  EXPECT_FALSE(store.HasMask(C_PC, 0)) << "a number and a word";
+  EXPECT_TRUE(store.HasMask(D_NR, 0));
+}
+
 }  // namespace
 }  // namespace QV

@@ -40,6 +40,15 @@ inline std::u16string Units(const UniString& s) {
   return std::u16string(s.GetUnits(), s.GetUnitLength());
 }
 
+// The first texts of the ranges of a result list (a GrammarResultSet's
+// PostalCodeList, LocalityList, ...), as written.
+template <class List>
+std::vector<std::u16string> RangeTexts(const List& list) {
+  std::vector<std::u16string> out;
+  for (std::uint64_t i = 0; i < list.Count(); ++i) out.push_back(Units(list[i].range.GetText(0)));
+  return out;
+}
+
 inline UniString MakeText(const std::u16string& s) {
   return UniString::ConstructFromUnitsCounted(s.data(), static_cast<std::uint32_t>(s.size()));
 }

@@ -7,6 +7,8 @@
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
 #include "parse/grammars/localityline/LineRuleSupport.h"
+#include "parse/grammars/postalcode/SpecialShapeCode.h"
+#include "text/constants/CountryIndex.h"
 
 namespace QV {
 namespace {
@@ -22,6 +24,14 @@ bool RecognizeLine19(TextSegment& segment, ParseWorkspace*, GeneralParser&, Gram
   TakeGrammarPrefix(rest, locality, LocalityGrammar, kLineFirstPass);
   if (locality.IsEmpty() || !locality.HasSpanFlag10()) return false;
   TakeGrammarSuffix(rest, country, CountryGrammar, kLineFirstPass);
+  if (country.IsEmpty() && segment.GetCountryIndex() == Country::kGBR &&
+      IsBritishOutwardCode(rest)) {
+    // The town and its postcode district ("LONDON N1"): the district is the
+    // postcode, partial.
+    segment.AddHint(C_PC | C_LO1, 2);
+    segment.SetScore(static_cast<std::int32_t>(passValue), 100, 60);
+    return true;
+  }
   if (country.IsEmpty()) {
     TakeGrammarPrefix(rest, code, PostalCodeGrammar, kLineFirstPass);
     if (code.IsEmpty() || code.GetScore() < kLeastCodeScore || !rest.IsEmpty()) return false;

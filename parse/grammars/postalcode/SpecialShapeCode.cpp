@@ -122,6 +122,30 @@ bool RecognizeBritishCode(TextSegment& segment, std::uint32_t passValue) {
   return true;
 }
 
+bool IsBritishOutwardCode(const TokenRange& range) {
+  const std::uint64_t count = range.GetCount();
+  if (range.IsEmpty() || count > 3) return false;
+  std::uint32_t text[4] = {};
+  std::uint64_t length = 0;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const TokenEntry& token = range.GetToken(i);
+    if (i + 1 < count && !token.trailingSeparators.IsEmpty()) return false;
+    const UniString& m = token.matchText;
+    const std::uint64_t n = m.GetCharLength();
+    for (std::uint64_t k = 0; k < n; ++k) {
+      if (length == 4) return false;
+      text[length++] = m.CodePointAt(static_cast<std::int32_t>(k));
+    }
+  }
+  // The letters, then the district's digit, then at most one more character.
+  std::uint64_t p = 0;
+  while (p < length && p < 2 && IsPlainLetter(text[p])) ++p;
+  if (p == 0 || p >= length || !IsPlainDigit(text[p])) return false;
+  ++p;
+  if (p < length && (IsPlainDigit(text[p]) || IsPlainLetter(text[p]))) ++p;
+  return p == length;
+}
+
 bool PrepareCodeText(const TextSegment& segment, std::int32_t lead, std::int32_t trail,
                      UniString& text) {
   text = segment.CopyMatchTextWithTail(Latin("."));

@@ -25,6 +25,14 @@ namespace QV {
 std::uint32_t BritishShapeDistance(std::uint64_t length, std::uint32_t shape);
 
 bool RecognizeBritishCode(TextSegment& segment, std::uint32_t passValue);
+
+// A British outward code alone, the postcode's district ("N1", "M1", "NW1",
+// "SW1A", "EC1V"): one or two letters, a digit, then at most one digit or
+// letter, typed as one word (no separator between the range's tokens).
+// The postal-code grammar does not take it (a code needs three characters
+// and scores a lone district low); after the town it is still the
+// postcode, partial, and never a house number or a part of the town.
+bool IsBritishOutwardCode(const TokenRange& range);
 // `weightAlways`: the weight sum becomes 1 on both alignments (else only
 // on the shifted one).
 bool RecognizeCanadianCode(TextSegment& segment, std::uint32_t passValue, bool weightAlways);

@@ -14,16 +14,8 @@ namespace QV {
 namespace {
 
 using keywordtest::Narrow;
+using parsetesting::RangeTexts;
 using U = std::vector<std::u16string>;
-
-template <class List>
-U Texts(const List& list) {
-  U out;
-  for (std::uint64_t i = 0; i < list.Count(); ++i) {
-    out.push_back(parsetesting::Units(list[i].range.GetText(0)));
-  }
-  return out;
-}
 
 // German last lines with every grammar of the library under the German
 // trial orders: the winning rule and the elements the line comes out as
@@ -51,10 +43,10 @@ TEST(GermanLocalityLinesTest, LastLinesBecomeElements) {
     ASSERT_TRUE(StartSubGrammar3(*p.parser, s, value, nullptr, &results)) << Narrow(c.text);
     EXPECT_EQ(value.GetRuleId(C_CSLL), c.rule) << Narrow(c.text);
     EXPECT_EQ(value.GetHintMask(), c.hints) << Narrow(c.text);
-    EXPECT_EQ(Texts(results.PostalCodeList), c.postalCodes) << Narrow(c.text);
-    EXPECT_EQ(Texts(results.LocalityList), c.localities) << Narrow(c.text);
-    EXPECT_EQ(Texts(results.CountryList), c.countries) << Narrow(c.text);
-    EXPECT_EQ(Texts(results.ResidueList), c.residue) << Narrow(c.text);
+    EXPECT_EQ(RangeTexts(results.PostalCodeList), c.postalCodes) << Narrow(c.text);
+    EXPECT_EQ(RangeTexts(results.LocalityList), c.localities) << Narrow(c.text);
+    EXPECT_EQ(RangeTexts(results.CountryList), c.countries) << Narrow(c.text);
+    EXPECT_EQ(RangeTexts(results.ResidueList), c.residue) << Narrow(c.text);
     if (results.LocalityList.Count() > 0) {
       EXPECT_EQ(results.LocalityList[0].Level, 1u) << Narrow(c.text);
     }
@@ -86,11 +78,11 @@ TEST(GermanLocalityLinesTest, TownAndDistrictAreTwoLevels) {
     ASSERT_TRUE(StartSubGrammar3(*p.parser, s, value, nullptr, &results)) << Narrow(c.text);
     EXPECT_EQ(value.GetRuleId(C_CSLL), 23) << Narrow(c.text);
     EXPECT_EQ(value.GetHintMask(), C_PC | C_LO1 | C_LO2) << Narrow(c.text);
-    EXPECT_EQ(Texts(results.PostalCodeList), c.postalCodes) << Narrow(c.text);
-    ASSERT_EQ(Texts(results.LocalityList), c.localities) << Narrow(c.text);
+    EXPECT_EQ(RangeTexts(results.PostalCodeList), c.postalCodes) << Narrow(c.text);
+    ASSERT_EQ(RangeTexts(results.LocalityList), c.localities) << Narrow(c.text);
     EXPECT_EQ(results.LocalityList[0].Level, 1u) << Narrow(c.text);
     EXPECT_EQ(results.LocalityList[1].Level, 2u) << Narrow(c.text);
-    EXPECT_EQ(Texts(results.ResidueList), U{}) << Narrow(c.text);
+    EXPECT_EQ(RangeTexts(results.ResidueList), U{}) << Narrow(c.text);
   }
 }
 
