@@ -57,6 +57,18 @@ class RankingStateTest : public ::testing::Test {
     }
     return state;
   }
+  // An exact address state whose street matched nothing, with no locality
+  // or street term typed yet: the terms of another reading are added to it.
+  MatchState& StateWithoutItsStreet() {
+    MatchState& state = ExactAddressState(1);
+    ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
+    street.m_i32Kind = 0;
+    street.m_i32Quality = 0;
+    street.m_i32Score = 0;
+    work.m_inputTermRows[kTermLocality].Clear();
+    work.m_inputTermRows[kTermStreet].Clear();
+    return state;
+  }
   // The candidate score of a file that checks and emphasises every element.
   std::int32_t ScoreCheckingAll(MatchState& state, std::uint32_t summary, bool useRows) {
     work.m_ui32TermSummary = summary;
@@ -334,13 +346,7 @@ TEST_F(RankingStateTest, CandidateScoreLeavesOutAStreetTheOwnTownHolds) {
       {"BELO HORIZONTE", "BELO", 0x3, false},
   };
   for (const auto& c : cases) {
-    MatchState& state = ExactAddressState(1);
-    ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
-    street.m_i32Kind = 0;
-    street.m_i32Quality = 0;
-    street.m_i32Score = 0;
-    work.m_inputTermRows[kTermLocality].Clear();
-    work.m_inputTermRows[kTermStreet].Clear();
+    MatchState& state = StateWithoutItsStreet();
     work.AddTerm(kTermLocality, 1, 0x1, c.town);
     work.AddTerm(kTermLocality, 1, 0x2, "HORIZONTE");
     work.AddTerm(kTermStreet, 1, c.streetReadings, c.street);
@@ -377,13 +383,7 @@ TEST_F(RankingStateTest, CandidateScoreLeavesOutAStreetOfANumberedTownsWords) {
       {"SURRY HILLS", "7", "7 HILLS", false},
   };
   for (const auto& c : cases) {
-    MatchState& state = ExactAddressState(1);
-    ElementMatch& street = state.m_rows[0].m_aMatches[kTermStreet];
-    street.m_i32Kind = 0;
-    street.m_i32Quality = 0;
-    street.m_i32Score = 0;
-    work.m_inputTermRows[kTermLocality].Clear();
-    work.m_inputTermRows[kTermStreet].Clear();
+    MatchState& state = StateWithoutItsStreet();
     work.AddTerm(kTermLocality, 1, 0x1, c.town);
     InputTerm& term = work.AddTerm(kTermStreet, 1, 0x2, c.name);
     term.m_usNormalizedText = Text(term.GetAllocator(), c.text);
