@@ -112,6 +112,16 @@ bool CityOfOneState(ZBRL::Allocator* allocator, const DatabaseManager* manager, 
   return a.idCount != 0 && a.idCount == b.idCount;
 }
 
+// True when the input names a state and the record found lies in another:
+// the record is a namesake of the input's city there, which confirms
+// nothing of the last line typed.
+bool OfAnotherState(const CassProcessor& run, const ZipLevel& level) {
+  if (Empty(run.Parsed.State)) return false;
+  ByteString typed(run.Parsed.State);
+  typed.ToUpper();
+  return !typed.Equals(level.state) && !run.Standard.State.Equals(level.state);
+}
+
 }  // namespace
 
 void CompleteZipLevelResult(ZBRL::Allocator* allocator, const DatabaseManager* manager,
@@ -133,6 +143,18 @@ void CompleteZipLevelResult(ZBRL::Allocator* allocator, const DatabaseManager* m
     dropZip = true;
   }
   if (!level.found) return;
+  // A record found by the city's name alone, in another state than the one
+  // typed, is a namesake of the city there (ROCK MI for ROCK NC): the typed
+  // state stays and the city is not confirmed. Only a ZIP code of the city
+  // puts it into another state; one of another city is not kept.
+  if ((!hasZip || dropZip) && OfAnotherState(run, level)) {
+    if (dropZip) {
+      ClearLazy(w.Zip);
+      ClearLazy(w.Zip4);
+      BuildLastLineMatched(run, 0);
+    }
+    return;
+  }
   // The reference holds the city; of several places, the city and state
   // are taken in their standard form only where the input's state picks
   // them.

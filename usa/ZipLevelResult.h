@@ -3,7 +3,9 @@
 // ZIP code of a city that has only one, the state of a city written without
 // it that lies in one state (no ZIP code chosen among several), a misspelt
 // city corrected from its ZIP code, and a ZIP code that is another city's no
-// longer kept as the address's.
+// longer kept as the address's. A typed state is replaced only by that of a
+// ZIP code of the city: a city that, by its name alone, the reference lists
+// only in other states is left as the run wrote it.
 //
 //     RunCassInResultRegion(allocator, manager, cache, tables, processor);
 //     CompleteZipLevelResult(allocator, manager, cache, tables, processor);

@@ -79,6 +79,7 @@ TEST_F(ZipLevelResultTest, UnmatchedStreetGetsTheLastLineOfTheReference) {
       {"DEADWOOD", "DEADWOOD", "", ""},                     // two states: neither chosen
       {"SPRINGFIELD", "SPRINGFIELD", "IL", ""},             // one state of several ZIP codes added
       {"SPRINGFIELD 62799", "SPRINGFIELD", "IL", ""},       // the same, a ZIP code of no city dropped
+      {"TOMBSTONE NM 85638", "TOMBSTONE", "AZ", "85638"},   // the city's ZIP code gives its state
   };
   for (const ZipLevelCase& c : cases) {
     SCOPED_TRACE(c.lastLine);
@@ -93,6 +94,29 @@ TEST_F(ZipLevelResultTest, UnmatchedStreetGetsTheLastLineOfTheReference) {
     EXPECT_EQ(S(First().Zip), c.zip);
     EXPECT_EQ(S(First().Zip4), "");
     EXPECT_EQ(S(First().CarrierRoute), "");
+  }
+}
+
+// A city typed with a state it does not lie in, and no ZIP code of the city:
+// no record of the reference confirms the last line, so the typed state
+// stays, no ZIP code of the city's own state is added, and the grade stays
+// an I code. The answer of a town of another state would replace the typed
+// state with nothing in the result saying so.
+TEST_F(ZipLevelResultTest, TypedStateTheCityDoesNotLieInIsKept) {
+  const ZipLevelCase cases[] = {
+      {"TOMBSTONE NM", "TOMBSTONE", "NM", ""},      // a one-ZIP city of AZ
+      {"SPRINGFIELD MO", "SPRINGFIELD", "MO", ""},  // a city of several ZIP codes in IL
+      {"DEADWOOD CA", "DEADWOOD", "CA", ""},        // a city of two other states
+      {"SPRINGFIELD MO 85638", "SPRINGFIELD", "MO", ""},  // another city's ZIP code not kept
+  };
+  for (const ZipLevelCase& c : cases) {
+    SCOPED_TRACE(c.lastLine);
+    CassProcessor::Destruct({&working, p});
+    p = CassProcessor::Construct(ZBRL::Allocate(&working, sizeof(CassProcessor)), &working, 1);
+    EXPECT_EQ(Run("412 ALLEN ST", c.lastLine)[0], 'I');
+    EXPECT_EQ(S(First().City), c.city);
+    EXPECT_EQ(S(First().State), c.state);
+    EXPECT_EQ(S(First().Zip), c.zip);
   }
 }
 
