@@ -1088,6 +1088,14 @@ bool IsFrenchStreetLine(const UniString& street, std::u16string_view types) {
 
 }  // namespace
 
+bool EndsInFrenchDateYear(const UniString& text) {
+  UniString upper(text);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  const std::vector<std::u16string_view>& w = words.views;
+  return !w.empty() && w.back().size() == 4 && IsFrenchStreetDateWord(w, w.size() - 1);
+}
+
 bool IsFrenchMonthName(std::u16string_view word) {
   static constexpr std::u16string_view kMonths =
       u" JANVIER FEVRIER FÉVRIER MARS AVRIL MAI JUIN JUILLET AOUT AOÛT SEPTEMBRE OCTOBRE "

@@ -74,6 +74,11 @@ bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 // writes it.
 bool IsFrenchMonthName(std::u16string_view word);
 
+// True when the last word of `text` is the year of a date that ends a
+// French street's name: four digits after a day and its month ("RUE DU 11
+// NOVEMBRE 1918", "PLACE DU 1ER MAI 1945"), which is no house number.
+bool EndsInFrenchDateYear(const UniString& text);
+
 // True when `street` and `commune`, the two comma pieces of a French
 // complete text, are a street line alone ("1 RUE DES ECOLES"), or one
 // without its house number ("RUE SAINTE CATHERINE"), a date in the street's

@@ -596,6 +596,32 @@ TEST_F(OneLineAddressesTest, FrenchStreetLineAndCommune) {
   }
 }
 
+TEST_F(OneLineAddressesTest, YearOfADateEndingAFrenchStreet) {
+  const struct {
+    const char16_t* text;
+    bool year;
+  } cases[] = {
+      {u"RUE DU 11 NOVEMBRE 1918", true},
+      {u"avenue du 8 mai 1945", true},
+      {u"PLACE DU 1ER MAI 1945", true},
+      {u"DU 14 JUILLET 1789", true},
+      // No day before the month, a day past 31, a year not of four digits,
+      // no month, or the date not at the end.
+      {u"RUE DU MAI 1945", false},
+      {u"RUE DU 32 MAI 1945", false},
+      {u"RUE DU 11 NOVEMBRE 18", false},
+      {u"RUE VICTOR HUGO 1918", false},
+      {u"RUE DU 11 NOVEMBRE", false},
+      {u"RUE DU 11 NOVEMBRE 1918 12", false},
+      {u"", false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string text(c.text);
+    SCOPED_TRACE(std::string(text.begin(), text.end()));
+    EXPECT_EQ(EndsInFrenchDateYear(Make(text, region_.get())), c.year);
+  }
+}
+
 TEST_F(OneLineAddressesTest, NewZealandStreetLineAndTown) {
   const struct {
     const char16_t* street;

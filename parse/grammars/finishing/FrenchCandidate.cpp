@@ -7,6 +7,7 @@
 #include "parse/grammars/finishing/CheckTexts.h"
 #include "parse/grammars/finishing/FrenchLocalitySteps.h"
 #include "text/CharClass.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 
@@ -182,10 +183,11 @@ void FreeNumberOfPieceTwo(ParseResult& r) {
   r.HouseNumberList.Remove(h);
 }
 
-// 10. "RUE DU PORT 12" with no house number: number 12.
+// 10. "RUE DU PORT 12" with no house number: number 12. The year of a date
+// that ends the name stays ("RUE DU 11 NOVEMBRE 1918").
 void TrailingNumberOfName(ParseResult& r) {
   StreetValue& s = r.StreetList[0];
-  if (!s.Text3().IsEmpty() || s.Text1().IsEmpty()) return;
+  if (!s.Text3().IsEmpty() || s.Text1().IsEmpty() || EndsInFrenchDateYear(s.Text1())) return;
   const std::int32_t k = TrailingDigits(s.Text1());
   if (k == 0) return;
   const std::int32_t length = static_cast<std::int32_t>(s.Text1().GetCharLength());

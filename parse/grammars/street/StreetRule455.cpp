@@ -1,6 +1,8 @@
 // Street rule 455 (FRA, second pass): street keyword, name and a house
 // number at the end ("RUE DE LA PAIX 12"). A name ending in a sub-building
-// or a delivery service is refused.
+// or a delivery service is refused, and so is a line whose last number is
+// the year of a date in the name ("RUE DU 11 NOVEMBRE 1918"): that line is
+// a street's name alone.
 #include "parse/GeneralParser.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
@@ -8,12 +10,14 @@
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 namespace {
 
 bool RecognizeStreet455(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
+  if (EndsInFrenchDateYear(segment.GetText(0))) return false;
   TextSegment rest(segment);
   const TextSegment number = CutTrailingHouseNumber(rest);
   if (number.HasNoUnits() || rest.HasNoUnits()) return false;

@@ -139,6 +139,11 @@ TEST(FrenchCandidateStreets, NumbersAndLettersOfOneStreet) {
   } cases[] = {
       {u"", u"12 VICTOR HUGO", u"-", u"", u"VICTOR HUGO", {u"12"}, 0},
       {u"", u"VICTOR HUGO 12", u"-", u"", u"VICTOR HUGO", {u"12"}, 0x40},
+      {u"RUE", u"VICTOR HUGO 1918", u"-", u"RUE", u"VICTOR HUGO", {u"1918"}, 0x40},
+      // The year of a date that ends the name stays in the name.
+      {u"RUE", u"DU 11 NOVEMBRE 1918", u"-", u"RUE", u"DU 11 NOVEMBRE 1918", {}, 0},
+      {u"PLACE", u"DU 1ER MAI 1945", u"-", u"PLACE", u"DU 1ER MAI 1945", {}, 0},
+      {u"RUE", u"DU 11 NOVEMBRE 12", u"-", u"RUE", u"DU 11 NOVEMBRE", {u"12"}, 0x40},
       {u"", u"VICTOR-12", u"-", u"", u"VICTOR-12", {}, 0},
       {u"RUE", u"12", u"-", u"RUE", u"12", {}, 0},
       {u"", u"VICTOR HUGO", u"12 A", u"A", u"VICTOR HUGO", {u"12"}, 0},

@@ -151,6 +151,14 @@ TEST(HouseNumberPlacementRulesTest, NumberBeforeOrAfterTheStreet) {
       {455, Country::kFRA, u"RUE VICTOR HUGO 12", true, stnr, 60, "RUE", "VICTOR HUGO", "", "",
        0x40, nr, 2, true},
       {455, Country::kFRA, u"VICTOR HUGO 12", false, 0, 0, "", "", "", "", 0, "", 2, true},
+      // The year of a date that ends the name is no house number; four
+      // digits after a name without a date are.
+      {455, Country::kFRA, u"RUE DU 11 NOVEMBRE 1918", false, 0, 0, "", "", "", "", 0, "", 2},
+      {455, Country::kFRA, u"AVENUE DU 1ER MAI 1945", false, 0, 0, "", "", "", "", 0, "", 2},
+      {455, Country::kFRA, u"RUE VICTOR HUGO 1918", true, stnr, 60, "RUE", "VICTOR HUGO", "", "",
+       0x40, "NR:1918@7/80000000", 2},
+      {455, Country::kFRA, u"RUE DU 11 NOVEMBRE 12", true, stnr, 60, "RUE", "DU 11 NOVEMBRE", "",
+       "", 0x40, nr, 2},
   };
   for (const NumberCase& c : cases) Check(c);
 }
