@@ -42,6 +42,7 @@ bool IsBrazilianStreetLineText(const AddressRecord& in, ZBRL::Allocator* allocat
     line.AppendAscii(" ");
     line.Append(number);
   }
+  if (comma < 0 && IsLoneStreetNameLine(line, country)) return true;
   return IsLoneStreetLine(line, country);
 }
 
