@@ -359,14 +359,14 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     JoinLocalityAboveItsCodes(allocator, pieces, country);
     UniString unit(allocator);
     const bool unitAside = SetUnitAside(pieces, country, unit);
-    // "1 RUE DES ECOLES, DIJOM": a French street line and a commune no list
-    // knows as written are the two lines all the same.
-    // "5 Unknown Street, Gore" likewise in New Zealand.
     // "Rua Augusta, 500": a street and its house number alone.
     if (pieces.size() == 2 && !unitAside && JoinNumberPieceOfStreet(allocator, pieces, country)) {
       Replace(pieces, allocator);
       return;
     }
+    // "1 RUE DES ECOLES, DIJOM": a French street line and a commune no list
+    // knows as written are the two lines all the same.
+    // "5 Unknown Street, Gore" likewise in New Zealand.
     const bool commune = pieces.size() == 2 && !unitAside &&
                          (IsFrenchStreetAndCommune(pieces[0], pieces[1], country) ||
                           IsNewZealandStreetAndTown(pieces[0], pieces[1], country));
