@@ -21,6 +21,31 @@
 namespace QV {
 namespace {
 
+// A Brazilian complete text that is a street line alone ("Rua Augusta
+// 500", also with a comma before the number) is read as that line is: the
+// free-form reading took the street's last word for a town and its number
+// for a CEP.
+bool IsBrazilianStreetLineText(const AddressRecord& in, ZBRL::Allocator* allocator,
+                               std::int32_t country) {
+  UniString line(allocator);
+  if (country != Country::kBRA || in.GetAddressCompleteCount() == 0 ||
+      !LoneFormattedLine(in, true, true, line)) {
+    return false;
+  }
+  const std::int32_t comma = line.FindChar(u',', 0);
+  if (comma >= 0) {
+    const auto at = static_cast<std::uint32_t>(comma);
+    const UniString street = TrimmedPiece(allocator, line, 0, at);
+    const UniString number = TrimmedPiece(allocator, line, at + 1, line.GetUnitLength());
+    if (!IsNumberPieceOfStreet(street, number, country)) return false;
+    line = street;
+    line.AppendAscii(" ");
+    line.Append(number);
+  }
+  if (comma < 0 && IsLoneStreetNameLine(line, country)) return true;
+  return IsLoneStreetLine(line, country);
+}
+
 // Countries that no longer exist: an address of one is not processed.
 bool IsHistoricCountry(std::int32_t country) {
   switch (country) {
@@ -272,7 +297,8 @@ std::int32_t AddressObject::RunDriver(ZBRL::Allocator* scratch, ContextCache* ca
     // complete text's one line included, through the line parser, as does
     // the last reading of a lone complete text that names no place.
     if (general || m_lonePlaceLine || m_completeTextAsLine ||
-        ParsesFastCompletionLines(p, m_inputRecord)) {
+        ParsesFastCompletionLines(p, m_inputRecord) ||
+        IsBrazilianStreetLineText(m_inputRecord, m_allocator, m_country)) {
       status = ParseInput(m_parseCandidates, used == kModeCertified, manager);
     } else if (m_inputRecord.GetAddressCompleteCount() != 0 &&
                m_inputRecord.GetFormattedAddressLineCount() != 0) {

@@ -62,12 +62,28 @@ bool IsUsLastLineAlone(ZBRL::Allocator* allocator, const UniString& line,
   return !FindOneLineAddressCut(allocator, blanked, Country::kUSA, cut);
 }
 
+// True for a last piece that is a house number and never a postal code of
+// `country`: fewer than five digits before its letter or slash ("10",
+// "500", "1000", "12A"). A Brazilian CEP has eight digits, five of them
+// written alone its first part; Spanish and Italian codes have five.
+bool IsNumberShorterThanPostalCode(const UniString& piece) {
+  std::uint32_t digits = 0;
+  while (digits < piece.GetUnitLength() && piece.GetUnits()[digits] >= u'0' &&
+         piece.GetUnits()[digits] <= u'9') {
+    ++digits;
+  }
+  return digits < 5;
+}
+
 // The first house number on a piece of its own after its street's piece
 // ("Avenida Adriana" / "1457") joins that piece, with its comma; not the
-// last piece. A Brazilian number with the place after it behind a dash
-// ("Avenida Paulista" / "1000 - Bela Vista" / "São Paulo - SP", or "1000 -
-// São Paulo - SP" last) joins its street the same way, the place staying a
-// piece of its own. True when `pieces` changed.
+// last piece, which may be the postal code, except a number too short for
+// one ("Rua Chile" / "10", "Calle Mayor" / "5"): that one joins with a
+// blank, the street line then read as it is written alone. A Brazilian number
+// with the place after it behind a dash ("Avenida Paulista" / "1000 - Bela
+// Vista" / "São Paulo - SP", or "1000 - São Paulo - SP" last) joins its
+// street the same way as one before the last, the place staying a piece of
+// its own. True when `pieces` changed.
 bool JoinNumberPieceOfStreet(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
                              std::int32_t country) {
   for (std::size_t i = 1; i < pieces.size(); ++i) {
@@ -81,9 +97,12 @@ bool JoinNumberPieceOfStreet(ZBRL::Allocator* allocator, std::vector<UniString>&
       pieces[i] = TrimmedPiece(allocator, pieces[i], restStart, pieces[i].GetUnitLength());
       return true;
     }
-    if (i + 1 == pieces.size() || !IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country))
+    const bool last = i + 1 == pieces.size();
+    if ((last && !IsNumberShorterThanPostalCode(pieces[i])) ||
+        !IsNumberPieceOfStreet(pieces[i - 1], pieces[i], country)) {
       continue;
-    pieces[i - 1].AppendAscii(", ");
+    }
+    pieces[i - 1].AppendAscii(last ? " " : ", ");
     pieces[i - 1].Append(pieces[i]);
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
     return true;
@@ -231,6 +250,11 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
         }
         return;
       }
+      // A street and its house number alone ("Calle Mayor" / "5").
+      if (JoinNumberPieceOfStreet(allocator, pieces, country)) {
+        Replace(pieces, allocator);
+        return;
+      }
       // A company's name before the street on the first line ("Müller GmbH
       // Hauptstraße 5" / "10115 Berlin") is a line of its own; the second
       // line starts with its postal code.
@@ -335,6 +359,11 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     JoinLocalityAboveItsCodes(allocator, pieces, country);
     UniString unit(allocator);
     const bool unitAside = SetUnitAside(pieces, country, unit);
+    // "Rua Augusta, 500": a street and its house number alone.
+    if (pieces.size() == 2 && !unitAside && JoinNumberPieceOfStreet(allocator, pieces, country)) {
+      Replace(pieces, allocator);
+      return;
+    }
     // "1 RUE DES ECOLES, DIJOM": a French street line and a commune no list
     // knows as written are the two lines all the same.
     // "5 Unknown Street, Gore" likewise in New Zealand.

@@ -393,6 +393,12 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   }
   Deferred<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
+  // Lines joined into one street line ("Rua Chile" / "10") are read as that
+  // line written alone is.
+  Deferred<StreetLineAsStreet> joinedStreetLine;
+  if (m_countryLineIndex < 1 && oneLine && oneLine->Lines() == 1) {
+    joinedStreetLine.emplace(m_inputRecord, m_allocator, m_country, false);
+  }
   Deferred<LocalityLineAsElements> localityLine;
   if (m_countryLineIndex < 1) {
     localityLine.emplace(m_inputRecord, m_allocator, m_country,

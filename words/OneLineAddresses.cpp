@@ -980,6 +980,18 @@ bool IsUntypedStreetLine(const UniString& line, const std::vector<std::u16string
 
 }  // namespace
 
+bool IsLoneStreetNameLine(const UniString& line, std::int32_t country) {
+  if (country != Country::kBRA) return false;
+  UniString upper(line);
+  upper.ToUpper();
+  const LineWords words = Split(upper);
+  const std::vector<std::u16string_view>& w = words.views;
+  if (w.size() < 2 || w.size() > 6 || !InList(kLeadingTypes, w[0])) return false;
+  for (std::u16string_view x : w)
+    if (HasDigit(x)) return false;
+  return true;
+}
+
 bool IsLoneStreetLine(const UniString& line, std::int32_t country) {
   if (IsUntypedStreetCountry(country)) {
     UniString upper(line);

@@ -69,6 +69,12 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
 // Brazil and Czechia have these tests; every other country gives false.
 bool IsLoneStreetLine(const UniString& line, std::int32_t country);
 
+// True when `line` is a Brazilian street's name alone, without a number:
+// two to six words without digits, the first a street type that opens the
+// name ("Rua Augusta", "Avenida Paulista"). Every other country gives
+// false.
+bool IsLoneStreetNameLine(const UniString& line, std::int32_t country);
+
 // True when `word` (upper case, with or without its accents) names a month
 // in French ("NOVEMBRE", "AOUT", "AOÛT"), as a street named after a date
 // writes it.

@@ -464,6 +464,35 @@ TEST_F(OneLineParseTest, BrazilianCityAboveItsCepAndKilometreMarks) {
   }
 }
 
+// A house number alone on the last of two lines, below its street, is the
+// street's number where it is too short for a postal code of the country,
+// of four digits too (not a postal code or a locality "10"); five digits
+// stay a postal code.
+TEST_F(OneLineParseTest, HouseNumberAloneOnTheLastLine) {
+  const struct {
+    const char* country;
+    std::vector<const char*> lines;
+    const char *street, *number, *postal;
+  } cases[] = {
+      {"BRA", {"Rua Chile", "10"}, "RUA CHILE", "10", ""},
+      {"BRA", {"Rua Augusta", "500"}, "RUA AUGUSTA", "500", ""},
+      {"BRA", {"Avenida Paulista", "1000"}, "AVENIDA PAULISTA", "1000", ""},
+      {"BRA", {"Rua 7 de Setembro", "100A"}, "RUA 7 DE SETEMBRO", "100A", ""},
+      {"ESP", {"Calle Mayor", "5"}, "CALLE MAYOR", "5", ""},
+      {"ITA", {"Via Roma", "1000"}, "VIA ROMA", "1000", ""},
+      {"BRA", {"Rua Augusta", "01305"}, "RUA AUGUSTA", "", "01305"},
+      {"ESP", {"Calle Mayor", "28013"}, "CALLE MAYOR", "", "28013"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.lines.front() + " / " + c.lines.back());
+    ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", c.lines);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Element("Number"), c.number);
+    EXPECT_EQ(Element("Locality"), "");
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
 // A Portuguese postal code before a locality the lists do not know is kept
 // whole, on its own line or on the street's.
 TEST_F(OneLineParseTest, PortugueseCodeBeforeAnUnknownLocality) {

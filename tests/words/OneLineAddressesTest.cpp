@@ -920,6 +920,31 @@ TEST_F(OneLineAddressesTest, NumberPieceAfterABrazilianStreet) {
                                      Make(u"nº 5", region_.get()), Country::kESP));
 }
 
+// A Brazilian street's name alone, without its number: a street type that
+// opens the name before it, no digit; a town's name or a street line with
+// its number is none.
+TEST_F(OneLineAddressesTest, BrazilianStreetNameAlone) {
+  const struct {
+    const char16_t* line;
+    bool street;
+  } cases[] = {
+      {u"Rua Augusta", true},
+      {u"avenida paulista", true},
+      {u"Rua Sete de Setembro", true},
+      {u"Praça da Sé", true},
+      {u"Porto Alegre", false},        // a town
+      {u"Rua", false},                 // the type alone
+      {u"Rua Augusta 500", false},     // the number written
+      {u"Rua 25 de Março", false},     // a digit in the name
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    EXPECT_EQ(IsLoneStreetNameLine(Make(line, region_.get()), Country::kBRA), c.street);
+  }
+  EXPECT_FALSE(IsLoneStreetNameLine(Make(u"Rua Augusta", region_.get()), Country::kPRT));
+}
+
 // A Brazilian street line with its number and a place behind a dash: where
 // the street line ends and the place starts.
 TEST_F(OneLineAddressesTest, BrazilianPlaceAfterTheStreetNumber) {
