@@ -4,6 +4,7 @@
 
 #include "processors/base/CountryProcessor.h"
 
+#include "processors/candidates/PlaceOnlyCandidates.h"
 #include "processors/ranking/RankingFields.h"
 #include "text/constants/CountryIndex.h"
 
@@ -83,6 +84,16 @@ bool CandidateComparison::DominatesByExactUnit(const CandidateComparison& x,
   }
   if (Q(y, kOrg, 2) == 8 || S(y, kOrg, 2) == 0) return true;
   return Levels(x) >= 2 && S(y, kOrg, 2) <= S(x, kOrg, 2);
+}
+
+bool CountryProcessor::IsPlaceStreetBesidePlace(const CandidateComparison& a,
+                                                const CandidateComparison& b) const {
+  if (a.m_pState == nullptr || !IsPlaceAloneState(b) || a.m_eAreaSame != 1 ||
+      Index(a) != Index(b)) {
+    return false;
+  }
+  return Q(a, kStreet) == 8 && Term(a, kStreet) == nullptr &&
+         (TermSummaryOfReading(a.m_pState->m_stCurrentCandidate) & kStreetSideTerms) == 0;
 }
 
 std::uint32_t CountryProcessor::RateFastCompletionCandidate(CandidateComparison& a,
@@ -388,6 +399,9 @@ std::uint32_t CountryProcessor::RateFastCompletionCandidate(CandidateComparison&
       !CandidateComparison::IsPerfect(a)) {
     return kOut;
   }
+  // The same place typed alone, completed into a street it did not type,
+  // gives way to the place without the street (as its line lists it).
+  if (IsPlaceStreetBesidePlace(a, b)) return kOut;
   // 18.
   if (a.m_eStreet == 3 && a.m_eHouseNumber == 3 && b.m_eLocality1 != 3 && b.m_ePostal != 3 &&
       b.m_eResult2 != 3 && S(b, kStreet) > 929999 && S(a, kStreet) < 850000) {

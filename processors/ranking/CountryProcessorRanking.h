@@ -52,6 +52,12 @@
   // side.
   bool IsPlaceAloneState(const MatchState& s) const;
   bool IsPlaceAloneState(const CandidateComparison& x) const;
+  // True when `a` is a state of a reading of a complete text as a place
+  // alone, completed into a street of the place that the reading did not
+  // type (the street lookups of the text's street reading read the place's
+  // streets: "BOSTON MA" into BOYLSTON ST), and `b` is the same reading's
+  // state of that place without a street.
+  bool IsPlaceStreetBesidePlace(const CandidateComparison& a, const CandidateComparison& b) const;
   std::int32_t DecideCandidatePair(CandidateComparison& a, CandidateComparison& b);  // CandidatePairDecision.cpp
   std::uint32_t RateCandidateAgainst(CandidateComparison& a, CandidateComparison& b);  // CandidateRating.cpp
   std::int32_t RankCandidatePair(CandidateComparison& a, CandidateComparison& b, bool late);  // CandidatePreferenceCascade.cpp

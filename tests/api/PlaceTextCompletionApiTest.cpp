@@ -23,7 +23,7 @@ class PlaceTextCompletionApiTest : public Testing::EngineFixture {
   void SetUp() override {
     const std::string dir = QV_DEMO_DATABASE_DIR "/";
     std::string config = "<SetConfig><General/>";
-    for (const char* country : {"NZL", "AUS", "BRA", "DEU", "GBR"}) {
+    for (const char* country : {"NZL", "AUS", "BRA", "DEU", "GBR", "USA"}) {
       config += std::string("<DataBase CountryISO3=\"") + country +
                 "\" Type=\"FASTCOMPLETION\" Path=\"" + dir + "\"/>";
     }
@@ -53,13 +53,15 @@ class PlaceTextCompletionApiTest : public Testing::EngineFixture {
     QV_GetResultAddressElement(ao, result, name, 1, nullptr, buffer, sizeof buffer);
     return buffer;
   }
-  // Each result as its locality, then its postal code when it has one.
-  std::vector<std::string> Places() {
+  // Each result as its locality (with its state for the USA, whose towns of
+  // one name the state tells apart), then its postal code when it has one.
+  std::vector<std::string> Places(bool withProvince) {
     std::uint32_t count = 0;
     EXPECT_EQ(QV_GetResultCount(ao, &count), 0);
     std::vector<std::string> places;
     for (std::uint32_t i = 1; i <= count; ++i) {
       std::string place = Element(i, "Locality");
+      if (withProvince) place += " " + Element(i, "Province");
       const std::string code = Element(i, "PostalCode");
       if (!code.empty()) place += " " + code;
       if (!Element(i, "Street").empty()) place += " / " + Element(i, "Street");
@@ -98,6 +100,14 @@ TEST_F(PlaceTextCompletionApiTest, TownAsTextIsCompletedAsItsLine) {
        "CHURCH",
        {"CHURCH", "CHURCH FENTON", "CHURCH STRETTON"},
        {"LIVERPOOL L1 1DA / CHURCH STREET", "LIVERPOOL L1 1DA / CHURCH STREET"}},
+      // A town whose own streets the text's street reading looks up by its
+      // first letters (BOYLSTON ST of Boston, BROAD STREET of Birmingham):
+      // the town alone, as its line, not the town completed into them.
+      {"USA",
+       "BOSTON MA",
+       {"BOSTON MA", "BOSTON GA", "BOSTON IN", "BOSTON KY", "BOSTON NY", "BOSTON VA"},
+       {}},
+      {"GBR", "BIRMINGHAM", {"BIRMINGHAM"}, {}},
   };
   for (const auto& c : cases) {
     for (const bool complete : {true, false}) {
@@ -106,7 +116,7 @@ TEST_F(PlaceTextCompletionApiTest, TownAsTextIsCompletedAsItsLine) {
       EXPECT_EQ(Status(), "Q3");
       std::vector<std::string> expected = c.places;
       if (complete) expected.insert(expected.end(), c.streetsAfter.begin(), c.streetsAfter.end());
-      EXPECT_EQ(Places(), expected);
+      EXPECT_EQ(Places(std::string(c.country) == "USA"), expected);
     }
   }
 }
