@@ -9,6 +9,7 @@
 #include "hints/correctors/HintCorrector.h"
 #include "parse/grammars/locality/LocalityRuleSupport.h"
 #include "text/constants/CountryIndex.h"
+#include "words/KeywordHelpers.h"
 
 namespace QV {
 namespace {
@@ -452,13 +453,14 @@ bool HintCorrector::IsStateReadingOfTheCodesTown(const HintCombination& c, std::
          m_store.HasMaskCount(C_LO1, static_cast<std::int64_t>(p), h.GetCount());
 }
 
-// N, S, E, W, the four between them and NTH, STH: the short forms of
-// the compass words.
+// The short forms of the compass words (N, S, E, W and the four between
+// them), and NTH and STH.
 static bool IsShortCompassWord(const UniString& word) {
-  for (const char* w : {"N", "S", "E", "W", "NE", "NW", "SE", "SW", "NTH", "STH"}) {
-    if (word.EqualsAscii(w)) return true;
+  const std::u16string_view text(word.GetUnits(), word.GetUnitLength());
+  for (const CompassWordPair& pair : s_ausCompassWords) {
+    if (text == pair.shortForm) return true;
   }
-  return false;
+  return text == u"NTH" || text == u"STH";
 }
 
 void HintCorrector::AddFillerGroup(const HintCombination& c, std::uint64_t p,

@@ -879,9 +879,7 @@ bool IsBrazilianNumberSign(std::u16string_view w) {
 // Word i of `w` (in capitals) is a day of the month in digits, 1 to 31,
 // before DE and a month: the date a Brazilian street is named after.
 bool IsDayOfBrazilianDate(const std::vector<std::u16string_view>& w, std::size_t i) {
-  if (i + 2 >= w.size() || w[i].size() > 2 || !IsAllDigits(w[i]) || w[i + 1] != u"DE") return false;
-  const int day = w[i].size() == 1 ? w[i][0] - u'0' : (w[i][0] - u'0') * 10 + (w[i][1] - u'0');
-  if (day < 1 || day > 31) return false;
+  if (i + 2 >= w.size() || !IsDayOfMonthDigits(w[i]) || w[i + 1] != u"DE") return false;
   // Split leaves letters outside ASCII as written: MARÇO may come as MARçO.
   std::u16string month(w[i + 2]);
   for (char16_t& c : month)
@@ -1071,12 +1069,7 @@ namespace {
 // MAI"): a day of one or two digits (or 1ER) before a month, or a year of
 // four digits after the month of such a day.
 bool IsFrenchStreetDateWord(const std::vector<std::u16string_view>& w, std::size_t i) {
-  const auto isDay = [](std::u16string_view x) {
-    if (x == u"1ER") return true;
-    if (!IsAllDigits(x) || x.size() > 2) return false;
-    const int day = x.size() == 1 ? x[0] - u'0' : (x[0] - u'0') * 10 + (x[1] - u'0');
-    return day >= 1 && day <= 31;
-  };
+  const auto isDay = [](std::u16string_view x) { return x == u"1ER" || IsDayOfMonthDigits(x); };
   if (i + 1 < w.size() && isDay(w[i]) && IsFrenchMonthName(w[i + 1])) return true;
   return i >= 2 && w[i].size() == 4 && IsAllDigits(w[i]) && IsFrenchMonthName(w[i - 1]) &&
          isDay(w[i - 2]);
@@ -1106,6 +1099,12 @@ bool EndsInFrenchDateYear(const UniString& text) {
   const LineWords words = Split(upper);
   const std::vector<std::u16string_view>& w = words.views;
   return !w.empty() && w.back().size() == 4 && IsFrenchStreetDateWord(w, w.size() - 1);
+}
+
+bool IsDayOfMonthDigits(std::u16string_view word) {
+  if (word.empty() || word.size() > 2 || !IsAllDigits(word)) return false;
+  const int day = word.size() == 1 ? word[0] - u'0' : (word[0] - u'0') * 10 + (word[1] - u'0');
+  return day >= 1 && day <= 31;
 }
 
 bool IsFrenchMonthName(std::u16string_view word) {
@@ -1489,6 +1488,16 @@ bool IsBrazilianComplementWord(std::u16string_view word) {
   return InList(kBrazilianComplementWords, word);
 }
 
+namespace {
+
+// True when `c` can open a word of letters: a Latin letter, or a letter
+// outside ASCII ("Bela Vista", "Água Verde").
+bool OpensWord(char16_t c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c >= 0xC0;
+}
+
+}  // namespace
+
 bool FindBrazilianPlaceAfterStreetNumber(const UniString& line, std::uint32_t& cut,
                                          std::uint32_t& placeStart) {
   const char16_t* p = line.GetUnits();
@@ -1504,8 +1513,7 @@ bool FindBrazilianPlaceAfterStreetNumber(const UniString& line, std::uint32_t& c
       if (HasDigit(before.views[i])) return false;
     std::uint32_t start = d + 1;
     while (start < n && p[start] == u' ') ++start;
-    const char16_t c = p[start];
-    if (start == n || c < u'A' || (c > u'Z' && c < u'a') || (c > u'z' && c < 0xC0)) return false;
+    if (start == n || !OpensWord(p[start])) return false;
     const UniString place = UniString::ConstructFromUnitsCountedWithAllocator(
         line.GetAllocator(), p + start, n - start);
     UniString upper(place);
@@ -1559,9 +1567,7 @@ bool FindBrazilianNumberBeforeDash(const UniString& piece, std::uint32_t& number
   if (i == n || (p[i] != u'-' && p[i] != u'\u2013')) return false;
   ++i;
   while (i < n && p[i] == u' ') ++i;
-  if (i == n || p[i] < u'A' || (p[i] > u'Z' && p[i] < u'a') || (p[i] > u'z' && p[i] < 0xC0)) {
-    return false;
-  }
+  if (i == n || !OpensWord(p[i])) return false;
   UniString number(piece.GetAllocator());
   number.AppendUtf16N(p + start, static_cast<std::int32_t>(end - start));
   number.ToUpper();

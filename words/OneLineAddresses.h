@@ -80,6 +80,10 @@ bool IsLoneStreetNameLine(const UniString& line, std::int32_t country);
 // writes it.
 bool IsFrenchMonthName(std::u16string_view word);
 
+// True when `word` is a day of the month in digits: one or two of them,
+// 1 to 31 ("7", "25"), as a street named after a date writes it.
+bool IsDayOfMonthDigits(std::u16string_view word);
+
 // True when the last word of `text` is the year of a date that ends a
 // French street's name: four digits after a day and its month ("RUE DU 11
 // NOVEMBRE 1918", "PLACE DU 1ER MAI 1945"), which is no house number.

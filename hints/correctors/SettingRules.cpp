@@ -213,10 +213,8 @@ namespace {
 // A day of the month in digits: one or two digits from 1 to 31.
 bool IsDayOfMonth(const TokenEntry& token) {
   const UniString& text = token.matchText;
-  if (token.digitsOnly == 0 || text.GetUnitLength() == 0 || text.GetUnitLength() > 2) return false;
-  std::int32_t day = 0;
-  for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i) day = day * 10 + (text.GetUnits()[i] - u'0');
-  return day >= 1 && day <= 31;
+  return token.digitsOnly != 0 &&
+         IsDayOfMonthDigits(std::u16string_view(text.GetUnits(), text.GetUnitLength()));
 }
 
 // A year in digits: four of them.
