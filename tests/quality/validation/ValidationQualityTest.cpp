@@ -26,7 +26,14 @@
 // general delivery, ...); empty (every older row) it is not checked. A
 // postal code field of several codes separated by ";" ("10707;10719", a
 // street over two codes) asks the postal codes of all the results to be
-// these, each given by some result and none other, in any order. Per file the
+// these, each given by some result and none other, in any order. A tenth
+// column may list localities that must all be among the results, in any
+// order and whatever the first result is: "HALESOWEN;HALESWORTH", or with
+// what tells namesakes apart, "VILLENEUVE|33710;VILLENEUVE|01480" or
+// "FRANKLIN|TN;FRANKLIN|MA", the part after "|" being a result's province
+// (its first Province item) or its postal code. A listed locality is found
+// in a result whose first Locality item is that name, or whose first two or
+// three Locality items written together are (名古屋市中区). Per file the
 // test fails when fewer cases pass than recorded (a regression) and says so
 // when more pass, so that the record is raised with each mend. Each failing
 // case is listed with what the engine gave.
@@ -64,6 +71,7 @@ struct ValidationCase {
   int line = 0;
   std::string mode, statusClass, street, number, postalCode, locality, input, note;
   std::string addressType;  // the ninth column; empty: not checked
+  std::string among;        // the tenth column; empty: not checked
   std::string province;  // from a locality field "LOCALITY|PROVINCE"; empty: not checked
   char level = 0;        // from a class field "V4" (its last character); 0: not checked
 };
@@ -93,6 +101,25 @@ std::string Joined(const std::set<std::string>& codes) {
   std::string text;
   for (const std::string& code : codes) text += (text.empty() ? "" : ";") + code;
   return text;
+}
+
+// "〒100-0005" -> "1000005".
+std::string PostalDigits(const std::string& code) {
+  std::string digits;
+  for (const char ch : code) {
+    if (ch >= '0' && ch <= '9') digits += ch;
+  }
+  return digits;
+}
+
+// "A;B|X" -> {"A", "B|X"}, the empty entries dropped.
+std::vector<std::string> ListEntries(const std::string& list) {
+  std::vector<std::string> entries;
+  std::stringstream split(list);
+  for (std::string entry; std::getline(split, entry, ';');) {
+    if (!entry.empty()) entries.push_back(entry);
+  }
+  return entries;
 }
 
 // "10719;10707" -> "10707;10719".
@@ -145,8 +172,8 @@ CaseFile ReadCaseFile(const std::string& path) {
     std::vector<std::string> f;
     std::stringstream split(text);
     for (std::string field; std::getline(split, field, '\t');) f.push_back(field);
-    while (f.size() < 9) f.emplace_back();
-    ValidationCase c{line, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], ""};
+    while (f.size() < 10) f.emplace_back();
+    ValidationCase c{line, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], ""};
     SplitLocalityField(c);
     SplitLevelOfClass(c);
     file.cases.push_back(c);
@@ -291,11 +318,19 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     const std::string addressType = ResultData("AddressType");
     const bool codeList = c.postalCode.find(';') != std::string::npos;
     const std::string postalCodes = codeList ? PostalCodesOfResults() : "";
+    const std::vector<ResultPlace> places = c.among.empty() ? std::vector<ResultPlace>() : PlacesOfResults();
     QV_ClearData(m_ao);
     got = "status " + std::to_string(status) + " " + (ps.empty() ? "(empty)" : ps) + " | " + street +
           " | " + number + " | " + (codeList ? postalCodes : postal) + " | " + locality;
     if (!c.province.empty()) got += "|" + province;
     if (!c.addressType.empty()) got += " | AddressType " + (addressType.empty() ? "(empty)" : addressType);
+    std::string missing;
+    if (!c.among.empty()) {
+      for (const std::string& wanted : ListEntries(c.among)) {
+        if (!AmongPlaces(wanted, places)) missing += (missing.empty() ? "" : ";") + wanted;
+      }
+      if (!missing.empty()) got += " | not among the results: " + missing;
+    }
     // Q0 completes nothing (a completion run that found no reference
     // gives it, echoing the typed text), so class Q needs Q1 to Q3 unless
     // the row asks for Q0 itself.
@@ -309,7 +344,53 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     return classOk && LevelFits(c.level, ps) && fits(c.street, street) && fits(c.number, number) &&
            (codeList ? SortedCodes(c.postalCode) == postalCodes : fits(c.postalCode, postal)) &&
            fits(c.locality, locality) && fits(c.province, province) &&
-           fits(c.addressType, addressType);
+           fits(c.addressType, addressType) && missing.empty();
+  }
+
+  // What a result says of its place: its Locality items 1 to 3, its first
+  // Province item and its postal code.
+  struct ResultPlace {
+    std::string locality[3], province, postalCode;
+  };
+
+  std::vector<ResultPlace> PlacesOfResults() {
+    std::vector<ResultPlace> places;
+    std::uint32_t count = 0;
+    if (QV_GetResultCount(m_ao, &count) != 0) return places;
+    for (std::uint32_t i = 1; i <= count; ++i) {
+      ResultPlace place;
+      char value[512] = {};
+      for (std::uint32_t item = 1; item <= 3; ++item) {
+        value[0] = 0;
+        QV_GetResultAddressElement(m_ao, i, "Locality", item, nullptr, value, sizeof value);
+        place.locality[item - 1] = value;
+      }
+      value[0] = 0;
+      QV_GetResultAddressElement(m_ao, i, "Province", 1, nullptr, value, sizeof value);
+      place.province = value;
+      value[0] = 0;
+      QV_GetResultAddressElement(m_ao, i, "PostalCode", 1, nullptr, value, sizeof value);
+      place.postalCode = value;
+      places.push_back(place);
+    }
+    return places;
+  }
+
+  // A wanted entry of the tenth column, "NAME" or "NAME|PROVINCE-OR-CODE",
+  // is some result's place.
+  static bool AmongPlaces(const std::string& wanted, const std::vector<ResultPlace>& places) {
+    const std::size_t bar = wanted.find('|');
+    const std::string name = wanted.substr(0, bar);
+    const std::string qualifier = bar == std::string::npos ? "" : wanted.substr(bar + 1);
+    for (const ResultPlace& place : places) {
+      const std::string two = place.locality[0] + place.locality[1];
+      const bool named = place.locality[0] == name || (!place.locality[1].empty() && two == name) ||
+                         (!place.locality[2].empty() && two + place.locality[2] == name);
+      const bool told = qualifier.empty() || place.province == qualifier || place.postalCode == qualifier ||
+                        PostalDigits(place.postalCode) == qualifier;
+      if (named && told) return true;
+    }
+    return false;
   }
 
   // The postal codes of every result, each once, joined by ";" in
@@ -367,7 +448,8 @@ TEST_P(ValidationQuality, PassingCountHoldsItsRecord) {
                   c.statusClass + (c.level != 0 ? std::string(1, c.level) : "") + " | " + c.street + " | " +
                   c.number + " | " + c.postalCode + " | " + c.locality +
                   (c.province.empty() ? "" : "|" + c.province) +
-                  (c.addressType.empty() ? "" : " | AddressType " + c.addressType) + "; got " + got + "\n";
+                  (c.addressType.empty() ? "" : " | AddressType " + c.addressType) +
+                  (c.among.empty() ? "" : " | among the results " + c.among) + "; got " + got + "\n";
     }
   }
   std::printf("validation quality %s: %d of %zu cases pass (%.1f%%), %d recorded\n%s",
@@ -401,14 +483,6 @@ std::map<std::string, std::set<std::string>> JapaneseTownAreas() {
   return areas;
 }
 
-// "〒100-0005" -> "1000005".
-std::string PostalDigits(const std::string& code) {
-  std::string digits;
-  for (const char ch : code) {
-    if (ch >= '0' && ch <= '9') digits += ch;
-  }
-  return digits;
-}
 
 std::vector<std::string> JapaneseCaseFile() {
   std::vector<std::string> paths;
@@ -483,6 +557,13 @@ TEST_P(ValidationCaseFile, EveryCaseIsWellFormed) {
     EXPECT_TRUE(c.addressType.empty() ||
                 (c.addressType.size() == 1 && c.addressType[0] >= 'A' && c.addressType[0] <= 'Z'))
         << where << ": AddressType " << c.addressType;
+    // A tenth column names each locality once, none empty.
+    if (!c.among.empty()) {
+      const std::vector<std::string> entries = ListEntries(c.among);
+      EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()).size(), entries.size())
+          << where << ": " << c.among;
+      EXPECT_EQ(c.among.find(";;"), std::string::npos) << where << ": " << c.among;
+    }
     // A list of postal codes names each code once, none empty.
     if (c.postalCode.find(';') != std::string::npos) {
       EXPECT_EQ(SortedCodes(c.postalCode).size(), c.postalCode.size()) << where << ": " << c.postalCode;
