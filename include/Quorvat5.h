@@ -55,7 +55,11 @@
  *
  * Threads: any number of threads may call the interface; calls on one
  * address object are serialised, calls on different objects run in
- * parallel, at most MaxThreadCount of them processing at once. Do not call
+ * parallel, at most MaxThreadCount of them processing at once. Both
+ * MaxThreadCount and MaxAddressObjectCount (<General> of the SetConfig) are
+ * 1 by default: a second QV_GetAddressObject answers 1400 until
+ * MaxAddressObjectCount is raised, and raised counts need MaxMemoryUsageMB
+ * raised with them (Memory, below; four of each fit in 300). Do not call
  * QV_DeInitialize while other threads still use address objects. No
  * exception and no signal leaves a function.
  *

@@ -99,6 +99,19 @@ for listed in re.findall(r"^for preset in ([\w ]+); do", test_script, re.M):
 test_script_trees &= set(configure_presets)
 
 
+# A tree built without benchmarks (the sanitizer preset) still knows the
+# benchmarks the documents name: one bench_NAME per bench/NAME.cpp.
+targets_text = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"],
+                              capture_output=True, text=True).stdout
+tree_has_benchmarks = re.search(r"^bench_\w+:", targets_text, re.M) is not None
+
+
+def benchmark_elsewhere(name):
+    """True for a benchmark of bench/ that this tree does not build."""
+    return (not tree_has_benchmarks and name.startswith("bench_")
+            and os.path.exists(os.path.join(source, "bench", name[len("bench_"):] + ".cpp")))
+
+
 class Reader:
     """What a reader has built so far: the trees, by preset name."""
 
@@ -199,9 +212,11 @@ def check_cmake(where, words, reader):
                                       and words[i + 1].startswith("build/")):
             i += 2
             continue
-        if words[i] != "--build":
+        if words[i] != "--build" and not benchmark_elsewhere(words[i]):
             rest.append(words[i])
         i += 1
+    if rest and rest[-1] == "--target":
+        return  # only benchmarks, which this tree does not build
     out = run(["cmake", "--build", build] + rest + ["--", "-n"], text=True)
     if out.returncode != 0:
         fail(where, f"the build does not resolve it: {(out.stdout + out.stderr).strip()[-400:]}")
@@ -257,6 +272,8 @@ def check_program(where, words, reader):
         return
     program = in_tree(words[0])
     name = os.path.basename(program)
+    if benchmark_elsewhere(name):
+        return
     if not os.access(program, os.X_OK):
         fail(where, f"{words[0]}: no such program in the tree")
     elif name == "qv_demo_database":
