@@ -13,7 +13,11 @@ and checked through the library's C interface, loaded with ctypes:
 - every list of values is one of the value tables of QV_XMLParser/XmlNameTables.h
   (the encodings: the charset names), every value listed is taken by the
   engine on its element and a made-up one is refused; a range's ends are
-  taken and what lies beyond them is refused.
+  taken and what lies beyond them is refused;
+- every SetConfig and Parameters document of an xml block of docs/ is one
+  the engine takes as it stands, and every `Attribute="value"` that the
+  README and docs/ write in their text names a documented attribute with a
+  value it takes.
 
 Usage: check_settings.py SOURCE_DIR LIBRARY
 """
@@ -119,6 +123,37 @@ def values_of(doc_name, element, attribute):
 def default_of(doc_name, element, attribute):
     cell = documents[doc_name][element][attribute][1]
     return "" if cell == '``' or cell == '`""`' else cell.strip("`")
+
+
+def value_taken(doc_name, element, attribute, value):
+    """Whether the documented values of the attribute include the value."""
+    kind = values_of(doc_name, element, attribute)
+    if kind[0] == "names":
+        return value in kind[1]
+    if kind[0] == "range":
+        return value.isdigit() and kind[1] <= int(value) <= kind[2]
+    return True
+
+
+# What the README and docs/ write of the settings in their text.
+PLACEHOLDERS = ("N", "...", "XXX")
+ENTRY_ATTRIBUTES = ("Casing", "MaxLength", "MaxItemCount")
+texts = [os.path.join(source, "README.md")] + sorted(
+    os.path.join(source, "docs", n) for n in os.listdir(os.path.join(source, "docs"))
+    if n.endswith(".md"))
+for path in texts:
+    prose = re.sub(r"^```.*?^```$", "", open(path, encoding="utf-8").read(), flags=re.S | re.M)
+    for span in re.findall(r"`([^`\n]+)`", prose):
+        for attribute, value in re.findall(r'\b(\w+)="([^"]*)"', span):
+            if value in PLACEHOLDERS or attribute in ENTRY_ATTRIBUTES:
+                continue
+            places = [(d, e) for d, elements in documents.items() for e, attrs in elements.items()
+                      if attribute in attrs]
+            where = os.path.relpath(path, source)
+            if not places:
+                fail(f'{where}: {attribute}="{value}" names no documented attribute')
+            elif not any(value_taken(d, e, attribute, value) for d, e in places):
+                fail(f'{where}: {attribute}="{value}" is no value of {attribute}')
 
 
 # ---- The engine ----------------------------------------------------------
@@ -228,6 +263,8 @@ for name, (_, _, items) in entries.items():
         fail(f"<{name} MaxItemCount>: {items} is not its most items")
 if parameters_status("Result", "NoSuchAttribute", "1") != XML_INVALID:
     fail("an unknown attribute is taken")
+if set_parameters("<Parameters><NoSuchElement/></Parameters>") != XML_INVALID:
+    fail("an unknown element is taken")
 
 lib.QV_ReleaseAddressObject(ao)
 lib.QV_DeInitialize()
@@ -246,6 +283,30 @@ def setconfig_status(element, attribute, value):
 for element, attrs in documents.get("SetConfig", {}).items():
     for attribute in attrs:
         check_values("SetConfig", element, attribute, setconfig_status)
+
+# The documents of the xml blocks of docs/, as they stand.
+examples = []
+for name in sorted(os.listdir(os.path.join(source, "docs"))):
+    if name.endswith(".md"):
+        text = open(os.path.join(source, "docs", name), encoding="utf-8").read()
+        examples += [(name, b) for b in re.findall(r"^```xml\n(.*?)^```$", text, re.S | re.M)]
+for name, block in examples:
+    if block.lstrip().startswith("<SetConfig>"):
+        s = initialize(block)
+        if 0 <= s <= 999:
+            lib.QV_DeInitialize()
+        if s < 0 or s > 999:
+            fail(f"{name}: QV_Initialize refuses its SetConfig example with {s}")
+    elif block.lstrip().startswith("<Parameters>"):
+        initialize("<SetConfig><General/></SetConfig>")
+        lib.QV_GetAddressObject(ctypes.byref(ao))
+        s = set_parameters(block)
+        lib.QV_ReleaseAddressObject(ao)
+        lib.QV_DeInitialize()
+        if s != 0:
+            fail(f"{name}: QV_SetParametersXML refuses its Parameters example with {s}")
+    else:
+        fail(f"{name}: an xml block that is neither a SetConfig nor a Parameters document")
 
 for f in failures:
     print("FAILED:", f)
