@@ -7,6 +7,10 @@
  * "Street=Chausseestraße 10") is an input element, any other piece an
  * address line. The options are listed in kUsage below (--help prints
  * them); a wrong option or value is refused with exit status 2.
+ *
+ * The host reads and prints UTF-8: it sets the Input and Result Encoding
+ * to UTF-8 (--encoding), where the library's own default is ISO-8859-1. A
+ * host written after it sets the encodings of its own text the same way.
  */
 /* scandir and alphasort (POSIX.1-2008). */
 #define _POSIX_C_SOURCE 200809L

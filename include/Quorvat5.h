@@ -7,17 +7,27 @@
  * each its parameters and an address, processes it and reads the results,
  * singly or as one result XML document:
  *
- *     int status = QV_Initialize("<SetConfig><General/></SetConfig>", NULL, NULL, NULL);
+ *     QV_STATUS status = QV_Initialize("<SetConfig><General/></SetConfig>", NULL,
+ *                                      "<Parameters><Process Mode=\"PARSE\"/></Parameters>",
+ *                                      NULL);
  *     if (status > 999 || status < 0) { puts(QV_GetErrorMsg(status)); return 1; }
  *     QV_HANDLE ao = 0;
  *     QV_GetAddressObject(&ao);
  *     QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, "1 Main Street");
- *     QV_SetInputAddressLine(ao, "FormattedAddressLine", 2, "Springfield");
+ *     QV_SetInputAddressLine(ao, "FormattedAddressLine", 2, "Springfield IL 62701, USA");
  *     status = QV_Process(ao);
  *     char value[256];
  *     QV_GetResultParameter(ao, "ProcessStatus", value, sizeof value);
+ *     puts(value);  // prints S4
  *     QV_ReleaseAddressObject(ao);
  *     QV_DeInitialize();
+ *
+ * (900 from QV_Initialize: no reference database, which PARSE does not
+ * need.) The elements and attributes of both documents, their values and
+ * defaults: docs/settings.md of the source tree. A host whose text is UTF-8
+ * sets <Input Encoding="UTF-8"/><Result Encoding="UTF-8"/> (the default is
+ * ISO-8859-1); an address that names no country needs <Input
+ * DefaultCountryISO3="..."/>, or it comes back N1 with no result.
  *
  * Status codes: every function but QV_GetVersion and QV_GetErrorMsg answers
  * a status. 0 is success; 1 to 599 are warnings (the call did its work, for
@@ -25,6 +35,13 @@
  * negative code are errors. QV_GetErrorMsg gives the fixed English text of a
  * code; QV_GetLastError and QV_GetExtendedErrorMsg give the last status and
  * a detailed message, of the engine (handle 0) or of one address object.
+ * The errors 900 to 903 come from QV_Initialize alone and leave a working
+ * engine: they say which reference databases of the SetConfig document
+ * could not be used (900: none was found, 901: none was opened, 902 and 903:
+ * the extra CASS files), and the engine runs without them. PARSE and
+ * COUNTRYRECOGNITION need no database, so a host without one starts on 900;
+ * an address of a country whose database is missing is then parsed instead
+ * (ProcessStatus N2). QV_Initialize gives up only above 999 (or negative).
  *
  * Strings: the 8-bit functions take and give text in the encodings that the
  * Parameters name (Input Encoding, Result Encoding; ISO-8859-1 by default);
@@ -38,7 +55,11 @@
  *
  * Threads: any number of threads may call the interface; calls on one
  * address object are serialised, calls on different objects run in
- * parallel, at most MaxThreadCount of them processing at once. Do not call
+ * parallel, at most MaxThreadCount of them processing at once. Both
+ * MaxThreadCount and MaxAddressObjectCount (<General> of the SetConfig) are
+ * 1 by default: a second QV_GetAddressObject answers 1400 until
+ * MaxAddressObjectCount is raised, and raised counts need MaxMemoryUsageMB
+ * raised with them (Memory, below; four of each fit in 300). Do not call
  * QV_DeInitialize while other threads still use address objects. No
  * exception and no signal leaves a function.
  *
@@ -91,9 +112,10 @@ typedef int32_t QV_STATUS;
 QV_API const char* QV_GetVersion(void);
 /* Builds the engine from a SetConfig document given as text or as a file
  * (exactly one of the two), and an optional Parameters document (text or
- * file, not both). Warnings (3-9, 500, 900-903) leave the engine running;
- * an error above 999 (or negative) leaves no engine, and QV_GetLastError(0)
- * and QV_GetExtendedErrorMsg(0, ...) report it. 1301: already initialised. */
+ * file, not both). The warnings 3-9 and 500 and the database errors 900-903
+ * leave the engine running; an error above 999 (or negative) leaves no
+ * engine, and QV_GetLastError(0) and QV_GetExtendedErrorMsg(0, ...) report
+ * it. 1301: already initialised. */
 QV_API QV_STATUS QV_Initialize(const char* kpksSetConfigXML, const char* kpksSetConfigFile,
                                const char* kpksParametersXML, const char* kpksParametersFile);
 QV_API QV_STATUS QV_InitializeW(const QV_WCHAR* kpksSetConfigXML, uint32_t kulSetConfigLength,

@@ -14,7 +14,8 @@ if(QV_BUILD_TESTS AND NOT QV_SANITIZE AND NOT QV_TSAN AND NOT QV_FUZZ)
   # What every script reads (tests/install/common.sh).
   set(QV_TEST_ENV QV_WITH_JAVA=${QV_WITH_JAVA} QV_PREFIX=${QV_TEST_PREFIX} QV_LIBDIR=${CMAKE_INSTALL_LIBDIR}
                   QV_INCLUDEDIR=${CMAKE_INSTALL_INCLUDEDIR} QV_DATADIR=${CMAKE_INSTALL_DATADIR}
-                  QV_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR} QV_WORK=${QV_TEST_WORK}
+                  QV_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR} QV_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}
+                  QV_WORK=${QV_TEST_WORK}
                   CC=${CMAKE_C_COMPILER} PYTHON=${Python3_EXECUTABLE}
                   CMAKE=${CMAKE_COMMAND})
 
@@ -33,7 +34,8 @@ if(QV_BUILD_TESTS AND NOT QV_SANITIZE AND NOT QV_TSAN AND NOT QV_FUZZ)
       SampleThroughPkgConfig sample_pkgconfig.sh
       SampleThroughFindPackage sample_find_package.sh
       PackageVersionCompatibility package_version.sh
-      ReadmeExamplesWork readme_examples.sh)
+      ReadmeExamplesWork readme_examples.sh
+      CommentExamplesWork comment_examples.sh)
   if(QV_WITH_JAVA)
     list(APPEND QV_INSTALL_TESTS JavaBindingThroughTheJar java_binding.sh)
   endif()

@@ -2,7 +2,8 @@
 no symbol table beyond the dynamic one. Its GNU debug link names the debug
 file and holds that file's CRC-32; the debug file, under
 lib/debug/.build-id/xx/yyyy.debug, has the library's build id, its debug
-sections and its symbol table."""
+sections and its symbol table: the place where gdb looks for it by the build
+id once told `set debug-file-directory PREFIX/lib/debug`, as the README says."""
 import os
 import struct
 import sys

@@ -1,6 +1,7 @@
 # Sourced by the install tests. The environment (tests/install/InstallTests.cmake)
 # gives QV_PREFIX (the installed tree), QV_LIBDIR, QV_INCLUDEDIR, QV_DATADIR,
-# QV_SOURCE_DIR, QV_WORK (scratch space of the tests), QV_WITH_JAVA, CC,
+# QV_SOURCE_DIR, QV_BUILD_DIR (the tree the tests were built in), QV_WORK
+# (scratch space of the tests), QV_WITH_JAVA, CC,
 # PYTHON and CMAKE.
 set -euo pipefail
 
