@@ -155,9 +155,12 @@ bool MoveLocalityOrUnit(ZBRL::Allocator* allocator, std::vector<UniString>& piec
 }
 
 // An organisation's name before the street of the first piece ("Acme Corp
-// 250 Main St") becomes a piece of its own. True when `pieces` changed.
+// 250 Main St") becomes a piece of its own; `organisation` is set when it
+// was found as a name without a legal form before a plain street line
+// ("Blue Bottle Coffee 66 Mint St"), which the parsers read as no
+// organisation's on a line of its own. True when `pieces` changed.
 bool SplitLeadingName(ZBRL::Allocator* allocator, std::vector<UniString>& pieces,
-                      std::int32_t country) {
+                      std::int32_t country, bool* organisation = nullptr) {
   // A British unit before the name is a piece of its own first ("Flat 3" /
   // "Rose House" / "12 High Street").
   std::size_t first = 0;
@@ -168,7 +171,16 @@ bool SplitLeadingName(ZBRL::Allocator* allocator, std::vector<UniString>& pieces
     pieces.insert(pieces.begin() + 1, std::move(rest));
     first = 1;
   }
-  if (!FindNameBeforeStreet(pieces[first], country, cut)) return first != 0;
+  // In Britain a name of a trade or of partners before the street is an
+  // organisation's before the house name it would otherwise be read as.
+  const bool british = country == Country::kGBR && first == 0 &&
+                       FindOrganisationBeforeStreet(pieces[first], country, cut);
+  if (british || !FindNameBeforeStreet(pieces[first], country, cut)) {
+    // Else a name without a legal form before a plain street line.
+    if (!british && (first != 0 || !FindOrganisationBeforeStreet(pieces[first], country, cut)))
+      return first != 0;
+    if (organisation != nullptr) *organisation = true;
+  }
   UniString street = TrimmedPiece(allocator, pieces[first], cut, pieces[first].GetUnitLength());
   pieces[first] = TrimmedPiece(allocator, pieces[first], 0, cut);
   pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first) + 1, std::move(street));
@@ -263,12 +275,14 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       const UniString& second = pieces[1];
       std::uint32_t name = 0;
       const char16_t* code = second.GetUnits();
-      if (!second.IsEmpty() && code[0] >= u'0' && code[0] <= u'9' &&
-          FindNameBeforeStreet(first, country, name) &&
+      if (second.IsEmpty() || code[0] < u'0' || code[0] > u'9') return;
+      const bool company = FindNameBeforeStreet(first, country, name);
+      if ((company || FindOrganisationBeforeStreet(first, country, name)) &&
           EndsInLastLineOf(allocator, second, country)) {
         Replace({TrimmedPiece(allocator, first, 0, name),
                  TrimmedPiece(allocator, first, name, first.GetUnitLength()), second},
                 allocator);
+        m_organisation = !company;
       }
       return;
     }
@@ -311,14 +325,19 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
     std::uint32_t name = 0;
     if (!MoveLocalityOrUnit(allocator, pieces, country) && !unitAside &&
         !((FindNameBeforeStreet(pieces[0], country, name) ||
-           FindUnitBeforeBritishName(pieces[0], country, name)) &&
+           FindUnitBeforeBritishName(pieces[0], country, name) ||
+           FindOrganisationBeforeStreet(pieces[0], country, name)) &&
           EndsInLastLineOf(allocator, pieces.back(), country))) {
       keepJoined();
       return;
     }
-    SplitLeadingName(allocator, pieces, country);
+    bool organisation = false;
+    SplitLeadingName(allocator, pieces, country, &organisation);
     if (unitAside) pieces.insert(pieces.end() - 1, std::move(unit));
-    if (pieces.size() <= kMostLinesMended) Replace(pieces, allocator);
+    if (pieces.size() <= kMostLinesMended) {
+      Replace(pieces, allocator);
+      m_organisation = organisation;
+    }
     return;
   }
   if (record.GetFormattedAddressLineCount() != 1) return;
@@ -396,8 +415,10 @@ OneLineAsTwo::OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, st
       pieces.push_back(TrimmedPiece(allocator, head, cut, head.GetUnitLength()));
     }
   }
-  SplitLeadingName(allocator, pieces, country);
+  bool organisation = false;
+  SplitLeadingName(allocator, pieces, country, &organisation);
   Replace(pieces, allocator);
+  m_organisation = organisation;
 }
 
 void OneLineAsTwo::Replace(const std::vector<UniString>& lines, ZBRL::Allocator* allocator) {

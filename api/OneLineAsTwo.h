@@ -52,6 +52,11 @@ class OneLineAsTwo {
   ~OneLineAsTwo();
   // The number of lines the parsers see (0: the record as given).
   std::size_t Lines() const { return m_split ? m_record.GetFormattedAddressLineCount() : 0; }
+  // True when the first of those lines is an organisation's name without a
+  // legal form that stood before the street on the street's own line
+  // ("Blue Bottle Coffee" of "Blue Bottle Coffee 66 Mint St"): the parse
+  // step gives it to the parsers as the Organization element.
+  bool OrganisationFirst() const { return m_split && m_organisation; }
   OneLineAsTwo(const OneLineAsTwo&) = delete;
   OneLineAsTwo& operator=(const OneLineAsTwo&) = delete;
 
@@ -71,6 +76,7 @@ class OneLineAsTwo {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> m_moreWords;  // level flags, attr1
   int m_savedLines = 0;
   bool m_split = false;
+  bool m_organisation = false;
 };
 
 // The input record given back whole however the step ends, once Save has

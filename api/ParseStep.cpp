@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "text/constants/CountryIndex.h"
 #include "text/constants/ConstRefUniStrings.h"
 #include "text/constants/GlobalConstants.h"
+#include "words/DefaultCountryLines.h"
 #include "words/OneLineAddresses.h"
 #include "words/VariantPatternBuilder.h"
 
@@ -332,6 +334,18 @@ class ComplementOfStreetLineAsSubBuilding : public RecordRestore {
   }
 };
 
+// The record's first formatted line, of `texts`, becomes its Organization
+// element, at the line's level.
+void FirstLineToOrganisation(AddressRecord& record, ZBRL::Allocator* allocator,
+                             const std::vector<UniString>& texts) {
+  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+  std::uint32_t level = 0, attr1 = 0;
+  DropFormattedLine(record, allocator, texts, 0, level, attr1);
+  record.EnsureOrganizationEntry(0, level, attr1);
+  record.GetOrganizationElementList(0, 0).Assign(
+      ElementItemList(allocator, texts[0], 0, 0, empty));
+}
+
 // A British company's line ending in PLC above the street line ("Rippin
 // PLC", "64 Birch Grove", ...) goes to the parsers as the Organization
 // element it is: PLC also abbreviates "Place", and the line was read as a
@@ -347,12 +361,131 @@ class CompanyLineAsOrganisation : public RecordRestore {
     const std::vector<UniString> texts = FormattedLineTexts(record);
     if (!IsCompanyLine(texts[0], country) || !HasDigitUnit(texts[1])) return;
     Save(allocator);
+    FirstLineToOrganisation(record, allocator, texts);
+  }
+};
+
+// The organisation's name that the one-line cut took from before the street
+// on the street's own line ("Blue Bottle Coffee 66 Mint St") goes to the
+// parsers as the Organization element: on a line of its own, without a
+// legal form or an organisation word, it was read as a building, a contact
+// or not at all.
+class CutNameAsOrganisation : public RecordRestore {
+ public:
+  CutNameAsOrganisation(AddressRecord& record, ZBRL::Allocator* allocator) : RecordRestore(record) {
+    if (record.GetFormattedAddressLineCount() < 2 || record.GetOrganizationCount() != 0) return;
+    const std::vector<UniString> texts = FormattedLineTexts(record);
+    Save(allocator);
+    FirstLineToOrganisation(record, allocator, texts);
+  }
+};
+
+// A street line whose house number is written as a word ("Two George St",
+// "One Canada Square") goes to the parsers as the Street element and its
+// number: the general parser's house-number rules read digits, and the
+// word was read as the first of the street's name. A British town and its
+// postcode on two lines after it become the one last line they are, as a
+// lone town line beside the Street element is read as a street.
+class NumberWordStreetAsElements : public RecordRestore {
+ public:
+  NumberWordStreetAsElements(AddressRecord& record, ZBRL::Allocator* allocator,
+                             std::int32_t country)
+      : RecordRestore(record) {
+    const std::uint64_t n = record.GetFormattedAddressLineCount();
+    if (n < 2 || n > 4 || record.GetStreetCount() != 0) return;
+    // The first item of a line opens with its first word.
+    bool word = false;
+    for (std::uint64_t i = 0; i < 2 && !word; ++i) {
+      const ElementItemList& items = record.GetFormattedAddressLineElementList(i, 0);
+      word = items.Count() != 0 && OpensWithNumberWord(items.Item(0).value);
+    }
+    if (!word) return;
+    std::vector<UniString> texts = FormattedLineTexts(record);
+    // The street line opens the lines, or follows an organisation's.
+    std::uint64_t line = 0;
+    std::uint32_t start = 0;
+    while (line < 2 && !FindNumberWordBeforeStreet(texts[line], country, start)) ++line;
+    if (line == 2 || line + 1 >= n) return;
+    Save(allocator);
     const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+    const UniString number = TrimmedPiece(allocator, texts[line], 0, start);
+    const UniString street =
+        TrimmedPiece(allocator, texts[line], start, texts[line].GetUnitLength());
     std::uint32_t level = 0, attr1 = 0;
-    DropFormattedLine(record, allocator, texts, 0, level, attr1);
-    record.EnsureOrganizationEntry(0, level, attr1);
-    record.GetOrganizationElementList(0, 0).Assign(
-        ElementItemList(allocator, texts[0], 0, 0, empty));
+    DropFormattedLine(record, allocator, texts, line, level, attr1);
+    texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(line));
+    record.EnsureStreetEntry(0, level, 0, level);
+    record.GetStreetElementList(0, 0).Assign(ElementItemList(allocator, street, 0, 0, empty));
+    record.SetStreetLevelFlags(0, level);
+    record.EnsureStreetPart(0, 0, 0, 0);
+    record.GetStreetPartElementList(0, 0, 0).Assign(
+        ElementItemList(allocator, number, 0, 0, empty));
+    if ((country == Country::kGBR || country == Country::kIRL) && texts.size() == line + 2 &&
+        IsPostalCodeAlone(allocator, texts.back(), country)) {
+      UniString last(allocator, texts[line]);
+      last.AppendAscii(" ");
+      last.Append(texts.back());
+      texts.pop_back();
+      texts.back() = std::move(last);
+      RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
+    }
+  }
+
+ private:
+  static bool IsPostalCodeAlone(ZBRL::Allocator* allocator, const UniString& text,
+                                std::int32_t country) {
+    UniString upper(allocator, text);
+    upper.ToUpper();
+    const std::u16string_view view(upper.GetUnits(), upper.GetUnitLength());
+    std::vector<std::u16string_view> words;
+    for (std::size_t i = 0; i < view.size();) {
+      while (i < view.size() && view[i] == u' ') ++i;
+      const std::size_t from = i;
+      while (i < view.size() && view[i] != u' ') ++i;
+      if (i > from) words.push_back(view.substr(from, i - from));
+    }
+    return !words.empty() && PostalCodeWordsAtEnd(allocator, words, words.size(), country) ==
+                                 words.size();
+  }
+};
+
+// A Canadian street line with a unit's number alone after the street
+// ("2007 Kathy Street 570") goes to the parsers without it, the number as
+// the SubBuilding element: the number was read as a word of the street's
+// name.
+class BareUnitAsSubBuilding : public RecordRestore {
+ public:
+  BareUnitAsSubBuilding(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country)
+      : RecordRestore(record) {
+    const std::uint64_t n = record.GetFormattedAddressLineCount();
+    if (n < 2 || n > 4 || record.GetSubBuildingCount() != 0) return;
+    // The street line opens with a digit and ends in one, or in a letter
+    // after one.
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    bool digits = false;
+    for (std::uint64_t i = 0; i < 2 && !digits; ++i) {
+      const ElementItemList& items = record.GetFormattedAddressLineElementList(i, 0);
+      if (items.Count() == 0 || items.Item(0).value.IsEmpty()) continue;
+      const UniString& v = items.LastItem().value;
+      const std::uint32_t k = v.GetUnitLength();
+      const char16_t* u = v.GetUnits();
+      digits = isDigit(items.Item(0).value.GetUnits()[0]) && k >= 1 &&
+               (isDigit(u[k - 1]) || (k >= 2 && isDigit(u[k - 2])));
+    }
+    if (!digits) return;
+    std::vector<UniString> texts = FormattedLineTexts(record);
+    std::uint64_t line = 0;
+    std::uint32_t unit = 0;
+    while (line < 2 && !FindBareUnitAfterStreet(texts[line], country, unit)) ++line;
+    if (line == 2 || line + 1 >= n) return;
+    Save(allocator);
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(line);
+    const UniString number = TrimmedPiece(allocator, texts[line], unit, texts[line].GetUnitLength());
+    texts[line] = TrimmedPiece(allocator, texts[line], 0, unit);
+    RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
+    record.EnsureSubBuildingEntry(0, level, 0, 0);
+    record.GetSubBuildingElementList(0, 0).Assign(ElementItemList(
+        allocator, number, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
   }
 };
 
@@ -393,6 +526,17 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   }
   Deferred<OneLineAsTwo> oneLine;
   if (m_countryLineIndex <= 1) oneLine.emplace(m_inputRecord, m_allocator, m_country);
+  Deferred<CutNameAsOrganisation> cutName;
+  if (oneLine && oneLine->OrganisationFirst()) cutName.emplace(m_inputRecord, m_allocator);
+  Deferred<NumberWordStreetAsElements> numberWord;
+  if ((m_country == Country::kCAN || m_country == Country::kAUS || m_country == Country::kNZL ||
+       m_country == Country::kGBR || m_country == Country::kIRL) &&
+      m_countryLineIndex < 1) {
+    numberWord.emplace(m_inputRecord, m_allocator, m_country);
+  }
+  Deferred<BareUnitAsSubBuilding> bareUnit;
+  if (m_country == Country::kCAN && m_countryLineIndex < 1)
+    bareUnit.emplace(m_inputRecord, m_allocator, m_country);
   // Lines joined into one street line ("Rua Chile" / "10") are read as that
   // line written alone is.
   Deferred<StreetLineAsStreet> joinedStreetLine;

@@ -494,6 +494,79 @@ AWKWARD = [
      "dependent-locality hint, and the start of the locality line moves the locality to the "
      "level that hint names, so no town is left for the formatted line"),
     ("L@DEU\t10115 Berlin-Mitte", "Country=DEU\tLocality=Berlin\tLocality#2=Mitte\tPostalCode=10115"),
+    ("# A house number written as a word. A miss the US line parser's rules decide: its",
+     "# house number at the front of the street line is a number or a Roman numeral, a"),
+    ("# cardinal word staying in the street's name", None),
+    ("L@USA\tThree Embarcadero Center\tSan Francisco CA 94111",
+     "Country=USA\tProvince=CA\tLocality=San Francisco\tPostalCode=94111\t"
+     "Street=Embarcadero Center\tNumber=Three"),
+    ("C@USA\tCOMMA\tThree Embarcadero Center, San Francisco, CA 94111",
+     "Country=USA\tProvince=CA\tLocality=San Francisco\tPostalCode=94111\t"
+     "Street=Embarcadero Center\tNumber=Three"),
+    ("L@GBR\tOne Canada Square\tLondon\tE14 5AB",
+     "Country=GBR\tLocality=London\tPostalCode=E14 5AB\tStreet=Canada Square\tNumber=One"),
+    ("L@AUS\tTwo George St\tSydney NSW 2000",
+     "Country=AUS\tProvince=NSW\tLocality=Sydney\tPostalCode=2000\tStreet=George St\tNumber=Two"),
+    ("L@CAN\tFive Elgin Street\tOttawa ON K2P 1L4",
+     "Country=CAN\tProvince=ON\tLocality=Ottawa\tPostalCode=K2P 1L4\tStreet=Elgin Street\t"
+     "Number=Five"),
+    ("L@NZL\tNine Queen Street\tAuckland 1010",
+     "Country=NZL\tLocality=Auckland\tPostalCode=1010\tStreet=Queen Street\tNumber=Nine"),
+    ("# A mend: a name without a legal form before the house number on the street's own",
+     "# line is the organisation's (it was read as a part of the street's name)"),
+    ("L@USA\tBlue Bottle Coffee 66 Mint St, San Francisco, CA 94103",
+     "Country=USA\tProvince=CA\tLocality=San Francisco\tPostalCode=94103\tStreet=Mint St\t"
+     "Number=66\tOrganization=Blue Bottle Coffee"),
+    ("L@USA\tBlue Bottle Coffee 66 Mint St\tSan Francisco CA 94103",
+     "Country=USA\tProvince=CA\tLocality=San Francisco\tPostalCode=94103\tStreet=Mint St\t"
+     "Number=66\tOrganization=Blue Bottle Coffee"),
+    ("L@CAN\tMaple Leaf Books 100 Queen St W, Toronto ON M5H 2N2",
+     "Country=CAN\tProvince=ON\tLocality=Toronto\tPostalCode=M5H 2N2\tStreet=Queen St W\t"
+     "Number=100\tOrganization=Maple Leaf Books"),
+    ("L@AUS\tHarbour View Dental 12 George St Sydney NSW 2000",
+     "Country=AUS\tProvince=NSW\tLocality=Sydney\tPostalCode=2000\tStreet=George St\t"
+     "Number=12\tOrganization=Harbour View Dental"),
+    ("L@NZL\tKelburn Books 112 Cuba Street, Wellington 6011",
+     "Country=NZL\tLocality=Wellington\tPostalCode=6011\tStreet=Cuba Street\tNumber=112\t"
+     "Organization=Kelburn Books"),
+    ("L@GBR\tSmith and Jones Solicitors 10 High Street, Oxford, OX1 4AP",
+     "Country=GBR\tLocality=Oxford\tPostalCode=OX1 4AP\tStreet=High Street\tNumber=10\t"
+     "Organization=Smith and Jones Solicitors"),
+    ("L@FRA\tBoulangerie Dupont 8 rue des Lilas 69003 Lyon",
+     "Country=FRA\tLocality=Lyon\tPostalCode=69003\tStreet=rue des Lilas\tNumber=8\t"
+     "Organization=Boulangerie Dupont"),
+    ("L@FRA\tBoulangerie Dupont 8 rue des Lilas\t69003 Lyon",
+     "Country=FRA\tLocality=Lyon\tPostalCode=69003\tStreet=rue des Lilas\tNumber=8\t"
+     "Organization=Boulangerie Dupont"),
+    ("L@DEU\tPraxis Dr. Müller Hauptstraße 5 12345 Musterstadt",
+     "Country=DEU\tLocality=Musterstadt\tPostalCode=12345\tStreet=Hauptstraße\tNumber=5\t"
+     "Organization=Praxis Dr. Müller"),
+    ("L@DEU\tPraxis Dr. Müller Hauptstraße 5\t12345 Musterstadt",
+     "Country=DEU\tLocality=Musterstadt\tPostalCode=12345\tStreet=Hauptstraße\tNumber=5\t"
+     "Organization=Praxis Dr. Müller"),
+    ("L@AUT\tBäckerei Huber Mariahilfer Straße 77 1060 Wien",
+     "Country=AUT\tLocality=Wien\tPostalCode=1060\tStreet=Mariahilfer Straße\tNumber=77\t"
+     "Organization=Bäckerei Huber"),
+    ("L@CHE\tApotheke Keller Bahnhofstrasse 21\t8001 Zürich",
+     "Country=CHE\tLocality=Zürich\tPostalCode=8001\tStreet=Bahnhofstrasse\tNumber=21\t"
+     "Organization=Apotheke Keller"),
+    ("# A street of an adjective and a street word stays whole", None),
+    ("L@DEU\tAlte Landstraße 5\t12345 Musterstadt",
+     "Country=DEU\tLocality=Musterstadt\tPostalCode=12345\tStreet=Alte Landstraße\tNumber=5"),
+    ("# A mend: a unit's number alone after the street, without a comma, ends the delivery",
+     "# part (the whole line after the house number was read as the street)"),
+    ("L@USA\t1000 Market St 1400 Denver CO 80202",
+     "Country=USA\tProvince=CO\tLocality=Denver\tPostalCode=80202\tStreet=Market St\t"
+     "Number=1000\tSubBuilding=1400"),
+    ("L@USA\t1000 Market St 1400\tDenver CO 80202",
+     "Country=USA\tProvince=CO\tLocality=Denver\tPostalCode=80202\tStreet=Market St\t"
+     "Number=1000\tSubBuilding=1400"),
+    ("L@USA\t350 Fifth Avenue 5100 New York NY 10118",
+     "Country=USA\tProvince=NY\tLocality=New York\tPostalCode=10118\tStreet=Fifth Avenue\t"
+     "Number=350\tSubBuilding=5100"),
+    ("L@CAN\t100 Queen St W 1400 Toronto ON M5H 2N2",
+     "Country=CAN\tProvince=ON\tLocality=Toronto\tPostalCode=M5H 2N2\tStreet=Queen St W\t"
+     "Number=100\tSubBuilding=1400"),
 ]
 
 

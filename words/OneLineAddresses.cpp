@@ -220,6 +220,16 @@ LineWords Split(const UniString& line) {
 // Forest"): after another type of the list they start the locality.
 constexpr std::u16string_view kLocalityOpeners = u" FORT FT LAKE PORT MOUNT GLEN POINT ";
 
+// True for a unit's number written alone after the street in the United
+// States and Canada ("1000 Market St 1400 Denver"): digits, a letter after
+// them allowed, never a locality's word.
+bool IsBareUnitNumber(std::u16string_view w, std::int32_t country) {
+  if (country != Country::kUSA && country != Country::kCAN) return false;
+  std::size_t i = 0;
+  while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
+  return i > 0 && i <= 5 && (i == w.size() || (i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z'));
+}
+
 std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end,
                         std::int32_t country, std::u16string_view types = kStreetTypes,
                         std::u16string_view openers = {}) {
@@ -254,6 +264,8 @@ std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t e
     d += 2;
   } else if (d + 1 < end && IsOrdinal(w[d]) && (w[d + 1] == u"FLOOR" || w[d + 1] == u"FL")) {
     d += 2;
+  } else if (d + 1 < end && IsBareUnitNumber(w[d], country)) {
+    ++d;
   }
   return d;
 }
@@ -1743,7 +1755,10 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   // An organisation's name before the street ("Acme Corp 250 Main St Boise
   // ID 83702") stays with the delivery part.
   std::size_t name = LeadingNameWords(words.views, words.views.size());
-  if (name == 0 && country == Country::kGBR) name = LeadingBritishNameWords(words.views);
+  // As does a name without a legal form before the house number ("Blue
+  // Bottle Coffee 66 Mint St San Francisco CA 94103"; in Britain a house's
+  // name too).
+  if (name == 0) name = LeadingBritishNameWords(words.views);
   if (name > 0 && CutBeforeLastLine(line, Tail(words, name), country, allocator, cut)) return true;
   // So does a unit before the house number ("Suite 300 200 Main St Boise ID
   // 83702").
@@ -1925,6 +1940,240 @@ bool FindUnitBeforeLastLine(ZBRL::Allocator* allocator, const UniString& piece,
   for (std::size_t i = unit; i < end; ++i)
     if (HasDigit(w[i])) return false;
   cut = words.starts[unit];
+  return true;
+}
+
+namespace {
+
+// Words that end the name of a shop, a practice or a firm of partners in
+// Britain, where a name before the street is otherwise a house's.
+constexpr std::u16string_view kBritishTradeWords =
+    u" BAKERY BAKERS BUTCHERS COFFEE CAFE DENTAL DENTIST DENTISTS BOOKS BOOKSHOP HARDWARE "
+    u"FLORIST FLORISTS PHARMACY CHEMIST CHEMISTS SURGERY SOLICITORS ACCOUNTANTS GARAGE "
+    u"MOTORS GROUP BROTHERS SONS PARTNERS ASSOCIATES OPTICIANS SALON BARBERS ";
+
+// The number of name words before the house number and street of an
+// English-form street line: two to five words without digits, none a unit
+// word nor a street type, not a post box or general delivery, then a house
+// number and one to six words without digits ending in a street type (a
+// directional after it allowed); 0 when the words do not run so.
+std::size_t OrganisationWordsBeforeEnglishStreet(const std::vector<std::u16string_view>& w,
+                                                 std::int32_t country) {
+  std::size_t k = 0;
+  while (k < w.size() && !HasDigit(w[k])) {
+    if (InList(kUnitWords, w[k]) || InList(kStreetTypes, w[k])) return 0;
+    ++k;
+  }
+  if (k < 2 || k > 5 || k + 2 >= w.size() || !IsPlainHouseNumber(w[k])) return 0;
+  if (w[0] == u"PO" || w[0] == u"P.O" || w[0] == u"GENERAL") return 0;
+  std::size_t end = w.size();
+  for (std::size_t i = k + 1; i < end; ++i)
+    if (HasDigit(w[i])) return 0;
+  if (end - k > 2 && (InList(kDirectionals, w[end - 1]) || InList(kWrittenDirectionals, w[end - 1])))
+    --end;
+  if (end - k > 7) return 0;
+  const std::u16string_view type = w[end - 1];
+  const bool british = country == Country::kGBR;
+  // A British street of THE and one word has no type ("The Glebe").
+  const bool named = british && end == w.size() && end - k == 3 && w[k + 1] == u"THE";
+  if (!named && !InList(kStreetTypes, type) && !InList(kOtherStreetTypes, type) &&
+      !(british && InList(kBritishStreetTypes, type))) {
+    return 0;
+  }
+  if (british) {
+    bool partners = false;
+    for (std::size_t i = 1; i + 1 < k; ++i) partners = partners || w[i] == u"AND" || w[i] == u"&";
+    if (!partners && !InList(kBritishTradeWords, w[k - 1])) return 0;
+  }
+  return k;
+}
+
+// Words before a German street's name that belong to it ("Alte
+// Landstraße", "Lange Straße").
+constexpr std::u16string_view kGermanStreetAdjectives =
+    u" ALTE ALTER NEUE NEUER OBERE OBERER UNTERE UNTERER KLEINE GROSSE GROßE LANGE BREITE HOHE "
+    u"MITTLERE HINTERE VORDERE ";
+// Street words written as a word of their own after the name ("Mariahilfer
+// Straße").
+constexpr std::u16string_view kGermanStreetWords = u" STRASSE STRAßE STR GASSE WEG PLATZ ALLEE ";
+
+// The number of name words before a German, Austrian or Swiss street line
+// of `w` (a street's name, its house number last): the street starts at a
+// preposition that opens street names or at the first word ending in a
+// street word; a street word of its own takes the word before it, an
+// adjective before the name too. At least two name words, or one joined by
+// a hyphen; 0 when none.
+std::size_t OrganisationWordsBeforeGermanStreet(const std::vector<std::u16string_view>& w,
+                                                const StreetWordRule& rule) {
+  const std::size_t n = w.size();
+  if (n < 3 || !IsPlainHouseNumber(w[n - 1])) return 0;
+  std::size_t s = 0;
+  while (s + 1 < n && !InList(rule.leading, w[s]) && !EndsWithOneOf(w[s], rule.endings)) ++s;
+  if (s + 1 >= n) return 0;
+  if (InList(kGermanStreetWords, w[s]) && s > 0) --s;
+  if (s > 0 && InList(kGermanStreetAdjectives, w[s - 1])) --s;
+  // A name of one word is a firm's of two family names ("Rath-Breu"); else
+  // it may be a part of the street's.
+  if (s == 0 || (s == 1 && w[0].find(u'-') == std::u16string_view::npos)) return 0;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (HasDigit(w[i])) return 0;
+  return s;
+}
+
+// The number of name words before a French street line of `w` (the house
+// number, then a street type and its name): at least two, without digits.
+std::size_t OrganisationWordsBeforeFrenchStreet(const std::vector<std::u16string_view>& w,
+                                                const StreetWordRule& rule) {
+  std::size_t k = 0;
+  while (k < w.size() && !HasDigit(w[k])) {
+    if (InList(rule.leading, w[k])) return 0;
+    ++k;
+  }
+  if (k < 2 || k + 2 >= w.size() || !IsPlainHouseNumber(w[k])) return 0;
+  // Split leaves letters outside ASCII as written: ALLéE is ALLÉE.
+  std::u16string type(w[k + 1]);
+  for (char16_t& c : type)
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c = static_cast<char16_t>(c - 0x20);
+  if (!InList(rule.leading, type)) return 0;
+  for (std::size_t i = k + 1; i < w.size(); ++i)
+    if (HasDigit(w[i])) return 0;
+  return k;
+}
+
+}  // namespace
+
+bool FindOrganisationBeforeStreet(const UniString& piece, std::int32_t country,
+                                  std::uint32_t& cut) {
+  const bool english = WritesLocalityFirst(country);
+  const bool german =
+      country == Country::kDEU || country == Country::kAUT || country == Country::kCHE;
+  if (!english && !german && country != Country::kFRA) return false;
+  // A name, a house number and a street take two blanks and a digit at
+  // least; read in place, as most pieces are no such line.
+  std::uint32_t blanks = 0;
+  bool digit = false;
+  for (std::uint32_t i = 0; i < piece.GetUnitLength(); ++i) {
+    const char16_t c = piece.GetUnits()[i];
+    blanks += c == u' ' ? 1 : 0;
+    digit = digit || (c >= u'0' && c <= u'9');
+  }
+  // A name opens the piece, not a number nor a word that opens a German or
+  // Swiss street's name ("Am Markt 1", "Rue du Rhône 40").
+  char16_t opening[8];
+  std::uint32_t length = 0;
+  bool hyphen = false;
+  for (std::uint32_t i = 0; i < piece.GetUnitLength() && piece.GetUnits()[i] != u' '; ++i) {
+    const char16_t c = piece.GetUnits()[i];
+    if (c >= u'0' && c <= u'9') return false;
+    hyphen = hyphen || c == u'-';
+    if (length < 8) opening[length] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    ++length;
+  }
+  // Two name words (in Germany one of two family names joined by a
+  // hyphen), the house number and the street's words.
+  const std::uint32_t least = english ? 3 : german ? (hyphen ? 2 : 3) : 4;
+  if (blanks < least || !digit) return false;
+  for (const StreetWordRule& r : kStreetWordRules) {
+    if (german && r.country == country && length <= 8 &&
+        InList(r.leading, std::u16string_view(opening, length))) {
+      return false;
+    }
+  }
+  // Split takes the ASCII letters to capitals and keeps the offsets.
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t name = 0;
+  if (english) {
+    name = OrganisationWordsBeforeEnglishStreet(w, country);
+  } else {
+    for (const StreetWordRule& r : kStreetWordRules) {
+      if (r.country != country) continue;
+      name = german ? OrganisationWordsBeforeGermanStreet(w, r)
+                    : OrganisationWordsBeforeFrenchStreet(w, r);
+    }
+  }
+  if (name == 0) return false;
+  cut = words.starts[name];
+  return true;
+}
+
+namespace {
+
+// The house numbers written as words, one to twenty.
+constexpr std::u16string_view kNumberWords[] = {
+    u"ONE",     u"TWO",     u"THREE",     u"FOUR",     u"FIVE",     u"SIX",     u"SEVEN",
+    u"EIGHT",   u"NINE",    u"TEN",       u"ELEVEN",   u"TWELVE",   u"THIRTEEN", u"FOURTEEN",
+    u"FIFTEEN", u"SIXTEEN", u"SEVENTEEN", u"EIGHTEEN", u"NINETEEN", u"TWENTY"};
+
+}  // namespace
+
+bool OpensWithNumberWord(const UniString& text) {
+  const char16_t* p = text.GetUnits();
+  const std::uint32_t n = text.GetUnitLength();
+  std::uint32_t i = 0;
+  while (i < n && (p[i] == u' ' || p[i] == u'\t')) ++i;
+  // The word in capitals, in place; more words after it.
+  char16_t word[9];
+  std::uint32_t length = 0;
+  for (; i < n && p[i] != u' ' && p[i] != u'\t'; ++i) {
+    if (length == 9) return false;
+    word[length++] = p[i] >= u'a' && p[i] <= u'z' ? static_cast<char16_t>(p[i] - u'a' + u'A') : p[i];
+  }
+  if (i == n) return false;
+  for (std::u16string_view number : kNumberWords)
+    if (number == std::u16string_view(word, length)) return true;
+  return false;
+}
+
+bool FindNumberWordBeforeStreet(const UniString& line, std::int32_t country,
+                                std::uint32_t& streetStart) {
+  switch (country) {
+    case Country::kCAN: case Country::kAUS: case Country::kNZL: case Country::kGBR:
+    case Country::kIRL:
+      break;
+    default:
+      return false;
+  }
+  const LineWords words = Split(line);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (n < 3 || n > 7) return false;
+  std::size_t value = 0;
+  for (std::size_t i = 0; i < std::size(kNumberWords) && value == 0; ++i)
+    if (w[0] == kNumberWords[i]) value = i + 1;
+  // Streets named by a number of things ("Seven Sisters Road", "Nine Elms
+  // Lane", "Ten Mile Road").
+  static constexpr std::u16string_view kCountedWords =
+      u" MILE MILES SISTERS ELMS OAKS BRIDGES WAYS ACRES DIALS BELLS TREES ASHES HOUSES STONES "
+      u"WELLS CROSSES CHIMNEYS POUNDS CORNERS ";
+  if (value == 0 || InList(kCountedWords, w[1])) return false;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (HasDigit(w[i]) || InList(kUnitWords, w[i])) return false;
+  }
+  const std::u16string_view type = w[n - 1];
+  if (!InList(kStreetTypes, type) && !InList(kOtherStreetTypes, type) &&
+      !(country == Country::kGBR && InList(kBritishStreetTypes, type))) {
+    return false;
+  }
+  streetStart = words.starts[1];
+  return true;
+}
+
+bool FindBareUnitAfterStreet(const UniString& line, std::int32_t country,
+                             std::uint32_t& unitStart) {
+  if (country != Country::kCAN) return false;
+  const LineWords words = Split(line);
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t n = w.size();
+  if (n < 4 || n > 9 || !IsPlainHouseNumber(w[0]) || !IsBareUnitNumber(w[n - 1], country))
+    return false;
+  --n;
+  if (InList(kDirectionals, w[n - 1]) || InList(kWrittenDirectionals, w[n - 1])) --n;
+  if (n < 3) return false;
+  for (std::size_t i = 1; i < n; ++i)
+    if (HasDigit(w[i])) return false;
+  if (!InList(kStreetTypes, w[n - 1]) && !InList(kOtherStreetTypes, w[n - 1])) return false;
+  unitStart = words.starts[w.size() - 1];
   return true;
 }
 

@@ -187,6 +187,42 @@ bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uin
 // Street": the offset of "Rose"); false in every other country.
 bool FindUnitBeforeBritishName(const UniString& piece, std::int32_t country, std::uint32_t& cut);
 
+// True with `cut` the unit offset of the street line when `piece` starts
+// with a name that has no legal form before a street line that is plainly
+// one, the name then an organisation's ("Blue Bottle Coffee 66 Mint St",
+// "Boulangerie Dupont 8 rue des Lilas", "Praxis Dr. Müller Hauptstraße 5"):
+// two to five words without digits, none a unit word, before a house number
+// and a street's name ending in its type, in the countries whose last line
+// is "locality [province] postal code" (in Britain, where such a name is
+// more often a house's, only a name of a trade or of partners: "Keller
+// Bakery", "Smith and Jones"); before a street type and its name after the
+// number in France; before a street's name and its number in Germany,
+// Austria and Switzerland, the street told by its street word.
+bool FindOrganisationBeforeStreet(const UniString& piece, std::int32_t country,
+                                  std::uint32_t& cut);
+
+// True with `streetStart` the unit offset of the street's name when `line`
+// is a street line whose house number is written as a word, one to twenty
+// ("Two George St", "One Canada Square"): the word, then one to six words
+// without digits ending in a street type, in Canada, Australia, New
+// Zealand, Britain and Ireland. A number word before MILE or a counted
+// plural is the street's own ("Seven Sisters Road", "Nine Elms Lane").
+bool FindNumberWordBeforeStreet(const UniString& line, std::int32_t country,
+                                std::uint32_t& streetStart);
+
+// True when the first word of `text` is such a number word, more words
+// after it: a test in place, before FindNumberWordBeforeStreet reads the
+// words.
+bool OpensWithNumberWord(const UniString& text);
+
+// True with `unitStart` the unit offset of the last word when `line` is a
+// Canadian street line with a unit's number alone after the street ("2007
+// Kathy Street 570"): a house number, one to six name words ending in a
+// street type (a directional after it allowed), then digits, a letter after
+// them allowed; false in every other country.
+bool FindBareUnitAfterStreet(const UniString& line, std::int32_t country,
+                             std::uint32_t& unitStart);
+
 // True with `cut` the unit offset in `piece` where a locality written after
 // the street starts ("45 Oak St Burlington"), when `last`, the comma piece
 // after it, holds only the province and postal code ("VT 05401") and the

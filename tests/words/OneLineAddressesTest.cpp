@@ -101,8 +101,16 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"226 Lowe Neck Aurelialand", Country::kUSA, u""},
       {u"55 Alana Junction Lucaberg VIC 3576", Country::kAUS, u"Lucaberg VIC 3576"},
       {u"1577 Billie Gate Newton Predovic T5 0AA", Country::kGBR, u"Newton Predovic T5 0AA"},
+      // A unit's number alone after the street, in the United States and
+      // Canada only; a number alone with nothing after it is no unit.
+      {u"1000 Market St 1400 Denver CO 80202", Country::kUSA, u"Denver CO 80202"},
+      {u"100 Queen St W 1400 Toronto ON M5H 2N2", Country::kCAN, u"Toronto ON M5H 2N2"},
+      {u"1000 Market St 14B Denver CO", Country::kUSA, u"Denver CO"},
+      {u"12 George St 1400 Sydney NSW 2000", Country::kAUS, u""},
       // An organisation's name before the street stays with it.
       {u"Acme Corp 250 Main St Boise ID 83702", Country::kUSA, u"Boise ID 83702"},
+      {u"Blue Bottle Coffee 66 Mint St San Francisco CA 94103", Country::kUSA,
+       u"San Francisco CA 94103"},
       {u"20 N Last Chance Gulch Helena MT 59601", Country::kUSA, u"Helena MT 59601"},
       {u"5 Broadway Palmerston North 4414", Country::kNZL, u"Palmerston North 4414"},
       // A second street type opens the locality only when a known place
@@ -469,6 +477,125 @@ TEST_F(OneLineAddressesTest, PiecesOfAMisplacedComma) {
   EXPECT_EQ(cut, 11u);
   EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme Hauptstraße 5"), Country::kDEU, cut));
   EXPECT_FALSE(FindNameBeforeStreet(make(u"Acme GmbH 5"), Country::kDEU, cut));
+}
+
+// Where the street line starts after a name without a legal form; an
+// empty `street` means the piece is not cut.
+TEST_F(OneLineAddressesTest, OrganisationBeforeStreet) {
+  const struct {
+    const char16_t* piece;
+    std::int32_t country;
+    const char16_t* street;
+  } cases[] = {
+      {u"Blue Bottle Coffee 66 Mint St", Country::kUSA, u"66 Mint St"},
+      {u"Maple Leaf Books 100 Queen St W", Country::kCAN, u"100 Queen St W"},
+      {u"Turner Coffee 1910 W Walnut Street", Country::kUSA, u"1910 W Walnut Street"},
+      {u"Kelburn Books 112 Cuba Street", Country::kNZL, u"112 Cuba Street"},
+      {u"Smith and Jones 10 High Street", Country::kGBR, u"10 High Street"},
+      {u"Keller Bakery 10 Mill Lane", Country::kGBR, u"10 Mill Lane"},
+      {u"Ullrich Florist 29 The Glebe", Country::kGBR, u"29 The Glebe"},
+      {u"Boulangerie Dupont 8 rue des Lilas", Country::kFRA, u"8 rue des Lilas"},
+      {u"Pharmacie Garcia 39 allée du Bac", Country::kFRA, u"39 allée du Bac"},
+      {u"Praxis Dr. Müller Hauptstraße 5", Country::kDEU, u"Hauptstraße 5"},
+      {u"Bäckerei Huber Mariahilfer Straße 77", Country::kAUT, u"Mariahilfer Straße 77"},
+      {u"Apotheke Keller Am Markt 1", Country::kDEU, u"Am Markt 1"},
+      {u"Apotheke Keller Bahnhofstrasse 21", Country::kCHE, u"Bahnhofstrasse 21"},
+      {u"Rath-Breu Benzstr. 90", Country::kDEU, u"Benzstr. 90"},
+      // A British house's name stays the building's; one word may be the
+      // street's own; a unit, a post box, a number or no street type make
+      // no name.
+      {u"Rose Cottage 10 Church Lane", Country::kGBR, u""},
+      {u"Acme 250 Main St", Country::kUSA, u""},
+      {u"Suite 300 200 Main St", Country::kUSA, u""},
+      {u"PO Box 12 Main St", Country::kUSA, u""},
+      {u"Blue Bottle 66 Mint", Country::kUSA, u""},
+      {u"Blue Bottle 66 Mint St 12", Country::kUSA, u""},
+      {u"Route 66 Diner 5 Main St", Country::kUSA, u""},
+      // A German street's adjective is the street's, and a name of one word
+      // may be a part of the street's.
+      {u"Alte Landstraße 5", Country::kDEU, u""},
+      {u"Neue Weg 5", Country::kDEU, u""},
+      {u"Müller Hauptstraße 5", Country::kDEU, u""},
+      {u"Hauptstraße 5", Country::kDEU, u""},
+      {u"8 rue des Lilas", Country::kFRA, u""},
+      {u"Dupont 8 rue des Lilas", Country::kFRA, u""},
+      {u"Boulangerie Dupont 8 Lilas", Country::kFRA, u""},
+      {u"Boulangerie Dupont 8 rue des Lilas", Country::kITA, u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string piece(c.piece);
+    SCOPED_TRACE(std::string(piece.begin(), piece.end()));
+    std::uint32_t cut = 0;
+    const bool found = FindOrganisationBeforeStreet(Make(piece, region_.get()), c.country, cut);
+    const std::u16string street(c.street);
+    EXPECT_EQ(found, !street.empty());
+    if (found && !street.empty()) {
+      EXPECT_EQ(piece.substr(cut), street);
+    }
+  }
+}
+
+// Where the street's name starts after a house number written as a word;
+// an empty `street` means the line holds none.
+TEST_F(OneLineAddressesTest, NumberWordBeforeStreet) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    const char16_t* street;
+  } cases[] = {
+      {u"Two George St", Country::kAUS, u"George St"},
+      {u"One Canada Square", Country::kGBR, u"Canada Square"},
+      {u"twenty queen street", Country::kNZL, u"queen street"},
+      {u"Five Elgin Street", Country::kCAN, u"Elgin Street"},
+      {u"Sixteen Maximilian Drove", Country::kGBR, u"Maximilian Drove"},
+      {u"Three Princes Street", Country::kNZL, u"Princes Street"},
+      // The street's own words: a number of things, MILE.
+      {u"Seven Sisters Road", Country::kGBR, u""},
+      {u"Nine Elms Lane", Country::kGBR, u""},
+      {u"Ten Mile Road", Country::kCAN, u""},
+      // No street type, a number, a unit, no word for a number, the number
+      // alone before the type.
+      {u"Two George", Country::kAUS, u""},
+      {u"Two George St 5", Country::kAUS, u""},
+      {u"Two George St Unit", Country::kAUS, u""},
+      {u"Thirty George St", Country::kAUS, u""},
+      {u"Two St", Country::kAUS, u""},
+      // The US line parser reads US lines; elsewhere no number words.
+      {u"Three Embarcadero Center", Country::kUSA, u""},
+      {u"Drei Hauptstraße", Country::kDEU, u""},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t start = 0;
+    const bool found = FindNumberWordBeforeStreet(Make(line, region_.get()), c.country, start);
+    const std::u16string street(c.street);
+    EXPECT_EQ(found, !street.empty());
+    if (found && !street.empty()) {
+      EXPECT_EQ(line.substr(start), street);
+    }
+  }
+}
+
+TEST_F(OneLineAddressesTest, BareUnitAfterStreet) {
+  const auto unitOf = [this](const char16_t* line, std::int32_t country) {
+    std::uint32_t start = 0;
+    const std::u16string text(line);
+    return FindBareUnitAfterStreet(Make(text, region_.get()), country, start)
+               ? text.substr(start)
+               : std::u16string();
+  };
+  EXPECT_EQ(unitOf(u"2007 Kathy Street 570", Country::kCAN), u"570");
+  EXPECT_EQ(unitOf(u"100 Queen St W 1400", Country::kCAN), u"1400");
+  EXPECT_EQ(unitOf(u"15 Robel Ridge 557B", Country::kCAN), u"557B");
+  // No street type before it, a number in the name, no house number, no
+  // name, a unit's word before it, or another country.
+  EXPECT_EQ(unitOf(u"2007 Kathy 570", Country::kCAN), u"");
+  EXPECT_EQ(unitOf(u"2007 Route 66 Street 570", Country::kCAN), u"");
+  EXPECT_EQ(unitOf(u"Kathy Street 570", Country::kCAN), u"");
+  EXPECT_EQ(unitOf(u"2007 Street 570", Country::kCAN), u"");
+  EXPECT_EQ(unitOf(u"2007 Kathy Street Suite 570", Country::kCAN), u"");
+  EXPECT_EQ(unitOf(u"2007 Kathy Street 570", Country::kAUS), u"");
 }
 
 TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {

@@ -247,6 +247,140 @@ function brAddress(f, c, out) {
   out.push(record(c.iso3, lower([`${st} ${num}`, `${loc} - ${uf}`, pc]), labels));
 }
 
+// House numbers written as words, names before the number on the street's
+// own line and unit numbers alone after the street: addresses of their own,
+// made after the ones above from a second seed, so that the rows above stay
+// as they were. Each block is headed by a comment naming its kind.
+const KIND_SEED = SEED * 100 + 1;
+const KIND_ADDRESSES = 10;  // base addresses per country and kind
+const NUMBER_WORDS = ['One', 'Two', 'Three', 'Four', 'Five', 'Six', 'Seven', 'Eight', 'Nine',
+                      'Ten', 'Eleven', 'Twelve', 'Thirteen', 'Fourteen', 'Fifteen', 'Sixteen',
+                      'Seventeen', 'Eighteen', 'Nineteen', 'Twenty'];
+// Where a house number is written as a word, and where a unit's number
+// stands alone after the street ("1000 Market St 1400").
+const NUMBER_WORD_COUNTRIES = new Set(['USA', 'CAN', 'AUS', 'GBR']);
+const BARE_UNIT_COUNTRIES = new Set(['USA', 'CAN']);
+// Trades that open or close a shop's or a practice's name ("Boulangerie
+// Dupont", "Praxis Dr. Müller", "Keller Bakery").
+const TRADES = {
+  en: { after: ['Bakery', 'Dental', 'Coffee', 'Books', 'Hardware', 'Florist', 'Pharmacy'] },
+  fr: { before: ['Boulangerie', 'Pharmacie', 'Cabinet', 'Garage', 'Librairie', 'Fleurs'] },
+  de: { before: ['Praxis Dr.', 'Bäckerei', 'Apotheke', 'Kanzlei', 'Friseur', 'Blumen'] },
+};
+const LANGUAGE = { FRA: 'fr', DEU: 'de', AUT: 'de', CHE: 'de' };
+const JOINERS = { en: 'and', fr: 'et', de: 'und' };
+const LEGAL_FORM_WORDS = /\b(Inc|LLC|Corp|Ltd|PLC|Pty|GmbH|AG|KG|OHG|UG|SEM|SA|SARL|SAS|EURL|SNC|Co)\b/;
+// Where the street has no type word a name before it cannot be told from
+// the street's own words ("Tächl-Verzi Hirsdorf 59"): such streets are not
+// taken for names before the street.
+const GERMAN_STREET_WORD = /(stra(ß|ss)e|str\.|gasse|weg|platz|allee|ring|damm|ufer)$/i;
+
+// A name without a legal form: a faker company name of two people or a
+// group ("Gutmann Group", "Fernandez et Colin", "Rath-Breu"), or a trade
+// and a family name.
+function shopName(f, c) {
+  const lang = LANGUAGE[c.iso3] ?? 'en';
+  for (let i = 0; i < 50; ++i) {
+    if (f.datatype.boolean()) {
+      const family = f.person.lastName().replace(/[^\p{L}' -]/gu, '').trim();
+      const t = TRADES[lang];
+      if (!family) continue;
+      return t.before ? `${f.helpers.arrayElement(t.before)} ${family}`
+                      : `${family} ${f.helpers.arrayElement(t.after)}`;
+    }
+    let name = f.company.name().replace(/\s+-\s+/g, ` ${JOINERS[lang]} `);
+    if (/[,&.()\d]/.test(name) || LEGAL_FORM_WORDS.test(name)) continue;
+    // English names of one word could be a street's own.
+    if (lang === 'en' && name.split(' ').length < 2) continue;
+    return name;
+  }
+  return lang === 'en' ? 'Acme Bakery' : 'Praxis Acme';
+}
+
+// New Zealand's streets and towns from the demonstration list.
+const NZ_STREETS = readFileSync(new URL('../demo/nzl_streets.tsv', import.meta.url), 'utf8')
+  .split('\n').filter((l) => l && !l.startsWith('#')).map((l) => l.split('\t'))
+  .map(([pc, town, st]) => ({ pc, town: titleCase(town), st: titleCase(st) }));
+
+// A country's address of the kind blocks: its labels and its lines.
+function kindAddress(f, c) {
+  if (c.iso3 === 'NZL') {
+    const a = f.helpers.arrayElement(NZ_STREETS);
+    const num = houseNumber(f);
+    return { num, st: a.st, labels: { Locality: a.town, PostalCode: a.pc, Street: a.st, Number: num },
+             last: [`${a.town} ${a.pc}`] };
+  }
+  const num = houseNumber(f);
+  let st = street(f, c);
+  for (let i = 0; i < 50 && LANGUAGE[c.iso3] === 'de' && !GERMAN_STREET_WORD.test(st); ++i)
+    st = street(f, c);
+  if (c.kind === 'us') {
+    const states = f.rawDefinitions.location;
+    const k = f.number.int({ min: 0, max: states.state_abbr.length - 1 });
+    const code = states.state_abbr[k];
+    const zip = c.iso3 === 'USA' ? f.location.zipCode({ state: code }) : postalCode(f, c);
+    const loc = city(f, c);
+    return { num, st, labels: { Province: code, Locality: c.iso3 === 'USA' ? loc.replace(/-/g, ' ') : loc,
+                                PostalCode: zip, Street: st, Number: num },
+             last: [`${loc} ${code} ${zip}`] };
+  }
+  const loc = c.kind === 'gb' ? gbTown(f) : city(f, c);
+  const pc = postalCode(f, c);
+  const labels = { Locality: loc, PostalCode: pc, Street: st, Number: num };
+  return { num, st, labels, last: c.kind === 'gb' ? [loc, pc] : [`${pc} ${loc}`] };
+}
+
+function numberWordRows(f, c, out) {
+  for (let i = 0; i < KIND_ADDRESSES; ++i) {
+    const a = kindAddress(f, c);
+    const word = f.helpers.arrayElement(NUMBER_WORDS);
+    const labels = { ...a.labels, Number: word };
+    const deliv = `${word} ${a.st}`;
+    out.push(record(c.iso3, [deliv, ...a.last], labels));
+    out.push(record(c.iso3, [[deliv, ...a.last].join(', ')], labels));
+  }
+}
+
+function nameBeforeNumberRows(f, c, out) {
+  for (let i = 0; i < KIND_ADDRESSES; ++i) {
+    const a = kindAddress(f, c);
+    const org = shopName(f, c);
+    const labels = { ...a.labels, Organization: org };
+    const numberFirst = c.kind !== 'post';
+    const deliv = numberFirst ? `${org} ${a.num} ${a.st}` : `${org} ${a.st} ${a.num}`;
+    out.push(record(c.iso3, [deliv, ...a.last], labels));
+    out.push(record(c.iso3, [[deliv, ...a.last].join(numberFirst ? ', ' : ' ')], labels));
+  }
+}
+
+function bareUnitRows(f, c, out) {
+  for (let i = 0; i < KIND_ADDRESSES; ++i) {
+    const a = kindAddress(f, c);
+    const unit = String(f.helpers.arrayElement([f.number.int({ min: 2, max: 40 }) * 100,
+                                                f.number.int({ min: 1, max: 999 })]));
+    const labels = { ...a.labels, SubBuilding: unit };
+    const deliv = `${a.num} ${a.st} ${unit}`;
+    out.push(record(c.iso3, [deliv, ...a.last], labels));
+    out.push(record(c.iso3, [`${deliv} ${a.last.join(' ')}`], labels));
+  }
+}
+
+function kindRows(f, c, out) {
+  f.seed(KIND_SEED);
+  if (NUMBER_WORD_COUNTRIES.has(c.iso3) || c.iso3 === 'NZL') {
+    out.push(`# ${c.iso3}: house numbers written as words`);
+    numberWordRows(f, c, out);
+  }
+  if (['us', 'gb', 'fr'].includes(c.kind) || ['DEU', 'AUT', 'CHE', 'NZL'].includes(c.iso3)) {
+    out.push(`# ${c.iso3}: names before the number on the street's line`);
+    nameBeforeNumberRows(f, c, out);
+  }
+  if (BARE_UNIT_COUNTRIES.has(c.iso3)) {
+    out.push(`# ${c.iso3}: unit numbers alone after the street`);
+    bareUnitRows(f, c, out);
+  }
+}
+
 const lines = [
   '# The generated parse quality set: written by tools/parse_corpus/generate.mjs from the',
   '# locales of @faker-js/faker with a fixed seed; labels known by construction. The format',
@@ -263,6 +397,16 @@ for (const c of COUNTRIES) {
     else if (c.kind === 'br') brAddress(f, c, out);
     else postAddress(f, c, out);
   }
+  kindRows(f, c, out);
+  lines.push(...out);
+}
+// New Zealand has no faker locale: its blocks of these kinds only.
+{
+  const f = F.fakerEN_AU;
+  const nz = { iso3: 'NZL', kind: 'nz' };
+  lines.push('# NZL (tools/demo/nzl_streets.tsv)');
+  const out = [];
+  kindRows(f, nz, out);
   lines.push(...out);
 }
 const target = process.argv[2] ?? '../../tests/quality/parse/generated.tsv';
