@@ -92,7 +92,8 @@ bool MatchWorkspace::IsPreferredByTexts(const MatchState& a, const MatchState& b
 }
 
 bool MatchWorkspace::IsPreferredMatchState(const MatchState& a, const MatchState& b) const {
-  if (GetCountry() == Country::kJPN && GetProcessMode() == 2) {
+  const std::int32_t country = GetCountry();
+  if (country == Country::kJPN && GetProcessMode() == 2) {
     // A Japanese completion list (mode 2) names the municipalities, wards,
     // towns and villages before any town area below them: "名古屋市" lists
     // its sixteen wards before the town areas of one ward, "なごや" the
@@ -101,7 +102,7 @@ bool MatchWorkspace::IsPreferredMatchState(const MatchState& a, const MatchState
     const bool areaB = !TextOf(b.MatchAt(2, kTermLocality)).IsEmpty();
     if (areaA != areaB) return areaB;
   }
-  if (GetCountry() == Country::kTWN && a.m_rows.Count() != 0 && b.m_rows.Count() != 0) {
+  if (country == Country::kTWN && a.m_rows.Count() != 0 && b.m_rows.Count() != 0) {
     // A state without street, delivery-service or building text whose
     // second-level locality (the district) is exact.
     auto bare = [](const MatchState& s) {
