@@ -92,7 +92,17 @@ bool MatchWorkspace::IsPreferredByTexts(const MatchState& a, const MatchState& b
 }
 
 bool MatchWorkspace::IsPreferredMatchState(const MatchState& a, const MatchState& b) const {
-  if (GetCountry() == Country::kTWN && a.m_rows.Count() != 0 && b.m_rows.Count() != 0) {
+  const std::int32_t country = GetCountry();
+  if (country == Country::kJPN && GetProcessMode() == 2) {
+    // A Japanese completion list (mode 2) names the municipalities, wards,
+    // towns and villages before any town area below them: "名古屋市" lists
+    // its sixteen wards before the town areas of one ward, "なごや" the
+    // wards of 名古屋市 before the town area 名越屋.
+    const bool areaA = !TextOf(a.MatchAt(2, kTermLocality)).IsEmpty();
+    const bool areaB = !TextOf(b.MatchAt(2, kTermLocality)).IsEmpty();
+    if (areaA != areaB) return areaB;
+  }
+  if (country == Country::kTWN && a.m_rows.Count() != 0 && b.m_rows.Count() != 0) {
     // A state without street, delivery-service or building text whose
     // second-level locality (the district) is exact.
     auto bare = [](const MatchState& s) {

@@ -130,6 +130,39 @@ TEST(MatchRankingTest, TaiwanPrefersAnExactStreetToABareExactDistrict) {
   EXPECT_TRUE(work.IsPreferredMatchState(street, bare));
 }
 
+// A Japanese completion list names the wards of a city before the town
+// areas of any ward (名古屋市北区 before 名古屋市中村区名駅, which the ward
+// texts alone would put first), and keeps the wards when town areas of the
+// same total fill the ranking; elsewhere the texts decide.
+TEST(MatchRankingTest, JapaneseCompletionNamesWardsBeforeTownAreas) {
+  const struct {
+    std::int32_t country, mode;
+    bool wardFirst;
+  } cases[] = {{Country::kJPN, 2, true}, {Country::kJPN, 0, false}, {Country::kDEU, 2, false}};
+  auto Japanese = [](const char* utf8) { return UniString::ConstructFromText(utf8, 4); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "country " << c.country << " mode " << c.mode);
+    TestAllocator allocator;
+    TestWorkspace work{&allocator, c.country, c.mode};
+    work.m_matchStates.Reserve(2);
+    MatchState& ward = work.m_matchStates.AppendNew();
+    MatchState& area = work.m_matchStates.AppendNew();
+    for (MatchState* s : {&ward, &area}) {
+      s->Reset();
+      while (s->m_rows.Count() < 3) s->m_rows.AppendNew();
+      s->m_i32Score = 900000;
+      s->m_rows[0].m_aMatches[kTermLocality].m_usText = Japanese("名古屋市");
+    }
+    ward.m_rows[1].m_aMatches[kTermLocality].m_usText = Japanese("北区");
+    area.m_rows[1].m_aMatches[kTermLocality].m_usText = Japanese("中村区");
+    area.m_rows[2].m_aMatches[kTermLocality].m_usText = Japanese("名駅");
+    work.m_stSavedStatesInUse = 2;
+    EXPECT_EQ(work.IsPreferredMatchState(ward, area), c.wardFirst);
+    EXPECT_EQ(work.IsPreferredMatchState(area, ward), !c.wardFirst);
+    EXPECT_EQ(work.ChooseWorstSavedState(), c.wardFirst ? 1u : 0u);
+  }
+}
+
 TEST_F(RankingStateTest, ElementPoints) {
   TestWorkspace::AddCandidates(work.first, 2, true);
   MatchState& state = work.m_matchState;

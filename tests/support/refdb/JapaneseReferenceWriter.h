@@ -234,16 +234,11 @@ class JapaneseAreaReferenceWriter {
     m_areaCodes.emplace_back();
     Name("1_", city, id);
     // The completion file also keys a municipality's own area by its name
-    // without the closing 市, 区, 町 or 村, as a user begins to type it
-    // ("函館" for 函館市).
-    if (ward.empty() && town.empty()) {
-      for (const char* suffix : {"\xE5\xB8\x82", "\xE5\x8C\xBA", "\xE7\x94\xBA", "\xE6\x9D\x91"}) {
-        const std::string end(suffix);
-        if (city.size() > end.size() + 3 && city.compare(city.size() - end.size(), end.size(), end) == 0) {
-          Name("1_", city.substr(0, city.size() - end.size()), id, m_stemKeys);
-        }
-      }
-    }
+    // without the closing 市, 区, 町, 村 or 郡, as a user begins to type it
+    // ("函館" for 函館市, "堺" for 堺市); a city with wards and a county by
+    // the own areas of their wards, towns and villages ("名古屋" for
+    // 名古屋市中区, "西多摩" for 西多摩郡瑞穂町).
+    if (town.empty()) Stem(city, id);
     if (!ward.empty()) Name("2_", ward, id);
     if (!town.empty()) Name("3_", town, id);
     if (!prefecture.empty()) Name("P_", prefecture, id);
@@ -403,6 +398,17 @@ class JapaneseAreaReferenceWriter {
 
  private:
   void Name(const std::string& prefix, const std::string& name, std::uint32_t id) { Name(prefix, name, id, m_keys); }
+  // The completion keys of municipality `name` without its closing 市, 区,
+  // 町, 村 or 郡, when something is left.
+  void Stem(const std::string& name, std::uint32_t id) {
+    for (const char* suffix : {"\xE5\xB8\x82", "\xE5\x8C\xBA", "\xE7\x94\xBA", "\xE6\x9D\x91", "\xE9\x83\xA1"}) {
+      const std::string end(suffix);
+      if (name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0) {
+        Name("1_", name.substr(0, name.size() - end.size()), id, m_stemKeys);
+        return;
+      }
+    }
+  }
   void Name(const std::string& prefix, const std::string& name, std::uint32_t id,
             std::map<std::string, std::vector<std::uint32_t>>& keys) {
     for (const bool compact : {false, true}) {
