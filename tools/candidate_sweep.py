@@ -41,6 +41,7 @@ import sys
 import unicodedata
 from collections import defaultdict
 
+from locality_sweep import JPN_PREFECTURES
 from sample_host import run_sample_results
 
 DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo")
@@ -173,13 +174,6 @@ COUNTRIES = {"AUS": aus, "USA": usa, "CAN": can, "BRA": bra, "FRA": fra, "NZL": 
 TOLD_BY = {"AUS": "province", "USA": "province", "CAN": "province", "BRA": "province",
            "FRA": "code", "NZL": "code", "GBR": "name", "JPN": "jpn"}
 
-JPN_PREFECTURES = (
-    "北海道", "青森県", "岩手県", "宮城県", "秋田県", "山形県", "福島県", "茨城県", "栃木県",
-    "群馬県", "埼玉県", "千葉県", "東京都", "神奈川県", "新潟県", "富山県", "石川県", "福井県",
-    "山梨県", "長野県", "岐阜県", "静岡県", "愛知県", "三重県", "滋賀県", "京都府", "大阪府",
-    "兵庫県", "奈良県", "和歌山県", "鳥取県", "島根県", "岡山県", "広島県", "山口県", "徳島県",
-    "香川県", "愛媛県", "高知県", "福岡県", "佐賀県", "長崎県", "熊本県", "大分県", "宮崎県",
-    "鹿児島県", "沖縄県")
 
 
 def result_localities(result):
