@@ -27,3 +27,28 @@ def run_sample(sample, database, country, mode, addresses, single_line=False, ch
             key, value = line.strip().split(": ", 1)
             current.setdefault(key, value)
     return answers
+
+
+def run_sample_results(sample, database, country, mode, addresses, max_results):
+    """Every result of each address, in order: one dictionary per address
+    with "input", "ProcessStatus" and "results", a list of dictionaries of
+    the result's "Key N: value" lines ("Locality 1", "Province 1",
+    "PostalCode 1", ...), at most `max_results` of them."""
+    args = [sample, "--database", database, "--default-country", country, "--mode", mode,
+            "--max-results", str(max_results)]
+    out = subprocess.run(args + list(addresses), capture_output=True, text=True).stdout
+    answers, current, result = [], None, None
+    for line in out.splitlines():
+        if line.startswith("address: "):
+            current = {"input": line[len("address: "):], "results": []}
+            answers.append(current)
+            result = None
+        elif current is None:
+            continue
+        elif line.startswith("  result "):
+            result = {}
+            current["results"].append(result)
+        elif ": " in line.strip():
+            key, value = line.strip().split(": ", 1)
+            (result if result is not None else current).setdefault(key, value)
+    return answers

@@ -12,6 +12,12 @@
   void RunCompletionLookups();
   void SelectResultMatchStates();
   void KeepCloseRivals(ZBRL::BitSet& selected, std::uint64_t& count, std::uint64_t best);
+  // True when the input is a place typed alone (no street-side term, no
+  // postal code) and the state's locality begins with the letters
+  // of the locality typed (STONEHAVEN and FORD END of "Stone" and "Ford"):
+  // a name a type-ahead list shows beside the exact one, kept in the
+  // ranking and the selection however far below it it scores.
+  bool CompletesTypedPlace(const MatchState& state) const;
   // A strong first state whose postal code matched only weakly narrows the
   // search to that postal code: the main sets are rebuilt from it and their
   // postal-code scopes go to the completion store.

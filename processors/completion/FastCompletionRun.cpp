@@ -12,6 +12,7 @@
 #include "processors/candidates/PlaceOnlyCandidates.h"
 #include "processors/results/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
+#include "text/passes/LatinTransliteration.h"
 
 namespace QV {
 namespace {
@@ -22,6 +23,67 @@ constexpr std::int32_t kLevelWeak = 7;
 constexpr std::int32_t kLevelNone = 8;
 constexpr std::int32_t kPerfect = 1000000;
 constexpr std::uint32_t kStreetSideKinds = 0x611F;
+constexpr std::uint32_t kPostalCodeKind = 0x20;
+
+// The letters of a name in a test of typed letters, at most kMaxLetters of
+// them: base letters in capitals, the separators (blank, hyphen,
+// apostrophe, full stop) passed over, and the words SAINT and SAINTE as ST
+// and STE, as a user writes them either way. A last word not followed by a
+// separator is taken as it stands when `lastWordCut` is set (typed text
+// ending in "SAINT" may go on as SAINTES).
+constexpr std::uint32_t kMaxLetters = 96;
+struct NameLetters {
+  char16_t units[kMaxLetters];
+  std::uint32_t count = 0;
+};
+
+char16_t TypedLetter(char16_t unit) {
+  if (unit == u' ' || unit == u'-' || unit == u'\'' || unit == u'.' || unit == u'\u2019') return 0;
+  const char16_t base = LatinBaseLetter(unit);
+  if (base != 0) unit = base;
+  return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
+}
+
+void LettersOf(const UniString& text, bool lastWordCut, NameLetters& out) {
+  const char16_t* units = text.GetUnits();
+  const std::uint32_t length = text.GetUnitLength();
+  out.count = 0;
+  std::uint32_t wordStart = 0;
+  for (std::uint32_t i = 0; i <= length && out.count < kMaxLetters; ++i) {
+    const char16_t letter = i < length ? TypedLetter(units[i]) : 0;
+    if (letter != 0) {
+      out.units[out.count++] = letter;
+      continue;
+    }
+    // A word ends here: SAINT and SAINTE shrink to ST and STE.
+    const std::uint32_t n = out.count - wordStart;
+    const bool whole = i < length || !lastWordCut;
+    char16_t* w = out.units + wordStart;
+    if (whole && (n == 5 || n == 6) && w[0] == u'S' && w[1] == u'A' && w[2] == u'I' &&
+        w[3] == u'N' && w[4] == u'T' && (n == 5 || w[5] == u'E')) {
+      w[1] = u'T';
+      if (n == 6) w[2] = u'E';
+      out.count = wordStart + (n == 5 ? 2 : 3);
+    }
+    wordStart = out.count;
+  }
+}
+
+// `name` begins with the letters of `typed`, accents, case, separators and
+// SAINT against ST aside ("Stone" begins STONEHAVEN and STONEY STANTON,
+// "Acara" ACARAÚ, "Saint-Leonard" ST LEONARD DE NOBLAT); false for a typed
+// text without letters.
+bool BeginsWithTypedLetters(const UniString& name, const UniString& typed) {
+  NameLetters n, t;
+  LettersOf(typed, true, t);
+  if (t.count == 0) return false;
+  LettersOf(name, false, n);
+  if (n.count < t.count) return false;
+  for (std::uint32_t i = 0; i < t.count; ++i) {
+    if (n.units[i] != t.units[i]) return false;
+  }
+  return true;
+}
 
 void Unselect(ZBRL::BitSet& set, std::uint64_t bit, std::uint64_t& count) {
   if (!TestBit(set, bit)) return;
@@ -44,6 +106,13 @@ bool CountryProcessor::HasStrongPlaceTerm() const {
     }
   }
   return false;
+}
+
+bool CountryProcessor::CompletesTypedPlace(const MatchState& s) const {
+  if ((m_ui32TermSummary & (kStreetSideKinds | kPostalCodeKind)) != 0) return false;
+  const ElementMatch* locality = s.MatchAt(0, kTermLocality);
+  return locality != nullptr && locality->m_pInputTerm != nullptr &&
+         BeginsWithTypedLetters(locality->m_usText, locality->m_pInputTerm->m_usNormalizedText);
 }
 
 void CountryProcessor::ComposeSelectedSearchKeys() {
@@ -217,7 +286,7 @@ void CountryProcessor::SelectResultMatchStates() {
         s.m_i32Score = std::max(0, s.m_i32Score - 80000);
       }
     } else if (!m_savedReferences[k].m_bsCompared.Any() && s.m_i32Score <= 949999 && dominated &&
-               !exact && m_i32BestScore >= kPerfect) {
+               !exact && m_i32BestScore >= kPerfect && !CompletesTypedPlace(s)) {
       continue;
     }
     Select(selected, k, count);

@@ -318,10 +318,12 @@ void CountryProcessor::RankCurrentCandidate() {
     return reject();
   }
 
-  // 10. The window test.
+  // 10. The window test. A name that begins with the letters of a place
+  // typed alone is kept however far below the best it scores (FORD END
+  // beside FORD): a type-ahead list shows every such name that fits.
   const std::int64_t c = current.m_i32Score;
   const std::int64_t best = m_i32BestScore;
-  if (c + w < best) return reject();
+  if (c + w < best && !(fast && CompletesTypedPlace(current))) return reject();
   if (c > best + w) {
     m_bDominanceValid = 0;
     ResetSavedMatchStates();
@@ -337,10 +339,13 @@ void CountryProcessor::RankCurrentCandidate() {
   } else if (c < m_i32LowestScore) {
     m_i32LowestScore = current.m_i32Score;
   }
+  // The ranked candidates the window leaves behind give their slots up,
+  // except the names a place typed alone begins (as above).
   bool taken = false;
   for (std::uint64_t k = 0; k < ranked; ++k) {
     const std::int32_t t = m_matchStates[k].m_i32Score;
     if (t <= 0 || static_cast<std::int64_t>(t) + w >= m_i32BestScore) continue;
+    if (fast && CompletesTypedPlace(m_matchStates[k])) continue;
     if (fast) {
       CandidateComparison b;
       BuildRankedComparison(b, k, mode);

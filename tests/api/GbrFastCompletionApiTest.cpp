@@ -103,15 +103,15 @@ class GbrTownsOfOnePrefixTest : public GbrFastCompletionApiTest {
 };
 
 // The towns the letters begin are all listed, best first: a town typed
-// whole stands alone, its letters typed in part put it first before the
-// longer names; towns of equal completion come in the order of the
-// alphabet, whatever the order of the file.
+// whole, or its letters typed in part, put it first before the longer
+// names; towns of equal completion come in the order of the alphabet,
+// whatever the order of the file.
 TEST_F(GbrTownsOfOnePrefixTest, TownsOfThePrefixInTheirOrder) {
   const struct {
     const char* typed;
     std::vector<std::string> towns;
   } cases[] = {
-      {"Amble", {"AMBLE"}},
+      {"Amble", {"AMBLE", "AMBLESIDE", "AMBLESTON"}},
       {"Ambl", {"AMBLE", "AMBLESIDE", "AMBLESTON"}},
       {"Aberd", {"ABERDARE", "ABERDEEN", "ABERDOUR"}},
   };

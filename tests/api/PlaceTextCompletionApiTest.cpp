@@ -84,6 +84,10 @@ TEST_F(PlaceTextCompletionApiTest, TownAsTextIsCompletedAsItsLine) {
     // What the complete text lists after the line's results: the streets
     // of other towns it also completes into.
     std::vector<std::string> streetsAfter;
+    // What the complete text lists before those streets where it is not the
+    // line's results (a text read as a street too lists only the towns
+    // whose first word it is, not the longer names it begins).
+    std::vector<std::string> textPlaces = {};
   } cases[] = {
       // A town of one entry: its postcode is added.
       {"NZL", "Gisborne", {"GISBORNE 4010"}, {}},
@@ -95,11 +99,13 @@ TEST_F(PlaceTextCompletionApiTest, TownAsTextIsCompletedAsItsLine) {
       // the street after it, never in its place.
       {"DEU", "Berlin", {"Berlin"}, {"Düsseldorf 40212 / Berliner Allee"}},
       {"GBR", "Oxford", {"OXFORD"}, {"MANCHESTER M1 7ED / OXFORD ROAD", "MANCHESTER M1 7ED / OXFORD ROAD"}},
-      // The same for a town beside other towns its name begins.
+      // The same for a town beside other towns its name begins, of one
+      // word or of two.
       {"GBR",
        "CHURCH",
-       {"CHURCH", "CHURCH FENTON", "CHURCH STRETTON"},
-       {"LIVERPOOL L1 1DA / CHURCH STREET", "LIVERPOOL L1 1DA / CHURCH STREET"}},
+       {"CHURCH", "CHURCH FENTON", "CHURCH STRETTON", "CHURCHDOWN", "CHURCHILL"},
+       {"LIVERPOOL L1 1DA / CHURCH STREET", "LIVERPOOL L1 1DA / CHURCH STREET"},
+       {"CHURCH", "CHURCH FENTON", "CHURCH STRETTON"}},
       // A town whose own streets the text's street reading looks up by its
       // first letters (BOYLSTON ST of Boston, BROAD STREET of Birmingham):
       // the town alone, as its line, not the town completed into them.
@@ -114,7 +120,7 @@ TEST_F(PlaceTextCompletionApiTest, TownAsTextIsCompletedAsItsLine) {
       SCOPED_TRACE(std::string(c.country) + " " + c.text + (complete ? " (complete)" : " (line)"));
       Process(c.country, c.text, complete);
       EXPECT_EQ(Status(), "Q3");
-      std::vector<std::string> expected = c.places;
+      std::vector<std::string> expected = complete && !c.textPlaces.empty() ? c.textPlaces : c.places;
       if (complete) expected.insert(expected.end(), c.streetsAfter.begin(), c.streetsAfter.end());
       EXPECT_EQ(Places(std::string(c.country) == "USA"), expected);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/processors/base/CountryProcessorFixture.h"
+#include "tests/processors/base/WideTextSupport.h"
 #include "processors/results/ResultSettingCodes.h"
 #include "text/constants/CountryIndex.h"
 
@@ -17,6 +18,7 @@ using ProcessorTesting::CountryProcessorFixture;
 class CompletionProbe : public CountryProcessor {
  public:
   using CountryProcessor::CountryProcessor;
+  using CountryProcessor::CompletesTypedPlace;
   using CountryProcessor::ComputeCandidateScore;
   using CountryProcessor::HasStrongPlaceTerm;
   using CountryProcessor::IsMatchStateIncomplete;
@@ -452,6 +454,48 @@ TEST_F(FastCompletionTest, WeakStateIsRaisedUpToTheTop) {
     p.SelectResultMatchStates();
     EXPECT_EQ(p.ResultLevel(), 7);
     EXPECT_EQ(p.m_matchStates[0].m_i32Score, c.raised) << c.total << " " << c.streetSideTerm;
+  }
+}
+
+// A state completes the place typed alone when its locality begins with
+// the typed letters, case, accents, separators and SAINT against ST aside
+// (the last typed word may be cut short: SAINT goes on as SAINTES); a
+// street-side term or a postal code in the input makes it no place typed
+// alone. Such a state is listed beside the exact name, whatever its total.
+TEST_F(FastCompletionTest, StateCompletesThePlaceTypedAlone) {
+  struct Case {
+    const char16_t* typed;
+    const char16_t* locality;
+    std::uint32_t summary;
+    bool completes;
+  };
+  const Case cases[] = {
+      {u"STONE", u"STONE", 0x40, true},
+      {u"STONE", u"STONEHAVEN", 0x40, true},
+      {u"Stone", u"STONEY STANTON", 0x40, true},
+      {u"FORD", u"FORD END", 0x40, true},
+      {u"ASHTON UNDER", u"ASHTON-UNDER-LYNE", 0x40, true},
+      {u"acara", u"ACARA\u00DA", 0x40, true},
+      {u"SAINT-LEONARD", u"ST LEONARD DE NOBLAT", 0x40, true},
+      {u"ST LEONARD", u"SAINT LEONARD DES BOIS", 0x40, true},
+      {u"STE ANNE", u"SAINTE-ANNE-DES-MONTS", 0x40, true},
+      {u"SAINT", u"SAINTES", 0x40, true},
+      {u"STONE", u"STOKE", 0x40, false},
+      {u"STONEHAVEN", u"STONE", 0x40, false},
+      {u"SAINT LEONARD", u"SAINTES", 0x40, false},
+      {u"-", u"STONE", 0x40, false},
+      {u"STONE", u"STONEHAVEN", 0x40 | 0x1, false},
+      {u"STONE", u"STONEHAVEN", 0x40 | 0x20, false},
+  };
+  for (const Case& c : cases) {
+    CompletionProbe& p = Make();
+    InputTerm& term = p.m_inputTermRows[kTermLocality].AppendNew();
+    term.m_usNormalizedText = ProcessorTesting::Wide(c.typed);
+    ElementMatch& locality = p.Level1(kTermLocality);
+    locality.m_usText = ProcessorTesting::Wide(c.locality);
+    locality.m_pInputTerm = &term;
+    p.m_ui32TermSummary = c.summary;
+    EXPECT_EQ(p.CompletesTypedPlace(p.m_matchState), c.completes) << "case " << (&c - cases);
   }
 }
 

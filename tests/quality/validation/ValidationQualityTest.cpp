@@ -33,7 +33,10 @@
 // "FRANKLIN|TN;FRANKLIN|MA", the part after "|" being a result's province
 // (its first Province item) or its postal code. A listed locality is found
 // in a result whose first Locality item is that name, or whose first two or
-// three Locality items written together are (名古屋市中区). Per file the
+// three Locality items written together are (名古屋市中区). An input piece
+// "MaxResultCount=N" is no address element: the case asks for at most N
+// results (1 to 100; the default 20), as a type-ahead list of another size
+// does. Per file the
 // test fails when fewer cases pass than recorded (a regression) and says so
 // when more pass, so that the record is raised with each mend. Each failing
 // case is listed with what the engine gave.
@@ -143,6 +146,24 @@ constexpr char kRecordPrefix[] = "# recorded passing cases: ";
 // handed in with FormatAddressComplete SINGLE_LINE.
 constexpr char kCompletePrefix[] = "AddressComplete=";
 
+// An input piece "MaxResultCount=N" (1 to 100) is no address element: it
+// sets the result count of the case (the default 20).
+constexpr char kMaxResultsPrefix[] = "MaxResultCount=";
+
+// The digits of a piece "MaxResultCount=N" of `input`; empty without one.
+std::string MaxResultCountOf(const std::string& input) {
+  std::stringstream pieces(input);
+  for (std::string piece; std::getline(pieces, piece, ',');) {
+    while (!piece.empty() && piece[0] == ' ') piece.erase(0, 1);
+    if (piece.compare(0, sizeof kMaxResultsPrefix - 1, kMaxResultsPrefix) != 0) continue;
+    const std::string digits = piece.substr(sizeof kMaxResultsPrefix - 1);
+    if (!digits.empty() && digits.size() <= 3 && digits.find_first_not_of("0123456789") == std::string::npos) {
+      return digits;
+    }
+  }
+  return "";
+}
+
 // "…/validation_cases_FRA.tsv" -> "FRA"; empty for any other name.
 std::string CountryOfCaseFile(const std::string& path) {
   const std::string name = path.substr(path.find_last_of('/') + 1);
@@ -245,7 +266,8 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     // The CERTIFIED databases come first: the US CASS set is opened only so.
-    std::string config = "<SetConfig><General/>";
+    // The engine's limit allows the most results a case may ask for.
+    std::string config = "<SetConfig><General MaxResultCount=\"100\"/>";
     for (const bool certified : {true, false}) {
       for (const std::string& name : DemoFiles()) {
         if ((DeclaredType(name) == "CERTIFIED") != certified) continue;
@@ -269,10 +291,13 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
   bool Submit(const ValidationCase& c, const std::string& country, QV_STATUS& status,
               std::string& got) {
     const bool complete = c.input.compare(0, sizeof kCompletePrefix - 1, kCompletePrefix) == 0;
+    const std::string maxResults = complete ? "" : MaxResultCountOf(c.input);
     const std::string xml = "<Parameters><Process Mode=\"" + c.mode +
                             "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"" + country +
                             (complete ? "\" FormatAddressComplete=\"SINGLE_LINE" : "") +
-                            "\"/><Result Encoding=\"UTF-8\"/></Parameters>";
+                            "\"/><Result Encoding=\"UTF-8\"" +
+                            (maxResults.empty() ? "" : " MaxResultCount=\"" + maxResults + "\"") +
+                            "/></Parameters>";
     if (QV_SetParametersXML(m_ao, xml.c_str(), 0, nullptr) > 899) {
       got = "parameters refused: " + Extended(m_ao);
       return false;
@@ -292,7 +317,7 @@ class ValidationQuality : public ::testing::TestWithParam<std::string> {
     std::stringstream pieces(c.input);
     for (std::string piece; std::getline(pieces, piece, ',');) {
       while (!piece.empty() && piece[0] == ' ') piece.erase(0, 1);
-      if (piece.empty()) continue;
+      if (piece.empty() || piece.compare(0, sizeof kMaxResultsPrefix - 1, kMaxResultsPrefix) == 0) continue;
       const std::size_t eq = piece.find('=');
       if (eq != std::string::npos && eq > 0 &&
           piece.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") == eq) {
