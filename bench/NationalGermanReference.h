@@ -1,6 +1,6 @@
 // A national-size German reference file for the scale benchmarks, written
-// by the German writer of the demonstration database
-// (tools/demo/GermanDemoReference.h): the
+// through the writer of the demonstration database's German files
+// (tests/support/refdb/GermanReferenceFiles.h): the
 // German places of the committed GeoNames extract
 // (tools/lexicon/sources/places.tsv) as localities, each in one of the
 // sixteen federal states and with one to three synthetic postal codes, and
@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/demo/GermanDemoReference.h"
+#include "tests/support/refdb/GermanReferenceFiles.h"
 
 namespace QV::Bench {
 
@@ -139,7 +139,7 @@ inline NationalGermanReference WriteNationalGermanReference(const std::string& d
     std::getline(in, have);
     reuse = have == wanted;
   }
-  Demo::GermanDemoReference files;
+  Testing::GermanReferenceFiles files;
   std::vector<std::size_t> index(places.size());
   std::vector<std::vector<std::string>> codes(places.size());
   std::uint32_t nextCode = 1001;

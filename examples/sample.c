@@ -166,7 +166,7 @@ static const char* AddressTypeWords(const char* type) {
   static const char* const kTypes[][2] = {
       {"S", "street address"},     {"P", "delivery-service address (PO box and the like)"},
       {"B", "building"},           {"F", "organization (a firm)"},
-      {"L", "locality only"},      {"U", "undecided"},
+      {"L", "organization without its street"}, {"U", "undecided"},
       {"R", "rural delivery"},     {"H", "high-rise"},
       {"G", "general delivery"}};
   for (size_t i = 0; i < sizeof kTypes / sizeof kTypes[0]; ++i) {

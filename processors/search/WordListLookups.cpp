@@ -23,7 +23,8 @@ constexpr std::uint32_t kWideEntryIds = 100;
 constexpr std::uint32_t kShorterPrefixIds = 600;
 constexpr std::uint32_t kLastDrop = 5;
 // The one-letter-away keys of a word no key answers: words of 5 letters or
-// more, at most a few hits, each counted as a key of two dropped letters.
+// more, at most a few hits, each given drop count 2, as the key without its
+// last letter.
 constexpr std::uint64_t kOneEditShortest = 5;
 constexpr std::uint32_t kOneEditHits = 4;
 constexpr std::uint32_t kOneEditDrop = 2;
@@ -42,9 +43,10 @@ UniString Joined(ZBRL::Allocator* allocator, const UniString& a, const char* sep
   return s;
 }
 
-// A hit from `from` on whose key lost at most the word's last letter: a
-// shorter key (a prefix of two or more letters fewer) may be of another
-// name, so the keys one letter away are looked up beside it.
+// Whether a hit from `from` on has drop count 2 at most: the whole key (1), the key
+// without its last letter (2) or a key one letter away (counted 2). A
+// shorter key (a prefix two or more letters fewer, drop count 3 and up) may
+// be of another name, so the keys one letter away are looked up beside it.
 bool HasCloseHit(const WordHitList& list, std::uint64_t from) {
   for (std::uint64_t i = from; i < list.Count(); ++i) {
     if (list[i].info.dropCount <= kOneEditDrop) return true;

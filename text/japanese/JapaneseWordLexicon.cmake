@@ -19,6 +19,5 @@ add_custom_command(
           ${CMAKE_CURRENT_SOURCE_DIR}/tools/japanese/special_words.tsv
   COMMENT "Generating the Japanese word lexicon"
   VERBATIM)
-set_source_files_properties(${QV_JAPANESE_LEXICON_DIR}/JapaneseWordLexiconData.cpp PROPERTIES
-                            OBJECT_DEPENDS ${QV_JAPANESE_LEXICON_DIR}/JapaneseWordLexicon.bin)
+qv_assembler_data_stub(${QV_JAPANESE_LEXICON_DIR}/JapaneseWordLexiconData.cpp ${QV_JAPANESE_LEXICON_DIR}/JapaneseWordLexicon.bin)
 target_sources(qv_text PRIVATE ${QV_JAPANESE_LEXICON_DIR}/JapaneseWordLexiconData.cpp)

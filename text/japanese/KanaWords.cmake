@@ -15,6 +15,5 @@ add_custom_command(
           ${CMAKE_CURRENT_SOURCE_DIR}/tools/japanese/words.tsv
   COMMENT "Generating the kana word trie"
   VERBATIM)
-set_source_files_properties(${QV_KANA_WORDS_DIR}/KanaWordsData.cpp PROPERTIES
-                            OBJECT_DEPENDS ${QV_KANA_WORDS_DIR}/KanaWords.bin)
+qv_assembler_data_stub(${QV_KANA_WORDS_DIR}/KanaWordsData.cpp ${QV_KANA_WORDS_DIR}/KanaWords.bin)
 target_sources(qv_text PRIVATE ${QV_KANA_WORDS_DIR}/KanaWordsData.cpp)

@@ -20,6 +20,5 @@ add_custom_command(
           ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen_word_tables.py ${QV_JAPANESE_READING_SOURCES}
   COMMENT "Generating the Japanese reading dictionary"
   VERBATIM)
-set_source_files_properties(${QV_JAPANESE_READING_DIR}/JapaneseReadingData.cpp PROPERTIES
-                            OBJECT_DEPENDS ${QV_JAPANESE_READING_DIR}/JapaneseReadings.bin)
+qv_assembler_data_stub(${QV_JAPANESE_READING_DIR}/JapaneseReadingData.cpp ${QV_JAPANESE_READING_DIR}/JapaneseReadings.bin)
 target_sources(qv_text PRIVATE ${QV_JAPANESE_READING_DIR}/JapaneseReadingData.cpp)

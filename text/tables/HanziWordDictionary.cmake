@@ -21,6 +21,5 @@ add_custom_command(
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen_hanzi_words.py ${QV_HANZI_WORD_SOURCES}
   COMMENT "Generating the Chinese word dictionary"
   VERBATIM)
-set_source_files_properties(${QV_HANZI_WORD_DIR}/HanziWordData.cpp PROPERTIES
-                            OBJECT_DEPENDS ${QV_HANZI_WORD_DIR}/HanziWords.bin)
+qv_assembler_data_stub(${QV_HANZI_WORD_DIR}/HanziWordData.cpp ${QV_HANZI_WORD_DIR}/HanziWords.bin)
 target_sources(qv_text PRIVATE ${QV_HANZI_WORD_DIR}/HanziWordData.cpp)

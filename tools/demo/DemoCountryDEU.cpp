@@ -2,7 +2,7 @@
 // (FASTCOMPLETION) from the authored lists german_localities.tsv
 // (locality, federal state, alternative names separated by ";") and
 // german_streets.tsv (locality, street, postal code, house-number range),
-// through GermanDemoReference.
+// through GermanReferenceFiles.
 //
 // Refused: lines without their fields, names outside Latin-1 or with a key
 // shorter than three letters, a locality listed twice, streets of an
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/refdb/GermanReferenceFiles.h"
 #include "tools/demo/DemoCountry.h"
 #include "tools/demo/DemoInput.h"
-#include "tools/demo/GermanDemoReference.h"
 
 namespace QV::Demo {
 
@@ -38,7 +38,7 @@ std::vector<DemoFile> BuildGermanDemoFiles(const std::vector<std::string>& input
   const std::string& streetPath = inputs.at(1);
   const std::vector<DemoRow> localityRows = ReadDemoRows(localityPath);
   const std::vector<DemoRow> streetRows = ReadDemoRows(streetPath);
-  GermanDemoReference files;
+  Testing::GermanReferenceFiles files;
   // The demonstration file is small: it carries the edge keys that find a
   // name misspelt in a consonant.
   files.WriteEdgeKeys(true);

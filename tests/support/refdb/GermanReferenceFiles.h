@@ -1,14 +1,15 @@
-// GermanDemoReference: the two German reference files of the
-// demonstration database, laid out side by side from one list of
-// localities and streets: "DEU5BI.MD" (BATCH and INTERACTIVE, the form of
-// a national file: GermanReferenceWriter) and "DEU5FC.MD"
-// (FASTCOMPLETION: CompletionReferenceWriter, every street keyed by its
+// GermanReferenceFiles: the two German reference files of a database, laid
+// out side by side from one list of localities and streets: "DEU5BI.MD"
+// (BATCH and INTERACTIVE, the form of a national file:
+// GermanReferenceWriter) and "DEU5FC.MD" (FASTCOMPLETION:
+// CompletionReferenceWriter, every street keyed by its
 // first two letters under its postal code, under its locality's scope and
-// without scope: "#10115~CH", "12~CH", "~CH"). The German entry of
-// qv_demo_database and the national-size file of the scale benchmarks
-// (bench/NationalGermanReference.h) both write through it.
+// without scope: "#10115~CH", "12~CH", "~CH"). The German entry of the
+// demonstration database (tools/demo/DemoCountryDEU.cpp) and the
+// national-size file of the scale benchmarks (bench/NationalGermanReference.h)
+// both write through it.
 //
-//     GermanDemoReference files;
+//     QV::Testing::GermanReferenceFiles files;
 //     const std::size_t berlin = files.AddLocality("Berlin", "Berlin");
 //     files.AddStreet(berlin, "Chausseestra\xDF" "e", "10115", "1-130");
 //     WriteFile(dir + "/DEU5BI.MD", files.BuildBatch());
@@ -19,8 +20,8 @@
 //
 // Thread-safety: one object per caller.
 
-#ifndef QV_TOOLS_DEMO_GERMANDEMOREFERENCE_H
-#define QV_TOOLS_DEMO_GERMANDEMOREFERENCE_H
+#ifndef QV_TESTS_SUPPORT_REFDB_GERMANREFERENCEFILES_H
+#define QV_TESTS_SUPPORT_REFDB_GERMANREFERENCEFILES_H
 
 #include <memory>
 #include <string>
@@ -32,13 +33,13 @@
 #include "tests/support/refdb/HintWordTables.h"
 #include "text/constants/CountryIndex.h"
 
-namespace QV::Demo {
+namespace QV::Testing {
 
-class GermanDemoReference {
+class GermanReferenceFiles {
  public:
-  GermanDemoReference() : m_completion(true) {}
-  GermanDemoReference(const GermanDemoReference&) = delete;
-  GermanDemoReference& operator=(const GermanDemoReference&) = delete;
+  GermanReferenceFiles() : m_completion(true) {}
+  GermanReferenceFiles(const GermanReferenceFiles&) = delete;
+  GermanReferenceFiles& operator=(const GermanReferenceFiles&) = delete;
 
   // A locality in its federal state; returns its index for the calls below.
   std::size_t AddLocality(const std::string& name, const std::string& state) {
@@ -78,12 +79,12 @@ class GermanDemoReference {
   // of several words ("Zeil 50, 60313 Frankfurt am Main") is never tagged
   // and the text finds nothing. Call before the first AddLocality.
   void WriteHintLocalityWords() {
-    m_hintWords = std::make_unique<Testing::HintWordTables>(m_completion.data, Country::kDEU);
+    m_hintWords = std::make_unique<HintWordTables>(m_completion.data, Country::kDEU);
   }
 
   // The files' bytes (laid out on the first call).
-  Testing::ByteVector& BuildBatch() { return m_batch.Build(); }
-  Testing::ByteVector& BuildCompletion() {
+  ByteVector& BuildBatch() { return m_batch.Build(); }
+  ByteVector& BuildCompletion() {
     if (m_hintWords) {
       m_hintWords->Finish();
       m_hintWords.reset();
@@ -92,12 +93,12 @@ class GermanDemoReference {
   }
 
  private:
-  Testing::GermanReferenceWriter m_batch;
-  Testing::CompletionReferenceWriter m_completion;
-  std::unique_ptr<Testing::HintWordTables> m_hintWords;  // while the locality words are written
+  GermanReferenceWriter m_batch;
+  CompletionReferenceWriter m_completion;
+  std::unique_ptr<HintWordTables> m_hintWords;  // while the locality words are written
   std::vector<std::pair<std::size_t, std::size_t>> m_localities;  // (batch, completion) index
 };
 
-}  // namespace QV::Demo
+}  // namespace QV::Testing
 
-#endif  // QV_TOOLS_DEMO_GERMANDEMOREFERENCE_H
+#endif  // QV_TESTS_SUPPORT_REFDB_GERMANREFERENCEFILES_H
