@@ -777,7 +777,7 @@ std::size_t UnnumberedStreetEnd(const std::vector<std::u16string_view>& w, std::
       if (i == from && !InList(kLoneStreetTypes, w[i])) continue;
       // A written directional after the type ends a New Zealand street
       // ("Customs Street East").
-      if (country == Country::kNZL && i + 2 < end && InList(kWrittenDirectionals, w[i + 1]))
+      if (country == Country::kNZL && i + 1 < end && InList(kWrittenDirectionals, w[i + 1]))
         return i + 2;
       return i + 1;
     }

@@ -833,5 +833,24 @@ TEST_F(OneLineParseTest, BuildingNameBeforeTheStreetWithoutCommas) {
   }
 }
 
+// A building's name on a piece or a line of its own above the numbered
+// street is the building, not a second street.
+TEST_F(OneLineParseTest, BuildingNameAboveTheStreet) {
+  const std::vector<std::vector<const char*>> inputs = {
+      {"The Old Mill, 12 Bridge Street, Bath BA2 4AS"},
+      {"The Old Mill", "12 Bridge Street", "Bath", "BA2 4AS"},
+  };
+  for (const auto& lines : inputs) {
+    SCOPED_TRACE(lines.front());
+    ParseInput("DefaultCountryISO3=\"GBR\"", lines);
+    EXPECT_EQ(Upper(Element("Building")), "THE OLD MILL");
+    EXPECT_EQ(Element("Number"), "12");
+    EXPECT_EQ(Upper(Element("Street")), "BRIDGE STREET");
+    EXPECT_EQ(Items("Street"), 1u);
+    EXPECT_EQ(Upper(Element("Locality")), "BATH");
+    EXPECT_EQ(Element("PostalCode"), "BA2 4AS");
+  }
+}
+
 }  // namespace
 }  // namespace QV

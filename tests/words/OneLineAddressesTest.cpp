@@ -492,6 +492,7 @@ TEST_F(OneLineAddressesTest, NameBeforeTheStreetWithoutCommas) {
       {u"Rialto Towers 525 Collins Street Melbourne VIC 3000", Country::kAUS,
        u"Melbourne VIC 3000"},
       {u"Harbour Chambers 12 Lambton Quay Wellington 6011", Country::kNZL, u"Wellington 6011"},
+      {u"Collier Centre Customs Street East Auckland 1010", Country::kNZL, u"Auckland 1010"},
       // No building word ends the first words, the street is a type alone, a
       // unit opens the line without a name, no postal code: no cut.
       {u"Church Hall Lane Ashford TN24 8AB", Country::kGBR, u""},
@@ -520,6 +521,7 @@ TEST_F(OneLineAddressesTest, NameBeforeTheStreetWithoutCommas) {
       {u"Brighton Pavilion Esplanade", Country::kAUS, u"Esplanade"},
       {u"Rialto Towers 525 Collins Street", Country::kAUS, u"525 Collins Street"},
       {u"Harbour Chambers 12 Lambton Quay", Country::kNZL, u"12 Lambton Quay"},
+      {u"Collier Centre Customs Street East", Country::kNZL, u"Customs Street East"},
       {u"Church Hall Lane", Country::kGBR, u""},
       {u"Rialto Towers 525 Collins Street", Country::kUSA, u""},
   };
