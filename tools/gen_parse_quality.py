@@ -487,12 +487,22 @@ AWKWARD = [
      "Building=Kingsley House"),
     ("L@GBR\tRose Cottage, Mill Lane, Ashford, TN24 8AB",
      "Country=GBR\tLocality=Ashford\tPostalCode=TN24 8AB\tStreet=Mill Lane\tBuilding=Rose Cottage"),
+    ("# A miss the engine's rules decide: a US line above the street is a building's when its",
+     "# last word is a centre word, a street type, a directional or a word of the building-name "
+     "class (Part 65.112, IsCenterWordLine); BUILDING is a unit word, so the line stays a second "
+     "delivery line and is joined to the street (Part 65.101, step 7)"),
     ("L@USA\tWrigley Building, 410 N Michigan Ave, Chicago, IL 60611",
      "Country=USA\tProvince=IL\tLocality=Chicago\tPostalCode=60611\tStreet=N Michigan Ave\t"
      "Number=410\tBuilding=Wrigley Building"),
     ("L@USA\tFlatiron Building, 175 Fifth Avenue, New York, NY 10010",
      "Country=USA\tProvince=NY\tLocality=New York\tPostalCode=10010\tStreet=Fifth Avenue\t"
      "Number=175\tBuilding=Flatiron Building"),
+    ("L@USA\tRand Tower, 527 Marquette Ave, Minneapolis, MN 55402",
+     "Country=USA\tProvince=MN\tLocality=Minneapolis\tPostalCode=55402\tStreet=Marquette Ave\t"
+     "Number=527\tBuilding=Rand Tower"),
+    ("L@USA\tSmith Tower\t506 2nd Ave\tSeattle WA 98104",
+     "Country=USA\tProvince=WA\tLocality=Seattle\tPostalCode=98104\tStreet=2nd Ave\t"
+     "Number=506\tBuilding=Smith Tower"),
     ("L@CAN\tMarine Building, 355 Burrard Street, Vancouver BC V6C 2G8",
      "Country=CAN\tProvince=BC\tLocality=Vancouver\tPostalCode=V6C 2G8\tStreet=Burrard Street\t"
      "Number=355\tBuilding=Marine Building"),

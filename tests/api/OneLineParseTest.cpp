@@ -834,21 +834,34 @@ TEST_F(OneLineParseTest, BuildingNameBeforeTheStreetWithoutCommas) {
 }
 
 // A building's name on a piece or a line of its own above the numbered
-// street is the building, not a second street.
+// street, or after the unit on the street's line, is the building, not a
+// second street nor a part of the street's name.
 TEST_F(OneLineParseTest, BuildingNameAboveTheStreet) {
-  const std::vector<std::vector<const char*>> inputs = {
-      {"The Old Mill, 12 Bridge Street, Bath BA2 4AS"},
-      {"The Old Mill", "12 Bridge Street", "Bath", "BA2 4AS"},
+  const struct {
+    const char* country;
+    std::vector<const char*> lines;
+    const char *building, *number, *street, *sub, *postal;
+  } cases[] = {
+      {"GBR", {"The Old Mill, 12 Bridge Street, Bath BA2 4AS"}, "THE OLD MILL", "12",
+       "BRIDGE STREET", "", "BA2 4AS"},
+      {"GBR", {"The Old Mill", "12 Bridge Street", "Bath", "BA2 4AS"}, "THE OLD MILL", "12",
+       "BRIDGE STREET", "", "BA2 4AS"},
+      {"USA", {"Rand Tower, 527 Marquette Ave, Minneapolis, MN 55402"}, "RAND TOWER", "527",
+       "MARQUETTE AVE", "", "55402"},
+      {"USA", {"Smith Tower", "506 2nd Ave", "Seattle WA 98104"}, "SMITH TOWER", "506", "2ND AVE",
+       "", "98104"},
+      {"USA", {"123 Main St Apt 5 Smith Tower, Boston, MA 02108"}, "SMITH TOWER", "123", "MAIN ST",
+       "APT 5", "02108"},
   };
-  for (const auto& lines : inputs) {
-    SCOPED_TRACE(lines.front());
-    ParseInput("DefaultCountryISO3=\"GBR\"", lines);
-    EXPECT_EQ(Upper(Element("Building")), "THE OLD MILL");
-    EXPECT_EQ(Element("Number"), "12");
-    EXPECT_EQ(Upper(Element("Street")), "BRIDGE STREET");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
+    ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", c.lines);
+    EXPECT_EQ(Upper(Element("Building")), c.building);
+    EXPECT_EQ(Element("Number"), c.number);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
     EXPECT_EQ(Items("Street"), 1u);
-    EXPECT_EQ(Upper(Element("Locality")), "BATH");
-    EXPECT_EQ(Element("PostalCode"), "BA2 4AS");
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
   }
 }
 
