@@ -437,6 +437,92 @@ AWKWARD = [
     ("L\tUnit 5\t88 Queen Street\tBrisbane QLD 4000\tAustralia",
      "Country=AUS\tProvince=QLD\tLocality=Brisbane\tPostalCode=4000\tStreet=Queen Street\t"
      "Number=88\tSubBuilding=Unit 5"),
+    # A house's, a building's or an estate's name before the street, on the
+    # street's line without commas (as British, Australian, New Zealand and
+    # Irish senders write it) or on a piece of its own.
+    ("L@GBR\tUnit 5 Riverside Industrial Estate Manchester M17 1AB",
+     "Country=GBR\tLocality=Manchester\tPostalCode=M17 1AB\tSubBuilding=Unit 5\t"
+     "Building=Riverside Industrial Estate"),
+    ("L@GBR\tUnit 3 Kingsway Business Park Rochdale OL16 4NW",
+     "Country=GBR\tLocality=Rochdale\tPostalCode=OL16 4NW\tSubBuilding=Unit 3\t"
+     "Building=Kingsway Business Park"),
+    ("L@GBR\tRose Cottage Mill Lane Ashford TN24 8AB",
+     "Country=GBR\tLocality=Ashford\tPostalCode=TN24 8AB\tStreet=Mill Lane\tBuilding=Rose Cottage"),
+    ("L@GBR\tIvy House Church Street Ledbury HR8 1DH",
+     "Country=GBR\tLocality=Ledbury\tPostalCode=HR8 1DH\tStreet=Church Street\t"
+     "Building=Ivy House"),
+    ("L@GBR\tThe Old Rectory Church Lane Little Gaddesden HP4 1NX",
+     "Country=GBR\tLocality=Little Gaddesden\tPostalCode=HP4 1NX\tStreet=Church Lane\t"
+     "Building=The Old Rectory"),
+    ("L@GBR\tThe Coach House 14 Station Road Cambridge CB1 2JB",
+     "Country=GBR\tLocality=Cambridge\tPostalCode=CB1 2JB\tStreet=Station Road\tNumber=14\t"
+     "Building=The Coach House"),
+    ("L@GBR\tHolly Lodge 7 Park Road Harrogate HG1 5AB",
+     "Country=GBR\tLocality=Harrogate\tPostalCode=HG1 5AB\tStreet=Park Road\tNumber=7\t"
+     "Building=Holly Lodge"),
+    ("L@AUS\tBrighton Pavilion Esplanade Brighton VIC 3186",
+     "Country=AUS\tProvince=VIC\tLocality=Brighton\tPostalCode=3186\tStreet=Esplanade\t"
+     "Building=Brighton Pavilion"),
+    ("L@AUS\tRialto Towers 525 Collins Street Melbourne VIC 3000",
+     "Country=AUS\tProvince=VIC\tLocality=Melbourne\tPostalCode=3000\tStreet=Collins Street\t"
+     "Number=525\tBuilding=Rialto Towers"),
+    ("L@AUS\tKings Centre Main Street Mornington VIC 3931",
+     "Country=AUS\tProvince=VIC\tLocality=Mornington\tPostalCode=3931\tStreet=Main Street\t"
+     "Building=Kings Centre"),
+    ("L@NZL\tHarbour Chambers 12 Lambton Quay Wellington 6011",
+     "Country=NZL\tLocality=Wellington\tPostalCode=6011\tStreet=Lambton Quay\tNumber=12\t"
+     "Building=Harbour Chambers"),
+    ("L@NZL\tRose Cottage Karori Road Karori 6012",
+     "Country=NZL\tLocality=Karori\tPostalCode=6012\tStreet=Karori Road\tBuilding=Rose Cottage"),
+    ("L@IRL\tIvy House Main Street Kinsale P17 X123",
+     "Country=IRL\tLocality=Kinsale\tPostalCode=P17 X123\tStreet=Main Street\tBuilding=Ivy House"),
+    ("L@GBR\tThe Old Mill, 12 Bridge Street, Bath BA2 4AS",
+     "Country=GBR\tLocality=Bath\tPostalCode=BA2 4AS\tStreet=Bridge Street\tNumber=12\t"
+     "Building=The Old Mill"),
+    ("L\tThe Old Mill\t12 Bridge Street\tBath\tBA2 4AS\tUnited Kingdom",
+     "Country=GBR\tLocality=Bath\tPostalCode=BA2 4AS\tStreet=Bridge Street\tNumber=12\t"
+     "Building=The Old Mill"),
+    ("L@GBR\tKingsley House, 10-12 Church Road, Hove BN3 2FL",
+     "Country=GBR\tLocality=Hove\tPostalCode=BN3 2FL\tStreet=Church Road\tNumber=10-12\t"
+     "Building=Kingsley House"),
+    ("L@GBR\tRose Cottage, Mill Lane, Ashford, TN24 8AB",
+     "Country=GBR\tLocality=Ashford\tPostalCode=TN24 8AB\tStreet=Mill Lane\tBuilding=Rose Cottage"),
+    ("# A miss the engine's rules decide: a US line above the street is a building's when its",
+     "# last word is a centre word, a street type, a directional or a word of the building-name "
+     "class (Part 65.112, IsCenterWordLine); BUILDING is a unit word, so the line stays a second "
+     "delivery line and is joined to the street (Part 65.101, step 7)"),
+    ("L@USA\tWrigley Building, 410 N Michigan Ave, Chicago, IL 60611",
+     "Country=USA\tProvince=IL\tLocality=Chicago\tPostalCode=60611\tStreet=N Michigan Ave\t"
+     "Number=410\tBuilding=Wrigley Building"),
+    ("L@USA\tFlatiron Building, 175 Fifth Avenue, New York, NY 10010",
+     "Country=USA\tProvince=NY\tLocality=New York\tPostalCode=10010\tStreet=Fifth Avenue\t"
+     "Number=175\tBuilding=Flatiron Building"),
+    ("L@USA\tRand Tower, 527 Marquette Ave, Minneapolis, MN 55402",
+     "Country=USA\tProvince=MN\tLocality=Minneapolis\tPostalCode=55402\tStreet=Marquette Ave\t"
+     "Number=527\tBuilding=Rand Tower"),
+    ("L@USA\tSmith Tower\t506 2nd Ave\tSeattle WA 98104",
+     "Country=USA\tProvince=WA\tLocality=Seattle\tPostalCode=98104\tStreet=2nd Ave\t"
+     "Number=506\tBuilding=Smith Tower"),
+    ("L@CAN\tMarine Building, 355 Burrard Street, Vancouver BC V6C 2G8",
+     "Country=CAN\tProvince=BC\tLocality=Vancouver\tPostalCode=V6C 2G8\tStreet=Burrard Street\t"
+     "Number=355\tBuilding=Marine Building"),
+    ("L@AUS\tRialto Towers, 525 Collins Street, Melbourne VIC 3000",
+     "Country=AUS\tProvince=VIC\tLocality=Melbourne\tPostalCode=3000\tStreet=Collins Street\t"
+     "Number=525\tBuilding=Rialto Towers"),
+    ("L@NZL\tHarbour Chambers, 12 Lambton Quay, Wellington 6011",
+     "Country=NZL\tLocality=Wellington\tPostalCode=6011\tStreet=Lambton Quay\tNumber=12\t"
+     "Building=Harbour Chambers"),
+    ("L@IRL\tIvy House, Main Street, Kinsale, P17 X123",
+     "Country=IRL\tLocality=Kinsale\tPostalCode=P17 X123\tStreet=Main Street\tBuilding=Ivy House"),
+    ("L@FRA\tRésidence Les Tilleuls, 12 rue des Lilas, 69003 Lyon",
+     "Country=FRA\tLocality=Lyon\tPostalCode=69003\tStreet=rue des Lilas\tNumber=12\t"
+     "Building=Résidence Les Tilleuls"),
+    ("L\tRésidence Les Tilleuls\t12 rue des Lilas\t69003 Lyon\tFrance",
+     "Country=FRA\tLocality=Lyon\tPostalCode=69003\tStreet=rue des Lilas\tNumber=12\t"
+     "Building=Résidence Les Tilleuls"),
+    ("L@DEU\tHaus Sonnenschein, Bergstraße 5, 79102 Freiburg",
+     "Country=DEU\tLocality=Freiburg\tPostalCode=79102\tStreet=Bergstraße\tNumber=5\t"
+     "Building=Haus Sonnenschein"),
     # Post boxes.
     ("L\tPO Box 1234\tSpringfield IL 62705\tUSA",
      "Country=USA\tProvince=IL\tLocality=Springfield\tPostalCode=62705\t"

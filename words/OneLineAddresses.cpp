@@ -733,6 +733,75 @@ std::size_t BritishUnitAndNameWords(const LineWords& words, std::int32_t country
   return name > 0 ? 2 + name : 0;
 }
 
+// Words that end the name of a house, a building or a venue written before
+// its street ("Rose Cottage", "The Old Mill", "Brighton Pavilion", "Rialto
+// Towers"), and the second words of the estates' and parks' names
+// ("Riverside Industrial Estate", "Kingsway Business Park").
+constexpr std::u16string_view kBuildingNameEnds =
+    u" HOUSE COTTAGE COTTAGES LODGE HALL FARM FARMHOUSE BARN MILL RECTORY VICARAGE "
+    u"PARSONAGE FORGE BAKERY GRANARY CHAPEL SMITHY DAIRY BUNGALOW VILLA MANSIONS CHAMBERS "
+    u"BUILDING BUILDINGS TOWER TOWERS CENTRE CENTER PAVILION ARCADE EXCHANGE ";
+constexpr std::u16string_view kEstateNameEnds = u" ESTATE PARK CENTRE ";
+constexpr std::u16string_view kEstateKinds =
+    u" INDUSTRIAL TRADING BUSINESS RETAIL ENTERPRISE SCIENCE TECHNOLOGY SHOPPING ";
+// Street types that name a street alone, without other words ("Esplanade").
+constexpr std::u16string_view kLoneStreetTypes = u" ESPLANADE PARADE BROADWAY STRAND ";
+
+// The countries that write a house's or a building's name before the
+// street on the street's own line, without a comma.
+bool WritesNameBeforeStreet(std::int32_t country) {
+  return country == Country::kGBR || country == Country::kAUS || country == Country::kNZL;
+}
+
+// The number of words of a building's name that opens w[from, end): two to
+// five words without digits, none a unit word, the last a word that ends a
+// building's name (or an estate's two last words); the shortest such name
+// that leaves a word after it (or, with `endsWords`, that may end them); 0
+// when the words do not start so.
+std::size_t BuildingNameWords(const std::vector<std::u16string_view>& w, std::size_t from,
+                              std::size_t end, bool endsWords = false) {
+  for (std::size_t k = from; k < end && k < from + 5; ++k) {
+    if (HasDigit(w[k]) || InList(kUnitWords, w[k])) break;
+    if (w[k] == u"PO" || w[k] == u"P.O") break;
+      if (k == from || (k + 1 >= end && !endsWords)) continue;
+    if (InList(kBuildingNameEnds, w[k]) ||
+        (InList(kEstateNameEnds, w[k]) && InList(kEstateKinds, w[k - 1]))) {
+      return k + 1 - from;
+    }
+  }
+  return 0;
+}
+
+// The end of a street without its house number that opens w[from, end):
+// after its first street type (not followed by another), a street of two
+// words at least or a type that names a street alone; 0 when none.
+std::size_t UnnumberedStreetEnd(const std::vector<std::u16string_view>& w, std::size_t from,
+                                std::size_t end, std::int32_t country) {
+  // The common types first; then the British ones, or the other types of
+  // the US list that Australian and New Zealand streets take ("Swift
+  // Manor", "Berge Ridge"), as the cut before the last line tries them.
+  const std::u16string_view more =
+      country == Country::kGBR ? kBritishStreetTypes : kOtherStreetTypes;
+  for (const std::u16string_view types : {kStreetTypes, more}) {
+    for (std::size_t i = from; i < end; ++i) {
+      if (HasDigit(w[i])) return 0;
+      if (!InList(types, w[i]) || (i + 1 < end && InList(types, w[i + 1]))) continue;
+      if (i == from && !InList(kLoneStreetTypes, w[i])) continue;
+      // A written directional after the type ends a New Zealand street
+      // ("Customs Street East").
+      if (country == Country::kNZL && i + 1 < end && InList(kWrittenDirectionals, w[i + 1]))
+        return i + 2;
+      return i + 1;
+    }
+  }
+  return 0;
+}
+
+// A unit and its value that open w ("UNIT 5", "FLAT 3"): 2, else 0.
+std::size_t UnitWordsBeforeName(const std::vector<std::u16string_view>& w) {
+  return w.size() >= 4 && InList(kUnitWords, w[0]) && HasDigit(w[1]) ? 2 : 0;
+}
+
 }  // namespace
 
 namespace {
@@ -1727,6 +1796,53 @@ bool EndsInLastLineOf(ZBRL::Allocator* allocator, const UniString& piece, std::i
   return postal > 0 || ProvinceWordsAtEnd(allocator, words.views, n, country) > 0;
 }
 
+namespace {
+
+// A line that opens with a house's, a building's or an estate's name, a
+// unit before it allowed, in the countries that write it so: "Rose Cottage
+// Mill Lane Ashford TN24 8AB" and "Brighton Pavilion Esplanade Brighton VIC
+// 3186" end their delivery part after the street's type, "Rialto Towers 525
+// Collins Street Melbourne VIC 3000" as its street line after the name
+// does, and "Unit 5 Riverside Industrial Estate Manchester M17 1AB", with
+// no street, after the name. The line ends in its postal code.
+bool CutAfterBuildingName(const UniString& line, const LineWords& words, std::int32_t country,
+                          ZBRL::Allocator* allocator, std::uint32_t& cut) {
+  if (!WritesNameBeforeStreet(country)) return false;
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t unit = UnitWordsBeforeName(w);
+  if (HasDigit(w[0]) || (unit == 0 && InList(kUnitWords, w[0]))) return false;
+  std::size_t end = w.size();
+  end -= CountryNameWordsAtEnd(allocator, words, end, country);
+  const std::size_t postal = PostalCodeWordsAtEnd(allocator, w, end, country);
+  if (postal == 0) return false;
+  end -= postal;
+  // The province may be the locality itself ("Manchester M17 1AB").
+  const std::size_t province = ProvinceWordsAtEnd(allocator, w, end, country);
+  const std::size_t name = BuildingNameWords(w, unit, end);
+  if (name == 0) return false;
+  const std::size_t from = unit + name;
+  if (IsAllDigits(w[from])) {
+    return unit == 0 && CutBeforeLastLine(line, Tail(words, from), country, allocator, cut);
+  }
+  std::size_t d = UnnumberedStreetEnd(w, from, end - province, country);
+  if (d == 0) {
+    // No street: the locality follows the name, and holds no street type
+    // ("Church Hall Lane" is a street's name).
+    for (std::size_t i = from; i < end; ++i)
+      if (InList(kStreetTypes, w[i])) return false;
+    d = from;
+  }
+  if (d >= end - province && province == 0) return false;
+  if (d >= end) return false;
+  if (end - province - d > kMostPlaceWords) return false;
+  for (std::size_t i = d; i < end; ++i)
+    if (HasDigit(w[i])) return false;
+  cut = words.starts[d];
+  return true;
+}
+
+}  // namespace
+
 bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
                            std::int32_t country, std::uint32_t& cut) {
   if (country == Country::kKOR) {
@@ -1769,7 +1885,9 @@ bool FindOneLineAddressCut(ZBRL::Allocator* allocator, const UniString& line,
   const std::size_t house = BritishUnitAndNameWords(words, country);
   if (house > 0 && CutBeforeLastLine(line, Tail(words, house), country, allocator, cut))
     return true;
-  return CutBeforeLastLine(line, words, country, allocator, cut);
+  if (CutBeforeLastLine(line, words, country, allocator, cut)) return true;
+  // A house's, a building's or an estate's name before the street.
+  return CutAfterBuildingName(line, words, country, allocator, cut);
 }
 
 namespace {
@@ -1851,7 +1969,17 @@ bool FindNameBeforePostalFirstStreet(const UniString& piece, std::int32_t countr
 bool FindUnitBeforeBritishName(const UniString& piece, std::int32_t country, std::uint32_t& cut) {
   if (country != Country::kGBR) return false;
   const LineWords words = Split(piece);
-  if (BritishUnitAndNameWords(words, country) == 0) return false;
+  // A unit and a house's name, then the street line; or a unit and an
+  // estate's or a building's name, a street without its number after it
+  // or none ("Unit 5 Riverside Industrial Estate").
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (BritishUnitAndNameWords(words, country) == 0) {
+    const std::size_t unit = UnitWordsBeforeName(w);
+    const std::size_t name = unit == 0 ? 0 : BuildingNameWords(w, unit, n, true);
+    if (name == 0 || (unit + name < n && UnnumberedStreetEnd(w, unit + name, n, country) != n))
+      return false;
+  }
   cut = words.starts[2];
   return true;
 }
@@ -1866,6 +1994,17 @@ bool FindNameBeforeStreet(const UniString& piece, std::int32_t country, std::uin
   const std::vector<std::u16string_view>& w = words.views;
   std::size_t name = LeadingNameWords(w, w.size());
   if (name == 0 && country == Country::kGBR) name = BritishNameBeforeStreetLine(w);
+  if (name == 0 && WritesNameBeforeStreet(country)) {
+    // A house's or a building's name before its street, with its house
+    // number ("Rialto Towers 525 Collins Street") or without ("Rose Cottage
+    // Mill Lane").
+    const std::size_t k = BuildingNameWords(w, 0, w.size());
+    if (k > 0 && UnnumberedStreetEnd(w, k, w.size(), country) == w.size()) {
+      cut = words.starts[k];
+      return true;
+    }
+    if (k > 0 && IsAllDigits(w[k])) name = k;
+  }
   // The rest is a street line: the number and the street's name.
   if (name == 0 || name + 1 >= w.size() || HasDigit(w[name + 1])) return false;
   cut = words.starts[name];

@@ -799,5 +799,71 @@ TEST_F(OneLineParseTest, HongKongAndMacauEnglishForms) {
   }
 }
 
+// A house's or a building's name before the street on a line without
+// commas, with or without the house number, is the building: the street is
+// not the name and the street run together with the locality and the
+// postcode, nor is the locality the whole line.
+TEST_F(OneLineParseTest, BuildingNameBeforeTheStreetWithoutCommas) {
+  const struct {
+    const char* country;
+    const char* line;
+    const char *building, *number, *street, *locality, *province, *postal;
+  } cases[] = {
+      {"GBR", "Rose Cottage Mill Lane Ashford TN24 8AB", "ROSE COTTAGE", "", "MILL LANE",
+       "ASHFORD", "", "TN24 8AB"},
+      {"GBR", "The Old Rectory Church Lane Little Gaddesden HP4 1NX", "THE OLD RECTORY", "",
+       "CHURCH LANE", "LITTLE GADDESDEN", "", "HP4 1NX"},
+      {"AUS", "Brighton Pavilion Esplanade Brighton VIC 3186", "BRIGHTON PAVILION", "",
+       "ESPLANADE", "BRIGHTON", "VIC", "3186"},
+      {"AUS", "Rialto Towers 525 Collins Street Melbourne VIC 3000", "RIALTO TOWERS", "525",
+       "COLLINS STREET", "MELBOURNE", "VIC", "3000"},
+      {"NZL", "Harbour Chambers 12 Lambton Quay Wellington 6011", "HARBOUR CHAMBERS", "12",
+       "LAMBTON QUAY", "WELLINGTON", "", "6011"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseLine(c.country, c.line);
+    EXPECT_EQ(Upper(Element("Building")), c.building);
+    EXPECT_EQ(Element("Number"), c.number);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Upper(Element("Locality")), c.locality);
+    EXPECT_EQ(Element("Province"), c.province);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+    EXPECT_EQ(Element("SubBuilding"), "");
+  }
+}
+
+// A building's name on a piece or a line of its own above the numbered
+// street, or after the unit on the street's line, is the building, not a
+// second street nor a part of the street's name.
+TEST_F(OneLineParseTest, BuildingNameAboveTheStreet) {
+  const struct {
+    const char* country;
+    std::vector<const char*> lines;
+    const char *building, *number, *street, *sub, *postal;
+  } cases[] = {
+      {"GBR", {"The Old Mill, 12 Bridge Street, Bath BA2 4AS"}, "THE OLD MILL", "12",
+       "BRIDGE STREET", "", "BA2 4AS"},
+      {"GBR", {"The Old Mill", "12 Bridge Street", "Bath", "BA2 4AS"}, "THE OLD MILL", "12",
+       "BRIDGE STREET", "", "BA2 4AS"},
+      {"USA", {"Rand Tower, 527 Marquette Ave, Minneapolis, MN 55402"}, "RAND TOWER", "527",
+       "MARQUETTE AVE", "", "55402"},
+      {"USA", {"Smith Tower", "506 2nd Ave", "Seattle WA 98104"}, "SMITH TOWER", "506", "2ND AVE",
+       "", "98104"},
+      {"USA", {"123 Main St Apt 5 Smith Tower, Boston, MA 02108"}, "SMITH TOWER", "123", "MAIN ST",
+       "APT 5", "02108"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
+    ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", c.lines);
+    EXPECT_EQ(Upper(Element("Building")), c.building);
+    EXPECT_EQ(Element("Number"), c.number);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+    EXPECT_EQ(Items("Street"), 1u);
+    EXPECT_EQ(Upper(Element("SubBuilding")), c.sub);
+    EXPECT_EQ(Element("PostalCode"), c.postal);
+  }
+}
+
 }  // namespace
 }  // namespace QV

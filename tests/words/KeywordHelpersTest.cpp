@@ -82,6 +82,32 @@ TEST(KeywordHelpersTest, ExceptionWordsDecideFirst) {
   }
 }
 
+// The words that end a building's name before the street: building words
+// of the countries that write such names; ESTATE and MILL no street types in
+// Great Britain, where they end estates' and buildings' names, but still
+// elsewhere.
+TEST(KeywordHelpersTest, BuildingNameWordsOfBritainAustraliaAndNewZealand) {
+  const struct {
+    std::u16string word;
+    std::int32_t country;
+    std::int16_t kind;
+    bool keyword;
+  } cases[] = {
+      {u"CHAMBERS", Country::kNZL, 3, true}, {u"PAVILION", Country::kAUS, 3, true},
+      {u"TOWERS", Country::kGBR, 3, true},   {u"CHAMBERS", Country::kFRA, 3, false},
+      {u"ESTATE", Country::kGBR, 1, false},  {u"MILL", Country::kGBR, 1, false},
+      {u"ESTATE", Country::kGBR, 3, true},   {u"MILL", Country::kGBR, 3, true},
+      {u"ESTATE", Country::kUSA, 1, true},   {u"MILL", Country::kAUS, 1, true},
+  };
+  TestRegion region;
+  for (const auto& c : cases) {
+    UniString w = Make(c.word, region.get());
+    EXPECT_EQ(IsElementKeyword(w, c.country, c.kind, true), c.keyword)
+        << std::string(c.word.begin(), c.word.end()) << " " << CountryAlpha3Code(c.country)
+        << " kind " << c.kind;
+  }
+}
+
 TEST(KeywordHelpersTest, IrishCompassWords) {
   TestRegion region;
   for (const char16_t* w : {u"NE", u"SE", u"SW", u"NW", u"N", u"E", u"S", u"W"}) {

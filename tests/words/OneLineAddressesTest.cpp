@@ -598,6 +598,79 @@ TEST_F(OneLineAddressesTest, BareUnitAfterStreet) {
   EXPECT_EQ(unitOf(u"2007 Kathy Street 570", Country::kAUS), u"");
 }
 
+// A house's, a building's or an estate's name before the street on a line
+// without commas: the last line starts after the street, or after the name
+// where no street follows it; the name comes off the delivery part, and a
+// unit before an estate's name off the name.
+TEST_F(OneLineAddressesTest, NameBeforeTheStreetWithoutCommas) {
+  const auto make = [&](const char16_t* t) { return Make(std::u16string(t), region_.get()); };
+  const auto tail = [](const std::u16string& text, std::uint32_t from) { return text.substr(from); };
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    const char16_t* last;
+  } cuts[] = {
+      {u"Rose Cottage Mill Lane Ashford TN24 8AB", Country::kGBR, u"Ashford TN24 8AB"},
+      {u"The Old Rectory Church Lane Little Gaddesden HP4 1NX", Country::kGBR,
+       u"Little Gaddesden HP4 1NX"},
+      {u"Unit 5 Riverside Industrial Estate Manchester M17 1AB", Country::kGBR,
+       u"Manchester M17 1AB"},
+      {u"Brighton Pavilion Esplanade Brighton VIC 3186", Country::kAUS, u"Brighton VIC 3186"},
+      {u"Rialto Towers 525 Collins Street Melbourne VIC 3000", Country::kAUS,
+       u"Melbourne VIC 3000"},
+      {u"Harbour Chambers 12 Lambton Quay Wellington 6011", Country::kNZL, u"Wellington 6011"},
+      {u"Collier Centre Customs Street East Auckland 1010", Country::kNZL, u"Auckland 1010"},
+      // No building word ends the first words, the street is a type alone, a
+      // unit opens the line without a name, no postal code: no cut.
+      {u"Church Hall Lane Ashford TN24 8AB", Country::kGBR, u""},
+      {u"Rose Cottage Lane Ashford TN24 8AB", Country::kGBR, u""},
+      {u"Unit 5 Ashford TN24 8AB", Country::kGBR, u""},
+      {u"Rose Cottage Mill Lane Ashford", Country::kGBR, u""},
+      {u"Wrigley Building 410 N Michigan Ave Chicago IL 60611", Country::kUSA, u""},
+  };
+  for (const auto& c : cuts) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    std::uint32_t cut = 0;
+    const bool found = FindOneLineAddressCut(region_.get(), make(c.line), c.country, cut);
+    const std::u16string last(c.last);
+    EXPECT_EQ(found, !last.empty());
+    if (found) {
+      EXPECT_EQ(tail(line, cut), last);
+    }
+  }
+  const struct {
+    const char16_t* piece;
+    std::int32_t country;
+    const char16_t* street;  // empty: no name comes off
+  } names[] = {
+      {u"Rose Cottage Mill Lane", Country::kGBR, u"Mill Lane"},
+      {u"Brighton Pavilion Esplanade", Country::kAUS, u"Esplanade"},
+      {u"Rialto Towers 525 Collins Street", Country::kAUS, u"525 Collins Street"},
+      {u"Harbour Chambers 12 Lambton Quay", Country::kNZL, u"12 Lambton Quay"},
+      {u"Collier Centre Customs Street East", Country::kNZL, u"Customs Street East"},
+      {u"Church Hall Lane", Country::kGBR, u""},
+      {u"Rialto Towers 525 Collins Street", Country::kUSA, u""},
+  };
+  for (const auto& c : names) {
+    const std::u16string piece(c.piece);
+    SCOPED_TRACE(std::string(piece.begin(), piece.end()));
+    std::uint32_t cut = 0;
+    const std::u16string street(c.street);
+    EXPECT_EQ(FindNameBeforeStreet(make(c.piece), c.country, cut), !street.empty());
+    if (!street.empty()) {
+      EXPECT_EQ(tail(piece, cut), street);
+    }
+  }
+  std::uint32_t cut = 0;
+  EXPECT_TRUE(FindUnitBeforeBritishName(make(u"Unit 5 Riverside Industrial Estate"),
+                                        Country::kGBR, cut));
+  EXPECT_EQ(cut, 7u);
+  EXPECT_TRUE(FindUnitBeforeBritishName(make(u"Unit 5 Riverside Industrial Estate Mill Lane"),
+                                        Country::kGBR, cut));
+  EXPECT_FALSE(FindUnitBeforeBritishName(make(u"Unit 5 Riverside"), Country::kGBR, cut));
+}
+
 TEST_F(OneLineAddressesTest, LocalityAndProvinceLine) {
   const struct {
     const char16_t* line;

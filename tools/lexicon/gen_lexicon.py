@@ -317,6 +317,11 @@ def parse_number(text, default):
 
 # Countries in which the general street abbreviations do not hold.
 GERMAN_STREET_COUNTRIES = ("DEU", "AUT", "CHE")
+# Words of the extracted street types that a country writes as the end of a
+# building's or an estate's name, never of a street's: there they are no
+# street types ("THE OLD MILL", "RIVERSIDE INDUSTRIAL ESTATE" above "12
+# BRIDGE STREET" are a building, not a second street).
+NOT_STREET_TYPES = {"GBR": ("ESTATE", "MILL")}
 
 
 def word_rows(codes):
@@ -449,6 +454,16 @@ def build_words(hashes, tool, codes):
             own = key[:-3] + country.encode("ascii")
             own_classes = entries.setdefault(own, dict(by_class))
             for cls in street:
+                if (own, cls) not in origin:
+                    own_classes.pop(cls, None)
+    for country, words in NOT_STREET_TYPES.items():
+        for word in words:
+            general = entries.get(word.encode("ascii") + b"$$$")
+            if not general:
+                fail(f"words: {word} of NOT_STREET_TYPES is no general word")
+            own = word.encode("ascii") + country.encode("ascii")
+            own_classes = entries.setdefault(own, dict(general))
+            for cls in (CLASS_BITS["STREET_TYPE"], CLASS_BITS["STREET_SUFFIX"]):
                 if (own, cls) not in origin:
                     own_classes.pop(cls, None)
     keys = sorted(entries)

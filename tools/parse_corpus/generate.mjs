@@ -381,6 +381,139 @@ function kindRows(f, c, out) {
   }
 }
 
+// Names before the street: a house's, a building's or an estate's name,
+// written on the street's line without commas (the British, Australian and
+// New Zealand habit) or as a piece of its own before the street. The names
+// are made of the locale's surnames and the words each country names its
+// buildings with; each country draws them from a stream of its own seed,
+// so the rows above stay as they were.
+const BUILDING_SEED = SEED + 45;
+const HOUSE_NAMES = ['Rose', 'Ivy', 'Holly', 'Willow', 'Beech', 'Laurel', 'Hawthorn', 'Primrose',
+                     'Bramble', 'Honeysuckle'];
+const OLD_BUILDINGS = ['Mill', 'Rectory', 'Forge', 'Vicarage', 'Bakery', 'Granary', 'Chapel',
+                       'Smithy', 'Dairy', 'School House'];
+const BUILDING_WORDS = {
+  GBR: ['House', 'Lodge', 'Hall'], AUS: ['House', 'Centre', 'Pavilion', 'Chambers', 'Tower'],
+  NZL: ['House', 'Centre', 'Chambers', 'Tower'], USA: ['Building', 'Tower'],
+  CAN: ['Building', 'Tower'],
+};
+const ESTATES = ['Industrial Estate', 'Trading Estate', 'Business Park'];
+const FRENCH_RESIDENCES = ['Les Tilleuls', 'Les Acacias', 'Les Glycines', 'Les Pins', 'Le Parc'];
+
+function surname(f) {
+  for (let i = 0; i < 50; ++i) {
+    const s = f.person.lastName().trim();
+    if (/^\p{Lu}[\p{Ll}']+$/u.test(s)) return s;
+  }
+  return 'Kingsley';
+}
+
+function buildingName(f, iso3) {
+  return `${surname(f)} ${f.helpers.arrayElement(BUILDING_WORDS[iso3])}`;
+}
+
+// A British house: a cottage, an old building or a house named after someone.
+function britishHouse(f) {
+  const k = f.number.int({ min: 0, max: 2 });
+  if (k === 0) return `${f.helpers.arrayElement(HOUSE_NAMES)} Cottage`;
+  if (k === 1) return `The Old ${f.helpers.arrayElement(OLD_BUILDINGS)}`;
+  return buildingName(f, 'GBR');
+}
+
+// The New Zealand streets and towns of the demonstration list (no faker
+// locale) as its rows: postcode, town, street, house numbers.
+const NZ_STREET_ROWS = readFileSync(new URL('../demo/nzl_streets.tsv', import.meta.url), 'utf8')
+  .split('\n').filter((l) => l && !l.startsWith('#')).map((l) => l.split('\t'));
+
+function gbNamedAddress(f, c, out) {
+  const num = houseNumber(f);
+  const st = street(f, c);
+  const loc = gbTown(f);
+  const pc = postalCode(f, c);
+  const base = { Locality: loc, PostalCode: pc };
+  const house = britishHouse(f);
+  const named = { ...base, Building: house, Street: st };
+  out.push(record(c.iso3, [`${house} ${st} ${loc} ${pc}`], named));
+  out.push(record(c.iso3, [`${house} ${num} ${st} ${loc} ${pc}`], { ...named, Number: num }));
+  out.push(record(c.iso3, [`${house}, ${num} ${st}, ${loc} ${pc}`], { ...named, Number: num }));
+  out.push(record(c.iso3, [`${house}, ${st}, ${loc}, ${pc}`], named));
+  out.push(record(c.iso3, [house, `${num} ${st}`, loc, pc], { ...named, Number: num }));
+  const unit = `Unit ${f.number.int({ min: 1, max: 40 })}`;
+  const estate = `${surname(f)} ${f.helpers.arrayElement(ESTATES)}`;
+  out.push(record(c.iso3, [`${unit} ${estate} ${loc} ${pc}`],
+                  { ...base, SubBuilding: unit, Building: estate }));
+  out.push(record(c.iso3, [`${unit}, ${estate}, ${st}, ${loc} ${pc}`],
+                  { ...base, SubBuilding: unit, Building: estate, Street: st }));
+}
+
+// Australia and New Zealand: a building's name before the street, with or
+// without the house number.
+function ausNamedAddress(f, c, out) {
+  let num = houseNumber(f);
+  let st, loc, state = '', pc;
+  if (c.iso3 === 'NZL') {
+    const row = f.helpers.arrayElement(NZ_STREET_ROWS);
+    [pc, loc, st] = [row[0], titleCase(row[1]), titleCase(row[2])];
+    const [lo, hi] = row[3].split('-').map(Number);
+    num = String(f.number.int({ min: lo, max: Math.min(hi, 99) }));
+  } else {
+    st = street(f, c);
+    loc = city(f, c);
+    state = f.helpers.arrayElement(f.rawDefinitions.location.state_abbr);
+    pc = postalCode(f, c);
+  }
+  const last = state ? `${loc} ${state} ${pc}` : `${loc} ${pc}`;
+  const bld = buildingName(f, c.iso3);
+  const named = { Province: state, Locality: loc, PostalCode: pc, Building: bld, Street: st };
+  out.push(record(c.iso3, [`${bld} ${st} ${last}`], named));
+  out.push(record(c.iso3, [`${bld} ${num} ${st} ${last}`], { ...named, Number: num }));
+  out.push(record(c.iso3, [`${bld}, ${num} ${st}, ${last}`], { ...named, Number: num }));
+}
+
+// North America: a building's name on a piece of its own before the street.
+function usNamedAddress(f, c, out) {
+  const num = houseNumber(f);
+  const st = street(f, c);
+  const loc = city(f, c);
+  const states = f.rawDefinitions.location;
+  const code = f.helpers.arrayElement(states.state_abbr);
+  const zip = c.iso3 === 'USA' ? f.location.zipCode({ state: code }) : postalCode(f, c);
+  const bld = buildingName(f, c.iso3);
+  const labels = {
+    Province: code, Locality: c.iso3 === 'USA' ? loc.replace(/-/g, ' ') : loc,
+    PostalCode: zip, Street: st, Number: num, Building: bld,
+  };
+  out.push(record(c.iso3, [`${bld}, ${num} ${st}, ${loc}, ${code} ${zip}`], labels));
+  out.push(record(c.iso3, [`${bld}, ${num} ${st}, ${loc} ${code} ${zip}`], labels));
+  out.push(record(c.iso3, [bld, `${num} ${st}`, `${loc} ${code} ${zip}`], labels));
+}
+
+// France and Germany: a residence's or a house's name on a piece of its own
+// before the street.
+function postNamedAddress(f, c, out) {
+  const num = houseNumber(f);
+  const st = street(f, c);
+  const loc = city(f, c);
+  const pc = postalCode(f, c);
+  const french = c.kind === 'fr';
+  const bld = french
+    ? `${f.helpers.arrayElement(['Résidence', 'Immeuble'])} ${
+      f.datatype.boolean() ? f.helpers.arrayElement(FRENCH_RESIDENCES) : surname(f)}`
+    : `Haus ${surname(f)}`;
+  const deliv = french ? `${num} ${st}` : `${st} ${num}`;
+  const labels = { Locality: loc, PostalCode: pc, Street: st, Number: num, Building: bld };
+  out.push(record(c.iso3, [`${bld}, ${deliv}, ${pc} ${loc}`], labels));
+  out.push(record(c.iso3, [bld, deliv, `${pc} ${loc}`], labels));
+}
+
+const NAMED = [
+  { iso3: 'GBR', write: gbNamedAddress }, { iso3: 'AUS', write: ausNamedAddress },
+  { iso3: 'NZL', write: ausNamedAddress }, { iso3: 'USA', write: usNamedAddress },
+  { iso3: 'CAN', write: usNamedAddress }, { iso3: 'FRA', write: postNamedAddress },
+  { iso3: 'DEU', write: postNamedAddress },
+];
+const NAMED_PER_COUNTRY = 20;
+
 const lines = [
   '# The generated parse quality set: written by tools/parse_corpus/generate.mjs from the',
   '# locales of @faker-js/faker with a fixed seed; labels known by construction. The format',
@@ -407,6 +540,15 @@ for (const c of COUNTRIES) {
   lines.push('# NZL (tools/demo/nzl_streets.tsv)');
   const out = [];
   kindRows(f, nz, out);
+  lines.push(...out);
+}
+for (const n of NAMED) {
+  const c = COUNTRIES.find((x) => x.iso3 === n.iso3) ?? { iso3: n.iso3, locale: 'EN_AU', kind: 'nz' };
+  const f = F['faker' + c.locale];
+  f.seed(BUILDING_SEED);
+  lines.push(`# ${c.iso3}: names before the street`);
+  const out = [];
+  for (let i = 0; i < NAMED_PER_COUNTRY; ++i) n.write(f, c, out);
   lines.push(...out);
 }
 const target = process.argv[2] ?? '../../tests/quality/parse/generated.tsv';
