@@ -277,6 +277,13 @@ class CountryProcessorJPN : public CountryProcessor {
   // ---- Candidate preference (JapaneseCandidatePreference.cpp) --------------
   // True: A is not preferred to B, whatever else the comparison finds.
   bool VetoPreference(CandidateComparison& a, CandidateComparison& b);
+  // A town area typed whole is stronger evidence than one postal code: a
+  // candidate whose municipality and block area are the input's, exactly,
+  // stays in the running against a rival that has the input's postal code
+  // but another block area, not matched exactly (the code's area, or one
+  // named like the typed one), and earns a preference point against it.
+  // The all-weak rule would move the address to the code's area.
+  bool KeepsAllWeakCandidate(const CandidateComparison& a, const CandidateComparison& b) override;
   // Adds 2 to `points` for every preference rule that holds for A over B.
   void AddPreferencePoints(CandidateComparison& a, CandidateComparison& b, std::uint32_t& points);
 
