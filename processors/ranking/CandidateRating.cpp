@@ -131,6 +131,11 @@ void CountryProcessor::CompareCandidateDetails(CandidateComparison& a, Candidate
   if (weight > 0) result += static_cast<std::uint32_t>(weight);
 }
 
+bool CountryProcessor::KeepsAllWeakCandidate(const CandidateComparison& /*a*/,
+                                              const CandidateComparison& /*b*/) {
+  return false;
+}
+
 std::uint32_t CountryProcessor::RateCandidateAgainst(CandidateComparison& a,
                                                      CandidateComparison& b) {
   const std::int32_t c = m_eCountry;
@@ -221,7 +226,7 @@ std::uint32_t CountryProcessor::RateCandidateAgainst(CandidateComparison& a,
     const bool chinese = c == Country::kCHN && sw.m_bChineseLocalityFilter != 0 &&
                          Levels(a) >= 3 && S(b, kLocality) == S(a, kLocality) &&
                          Q(a, kLocality, 2) >= 10 && Q(a, kLocality, 3) >= 10;
-    if (!chinese) return 0;
+    if (!chinese && !KeepsAllWeakCandidate(a, b)) return 0;
   }
   // 8. The rival's exact postal code.
   if (P(b).m_i32Quality == 13 && P(a).m_i32Quality != 13 && sw.m_i64CurrentPostalEntry != -1 &&

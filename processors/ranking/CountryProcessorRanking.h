@@ -39,6 +39,11 @@
   // The pair rules of the ranking (A the current candidate's comparison, B
   // the ranked one's): 1 A's candidate wins, 2 B's wins, 0 undecided.
   bool IsEarlyTiePair(CandidateComparison& a, CandidateComparison& b);   // RankingTieCascade.cpp
+  // The country's exception to the all-weak rule of the candidate rating
+  // (CandidateRating.cpp), asked only where that rule would rule `a` out
+  // against `b`, whose postal code the input's matches and a's not: true
+  // keeps a in the running. The base keeps the rule (false).
+  virtual bool KeepsAllWeakCandidate(const CandidateComparison& a, const CandidateComparison& b);
   std::int32_t DecideByDeliveryMode(CandidateComparison& a, CandidateComparison& b);  // DeliveryDecision.cpp
   bool IsLateTiePair(CandidateComparison& a, CandidateComparison& b);
   bool HaveSameSecondStreetWord(const ElementMatch& x, const ElementMatch& y) const;

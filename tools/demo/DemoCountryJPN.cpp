@@ -24,7 +24,8 @@
 //
 // Keys: the reading of a name in romaji, as the processor forms its keys
 // (JapaneseReferenceWriter::JapaneseNameKey), under its level prefix
-// ("1_", "2_", "3_"), again in its compact form where that differs, and
+// ("1_", "2_", "3_"), again in its compact form and with every SHISHI
+// written SHI (as the search writes its keys) where those differ, and
 // without a prefix.
 
 #include <cstdio>

@@ -242,6 +242,15 @@ class CountryProcessorJPN : public CountryProcessor {
   // reference data and closes the others; then, among candidates with a
   // lone number street, those whose block area is a known name.
   void KeepCandidatesWithKnownLocalities();
+  // A municipality written before its town area with neither prefecture
+  // nor banchi around them reaches the processor as one block-area text
+  // (中野区新井). When the text is a municipality the reference knows,
+  // ending in 区, 市, 町 or 村, followed by a town area of that municipality,
+  // the entry becomes the municipality and a block-area entry the area
+  // (the first such cut from the left); true when cut. A candidate with a
+  // municipality or district already, or a text that no cut explains, is
+  // left as it is.
+  bool SplitLeadingMunicipality(CandidateRecord& candidate);
   // True when the municipality, district and block area are known names of
   // one chain; may put a zero in front of the first number of the district
   // or block-area value when only that form is known.
@@ -268,6 +277,13 @@ class CountryProcessorJPN : public CountryProcessor {
   // ---- Candidate preference (JapaneseCandidatePreference.cpp) --------------
   // True: A is not preferred to B, whatever else the comparison finds.
   bool VetoPreference(CandidateComparison& a, CandidateComparison& b);
+  // A town area typed whole is stronger evidence than one postal code: a
+  // candidate whose municipality and block area are the input's, exactly,
+  // stays in the running against a rival that has the input's postal code
+  // but another block area, not matched exactly (the code's area, or one
+  // named like the typed one), and earns a preference point against it.
+  // The all-weak rule would move the address to the code's area.
+  bool KeepsAllWeakCandidate(const CandidateComparison& a, const CandidateComparison& b) override;
   // Adds 2 to `points` for every preference rule that holds for A over B.
   void AddPreferencePoints(CandidateComparison& a, CandidateComparison& b, std::uint32_t& points);
 

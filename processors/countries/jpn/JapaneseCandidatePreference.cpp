@@ -48,6 +48,15 @@ bool SameLinkedTerm(const Match& a, const Match& b) {
   return a.linked() && b.linked() && a.link() == b.link();
 }
 
+// A's municipality and block area are the input's, exactly, and B's block
+// area is another one, at best like the typed one (the area of B's postal
+// code).
+bool KeepsTypedBlockArea(const State& sa, const State& sb) {
+  const Match a3 = sa.loc(3), b3 = sb.loc(3);
+  return sa.loc(1).q() == 13 && a3.q() == 13 && a3.TextIsInputText() && b3.q() < 13 &&
+         !b3.text().HasSameUnits(a3.text());
+}
+
 }  // namespace
 
 bool CountryProcessorJPN::VetoPreference(CandidateComparison& a, CandidateComparison& b) {
@@ -140,6 +149,8 @@ void CountryProcessorJPN::AddPreferencePoints(CandidateComparison& a, CandidateC
                                    (Ends(a1.text(), u"地割") && Ends(b1.text(), u"丁目"));
   add(tokens && term && b1.q() >= 7 && aDeep && bt == at && shorterExactBlock && aAreas &&
       !chomeAgainstChiwari);
+  // 15: the typed block area against the area of the typed postal code.
+  add(KeepsTypedBlockArea(sa, sb));
   if (!aDeep || !bDeep) return;
 
   const bool same = tokens && term;
@@ -191,6 +202,12 @@ void CountryProcessorJPN::AddPreferencePoints(CandidateComparison& a, CandidateC
   add(!tokens && !a1.linked() && b1.linked() && a1.q() == 1 && b1.q() >= 13 && a2.q() == 13 &&
       b2.q() == 1 && ap == 13 && bp < 13 && Good(al1, 13) && Good(al3, 7) &&
       al3.TextIsInputText() && Good(bl1, 13) && bl3.q() < 13 && !bl3.linked());
+}
+
+bool CountryProcessorJPN::KeepsAllWeakCandidate(const CandidateComparison& a,
+                                                const CandidateComparison& b) {
+  if (a.m_pState == nullptr || b.m_pState == nullptr) return false;
+  return KeepsTypedBlockArea(State{*a.m_pState}, State{*b.m_pState});
 }
 
 bool CountryProcessorJPN::CompareCandidates(CandidateComparison& a, CandidateComparison& b) {

@@ -1,5 +1,6 @@
-// The Japanese candidate filter by known localities: early in the run the
-// candidates whose municipality, district and block area form a known
+// The Japanese candidate filter by known localities: early in the run a
+// lone block-area text that the reference reads as a municipality and one
+// of its town areas is cut into the two; then the candidates whose municipality, district and block area form a known
 // chain in the reference data are kept and the others closed; without any
 // such candidate, one whose district is only a number goes; then, among
 // candidates with a lone number street, those whose block area is a known
@@ -18,6 +19,7 @@ using namespace JapaneseRules;
 using JapaneseTexts::Ends;
 using JapaneseTexts::Has;
 using JapaneseTexts::Length;
+using JapaneseTexts::Slice;
 
 namespace {
 
@@ -62,8 +64,37 @@ bool CountryProcessorJPN::PadFirstNumber(UniString& text) {
   return false;
 }
 
+bool CountryProcessorJPN::SplitLeadingMunicipality(CandidateRecord& c) {
+  const std::uint64_t l3 = Locality(c, 3);
+  if (!Exists(l3) || Exists(Locality(c, 1)) || Exists(Locality(c, 2)) || !HasReferenceTables()) {
+    return false;
+  }
+  const UniString t = LocalityText(c, l3, false);
+  const std::int32_t n = Length(t);
+  if (n < 3 || !HoldsWide(t)) return false;
+  IdSet ids(m_pAllocator, m_referenceTables, m_eCountry);
+  // A cut leaves two characters at least to the municipality and one to
+  // the area.
+  for (std::int32_t end = 2; end < n; ++end) {
+    const std::uint32_t suffix = t.CodePointAt(end - 1);
+    if (suffix != u'区' && suffix != u'市' && suffix != u'町' && suffix != u'村') continue;
+    const UniString municipality = Slice(t, 0, end);
+    const UniString area = Slice(t, end, n);
+    if (!KnownWithPrefix(ids, "1_", municipality, 1) || !KnownWithPrefix(ids, "3_", area, 3) ||
+        !ids.FindFirstCommon(1, 3)) {
+      continue;
+    }
+    SetLocalityValue(c, l3, municipality);
+    c.SetLocalityLevel(l3, 1);
+    c.SetLocalityLevel(c.AddLocality(area, 0), 3);
+    return true;
+  }
+  return false;
+}
+
 void CountryProcessorJPN::KeepCandidatesWithKnownLocalities() {
   const std::uint64_t count = m_candidates.Count();
+  for (std::uint64_t i = 0; i < count; ++i) SplitLeadingMunicipality(m_candidates[i]);
   ZBRL::GrowableBuffer<std::uint8_t> kept{m_pAllocator, 1};
   bool any = false;
   bool few = false;

@@ -185,7 +185,8 @@ class JapaneseReferenceWriter {
 //   to an id record whose first list holds its areas and whose second and
 //   third pair each with the area record of the code in that area;
 // - word index: every name under its level ("1_CHIYODAKU", "2_CHUOKU",
-//   "3_MARUNOCHI", in the key JapaneseNameKey forms and its compact form)
+//   "3_MARUNOCHI", in the key JapaneseNameKey forms and its compact form,
+//   each also with every SHISHI written SHI as the search writes it)
 //   and without a level, each listing its areas (ascending) linked to an
 //   area record of the area (the area's scope); the prefecture under "P_"
 //   and without one;
@@ -415,12 +416,29 @@ class JapaneseAreaReferenceWriter {
       const std::string key =
           JapaneseReferenceWriter::KeyBytes(JapaneseReferenceWriter::JapaneseNameKey(name, compact));
       if (key.empty()) continue;
-      for (std::string k : {prefix + key, key}) {
+      // The search writes every SHISHI of a term's keys as SHI (東塩小路,
+      // HIGASHISHIOKOJI, is looked up as HIGASHIOKOJI): such a name is
+      // listed under that form too.
+      const std::string joined = WithoutDoubledShi(key);
+      for (std::string k : {prefix + key, key, prefix + joined, joined}) {
         if (k.size() > kKeyLength) k.resize(kKeyLength);
         std::vector<std::uint32_t>& ids = keys[k];
         if (ids.empty() || ids.back() != id) ids.push_back(id);  // ids come ascending
       }
     }
+  }
+  // Every SHISHI as SHI, left to right.
+  static std::string WithoutDoubledShi(const std::string& key) {
+    std::string out;
+    for (std::size_t i = 0; i < key.size();) {
+      if (key.compare(i, 6, "SHISHI") == 0) {
+        out += "SHI";
+        i += 6;
+      } else {
+        out += key[i++];
+      }
+    }
+    return out;
   }
   static constexpr std::size_t kKeyLength = 21;
   // A street word is looked up under its scope as one key cut at the key

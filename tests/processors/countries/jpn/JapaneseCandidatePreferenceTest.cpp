@@ -169,5 +169,38 @@ TEST_F(JapaneseCandidatePreferenceTest, ChomeAgainstChiwariOfEqualTotalsGetsNoPo
   }
 }
 
+TEST_F(JapaneseCandidatePreferenceTest, TypedBlockAreaStaysAgainstTheAreaOfThePostalCode) {
+  // A reads the municipality and the block area the input typed, without
+  // its postal code; B has the postal code, and the block area of its
+  // record.
+  struct Case {
+    std::int32_t aQuality;
+    const char* aText;
+    std::int32_t bQuality;
+    const char* bText;
+    bool kept;
+  };
+  const Case cases[] = {
+      {13, "道玄坂", 7, "神宮前", true},
+      {13, "道玄坂", 7, "道玄坂", false},   // the same area
+      {13, "道玄坂", 13, "神宮前", false},  // B's area as exact as A's
+      {7, "道玄坂", 7, "神宮前", false},    // A's area not exact
+      {13, "道玄", 7, "神宮前", false},     // A's area is not the typed text
+  };
+  t3.m_usEntryText = U8("道玄坂");
+  for (const Case& k : cases) {
+    auto p = MakeWith();
+    Side a(&allocator), b(&allocator);
+    a.Set(1, kTermLocality, 13, &t1);
+    b.Set(1, kTermLocality, 13, &t1);
+    a.Set(3, kTermLocality, k.aQuality, &t3, k.aText);
+    b.Set(3, kTermLocality, k.bQuality, nullptr, k.bText);
+    b.state.m_emPostalCode.m_i32Quality = 13;
+    EXPECT_EQ(p->KeepsAllWeakCandidate(a.comparison, b.comparison), k.kept) << k.aText << k.bText;
+    EXPECT_EQ(Points(*p, a, b), k.kept ? 2u : 0u) << k.aText << k.bText;
+    EXPECT_FALSE(p->KeepsAllWeakCandidate(b.comparison, a.comparison)) << k.aText << k.bText;
+  }
+}
+
 }  // namespace
 }  // namespace QV::ProcessorTesting

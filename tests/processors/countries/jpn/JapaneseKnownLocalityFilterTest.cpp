@@ -41,6 +41,48 @@ TEST_F(JapaneseKnownLocalityFilterTest, KnownChainsAreKeptAndTheOthersClosed) {
   EXPECT_EQ(p->m_bCandidatesFiltered, 1);
 }
 
+TEST_F(JapaneseKnownLocalityFilterTest, MunicipalityAndItsAreaReadAsOneBlockAreaAreCut) {
+  Name(1, "中野区", {5});
+  Name(3, "中野", {5});
+  Name(3, "新井", {5});
+  Name(3, "本町", {5});
+  Name(1, "目黒区", {6});
+  Name(3, "東山", {6});
+  struct Case {
+    const char* block;
+    const char* municipality;  // nullptr: the text is left as it is
+    const char* area;
+  };
+  const Case cases[] = {
+      {"中野区新井", "中野区", "新井"},  // not 中野, the area that bears the ward's name
+      {"中野区中野", "中野区", "中野"},
+      {"中野区本町", "中野区", "本町"},  // the first cut, at 区, not the one at 町
+      {"中野区東山", nullptr, "中野区東山"},  // 東山 is an area of another ward
+      {"中野区旧井", nullptr, "中野区旧井"},  // no such area
+      {"新井", nullptr, "新井"},
+  };
+  for (const Case& k : cases) {
+    auto p = MakeWith();
+    CandidateRecord& c = Areas(*p, nullptr, nullptr, k.block);
+    p->FilterCandidates();
+    const std::uint64_t l1 = JapaneseRules::Locality(c, 1);
+    const std::uint64_t l3 = JapaneseRules::Locality(c, 3);
+    ASSERT_TRUE(JapaneseRules::Exists(l3)) << k.block;
+    EXPECT_EQ(LocalityList(c, l3), k.area) << k.block;
+    if (k.municipality == nullptr) {
+      EXPECT_FALSE(JapaneseRules::Exists(l1)) << k.block;
+    } else {
+      ASSERT_TRUE(JapaneseRules::Exists(l1)) << k.block;
+      EXPECT_EQ(LocalityList(c, l1), k.municipality) << k.block;
+    }
+  }
+  // A candidate that has its municipality keeps its block-area text.
+  auto p = MakeWith();
+  CandidateRecord& c = Areas(*p, "中野区", nullptr, "中野区新井");
+  p->FilterCandidates();
+  EXPECT_EQ(LocalityList(c, JapaneseRules::Locality(c, 3)), "中野区新井");
+}
+
 TEST_F(JapaneseKnownLocalityFilterTest, NumberOnlyDistrictGoesBesideSingleLocalityCandidates) {
   auto p = MakeWith();
   CandidateRecord& numbered = Areas(*p, "SAPPORO", "12", nullptr);
