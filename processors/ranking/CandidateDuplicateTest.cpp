@@ -94,6 +94,29 @@ bool SameDeeperAreas(const CandidateComparison& a, const CandidateComparison& b)
   return true;
 }
 
+// Two places of the file that bear one name: area candidates alone (no
+// street, delivery service or building of either matched, no lower area
+// level) of two localities the file lists apart, and no postal code
+// matched for either. Two French communes VILLENEUVE, two New Zealand
+// places RICHMOND: each is a candidate of its own, not a copy of the
+// other. Records of one place at several levels (a municipality and its
+// areas) are no such pair.
+bool NamesakePlaces(const CandidateComparison& a, const CandidateComparison& b) {
+  const ElementMatch* la = Match(a, 0, kTermLocality);
+  const ElementMatch* lb = Match(b, 0, kTermLocality);
+  if (Index(la) < 0 || Index(lb) < 0 || Index(la) == Index(lb)) return false;
+  if (Postal(a).m_i32Index >= 0 || Postal(b).m_i32Index >= 0) return false;
+  for (const int slot : {kTermStreet, kTermDeliveryService, kTermBuilding}) {
+    if (Index(Match(a, 0, slot)) >= 0 || Index(Match(b, 0, slot)) >= 0) return false;
+  }
+  for (std::uint64_t level = 1; level < MatchState::kMaxRows; ++level) {
+    if (!Text(Match(a, level, kTermLocality)).IsEmpty() || !Text(Match(b, level, kTermLocality)).IsEmpty()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void FillAreaCodes(CandidateComparison& a, CandidateComparison& b, bool compareTexts,
                    bool skipIndexBranch, bool& key) {
   const ElementMatch* la = Match(a, 0, kTermLocality);
@@ -103,7 +126,7 @@ void FillAreaCodes(CandidateComparison& a, CandidateComparison& b, bool compareT
     SetBoth(&CandidateComparison::m_eAreaSame, a, b, 1);
     return;
   }
-  if (!SameText(la, lb)) {
+  if (!SameText(la, lb) || NamesakePlaces(a, b)) {
     SetBoth(&CandidateComparison::m_eAreaSame, a, b, 2);
     key = false;
     return;

@@ -160,6 +160,11 @@
   std::uint8_t m_bRepeatCombination = 0;
   // Set with result level 2 when a state stands for several results.
   std::uint8_t m_bAmbiguousResult = 0;
+  // Set by the end of a run that leaves several places of one name
+  // unresolved outside INTERACTIVE: the results built from the input
+  // stand at result level 2 (one of several distinct candidates), not 4.
+  // Cleared when they are built.
+  std::uint8_t m_bUnresolvedNamesakes = 0;
   std::uint8_t m_bCorrectionApplied = 0;
   std::uint8_t m_bSkipResidueStep = 0;
   std::uint8_t m_bAusDeliveryServiceStatus = 0;

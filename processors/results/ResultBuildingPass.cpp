@@ -77,7 +77,9 @@ std::uint32_t CountryProcessor::BuildResult(std::uint64_t index, std::uint64_t c
 
 void CountryProcessor::BuildResults() {
   const std::int32_t mode = m_eProcessMode;
-  SetResultLevel(mode == kProcessFastCompletion ? 8 : 4);
+  const bool namesakes = m_bUnresolvedNamesakes != 0;
+  m_bUnresolvedNamesakes = 0;
+  SetResultLevel(mode == kProcessFastCompletion ? 8 : namesakes ? 2 : 4);
   BeforeFallbackResult();
   m_matchState.Reset();
   m_bSubBuildingTermSeen = 0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,28 @@ TEST_F(LocalityLevelVerdictApiTest, PlaceWithoutStreetsUnderAnUnknownStreet) {
   EXPECT_EQ(Element("PostalCode"), "3330") << summary;
 }
 
+// New Zealand places of one name under two postcodes are two places: the
+// name alone verifies neither, the name and a postcode verify that place.
+TEST_F(LocalityLevelVerdictApiTest, NewZealandPlacesOfOneName) {
+  Testing::AusNzlReferenceWriter w(true);
+  w.AddLocality("RICHMOND", "", "7020");
+  w.AddLocality("RICHMOND", "", "2719");
+  w.AddLocality("GORE", "", "9710");
+  StartWithFile("NZL", w.Build());
+  Check("NZL", {{"5 UNKNOWN STREET", "RICHMOND 7020"}, "V2", "RICHMOND", "7020"});
+  Check("NZL", {{"5 UNKNOWN STREET", "RICHMOND 2719"}, "V2", "RICHMOND", "2719"});
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("NZL", {"5 UNKNOWN STREET", "RICHMOND"});
+  EXPECT_EQ(Result("ProcessStatus"), "I3") << summary;
+  EXPECT_EQ(Element("PostalCode"), "") << summary;
+  mode = "INTERACTIVE";
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("NZL", {"5 UNKNOWN STREET", "RICHMOND"});
+  EXPECT_EQ(Result("ProcessStatus"), "I3") << summary;
+  ASSERT_EQ(count, 2u) << summary;
+  EXPECT_NE(Element("PostalCode", 1), Element("PostalCode", 2)) << summary;
+}
+
 // An Australian locality and state written right beside the postcode of
 // another locality: the two elements name the place, whose one postcode
 // replaces the input's; its streetless postcode alone names it too.
@@ -531,6 +554,54 @@ TEST_F(LocalityLevelVerdictApiTest, NamesakeOfAnotherStateIsNoCandidate) {
     // Campinas (SP) has two codes and none is chosen; Campinas (SC) one.
     EXPECT_EQ(Element("PostalCode").empty(), std::string(state) == "SP") << line << " " << summary;
   }
+}
+
+// Communes of one routing name are places of their own when the file keys
+// them apart (their commune codes): a lone name verifies none of them, in
+// INTERACTIVE each is listed with its postal code and in BATCH the answer
+// is one of several candidates; the name with a postal code picks its
+// commune, and one commune of two postal codes stays one place.
+TEST_F(LocalityLevelVerdictApiTest, CommunesOfOneNameAreSeveralPlaces) {
+  StartWithFile("FRA", Testing::FrenchReference({{"VILLENEUVE", "33710", "001", "", "33551"},
+                                                 {"VILLENEUVE", "01480", "001", "", "01446"},
+                                                 {"AIX VILLEMAUR PALIS", "10160", "001", "", "10003"},
+                                                 {"AIX VILLEMAUR PALIS", "10190", "001", "", "10003"},
+                                                 {"PARIS", "75002", "001", ""}},
+                                                {{"RUE", "DE LA PAIX", "75002", "PARIS"}})
+                           .Build());
+  struct NameCase {
+    const char* mode;
+    std::vector<const char*> lines;
+    const char* status;
+    const char* postalCode;  // of the first result
+  };
+  const NameCase cases[] = {
+      {"BATCH", {"VILLENEUVE"}, "I3", ""},
+      {"CERTIFIED", {"10 RUE INCONNUE", "VILLENEUVE"}, "I3", ""},
+      {"BATCH", {"10 RUE INCONNUE", "33710 VILLENEUVE"}, "V2", "33710"},
+      {"INTERACTIVE", {"01480 VILLENEUVE"}, "V2", "01480"},
+      {"BATCH", {"AIX VILLEMAUR PALIS"}, "V2", ""},
+      {"INTERACTIVE", {"AIX VILLEMAUR PALIS"}, "V2", ""},
+  };
+  for (const NameCase& c : cases) {
+    mode = c.mode;
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("FRA", c.lines);
+    const std::string label = std::string(c.mode) + " " + c.lines.back();
+    EXPECT_EQ(status, 0) << label << " " << Extended(ao);
+    ASSERT_EQ(count, 1u) << label << " " << summary;
+    EXPECT_EQ(Result("ProcessStatus"), c.status) << label << " " << summary;
+    EXPECT_EQ(Element("PostalCode"), c.postalCode) << label << " " << summary;
+  }
+  // INTERACTIVE lists both communes, each with its own code.
+  mode = "INTERACTIVE";
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("FRA", {"10 RUE INCONNUE", "VILLENEUVE"});
+  EXPECT_EQ(Result("ProcessStatus"), "I3") << summary;
+  ASSERT_EQ(count, 2u) << summary;
+  std::vector<std::string> codes = {Element("PostalCode", 1), Element("PostalCode", 2)};
+  std::sort(codes.begin(), codes.end());
+  EXPECT_EQ(codes, (std::vector<std::string>{"01480", "33710"})) << summary;
 }
 
 }  // namespace

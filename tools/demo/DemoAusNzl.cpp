@@ -139,7 +139,7 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
                                               std::string(newZealand ? "" : "state, ") +
                                               "street, house numbers, sub-buildings)");
     }
-    if (!batch.FindLocality(locality, state, index)) {
+    if (!batch.FindLocality(locality, newZealand ? f[0] : state, index)) {
       RefuseDemoRow(streetPath, row.line, locality + " is not a locality of the list");
     }
     batch.AddStreet(index, street, f[0], f[at + 1]);
@@ -167,7 +167,7 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
                                                 std::string(newZealand ? "" : "state, ") +
                                                 "delivery type, numbers)");
     }
-    if (!batch.FindLocality(locality, state, index)) {
+    if (!batch.FindLocality(locality, newZealand ? f[0] : state, index)) {
       RefuseDemoRow(deliveryPath, row.line, locality + " is not a locality of the list");
     }
     const std::string numbers = f.size() == at + 2 ? f[at + 1] : std::string();
@@ -199,7 +199,7 @@ std::vector<DemoFile> BuildAusNzlDemoFiles(bool newZealand, const std::vector<st
         RefuseDemoRow(suburbPath, row.line, "not a suburb line (postcode, suburb, town)");
       }
       for (const std::string* place : {&suburb, &town}) {
-        if (!batch.FindLocality(*place, std::string(), index)) {
+        if (!batch.FindLocality(*place, f[0], index)) {
           RefuseDemoRow(suburbPath, row.line, *place + " is not a locality of the list");
         }
       }

@@ -1,12 +1,13 @@
 // France: "FRA5BI.MD" (CERTIFIED, BATCH and INTERACTIVE) through
 // FrenchReference: every commune of fra_postal_codes.tsv (postal code,
 // commune code, commune name, routing name; a header line first) under its
-// routing name, with the commune's own name as its alternative where it
-// differs, two authored CEDEX codes, and the authored streets of
-// french_streets.tsv (type, name, postal code, routing name). The file
-// holds no house numbers (French reference data holds none).
-// "FRA5FC.MD" (FASTCOMPLETION, CompletionReferenceWriter): every routing
-// name with its postal codes, keyed by its first letters, and the authored
+// routing name, each commune (its code) a place of its own, with the
+// commune's own name as its alternative where it differs, two authored
+// CEDEX codes, and the authored streets of french_streets.tsv (type, name,
+// postal code, routing name). The file holds no house numbers (French
+// reference data holds none).
+// "FRA5FC.MD" (FASTCOMPLETION, CompletionReferenceWriter): every commune
+// with its postal codes, keyed by its first letters, and the authored
 // streets under their postal code and commune.
 //
 // Refused: a missing or other header, lines without their four fields,
@@ -65,8 +66,23 @@ std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& input
     }
     alternative = Upper(alternative);
     if (Testing::FrenchSearchKey(alternative) == Testing::FrenchSearchKey(name)) alternative.clear();
-    communes.push_back({name, f[0], "001", alternative});
+    communes.push_back({name, f[0], "001", alternative, f[1]});
     pairs.insert(f[0] + "|" + name);
+  }
+  // A commune that bears its routing name is a place of its own (its
+  // commune code): the six VILLENEUVE are six places. A commune delivered
+  // under another name is part of the place of that name in its
+  // department (SERENAC under ALBI), or else of the one place of that
+  // name that such communes make up (the arrondissements of PARIS, and
+  // BOULOGNE BILLANCOURT under 75016 PARIS).
+  std::map<std::string, std::string> ownCommune;  // "routing name|department" -> commune code
+  for (const Testing::FrenchCommune& c : communes) {
+    if (c.alternative.empty()) ownCommune.emplace(c.name + "|" + c.communeCode.substr(0, 2), c.communeCode);
+  }
+  for (Testing::FrenchCommune& c : communes) {
+    if (c.alternative.empty()) continue;
+    const auto own = ownCommune.find(c.name + "|" + c.communeCode.substr(0, 2));
+    c.communeCode = own != ownCommune.end() ? own->second : std::string();
   }
   // Two CEDEX codes (authored demonstration data).
   communes.push_back({"PARIS CEDEX 08", "75380", "020", ""});
@@ -95,17 +111,24 @@ std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& input
   // commune gets them, those named like a street word too ("RUE", "SAINT
   // MICHEL"): the hint parser keeps a street's line for the street.
   Testing::HintWordTables hintWords(completion.data, Country::kFRA);
-  std::map<std::string, std::size_t> completionIndex;  // routing name -> locality
+  // One completion place per commune (routing name and commune code), as
+  // in the batch file: the communes of one name are listed each with its
+  // postal codes.
+  std::map<std::string, std::size_t> completionIndex;  // "name|commune code" -> locality
+  std::map<std::string, std::size_t> communeOfCode;    // "postal code|name" -> locality
+  std::set<std::string> hintNames;
   for (const Testing::FrenchCommune& c : communes) {
-    auto found = completionIndex.find(c.name);
+    auto found = completionIndex.find(c.name + "|" + c.communeCode);
     if (found == completionIndex.end()) {
-      found = completionIndex.emplace(c.name, completion.AddLocality(c.name)).first;
-      hintWords.AddLocality(c.name, "_" + c.name + "__\xA4L11111");
+      found = completionIndex.emplace(c.name + "|" + c.communeCode, completion.AddLocality(c.name)).first;
+      if (hintNames.insert(c.name).second) hintWords.AddLocality(c.name, "_" + c.name + "__\xA4L11111");
     }
     completion.AddLocalityPostalCode(found->second, c.postalCode);
+    communeOfCode.emplace(c.postalCode + "|" + c.name, found->second);
   }
   for (const Testing::FrenchStreet& s : streets) {
-    completion.AddStreetIn(completionIndex.at(s.commune), s.type + " " + s.name, s.postalCode, "");
+    completion.AddStreetIn(communeOfCode.at(s.postalCode + "|" + s.commune), s.type + " " + s.name,
+                           s.postalCode, "");
   }
   hintWords.Finish();
   return {{"FRA5BI.MD", w.Build()}, {"FRA5FC.MD", completion.Build()}};

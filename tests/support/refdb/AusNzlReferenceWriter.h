@@ -64,6 +64,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -134,13 +135,16 @@ class AusNzlReferenceWriter {
 
   // A locality (Latin-1, upper case) in its state (empty for New Zealand)
   // with one postcode; a name given again in the same state adds the
-  // postcode to it. A postcode of the locality's post office boxes
+  // postcode to it. A New Zealand place is its name and its postcode: a
+  // name given again with another postcode is another place (RICHMOND of
+  // 7020 and of 2719). A postcode of the locality's post office boxes
   // (`boxes`) is filed as a "PO BOX" delivery record of the locality in
   // that code, without a number range, and not as a postcode its addresses
   // are delivered under. Returns its index.
   std::size_t AddLocality(const std::string& name, const std::string& state,
                           const std::string& postcode, bool boxes = false) {
-    const auto known = m_byName.find({name, state});
+    const std::pair<std::string, std::string> place{name, m_newZealand ? postcode : state};
+    const auto known = m_byName.find(place);
     std::size_t index;
     if (known != m_byName.end()) {
       index = known->second;
@@ -151,7 +155,7 @@ class AusNzlReferenceWriter {
       l.lookupId = data.AddLookupString(0, AreaValues(name, state));
       m_localities.push_back(l);
       index = m_localities.size() - 1;
-      m_byName[{name, state}] = index;
+      m_byName[place] = index;
       const std::string key = AusNzlCompactKey(name);
       if (key.size() >= 3) m_localityKeys[key].push_back({l.lookupId, l.lookupId});
       // A place typed in part is looked up by its first letters: each
@@ -172,11 +176,22 @@ class AusNzlReferenceWriter {
     return index;
   }
 
-  // The index of a locality added before; false when there is none.
-  bool FindLocality(const std::string& name, const std::string& state, std::size_t& index) const {
-    const auto known = m_byName.find({name, state});
-    if (known == m_byName.end()) return false;
-    index = known->second;
+  // The index of a locality added before, by its name and state (New
+  // Zealand: its postcode, or none where one place has the name); false
+  // when there is none, or when several New Zealand places have the name
+  // and none the postcode.
+  bool FindLocality(const std::string& name, const std::string& stateOrPostcode, std::size_t& index) const {
+    const auto known = m_byName.find({name, stateOrPostcode});
+    if (known != m_byName.end()) {
+      index = known->second;
+      return true;
+    }
+    if (!m_newZealand) return false;
+    const auto first = m_byName.lower_bound({name, std::string()});
+    if (first == m_byName.end() || first->first.first != name) return false;
+    const auto next = std::next(first);
+    if (next != m_byName.end() && next->first.first == name) return false;
+    index = first->second;
     return true;
   }
 

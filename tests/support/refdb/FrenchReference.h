@@ -33,10 +33,24 @@
 namespace QV::Testing {
 
 struct FrenchCommune {
+  FrenchCommune() = default;
+  FrenchCommune(std::string name_, std::string postalCode_, std::string flagCode_ = "001",
+                std::string alternative_ = "", std::string communeCode_ = "")
+      : name(std::move(name_)),
+        postalCode(std::move(postalCode_)),
+        flagCode(std::move(flagCode_)),
+        alternative(std::move(alternative_)),
+        communeCode(std::move(communeCode_)) {}
+
   std::string name;        // the routing name (libellé d'acheminement), capitals
   std::string postalCode;  // five digits
   std::string flagCode = "001";
   std::string alternative;  // the commune's own name when it differs
+  // The place the entry belongs to, its commune's code (INSEE): entries of
+  // one routing name and code are one place (a commune of two postal
+  // codes), of two codes two places of one name. Empty: the routing name
+  // alone is the place.
+  std::string communeCode;
 };
 
 struct FrenchStreet {
@@ -153,9 +167,14 @@ inline ReferenceDataWriter FrenchReference(
     const std::vector<std::pair<std::string, std::uint32_t>>& codeFlags = {}) {
   ReferenceDataWriter w;
   SetFrenchSettings(w);
+  // Communes by routing name and commune code: each is a place with its own
+  // lookup id and scope, so that namesakes (VILLENEUVE of 01480 and of
+  // 33710) stay apart while one commune of two postal codes stays one.
   std::map<std::string, std::uint32_t> localityIds;
+  // The commune a street names: its postal code and routing name.
+  std::map<std::string, std::uint32_t> communeOfCode;
   std::map<std::string, std::uint32_t> postalIds;
-  std::map<std::string, std::uint32_t> scopes;
+  std::map<std::uint32_t, std::uint32_t> scopes;
   std::map<std::string, std::vector<std::uint32_t>> postalCommunes;
   std::uint32_t scope = 100;
   // Keys shared by several names (a commune's own name that is another's
@@ -170,22 +189,21 @@ inline ReferenceDataWriter FrenchReference(
     entry.second.push_back(value);
   };
   for (const FrenchCommune& c : communes) {
-    if (localityIds.count(c.name) == 0) {
+    const std::string place = c.name + "|" + c.communeCode;
+    if (localityIds.count(place) == 0) {
       const std::uint32_t locality = w.AddLookupString(0, "_" + c.name + "__\xA4L11111");
-      localityIds[c.name] = locality;
-      scopes[c.name] = ++scope;
-      key(FrenchSearchKey(c.name), locality, scopes[c.name]);
+      localityIds[place] = locality;
+      scopes[locality] = ++scope;
+      key(FrenchSearchKey(c.name), locality, scopes[locality]);
     }
-    if (!c.alternative.empty()) {
-      key(FrenchSearchKey(c.alternative), localityIds[c.name], scopes[c.name]);
-    }
+    const std::uint32_t locality = localityIds[place];
+    communeOfCode.emplace(c.postalCode + "|" + c.name, locality);
+    if (!c.alternative.empty()) key(FrenchSearchKey(c.alternative), locality, scopes[locality]);
     if (postalIds.count(c.postalCode) == 0) {
       postalIds[c.postalCode] = w.AddLookupString(2, c.postalCode + "\xA4" + c.flagCode);
     }
     std::vector<std::uint32_t>& served = postalCommunes[c.postalCode];
-    if (std::find(served.begin(), served.end(), localityIds[c.name]) == served.end()) {
-      served.push_back(localityIds[c.name]);
-    }
+    if (std::find(served.begin(), served.end(), locality) == served.end()) served.push_back(locality);
   }
   // The postal-code index links each code to an id record of the communes
   // it serves: its first list names them (the areas the code holds), its
@@ -213,15 +231,15 @@ inline ReferenceDataWriter FrenchReference(
     // carries the commune.
     const std::uint32_t street =
         w.AddLookupString(0, "__" + text + "__|_" + s.commune + "__\xA4S101|L11111");
-    const std::uint32_t record =
-        w.AddReferenceRecord({postalIds[s.postalCode]}, {localityIds[s.commune]}, "|");
-    communeSets[localityIds[s.commune]][postalIds[s.postalCode]].push_back({street, record});
+    const std::uint32_t commune = communeOfCode.at(s.postalCode + "|" + s.commune);
+    const std::uint32_t record = w.AddReferenceRecord({postalIds[s.postalCode]}, {commune}, "|");
+    communeSets[commune][postalIds[s.postalCode]].push_back({street, record});
     const std::string nameKey = FrenchSearchKey(s.name);
     std::vector<std::string> forms = {FrenchSearchKey(text), nameKey, FrenchConsonantKey(nameKey)};
     for (const std::string& edge : FrenchEdgeKeys(s.name)) forms.push_back(edge);
     for (const std::string& k : forms) {
       key("#" + s.postalCode + "_" + k, street, record);
-      key(std::to_string(scopes[s.commune]) + "_" + k, street, record);
+      key(std::to_string(scopes[commune]) + "_" + k, street, record);
     }
   }
   // Each commune's candidate set, keyed by its lookup id and "#": the
