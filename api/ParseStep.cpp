@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -449,6 +450,77 @@ class NumberWordStreetAsElements : public RecordRestore {
   }
 };
 
+// A US street line whose house number is written as a word ("Three
+// Embarcadero Center") goes to the US line parser with the number in
+// digits: its house number at the front of a street line is a number or a
+// Roman numeral, and the word was read as the first of the street's name.
+// WriteBack gives the result's house number and lines the word again.
+class UsNumberWordAsDigits : public RecordRestore {
+ public:
+  UsNumberWordAsDigits(AddressRecord& record, ZBRL::Allocator* allocator)
+      : RecordRestore(record), m_word(allocator), m_digits(allocator) {
+    const std::uint64_t n = record.GetFormattedAddressLineCount();
+    if (n < 2 || n > 4 || record.GetStreetCount() != 0) return;
+    std::uint64_t line = 0;
+    while (line < 2 && !OpensWithNumberWord(record.GetFormattedAddressLineElementList(line, 0)
+                                                .JoinText()))
+      ++line;
+    if (line == 2) return;
+    std::vector<UniString> texts = FormattedLineTexts(record);
+    std::uint32_t start = 0;
+    if (!FindNumberWordBeforeStreet(texts[line], Country::kUSA, start)) return;
+    UniString word = TrimmedPiece(allocator, texts[line], 0, start);
+    const std::uint32_t value = NumberWordValue(word);
+    if (value == 0) return;
+    Save(allocator);
+    word.ToUpper();
+    m_word.Assign(word);
+    const std::string digits = std::to_string(value);
+    m_digits.AppendAscii(digits.c_str());
+    UniString street(allocator, m_digits);
+    street.AppendAscii(" ");
+    street.Append(TrimmedPiece(allocator, texts[line], start, texts[line].GetUnitLength()));
+    texts[line] = std::move(street);
+    RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
+  }
+
+  // The house number in digits becomes the word again in `result`: the
+  // street's number and the lines that open with it.
+  void WriteBack(AddressRecord& result) const {
+    if (m_digits.IsEmpty()) return;
+    for (std::uint64_t e = 0; e < result.GetStreetCount(); ++e) {
+      Rewrite(result.GetStreetElementList(e, 7), false);
+      for (std::uint64_t part = 0; part < result.GetStreetPartCount(e); ++part)
+        Rewrite(result.GetStreetPartElementList(e, part, 0), false);
+    }
+    for (std::uint64_t i = 0; i < result.GetDeliveryAddressLineCount(); ++i)
+      Rewrite(result.GetDeliveryAddressLineElementList(i, 0), true);
+    for (std::uint64_t i = 0; i < result.GetFormattedAddressLineCount(); ++i)
+      Rewrite(result.GetFormattedAddressLineElementList(i, 0), true);
+  }
+
+ private:
+  // The first item, the number alone or (`line`) the number and a blank
+  // opening it.
+  void Rewrite(ElementItemList& list, bool line) const {
+    if (list.Count() == 0) return;
+    UniString& value = list.Item(0).value;
+    const std::uint32_t n = m_digits.GetUnitLength();
+    if (value.GetUnitLength() == n && value.StartsWith(m_digits)) {
+      value.Assign(m_word);
+    } else if (line && value.GetUnitLength() > n && value.StartsWith(m_digits) &&
+               value.GetUnits()[n] == u' ') {
+      UniString text(value.GetAllocator(), m_word);
+      text.Append(UniString::ConstructSubstring(value, static_cast<std::int32_t>(n),
+                                                static_cast<std::int32_t>(value.GetUnitLength() - n)));
+      value.Assign(text);
+    }
+  }
+
+  UniString m_word;
+  UniString m_digits;
+};
+
 // A Canadian street line with a unit's number alone after the street
 // ("2007 Kathy Street 570") goes to the parsers without it, the number as
 // the SubBuilding element: the number was read as a word of the street's
@@ -561,7 +633,13 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
       RegionOfHongKongOnCountryLine(m_inputRecord, m_allocator, countryLine)) {
     countryLine = -1;
   }
-  if (m_country == Country::kUSA) return ParseUsInput(target);
+  if (m_country == Country::kUSA) {
+    Deferred<UsNumberWordAsDigits> usNumberWord;
+    if (m_countryLineIndex < 1) usNumberWord.emplace(m_inputRecord, m_allocator);
+    const std::int32_t usStatus = ParseUsInput(target);
+    if (usNumberWord && target.Count() != 0) usNumberWord->WriteBack(target[0]);
+    return usStatus;
+  }
   std::int32_t cjkStatus = 0;
   if (ParseCjkInput(target, cjkStatus, manager)) return cjkStatus;
   Parameters& p = m_parameters;

@@ -580,9 +580,8 @@ AWKWARD = [
      "dependent-locality hint, and the start of the locality line moves the locality to the "
      "level that hint names, so no town is left for the formatted line"),
     ("L@DEU\t10115 Berlin-Mitte", "Country=DEU\tLocality=Berlin\tLocality#2=Mitte\tPostalCode=10115"),
-    ("# A house number written as a word. A miss the US line parser's rules decide: its",
-     "# house number at the front of the street line is a number or a Roman numeral, a"),
-    ("# cardinal word staying in the street's name", None),
+    ("# A mend: a house number written as a word (it was read as the first word of the "
+     "street's name)", None),
     ("L@USA\tThree Embarcadero Center\tSan Francisco CA 94111",
      "Country=USA\tProvince=CA\tLocality=San Francisco\tPostalCode=94111\t"
      "Street=Embarcadero Center\tNumber=Three"),

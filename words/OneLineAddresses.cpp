@@ -2136,6 +2136,18 @@ constexpr std::u16string_view kGermanStreetAdjectives =
 // Straße").
 constexpr std::u16string_view kGermanStreetWords = u" STRASSE STRAßE STR GASSE WEG PLATZ ALLEE ";
 
+// Titles before a person's name, as Split gives them.
+constexpr std::u16string_view kGermanTitles = u" DR PROF MAG ING DIPL ";
+
+// True for a word that may be a given name: two characters or more, no
+// hyphen, full stop, ampersand or digit.
+bool IsPlainNameWord(std::u16string_view w) {
+  if (w.size() < 2) return false;
+  for (char16_t c : w)
+    if (c == u'-' || c == u'.' || c == u'&' || (c >= u'0' && c <= u'9')) return false;
+  return true;
+}
+
 // The number of name words before a German, Austrian or Swiss street line
 // of `w` (a street's name, its house number last): the street starts at a
 // preposition that opens street names or at the first word ending in a
@@ -2151,6 +2163,15 @@ std::size_t OrganisationWordsBeforeGermanStreet(const std::vector<std::u16string
   if (s + 1 >= n) return 0;
   if (InList(kGermanStreetWords, w[s]) && s > 0) --s;
   if (s > 0 && InList(kGermanStreetAdjectives, w[s - 1])) --s;
+  // A street named by a given name and a surname joined to the street word
+  // ("Thomas Koschat-Gasse") takes the given name, when two name words stay
+  // before it and a title does not name the person ("Praxis Dr. Müller
+  // Mozart-Straße").
+  if (s >= 3 && w[s].find(u'-') != std::u16string_view::npos &&
+      IsPlainNameWord(w[s - 1]) && w[s - 2].back() != u'.' &&
+      !InList(kGermanTitles, w[s - 2])) {
+    --s;
+  }
   // A name of one word is a firm's of two family names ("Rath-Breu"); else
   // it may be a part of the street's.
   if (s == 0 || (s == 1 && w[0].find(u'-') == std::u16string_view::npos)) return 0;
@@ -2264,11 +2285,23 @@ bool OpensWithNumberWord(const UniString& text) {
   return false;
 }
 
+std::uint32_t NumberWordValue(const UniString& word) {
+  if (word.GetUnitLength() > 9) return 0;
+  char16_t upper[9];
+  const char16_t* p = word.GetUnits();
+  const std::uint32_t n = word.GetUnitLength();
+  for (std::uint32_t i = 0; i < n; ++i)
+    upper[i] = p[i] >= u'a' && p[i] <= u'z' ? static_cast<char16_t>(p[i] - u'a' + u'A') : p[i];
+  for (std::size_t i = 0; i < std::size(kNumberWords); ++i)
+    if (kNumberWords[i] == std::u16string_view(upper, n)) return static_cast<std::uint32_t>(i + 1);
+  return 0;
+}
+
 bool FindNumberWordBeforeStreet(const UniString& line, std::int32_t country,
                                 std::uint32_t& streetStart) {
   switch (country) {
-    case Country::kCAN: case Country::kAUS: case Country::kNZL: case Country::kGBR:
-    case Country::kIRL:
+    case Country::kUSA: case Country::kCAN: case Country::kAUS: case Country::kNZL:
+    case Country::kGBR: case Country::kIRL:
       break;
     default:
       return false;
@@ -2281,17 +2314,20 @@ bool FindNumberWordBeforeStreet(const UniString& line, std::int32_t country,
   for (std::size_t i = 0; i < std::size(kNumberWords) && value == 0; ++i)
     if (w[0] == kNumberWords[i]) value = i + 1;
   // Streets named by a number of things ("Seven Sisters Road", "Nine Elms
-  // Lane", "Ten Mile Road").
+  // Lane", "Ten Mile Road", "Five Points Rd").
   static constexpr std::u16string_view kCountedWords =
       u" MILE MILES SISTERS ELMS OAKS BRIDGES WAYS ACRES DIALS BELLS TREES ASHES HOUSES STONES "
-      u"WELLS CROSSES CHIMNEYS POUNDS CORNERS ";
+      u"WELLS CROSSES CHIMNEYS POUNDS CORNERS POINTS RIVERS FORKS PINES HILLS LAKES SPRINGS "
+      u"WINDS PONDS ";
   if (value == 0 || InList(kCountedWords, w[1])) return false;
   for (std::size_t i = 1; i < n; ++i) {
     if (HasDigit(w[i]) || InList(kUnitWords, w[i])) return false;
   }
   const std::u16string_view type = w[n - 1];
+  // END ends streets in New Zealand too ("West End").
   if (!InList(kStreetTypes, type) && !InList(kOtherStreetTypes, type) &&
-      !(country == Country::kGBR && InList(kBritishStreetTypes, type))) {
+      !(country == Country::kGBR && InList(kBritishStreetTypes, type)) &&
+      !(country == Country::kNZL && type == u"END")) {
     return false;
   }
   streetStart = words.starts[1];

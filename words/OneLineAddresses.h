@@ -201,11 +201,15 @@ bool FindUnitBeforeBritishName(const UniString& piece, std::int32_t country, std
 bool FindOrganisationBeforeStreet(const UniString& piece, std::int32_t country,
                                   std::uint32_t& cut);
 
+// The value of a house number written as a word, `word` alone ("Three",
+// "TWENTY"): 1 to 20; 0 for any other word.
+std::uint32_t NumberWordValue(const UniString& word);
+
 // True with `streetStart` the unit offset of the street's name when `line`
 // is a street line whose house number is written as a word, one to twenty
 // ("Two George St", "One Canada Square"): the word, then one to six words
-// without digits ending in a street type, in Canada, Australia, New
-// Zealand, Britain and Ireland. A number word before MILE or a counted
+// without digits ending in a street type, in the United States, Canada,
+// Australia, New Zealand, Britain and Ireland. A number word before MILE or a counted
 // plural is the street's own ("Seven Sisters Road", "Nine Elms Lane").
 bool FindNumberWordBeforeStreet(const UniString& line, std::int32_t country,
                                 std::uint32_t& streetStart);

@@ -501,6 +501,11 @@ TEST_F(OneLineAddressesTest, OrganisationBeforeStreet) {
       {u"Apotheke Keller Am Markt 1", Country::kDEU, u"Am Markt 1"},
       {u"Apotheke Keller Bahnhofstrasse 21", Country::kCHE, u"Bahnhofstrasse 21"},
       {u"Rath-Breu Benzstr. 90", Country::kDEU, u"Benzstr. 90"},
+      // A given name before a surname joined to the street word is the
+      // street's; after a title it is the person's.
+      {u"Kanzlei Aigner Thomas Koschat-Gasse 2113", Country::kAUT, u"Thomas Koschat-Gasse 2113"},
+      {u"Praxis Dr. Müller Mozart-Straße 5", Country::kDEU, u"Mozart-Straße 5"},
+      {u"Friseur Moedl Hans-Arp-Str. 7", Country::kDEU, u"Hans-Arp-Str. 7"},
       // A British house's name stays the building's; one word may be the
       // street's own; a unit, a post box, a number or no street type make
       // no name.
@@ -549,6 +554,7 @@ TEST_F(OneLineAddressesTest, NumberWordBeforeStreet) {
       {u"Five Elgin Street", Country::kCAN, u"Elgin Street"},
       {u"Sixteen Maximilian Drove", Country::kGBR, u"Maximilian Drove"},
       {u"Three Princes Street", Country::kNZL, u"Princes Street"},
+      {u"Four West End", Country::kNZL, u"West End"},
       // The street's own words: a number of things, MILE.
       {u"Seven Sisters Road", Country::kGBR, u""},
       {u"Nine Elms Lane", Country::kGBR, u""},
@@ -560,8 +566,13 @@ TEST_F(OneLineAddressesTest, NumberWordBeforeStreet) {
       {u"Two George St Unit", Country::kAUS, u""},
       {u"Thirty George St", Country::kAUS, u""},
       {u"Two St", Country::kAUS, u""},
-      // The US line parser reads US lines; elsewhere no number words.
-      {u"Three Embarcadero Center", Country::kUSA, u""},
+      {u"Three Embarcadero Center", Country::kUSA, u"Embarcadero Center"},
+      {u"Fourteen N Front Street", Country::kUSA, u"N Front Street"},
+      {u"Five Points Rd", Country::kUSA, u""},
+      {u"One Mile Rd", Country::kUSA, u""},
+      // END is a street's type only in Britain and New Zealand; elsewhere
+      // no number words.
+      {u"Four West End", Country::kAUS, u""},
       {u"Drei Hauptstraße", Country::kDEU, u""},
   };
   for (const auto& c : cases) {
