@@ -1,4 +1,4 @@
-// The Japanese evaluation body: sixty-six rows over every token of the
+// The Japanese evaluation body: sixty-seven rows over every token of the
 // combination (whatever its line group), which spread the block (DDLO),
 // street and number-chain tokens (NR1, NR2, NR3) over the elements DDLO,
 // STREET, DEPST and HNO, one result per reading, with the building tokens
@@ -24,7 +24,7 @@ const RuleTableSubList kSubLists[] = {
 };
 
 // Rows 1-33: chains after DDLO and STREET, the building shape, two chains.
-// Rows 34-66: the rest of the chains, lists without DDLO or STREET, area
+// Rows 34-67: the rest of the chains, lists without DDLO or STREET, area
 // sequences without numbers, buildings, and the catch-alls.
 const RuleTableRow kRows[] = {
     // 1
@@ -257,6 +257,8 @@ const RuleTableRow kRows[] = {
      "DDLO; NR1→STREET+; NR2→DEPST+; NR3→HNO+; K1; status 5"},
     // 66
     {"DLO then empty(DDLO) then empty(STREET)", "actions as rule 54"},
+    // 67: a building with nothing before it keeps its text ("山田家" alone).
+    {"BLDG then opt(SBLDG)", "DLO; K1; status 5"},
 };
 
 // A block text such as 三丁目: a kanji numeral (or a full-width zero) first,

@@ -228,6 +228,22 @@ TEST_F(EvaluationRulesJPNTest, BuildingRowReadsTheLastResultsSubBuilding) {
   }
 }
 
+TEST_F(EvaluationRulesJPNTest, BuildingWithNothingBeforeItKeepsItsText) {
+  // A line read as a building alone ("山田家", "山田ビル 3") once matched no
+  // row and its text vanished from the result; with a locality before it
+  // the building row that follows the locality still holds.
+  const auto check = [&](std::initializer_list<Tok> tokens, const std::string& reading) {
+    Add(tokens);
+    Evaluate();
+    EXPECT_EQ(Readings(), std::vector<std::string>{reading}) << reading;
+    EXPECT_EQ(record.nextEvent, 5) << reading;
+    Reset();
+  };
+  check({{TOKEN_CLASS_BLDG, "g"}}, "|||||g|");
+  check({{TOKEN_CLASS_BLDG, "g"}, {TOKEN_CLASS_SBLDG, "s"}}, "|||||g|s");
+  check({{TOKEN_CLASS_LO, "l"}, {TOKEN_CLASS_BLDG, "g"}}, "|||||g|");
+}
+
 TEST_F(EvaluationRulesJPNTest, NoRowLeavesTheResultsAsTheyWere) {
   Slot(0, TOKEN_CLASS_HNO).text.Assign(UniString::ConstructFromText("-9", kCharsetUtf8));
   Add({{TOKEN_CLASS_DDLO, "b"}, {TOKEN_CLASS_NR3, "3"}});
