@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/refdb/JapaneseReferenceWriter.h"
@@ -119,37 +120,51 @@ class JapaneseDemoLayout {
   Testing::JapaneseAreaReferenceWriter writer;
 };
 
-}  // namespace
-
-std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inputs) {
-  const std::string& codePath = inputs.at(0);
-  const std::string& blockPath = inputs.at(1);
-  const std::vector<DemoRow> rows = ReadDemoRows(codePath);
-  if (rows.empty() || rows[0].fields != kCodeColumns) {
-    RefuseDemoRow(codePath, rows.empty() ? 1 : rows[0].line,
-                  "not the header postal_code, prefecture, municipality, town_area, detail");
-  }
-  JapaneseDemoLayout layout;
+// The areas, postal codes and blocks of the two lists in `layout`; with
+// `completion`, for the FASTCOMPLETION file. Rows without a postal code or
+// a municipality are counted in `leftOut`.
+void FillJapaneseLayout(JapaneseDemoLayout& layout, const std::vector<DemoRow>& rows,
+                        const std::string& codePath, const std::string& blockPath, bool completion,
+                        std::size_t& leftOut) {
   // A municipality's own area (the row of its general code, with no town
   // area) comes before every town area, so that it stands first under the
   // names it shares with them: a municipality named alone is that area,
   // not its first town area in the list.
+  struct Municipality {
+    int prefecture;
+    std::string name, firstCode;
+  };
+  std::vector<Municipality> municipalities;
   for (std::size_t i = 1; i < rows.size(); ++i) {
     std::vector<std::string> f = rows[i].fields;
     while (f.size() < 5) f.emplace_back();
-    if (f.size() == 5 && IsSevenDigitCode(f[0]) && IsPrefectureNumber(f[1]) && !f[2].empty() &&
-        f[3].empty() && f[4].empty()) {
-      layout.Area(std::stoi(f[1]), f[2], "");
+    if (f.size() != 5 || !IsSevenDigitCode(f[0]) || !IsPrefectureNumber(f[1]) || f[2].empty()) continue;
+    if (f[3].empty() && f[4].empty()) layout.Area(std::stoi(f[1]), f[2], "");
+    if (municipalities.empty() || municipalities.back().name != f[2]) {
+      municipalities.push_back({std::stoi(f[1]), f[2], f[0]});
     }
   }
-  std::size_t leftOut = 0;
+  // A municipality the list gives only through its town areas (札幌市清田区,
+  // 西多摩郡日の出町: no row of its own) is still a place a user picks from a
+  // completion list, so the completion file gives it its own area, among
+  // the others, under the first postal code the list names in it (a
+  // completion candidate needs a code). The batch file leaves it out: there
+  // that code stays its town area's alone, and the code typed alone keeps
+  // naming that one area.
+  if (completion) {
+    for (const Municipality& m : municipalities) {
+      const std::size_t known = layout.writer.AreaCount();
+      const std::uint32_t own = layout.Area(m.prefecture, m.name, "");
+      if (layout.writer.AreaCount() != known) layout.writer.AddPostalCode(m.firstCode, own);
+    }
+  }
   std::map<std::string, int> towns;  // "code|municipality|town area" -> prefecture
   for (std::size_t i = 1; i < rows.size(); ++i) {
     std::vector<std::string> f = rows[i].fields;
     while (f.size() < 5) f.emplace_back();  // trailing empty fields
     if (f.size() != 5) RefuseDemoRow(codePath, rows[i].line, "not a postal-code line (five fields)");
     if (f[0].empty() || f[2].empty()) {
-      ++leftOut;
+      if (!completion) ++leftOut;
       continue;
     }
     if (!IsSevenDigitCode(f[0])) RefuseDemoRow(codePath, rows[i].line, "not a seven-digit postal code");
@@ -172,7 +187,22 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
     const int prefecture = towns[f[0] + "|" + f[1] + "|" + f[2]];
     layout.writer.AddBlock(layout.Area(prefecture, f[1], f[2]), f[0], f[3]);
   }
+}
 
+}  // namespace
+
+std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inputs) {
+  const std::string& codePath = inputs.at(0);
+  const std::string& blockPath = inputs.at(1);
+  const std::vector<DemoRow> rows = ReadDemoRows(codePath);
+  if (rows.empty() || rows[0].fields != kCodeColumns) {
+    RefuseDemoRow(codePath, rows.empty() ? 1 : rows[0].line,
+                  "not the header postal_code, prefecture, municipality, town_area, detail");
+  }
+  JapaneseDemoLayout layout, completion;
+  std::size_t leftOut = 0;
+  FillJapaneseLayout(layout, rows, codePath, blockPath, false, leftOut);
+  FillJapaneseLayout(completion, rows, codePath, blockPath, true, leftOut);
   if (leftOut != 0) {
     std::fprintf(stderr, "%s: %zu rows without a postal code or a municipality left out\n",
                  codePath.c_str(), leftOut);
@@ -181,7 +211,7 @@ std::vector<DemoFile> BuildJapaneseDemoFiles(const std::vector<std::string>& inp
   // the groups of completion keys, so its image holds the blocks under
   // theirs as well.
   Testing::ReferenceDataWriter w = layout.writer.Layout();
-  Testing::ReferenceDataWriter c = layout.writer.Layout(true);
+  Testing::ReferenceDataWriter c = completion.writer.Layout(true);
   return {{"JPN5BI.MD", w.Build()}, {"JPN5FC.MD", c.Build()}};
 }
 
