@@ -172,9 +172,13 @@ bool SplitLeadingName(ZBRL::Allocator* allocator, std::vector<UniString>& pieces
     first = 1;
   }
   // In Britain a name of a trade or of partners before the street is an
-  // organisation's before the house name it would otherwise be read as.
-  const bool british = country == Country::kGBR && first == 0 &&
-                       FindOrganisationBeforeStreet(pieces[first], country, cut);
+  // organisation's before the house name it would otherwise be read as; in
+  // Australia and New Zealand a name of a trade ("Nguyen Bakery").
+  const bool tradeFirst =
+      country == Country::kGBR ||
+      ((country == Country::kAUS || country == Country::kNZL) && NameEndsInTradeWord(pieces[first]));
+  const bool british =
+      tradeFirst && first == 0 && FindOrganisationBeforeStreet(pieces[first], country, cut);
   if (british || !FindNameBeforeStreet(pieces[first], country, cut)) {
     // Else a name without a legal form before a plain street line.
     if (!british && (first != 0 || !FindOrganisationBeforeStreet(pieces[first], country, cut)))

@@ -2202,6 +2202,14 @@ std::size_t OrganisationWordsBeforeFrenchStreet(const std::vector<std::u16string
 
 }  // namespace
 
+bool NameEndsInTradeWord(const UniString& piece) {
+  const LineWords words = Split(piece);
+  const std::vector<std::u16string_view>& w = words.views;
+  std::size_t k = 0;
+  while (k < w.size() && !HasDigit(w[k])) ++k;
+  return k > 0 && k < w.size() && InList(kBritishTradeWords, w[k - 1]);
+}
+
 bool FindOrganisationBeforeStreet(const UniString& piece, std::int32_t country,
                                   std::uint32_t& cut) {
   const bool english = WritesLocalityFirst(country);

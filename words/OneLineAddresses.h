@@ -201,6 +201,12 @@ bool FindUnitBeforeBritishName(const UniString& piece, std::int32_t country, std
 bool FindOrganisationBeforeStreet(const UniString& piece, std::int32_t country,
                                   std::uint32_t& cut);
 
+// True when the name words that open `piece`, before its first word with a
+// digit, end in a word of a trade ("Nguyen Bakery 9 Victoria Street"): such
+// a name is a shop's rather than a house's where a building word ends it
+// too (BAKERY ends "The Old Bakery" as well).
+bool NameEndsInTradeWord(const UniString& piece);
+
 // The value of a house number written as a word, `word` alone ("Three",
 // "TWENTY"): 1 to 20; 0 for any other word.
 std::uint32_t NumberWordValue(const UniString& word);

@@ -865,5 +865,29 @@ TEST_F(OneLineParseTest, BuildingNameAboveTheStreet) {
   }
 }
 
+// A shop's name before the numbered street in Australia and New Zealand,
+// a trade's word ending it (BAKERY also ends a house's name), is the
+// organisation's; a building's name stays the building's.
+TEST_F(OneLineParseTest, TradeNameBeforeTheStreetInAustraliaAndNewZealand) {
+  const struct {
+    const char* country;
+    const char* line;
+    const char *organisation, *building, *street;
+  } cases[] = {
+      {"NZL", "Nguyen Bakery 9 Victoria Street West, Auckland 1010", "NGUYEN BAKERY", "",
+       "VICTORIA STREET WEST"},
+      {"AUS", "Boyle Dental 1553 Jesse Avenue, Leahfield VIC 6325", "BOYLE DENTAL", "", "JESSE AVENUE"},
+      {"AUS", "Rialto Towers 525 Collins Street Melbourne VIC 3000", "", "RIALTO TOWERS",
+       "COLLINS STREET"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.line);
+    ParseInput(std::string("DefaultCountryISO3=\"") + c.country + "\"", {c.line});
+    EXPECT_EQ(Upper(Element("Organization")), c.organisation);
+    EXPECT_EQ(Upper(Element("Building")), c.building);
+    EXPECT_EQ(Upper(Element("Street")), c.street);
+  }
+}
+
 }  // namespace
 }  // namespace QV

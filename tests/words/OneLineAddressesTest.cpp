@@ -637,7 +637,9 @@ TEST_F(OneLineAddressesTest, NameBeforeTheStreetWithoutCommas) {
       {u"Rose Cottage Lane Ashford TN24 8AB", Country::kGBR, u""},
       {u"Unit 5 Ashford TN24 8AB", Country::kGBR, u""},
       {u"Rose Cottage Mill Lane Ashford", Country::kGBR, u""},
-      {u"Wrigley Building 410 N Michigan Ave Chicago IL 60611", Country::kUSA, u""},
+      // A US line is cut by the US rules, before its city, state and ZIP
+      // code, whatever name opens it.
+      {u"Wrigley Building 410 N Michigan Ave Chicago IL 60611", Country::kUSA, u"Chicago IL 60611"},
   };
   for (const auto& c : cuts) {
     const std::u16string line(c.line);
