@@ -324,7 +324,18 @@ void CountryProcessor::RankCurrentCandidate() {
   const std::int64_t c = current.m_i32Score;
   const std::int64_t best = m_i32BestScore;
   if (c + w < best && !(fast && CompletesTypedPlace(current))) return reject();
-  if (c > best + w) {
+  // A candidate far above the best takes the list over, unless ranked
+  // names begin with the letters of the place typed alone: they stay (PINE
+  // HILL ranked before PINEHAVEN, both of "Pin"), and the others give
+  // their slots up below.
+  auto keepsTypedPlaceNames = [&] {
+    if (!fast) return false;
+    for (std::uint64_t k = 0; k < ranked; ++k) {
+      if (m_matchStates[k].m_i32Score > 0 && CompletesTypedPlace(m_matchStates[k])) return true;
+    }
+    return false;
+  };
+  if (c > best + w && !keepsTypedPlaceNames()) {
     m_bDominanceValid = 0;
     ResetSavedMatchStates();
     ResetReferenceAreas();

@@ -168,6 +168,14 @@ void CountryProcessor::ComposeLocalityKeys() {
       const bool first = ElementSlot(term) == 1;
       ProcessorTokenList& keys = first ? m_tlLocalityKeys : m_tlSubLocalityKeys;
       ProcessorTokenList& parts = first ? m_tlLocalityKeyParts : m_tlSubLocalityKeyParts;
+      // A place typed in part with the short form of a saint's word (STE
+      // ANN, ST MAR) is looked up under the whole word too: the files key
+      // SAINTE-ANNE-DES-MONTS and SAINT MARTINS by their spelt names, and a
+      // type-ahead list holds every place that begins with the typed text.
+      if (m_eProcessMode == kProcessFastCompletion) {
+        UniString whole(m_pAllocator);
+        if (SpellOutFrenchSaint(TermText(term), whole)) m_tokenizer.AddToken(KeyText(whole), keys, false);
+      }
       // Every reading of the term's key forms (cut at U+00AC) is a key
       // piece of its own.
       const UniString variants = LocalityKeyForms(m_pAllocator, term);

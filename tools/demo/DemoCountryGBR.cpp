@@ -8,7 +8,9 @@
 // FIRST-LAST), demonstration data.
 //
 // Left out and counted on stdout: place rows without a post town, or whose
-// name keys to fewer than three letters (the search never finds it).
+// name spells fewer than three letters (the search never finds it). A name
+// whose compact key is shorter (LEE and HOO key to LE and HO, runs of one
+// letter written once) is kept: it is found under its spelt key.
 // Refused: place lines without their three fields, a town listed twice,
 // districts that are not outward codes, and street lines that are
 // malformed, name a town not listed, a postcode that is not a British
@@ -115,7 +117,7 @@ Testing::ByteVector BuildBritishImage(const std::string& placePath, const std::v
     if (f.size() != 3 || !Utf8ToLatin1(f[0], name) || !Utf8ToLatin1(f[1], county)) {
       RefuseDemoRow(placePath, row.line, "not a place line (post town, county, postcode districts)");
     }
-    if (name.empty() || Testing::GermanStreetKey(name).size() < 3) {
+    if (name.empty() || Testing::GermanSpeltKey(name).size() < 3) {
       ++leftOut;
       continue;
     }

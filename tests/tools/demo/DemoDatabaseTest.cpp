@@ -276,8 +276,10 @@ TEST_F(DemoDatabaseWriter, PublicRowsWithoutTheirFieldsAreLeftOutAndCounted) {
        "2 forward sortation areas, 3 rows left out (no FSA or province), 0 naming a municipality (0 postal codes "
        "built); 3 authored lines; 2 municipalities, 1 without a postal code",
        kCanadianPlaces},
-      {"GBR", std::string(kBritishPlaces) + "\tSOMERSET\t\nAE\t\t\n", kBritishStreets,
-       "2 post towns, 2 place rows left out"},
+      // LEE keys to LE with its run of one letter written once, but is
+      // found under its spelt key: kept. AE spells two letters: left out.
+      {"GBR", std::string(kBritishPlaces) + "\tSOMERSET\t\nAE\t\t\nLEE\t\t\n", kBritishStreets,
+       "3 post towns, 2 place rows left out"},
   };
   for (const Case& c : cases) {
     std::string errors, output;
