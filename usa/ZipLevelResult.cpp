@@ -3,6 +3,8 @@
 
 #include "usa/ZipLevelResult.h"
 
+#include <algorithm>
+
 #include "refdata/ContextCache.h"
 #include "refdata/DatabaseManager.h"
 #include "text/constants/CountryIndex.h"
@@ -112,6 +114,78 @@ bool CityOfOneState(ZBRL::Allocator* allocator, const DatabaseManager* manager, 
   return a.idCount != 0 && a.idCount == b.idCount;
 }
 
+// The state and territory codes of the ZIP list, military ones included.
+constexpr const char* kStateCodes[] = {
+    "AA", "AE", "AK", "AL", "AP", "AR", "AS", "AZ", "CA", "CO", "CT", "DC", "DE",
+    "FL", "FM", "GA", "GU", "HI", "IA", "ID", "IL", "IN", "KS", "KY", "LA", "MA",
+    "MD", "ME", "MH", "MI", "MN", "MO", "MP", "MS", "MT", "NC", "ND", "NE", "NH",
+    "NJ", "NM", "NV", "NY", "OH", "OK", "OR", "PA", "PR", "PW", "RI", "SC", "SD",
+    "TN", "TX", "UT", "VA", "VI", "VT", "WA", "WI", "WV", "WY"};
+constexpr std::size_t kStateCodeCount = sizeof kStateCodes / sizeof kStateCodes[0];
+
+// A state in which the city index lists a city, with the number of records
+// it lists there.
+struct StateOfCity {
+  const char* code;
+  std::uint32_t records;
+};
+
+// The states in which the city index lists `city`, the one of most records
+// first (a tie in the order of the codes); their number is returned.
+std::size_t StatesOfCity(ZBRL::Allocator* allocator, const DatabaseManager* manager,
+                         ContextCache* cache, const ByteString& city,
+                         StateOfCity (&states)[kStateCodeCount]) {
+  if (manager == nullptr || Empty(city)) return 0;
+  const UsTableAccess tables{allocator, manager->GetUsDatabase(Country::kUSA, kDatabaseBatchInteractive),
+                             cache != nullptr ? cache->ForReads() : nullptr};
+  if (tables.m_pDatabase == nullptr || !tables.IsUsable()) return 0;
+  ByteString key(allocator, city);
+  key.ToUpper();
+  key.Truncate(25);
+  key.AppendChar('_');
+  const std::int32_t stem = static_cast<std::int32_t>(key.GetLength());
+  std::size_t n = 0;
+  for (const char* code : kStateCodes) {
+    key.Truncate(stem);
+    key.AppendCString(code);
+    const std::uint32_t number = tables.FindText(UsTableRoles::kCityIndex, key);
+    if (number == 0) continue;
+    UsCityRecord record;
+    tables.ReadCityRecord(record, number);
+    if (record.idCount == 0) continue;
+    states[n++] = {code, record.idCount};
+  }
+  std::stable_sort(states, states + n, [](const StateOfCity& a, const StateOfCity& b) {
+    return a.records > b.records;
+  });
+  return n;
+}
+
+// INTERACTIVE: a city written without its state that lies in several gives
+// one candidate per state, each with its state and no ZIP code, the state
+// of most records first; the result count is the number of states. False
+// when the city index lists the city in fewer than two states.
+bool ListCityInEachState(ZBRL::Allocator* allocator, const DatabaseManager* manager,
+                         ContextCache* cache, CassProcessor& run, const ByteString& city) {
+  StateOfCity states[kStateCodeCount];
+  const std::size_t n = StatesOfCity(allocator, manager, cache, city, states);
+  if (n < 2) return false;
+  const std::uint64_t listed = std::min<std::uint64_t>(n, run.Candidates.Count());
+  const CassCandidate& w = *run.Candidates[0];
+  for (std::uint64_t i = 0; i < listed; ++i) {
+    CassCandidate& c = *run.Candidates[i];
+    if (i != 0) c.CopyFrom(w);
+    c.City.Set(city);
+    c.State.Set(ByteString(allocator, states[i].code));
+    ClearLazy(c.Zip);
+    ClearLazy(c.Zip4);
+    c.MatchFlags[kFlagLocalityScored] = 1;
+    BuildLastLineMatched(run, i);
+  }
+  run.ResultCount = n;
+  return true;
+}
+
 // True when the input names a state and the record found lies in another:
 // the record is a namesake of the input's city there, which confirms
 // nothing of the last line typed.
@@ -168,6 +242,11 @@ void CompleteZipLevelResult(ZBRL::Allocator* allocator, const DatabaseManager* m
     ClearLazy(w.Zip);
     ClearLazy(w.Zip4);
     BuildLastLineMatched(run, 0);
+    return;
+  }
+  // Of several states, INTERACTIVE lists the city in each.
+  if (level.several && hasCity && Empty(run.Parsed.State) && level.similar &&
+      run.InteractiveMode != 0 && ListCityInEachState(allocator, manager, cache, run, level.city)) {
     return;
   }
   if (level.several && (Empty(run.Parsed.State) || !hasCity)) return;

@@ -5,7 +5,9 @@
 // city corrected from its ZIP code, and a ZIP code that is another city's no
 // longer kept as the address's. A typed state is replaced only by that of a
 // ZIP code of the city: a city that, by its name alone, the reference lists
-// only in other states is left as the run wrote it.
+// only in other states is left as the run wrote it. In INTERACTIVE a city
+// written without its state that lies in several states is listed once per
+// state (city index keys "CITY_ST"), the state of most records first.
 //
 //     RunCassInResultRegion(allocator, manager, cache, tables, processor);
 //     CompleteZipLevelResult(allocator, manager, cache, tables, processor);
