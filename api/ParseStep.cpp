@@ -561,6 +561,100 @@ class BareUnitAsSubBuilding : public RecordRestore {
   }
 };
 
+// Gives the record `name` as its Building element at `level`.
+void SetBuilding(AddressRecord& record, ZBRL::Allocator* allocator, std::uint32_t level,
+                 std::uint32_t attr1, const UniString& name) {
+  record.EnsureBuildingEntry(0, level, attr1, 0);
+  record.GetBuildingElementList(0, 0).Assign(ElementItemList(
+      allocator, name, 0, 0, GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
+}
+
+// A British, Australian or New Zealand house's, building's or estate's name
+// on a line of its own as the address's first ("Beech Cottage" / "1756
+// Mabelle Hill" / ..., as the one-line cut or a host's commas leave it), or
+// after a unit's line ("Unit 12" / "Schulist Business Park" / "Hinderwell
+// E73 9ZB"), goes to the parsers as the Building element it is: read alone,
+// a name that ends in a street type (PARK) was taken for the street, and a
+// house's name for a second street or for the unit.
+class BuildingNameLineAsBuilding : public RecordRestore {
+ public:
+  BuildingNameLineAsBuilding(AddressRecord& record, ZBRL::Allocator* allocator,
+                             std::int32_t country)
+      : RecordRestore(record) {
+    // Below the name, the street's line or the town's; a name above the
+    // last line alone is a place's ("Queen Victoria Building" / "NSW
+    // 1230").
+    const std::uint64_t n = record.GetFormattedAddressLineCount();
+    if (n < 3 || record.GetBuildingCount() != 0) return;
+    // The last words first, read in place: most lines end in no such word.
+    std::uint64_t line = 0;
+    while (line < 2 && !EndsInLineWord(record, line, country)) ++line;
+    if (line == 2) return;
+    const std::vector<UniString> texts = FormattedLineTexts(record);
+    if (line == 1 && !IsUnitAloneLine(texts[0])) return;
+    if (!IsBuildingNameLine(texts[line], country)) return;
+    Save(allocator);
+    std::uint32_t level = 0, attr1 = 0;
+    DropFormattedLine(record, allocator, texts, line, level, attr1);
+    SetBuilding(record, allocator, level, attr1, texts[line]);
+  }
+
+ private:
+  static bool EndsInLineWord(const AddressRecord& record, std::uint64_t line,
+                             std::int32_t country) {
+    const ElementItemList& items = record.GetFormattedAddressLineElementList(line, 0);
+    return items.Count() != 0 && EndsInBuildingNameWord(items.LastItem().value, country);
+  }
+};
+
+// A US building's name on a piece or a line of its own right above the
+// numbered street ("Wrigley Building, 410 N Michigan Ave, ...", "Park
+// Plaza" / "123 Main St") goes to the US line parser as the Building
+// element it is: a name ending in BUILDING was joined to the street line as
+// a second delivery line (Street WRIGLEY BUILDING 410 N MICHIGAN AVE, no
+// number), and one ending in PLAZA or CENTER was put aside as a superfluous
+// line: kept in the residue alone, in no element nor line of the result.
+class UsBuildingPieceAsBuilding : public RecordRestore {
+ public:
+  UsBuildingPieceAsBuilding(AddressRecord& record, ZBRL::Allocator* allocator)
+      : RecordRestore(record) {
+    const std::uint64_t n = record.GetFormattedAddressLineCount();
+    if (n < 2 || record.GetBuildingCount() != 0) return;
+    // Most US addresses open with the house number: read in place.
+    const ElementItemList& opening = record.GetFormattedAddressLineElementList(0, 0);
+    if (opening.Count() == 0 || StartsWithDigit(opening.Item(0).value)) return;
+    std::vector<UniString> texts = FormattedLineTexts(record);
+    const UniString& first = texts[0];
+    if (first.IsEmpty() || StartsWithDigit(first)) return;
+    // The name is the first line's piece before its comma, or the whole
+    // first line; the street's piece or line follows it.
+    const std::int32_t comma = first.FindChar(u',', 0);
+    const std::uint32_t end =
+        comma < 0 ? first.GetUnitLength() : static_cast<std::uint32_t>(comma);
+    const UniString rest =
+        comma < 0 ? texts[1] : TrimmedPiece(allocator, first, end + 1, first.GetUnitLength());
+    if (!StartsWithDigit(rest)) return;
+    const UniString name = TrimmedPiece(allocator, first, 0, end);
+    if (!IsUsBuildingNamePiece(name)) return;
+    Save(allocator);
+    const std::uint32_t level = record.GetFormattedAddressLineLevelFlags(0);
+    const std::uint32_t attr1 = record.GetFormattedAddressLineAttr1(0);
+    std::vector<bool> keep(n, true);
+    if (comma < 0) {
+      keep[0] = false;
+    } else {
+      texts[0] = rest;
+    }
+    RewriteFormattedLines(record, allocator, texts, keep);
+    SetBuilding(record, allocator, level, attr1, name);
+  }
+
+ private:
+  static bool StartsWithDigit(const UniString& text) {
+    return !text.IsEmpty() && text.GetUnits()[0] >= u'0' && text.GetUnits()[0] <= u'9';
+  }
+};
+
 // A region of Hong Kong that begins with its name ("Hong Kong Island") was
 // taken for the country's line: it is the province's line, parsed as such
 // (the country stays Hong Kong).
@@ -626,6 +720,9 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
   Deferred<CompanyLineAsOrganisation> companyLine;
   if ((m_country == Country::kGBR || m_country == Country::kFRA) && m_countryLineIndex < 1)
     companyLine.emplace(m_inputRecord, m_allocator, m_country);
+  Deferred<BuildingNameLineAsBuilding> buildingLine;
+  if (m_countryLineIndex < 1 && m_parameters.Process.Mode != kModeFastCompletion)
+    buildingLine.emplace(m_inputRecord, m_allocator, m_country);
   const std::size_t lines = oneLine ? oneLine->Lines() : 0;
   std::int32_t countryLine =
       lines != 0 && m_countryLineIndex == 1 ? static_cast<std::int32_t>(lines) : m_countryLineIndex;
@@ -634,6 +731,8 @@ std::int32_t AddressObject::ParseInput(AddressRecordList& target, bool,
     countryLine = -1;
   }
   if (m_country == Country::kUSA) {
+    Deferred<UsBuildingPieceAsBuilding> buildingPiece;
+    if (m_countryLineIndex < 1) buildingPiece.emplace(m_inputRecord, m_allocator);
     Deferred<UsNumberWordAsDigits> usNumberWord;
     if (m_countryLineIndex < 1) usNumberWord.emplace(m_inputRecord, m_allocator);
     const std::int32_t usStatus = ParseUsInput(target);

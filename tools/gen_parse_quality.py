@@ -487,16 +487,18 @@ AWKWARD = [
      "Building=Kingsley House"),
     ("L@GBR\tRose Cottage, Mill Lane, Ashford, TN24 8AB",
      "Country=GBR\tLocality=Ashford\tPostalCode=TN24 8AB\tStreet=Mill Lane\tBuilding=Rose Cottage"),
-    ("# A miss the engine's rules decide: a US line above the street is a building's when its",
-     "# last word is a centre word, a street type, a directional or a word of the building-name "
-     "class (Part 65.112, IsCenterWordLine); BUILDING is a unit word, so the line stays a second "
-     "delivery line and is joined to the street (Part 65.101, step 7)"),
     ("L@USA\tWrigley Building, 410 N Michigan Ave, Chicago, IL 60611",
      "Country=USA\tProvince=IL\tLocality=Chicago\tPostalCode=60611\tStreet=N Michigan Ave\t"
      "Number=410\tBuilding=Wrigley Building"),
     ("L@USA\tFlatiron Building, 175 Fifth Avenue, New York, NY 10010",
      "Country=USA\tProvince=NY\tLocality=New York\tPostalCode=10010\tStreet=Fifth Avenue\t"
      "Number=175\tBuilding=Flatiron Building"),
+    ("L@USA\tPark Plaza, 123 Main St, Boston, MA 02108",
+     "Country=USA\tProvince=MA\tLocality=Boston\tPostalCode=02108\tStreet=Main St\t"
+     "Number=123\tBuilding=Park Plaza"),
+    ("L@USA\tHarbor Center\t100 Pier Rd\tBaltimore MD 21202",
+     "Country=USA\tProvince=MD\tLocality=Baltimore\tPostalCode=21202\tStreet=Pier Rd\t"
+     "Number=100\tBuilding=Harbor Center"),
     ("L@USA\tRand Tower, 527 Marquette Ave, Minneapolis, MN 55402",
      "Country=USA\tProvince=MN\tLocality=Minneapolis\tPostalCode=55402\tStreet=Marquette Ave\t"
      "Number=527\tBuilding=Rand Tower"),

@@ -1728,6 +1728,56 @@ bool IsCompanyLine(const UniString& line, std::int32_t country) {
   return true;
 }
 
+bool IsBuildingNameLine(const UniString& line, std::int32_t country) {
+  if (!WritesNameBeforeStreet(country)) return false;
+  for (const char16_t* p = line.GetUnits(); p != line.GetUnits() + line.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';') return false;
+  const LineWords words = Split(line);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (n < 2 || n > 5) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (HasDigit(w[i]) || InList(kUnitWords, w[i]) || w[i] == u"PO" || w[i] == u"P.O")
+      return false;
+  return InList(kBuildingNameEnds, w[n - 1]) ||
+         (InList(kEstateNameEnds, w[n - 1]) && InList(kEstateKinds, w[n - 2]));
+}
+
+bool EndsInBuildingNameWord(const UniString& text, std::int32_t country) {
+  if (!WritesNameBeforeStreet(country)) return false;
+  const char16_t* p = text.GetUnits();
+  std::uint32_t end = text.GetUnitLength();
+  while (end > 0 && (p[end - 1] == u' ' || p[end - 1] == u'\t')) --end;
+  std::uint32_t start = end;
+  while (start > 0 && p[start - 1] != u' ' && p[start - 1] != u'\t') --start;
+  char16_t word[16];
+  if (end == start || end - start > sizeof word / sizeof word[0]) return false;
+  for (std::uint32_t k = start; k < end; ++k) {
+    const char16_t c = p[k];
+    word[k - start] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+  }
+  const std::u16string_view last(word, end - start);
+  return InList(kBuildingNameEnds, last) || InList(kEstateNameEnds, last);
+}
+
+bool IsUnitAloneLine(const UniString& line) {
+  const LineWords words = Split(line);
+  return words.views.size() == 2 && InList(kUnitWords, words.views[0]) &&
+         HasDigit(words.views[1]);
+}
+
+bool IsUsBuildingNamePiece(const UniString& piece) {
+  static constexpr std::u16string_view kBuildingWords = u" BUILDING BLDG PLAZA PLACE SQUARE CENTER CENTRE ";
+  for (const char16_t* p = piece.GetUnits(); p != piece.GetUnits() + piece.GetUnitLength(); ++p)
+    if (*p == u',' || *p == u';') return false;
+  const LineWords words = Split(piece);
+  const std::size_t n = words.views.size();
+  if (n < 2 || n > 6 || !InList(kBuildingWords, words.upper[n - 1])) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (HasDigit(words.views[i])) return false;
+  return true;
+}
+
 bool IsUsLocalityStateZipLine(ZBRL::Allocator* allocator, const UniString& line,
                               std::uint32_t& provinceStart, std::uint32_t& postalStart) {
   if (line.FindChar(u',', 0) >= 0) return false;

@@ -354,6 +354,29 @@ bool IsPublicLimitedCompanyLine(const UniString& line);
 // False for every other country.
 bool IsCompanyLine(const UniString& line, std::int32_t country);
 
+// True when `line` is a house's, a building's or an estate's name alone as
+// Britain, Australia and New Zealand write it above the street ("Beech
+// Cottage", "The Old Rectory", "Schulist Business Park"): two to five words
+// without digits, commas or unit words, the last a word that ends such a
+// name, or an estate's two last words. False for every other country.
+bool IsBuildingNameLine(const UniString& line, std::int32_t country);
+
+// True when the last word of `text` may end a name that IsBuildingNameLine
+// takes: a quick test that reads the text in place, for a line before its
+// words are split.
+bool EndsInBuildingNameWord(const UniString& text, std::int32_t country);
+
+// True when `line` is a unit and its value alone ("Unit 12", "Flat 3").
+bool IsUnitAloneLine(const UniString& line);
+
+// True when `piece` is a US building's or a complex's name that the US line
+// parser does not read as one above the street: two to six words without
+// digits, commas or semicolons, the last BUILDING or BLDG (a unit's word
+// there, so the name was joined to the street below it), or PLAZA, PLACE,
+// SQUARE, CENTER or CENTRE ("Park Plaza", "Harbor Center": a line of no
+// delivery part, put aside as superfluous).
+bool IsUsBuildingNamePiece(const UniString& piece);
+
 // True when `line` is an Australian town, its state if any and its
 // postcode alone, without a comma ("EAST VICTORIA PARK WA 6101", "MOUNT
 // VICTORIA 2786"), the town as in IsLocalityProvinceLine, with the unit

@@ -852,6 +852,21 @@ TEST_F(OneLineParseTest, BuildingNameAboveTheStreet) {
        "", "98104"},
       {"USA", {"123 Main St Apt 5 Smith Tower, Boston, MA 02108"}, "SMITH TOWER", "123", "MAIN ST",
        "APT 5", "02108"},
+      {"USA", {"Wrigley Building, 410 N Michigan Ave, Chicago, IL 60611"}, "WRIGLEY BUILDING",
+       "410", "N MICHIGAN AVE", "", "60611"},
+      {"USA", {"Klocko Building", "1756 Mabelle Fields", "South Greta WV 26808"},
+       "KLOCKO BUILDING", "1756", "MABELLE FIELDS", "", "26808"},
+      // Read as a line of no delivery part, these names were in no element.
+      {"USA", {"Park Plaza, 123 Main St, Boston, MA 02108"}, "PARK PLAZA", "123", "MAIN ST", "",
+       "02108"},
+      {"USA", {"Harbor Center", "100 Pier Rd", "Baltimore MD 21202"}, "HARBOR CENTER", "100",
+       "PIER RD", "", "21202"},
+      {"GBR", {"Beech Cottage, 2086 Castle Close, Inverkip AJ98 7AY"}, "BEECH COTTAGE", "2086",
+       "CASTLE CLOSE", "", "AJ98 7AY"},
+      {"GBR", {"Beech Cottage", "Mabelle Hill", "Hinderwell", "E73 9ZB"}, "BEECH COTTAGE", "",
+       "MABELLE HILL", "", "E73 9ZB"},
+      {"GBR", {"Unit 12, Schulist Business Park, Mabelle Hill, Hinderwell E73 9ZB"},
+       "SCHULIST BUSINESS PARK", "", "MABELLE HILL", "UNIT 12", "E73 9ZB"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + " " + c.lines.front());
@@ -886,6 +901,34 @@ TEST_F(OneLineParseTest, TradeNameBeforeTheStreetInAustraliaAndNewZealand) {
     EXPECT_EQ(Upper(Element("Organization")), c.organisation);
     EXPECT_EQ(Upper(Element("Building")), c.building);
     EXPECT_EQ(Upper(Element("Street")), c.street);
+  }
+}
+
+// A unit of a business park or an estate with no street is the unit and the
+// estate's name: PARK, a street type, made the name the street.
+TEST_F(OneLineParseTest, UnitOfAnEstateWithoutAStreet) {
+  for (const char* line : {"Unit 12 Schulist Business Park Hinderwell E73 9ZB",
+                           "Unit 12, Schulist Business Park, Hinderwell E73 9ZB"}) {
+    SCOPED_TRACE(line);
+    ParseLine("GBR", line);
+    EXPECT_EQ(Upper(Element("Building")), "SCHULIST BUSINESS PARK");
+    EXPECT_EQ(Upper(Element("SubBuilding")), "UNIT 12");
+    EXPECT_EQ(Element("Street"), "");
+    EXPECT_EQ(Upper(Element("Locality")), "HINDERWELL");
+    EXPECT_EQ(Element("PostalCode"), "E73 9ZB");
+  }
+}
+
+// An organisation's or a person's line above a US street is no building.
+TEST_F(OneLineParseTest, UsLineAboveTheStreetThatIsNoBuilding) {
+  for (const char* line : {"Lakeview Dental Group, 3200 N Broadway, Chicago, IL 60657",
+                           "Acme Corp, 3200 N Broadway, Chicago, IL 60657"}) {
+    SCOPED_TRACE(line);
+    ParseLine("USA", line);
+    EXPECT_EQ(Element("Building"), "");
+    EXPECT_NE(Element("Organization"), "");
+    EXPECT_EQ(Upper(Element("Street")), "N BROADWAY");
+    EXPECT_EQ(Element("Number"), "3200");
   }
 }
 

@@ -1336,6 +1336,41 @@ TEST_F(OneLineAddressesTest, CompanyLineOfTheCountry) {
   }
 }
 
+TEST_F(OneLineAddressesTest, BuildingNameLines) {
+  const struct {
+    const char16_t* line;
+    std::int32_t country;
+    bool gbrName, usName;
+  } cases[] = {
+      {u"Beech Cottage", Country::kGBR, true, false},
+      {u"The Old Rectory", Country::kGBR, true, false},
+      {u"Schulist Business Park", Country::kGBR, true, false},
+      {u"Riverside Industrial Estate", Country::kAUS, true, false},
+      {u"Rialto Towers", Country::kNZL, true, false},
+      {u"Beech Cottage", Country::kDEU, false, false},
+      {u"Church Hall Lane", Country::kGBR, false, false},
+      {u"Victoria Park", Country::kGBR, false, false},
+      {u"12 Rose Cottage", Country::kGBR, false, false},
+      {u"Flat 3 Rose House", Country::kGBR, false, false},
+      {u"Rose Cottage, Mill Lane", Country::kGBR, false, false},
+      {u"Cottage", Country::kGBR, false, false},
+      {u"Wrigley Building", Country::kUSA, false, true},
+      {u"Park Plaza", Country::kUSA, false, true},
+      {u"Harbor Center", Country::kUSA, false, true},
+      {u"Building 5", Country::kUSA, false, false},
+      {u"Plaza", Country::kUSA, false, false},
+      {u"Lakeview Dental Group", Country::kUSA, false, false},
+      {u"Park Plaza, Boston", Country::kUSA, false, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string line(c.line);
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    const UniString text = Make(line, region_.get());
+    EXPECT_EQ(IsBuildingNameLine(text, c.country), c.gbrName);
+    EXPECT_EQ(IsUsBuildingNamePiece(text), c.usName);
+  }
+}
+
 TEST_F(OneLineAddressesTest, UsLocalityStateAndZipLine) {
   const struct {
     const char16_t* line;
