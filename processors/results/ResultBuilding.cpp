@@ -94,6 +94,15 @@ void CountryProcessor::EmitNextBestResults(ZBRL::BitSet& pending) {
   const auto b = static_cast<std::uint64_t>(best);
   if (b / 32 < pending.WordCount()) pending.Words()[b / 32] &= ~(1u << (b % 32));
   if (b >= m_savedReferences.Count() || b >= m_savedAttributes.Count()) return;
+  // A completion line of a place typed alone that no province tells apart
+  // names the place's one postal code, as the other modes' lists do: two
+  // French communes or New Zealand places of one name differ in it alone.
+  // It is added once the order is settled, so that no line moves.
+  if (m_eProcessMode == kProcessFastCompletion && m_matchStates[b].m_emPostalCode.m_i32Index < 0 &&
+      m_inputTermRows[kLookupTermRow].Count() == 0 && HasReferenceTables()) {
+    const ElementMatch* province = m_matchStates[b].MatchAt(0, kTermProvince);
+    if (province == nullptr || province->m_usText.IsEmpty()) CompleteLocalityPostalCode(b, false);
+  }
   const std::uint64_t before = m_results.Count();
   BuildResultsForMatchState(m_matchStates[b], m_savedReferences[b], m_savedAttributes[b]);
   for (std::uint64_t r = before; r < m_results.Count() && r < 128; ++r) m_aResultSource[r] = b;

@@ -139,30 +139,33 @@ void CountryProcessor::CompleteLocalityPostalCodes() {
     MatchState& state = m_matchStates[k];
     if (state.m_i32Score <= 0 || state.m_emPostalCode.m_i32Index >= 0) continue;
     if (areaDecides && !NamesAreaAsWritten(state)) continue;
-    const ElementMatch* locality = state.MatchAt(0, kTermLocality);
-    if (locality == nullptr || locality->m_i32Index < 0) continue;
-    bool streetSide = false;
-    for (const std::int64_t kind : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
-                                    std::int64_t{kTermBuilding}, std::int64_t{kTermOrganization}}) {
-      const ElementMatch* m = state.MatchAt(0, kind);
-      streetSide = streetSide || (m != nullptr && m->m_i32Kind > 2);
-    }
-    if (streetSide) continue;
-    const std::uint32_t code = SingleLocalityPostalCode(static_cast<std::uint32_t>(locality->m_i32Index));
-    if (code == 0) continue;
-    // The code is matched on the state as the working state, and the
-    // working state is put back after.
-    MatchState working(m_pAllocator);
-    working.Assign(m_matchState);
-    m_matchState.Assign(state);
-    MatchElementAgainstReference(code);
-    m_matchStates[k].m_emPostalCode.Assign(m_matchState.m_emPostalCode);
-    // The code given was another place's: the locality's own code
-    // replaces it, a correction rather than an addition.
-    ElementMatch& completed = m_matchStates[k].m_emPostalCode;
-    if (areaDecides && completed.m_i32Quality == 8) completed.m_i32Quality = 7;
-    m_matchState.Assign(working);
+    CompleteLocalityPostalCode(k, areaDecides);
   }
+}
+
+void CountryProcessor::CompleteLocalityPostalCode(std::uint64_t k, bool areaDecides) {
+  MatchState& state = m_matchStates[k];
+  const ElementMatch* locality = state.MatchAt(0, kTermLocality);
+  if (locality == nullptr || locality->m_i32Index < 0) return;
+  for (const std::int64_t kind : {std::int64_t{kTermStreet}, std::int64_t{kTermDeliveryService},
+                                  std::int64_t{kTermBuilding}, std::int64_t{kTermOrganization}}) {
+    const ElementMatch* m = state.MatchAt(0, kind);
+    if (m != nullptr && m->m_i32Kind > 2) return;
+  }
+  const std::uint32_t code = SingleLocalityPostalCode(static_cast<std::uint32_t>(locality->m_i32Index));
+  if (code == 0) return;
+  // The code is matched on the state as the working state, and the
+  // working state is put back after.
+  MatchState working(m_pAllocator);
+  working.Assign(m_matchState);
+  m_matchState.Assign(state);
+  MatchElementAgainstReference(code);
+  m_matchStates[k].m_emPostalCode.Assign(m_matchState.m_emPostalCode);
+  // The code given was another place's: the locality's own code
+  // replaces it, a correction rather than an addition.
+  ElementMatch& completed = m_matchStates[k].m_emPostalCode;
+  if (areaDecides && completed.m_i32Quality == 8) completed.m_i32Quality = 7;
+  m_matchState.Assign(working);
 }
 
 void CountryProcessor::CollectGroupEntries(const WordHit& group, std::uint32_t id, bool all,

@@ -336,6 +336,11 @@
   // set holds exactly one, where the input gives no code or one the file
   // does not hold.
   void CompleteLocalityPostalCodes();
+  // The same for the one kept state `k` (a state of a street, delivery
+  // service, building or organisation, or of a locality of several codes,
+  // keeps none); its score is left as it stands. `areaDecides`: the input
+  // gives a code the file knows, which the locality's own code replaces.
+  void CompleteLocalityPostalCode(std::uint64_t k, bool areaDecides);
   // Whether the input gives a locality that the state's row-0 locality
   // matched as written, and, where the input gives a province too, the
   // state's row-0 province matched it as written as well.

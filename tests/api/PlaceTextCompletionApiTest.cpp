@@ -92,8 +92,10 @@ TEST_F(PlaceTextCompletionApiTest, TownAsTextIsCompletedAsItsLine) {
       // A town of one entry: its postcode is added.
       {"NZL", "Gisborne", {"GISBORNE 4010"}, {}},
       {"BRA", "Sobral", {"SOBRAL 60421-000"}, {}},
-      // A town beside places whose names hold it: they are listed with it.
-      {"NZL", "Nelson", {"NELSON", "NELSON SOUTH"}, {}},
+      // A town beside places whose names hold it: they are listed with it,
+      // in the same order; where no state tells places apart, each with the
+      // postcode its one entry gives.
+      {"NZL", "Nelson", {"NELSON 7010", "NELSON SOUTH 3755"}, {}},
       {"AUS", "Dubbo", {"DUBBO", "DUBBO DC", "DUBBO EAST", "DUBBO GROVE", "DUBBO WEST"}, {}},
       // A town whose name begins a street of another town: the town first,
       // the street after it, never in its place.

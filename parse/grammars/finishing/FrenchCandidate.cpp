@@ -228,12 +228,46 @@ void LongNumberAsPostalCode(ParseResult& r) {
   r.HouseNumberList.Remove(h);
 }
 
+// Whether the range covers its input line (piece) whole.
+bool CoversItsPiece(const TokenRange& range) {
+  if (range.IsEmpty()) return false;
+  const std::uint64_t piece = PieceOf(range);
+  const std::int32_t count = static_cast<std::int32_t>(range.GetCount());
+  const bool first = range.GetStart() == 0 || range.GetTokenAt(-1, true).originReference != piece;
+  return first && range.GetTokenAt(count, true).originReference != piece;
+}
+
+// A French postal code stands before the commune on one line; a line of a
+// name alone with the code alone on the next names the commune, not a
+// street ("VILLENEUVE" / "33710"). Only a name without a street-type word
+// or digits, with no locality, house number or other street.
+void CommuneLineAbovePostalCode(ParseResult& r) {
+  if (r.StreetList.Count() != 1 || !r.LocalityList.IsEmpty() || !r.HouseNumberList.IsEmpty() ||
+      r.PostalCodeList.Count() != 1) {
+    return;
+  }
+  const TokenRange& name = r.StreetList[0].range;
+  const TokenRange& code = r.PostalCodeList[0].range;
+  if (PieceOf(code) != PieceOf(name) + 1 || !CoversItsPiece(name) || !CoversItsPiece(code) ||
+      RangeHoldsWordClass(name, kStreetTypeWord)) {
+    return;
+  }
+  for (std::uint64_t i = 0; i < name.GetCount(); ++i) {
+    if (name.GetToken(i).hasDigits != 0) return;
+  }
+  LocalityValue& l = r.LocalityList[r.LocalityList.AppendNew()];
+  l.range = name;
+  l.Text1() = RangeText(l.range);
+  r.StreetList.Remove(0);
+}
+
 }  // namespace
 
 bool CheckFrenchCandidate(ParseResult& r, const ParseWorkspace& workspace) {
   const std::int32_t country = workspace.CountryIndex;
   const std::uint64_t h0 = r.HouseNumberList.Count();
   const std::uint64_t l0 = r.LocalityList.Count();
+  CommuneLineAbovePostalCode(r);
   if (r.StreetList.Count() == 3) ThreeStreetRecipient(r);
   const std::uint64_t s1 = r.StreetList.Count();
   bool single = false;

@@ -218,6 +218,45 @@ TEST_F(FrenchCandidateTest, AnUnlinkedLongNumberIsThePostalCode) {
   EXPECT_TRUE(q.PostalCodeList.IsEmpty());
 }
 
+TEST_F(FrenchCandidateTest, ANameLineAboveALineOfThePostalCodeAloneIsTheCommune) {
+  const struct {
+    const char16_t* name;
+    std::uint64_t namePiece;
+    std::uint64_t codePiece;
+    bool number;
+    const char16_t* locality;  // nullptr: the line stays the street
+  } cases[] = {
+      {u"VILLENEUVE", 1, 2, false, u"VILLENEUVE"},
+      {u"SAINT-TROPEZ", 2, 3, false, u"SAINT-TROPEZ"},
+      // A street-type word makes the line a street.
+      {u"RUE DE RIVOLI", 1, 2, false, nullptr},
+      // The code not on the next line, or a house number beside: no commune line.
+      {u"VILLENEUVE", 1, 3, false, nullptr},
+      {u"VILLENEUVE", 1, 2, true, nullptr},
+      // A name with digits is no commune's.
+      {u"RESIDENCE 2000", 1, 2, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Ascii(c.name));
+    CheckFixture g(Country::kFRA);
+    ParseResult& q = g.Result();
+    g.Append(q.StreetList, g.Piece(c.name, c.namePiece)).Text1() = MakeText(c.name);
+    if (c.number) g.Append(q.HouseNumberList, g.Piece(u"12", c.namePiece + 10)).Text1() = MakeText(u"12");
+    PostalCodeValue& code = g.Append(q.PostalCodeList, g.Piece(u"33710", c.codePiece));
+    code.Text3() = MakeText(u"33710");
+    CheckFrenchCandidate(q, g.Workspace());
+    if (c.locality == nullptr) {
+      EXPECT_EQ(q.StreetList.Count(), 1u);
+      EXPECT_TRUE(q.LocalityList.IsEmpty());
+      continue;
+    }
+    EXPECT_TRUE(q.StreetList.IsEmpty());
+    ASSERT_EQ(q.LocalityList.Count(), 1u);
+    EXPECT_EQ(Units(q.LocalityList[0].Text1()), c.locality);
+    ASSERT_EQ(q.PostalCodeList.Count(), 1u);
+  }
+}
+
 TEST_F(FrenchCandidateTest, AFreeNumberOfPieceTwoIsASubBuilding) {
   Street(u"RUE DU PORT", 3, u"RUE", u"DU PORT");
   Number(u"12", 0, 3);
