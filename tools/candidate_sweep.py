@@ -114,9 +114,23 @@ def bra():
 
 
 def fra():
+    """Communes under their routing names. A commune delivered under
+    another commune's name is part of that commune's place when the name's
+    commune lies in its department (SERENAC under ALBI is no second ALBI);
+    the communes delivered under a name no commune of their department
+    bears make up one place (the arrondissements of PARIS)."""
     p = Places()
-    for r in list(rows("fra_postal_codes.tsv"))[1:]:
-        p.add(r[3], r[1], r[0])
+    data = [r for r in list(rows("fra_postal_codes.tsv"))[1:] if len(r) > 3]
+    own = {}
+    for r in data:
+        if fold(r[2]) == fold(r[3]):
+            own.setdefault((fold(r[3]), r[1][:2]), r[1])
+    for r in data:
+        if fold(r[2]) == fold(r[3]):
+            place = r[1]
+        else:
+            place = own.get((fold(r[3]), r[1][:2]), ("routing", fold(r[3])))
+        p.add(r[3], place, r[0])
     return p
 
 

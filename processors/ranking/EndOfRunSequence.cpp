@@ -468,7 +468,9 @@ void CountryProcessor::FinishRun() {
     // Records of one place (a municipality and one of its own areas)
     // write the same locality and province: they are no namesakes. Places
     // of one name and no lower level told apart by their postal codes
-    // alone (two French communes, two New Zealand places) are.
+    // alone (two French communes, two New Zealand places) are, also when
+    // one of them holds several codes and so writes none (AUBIN 64230 and
+    // the AUBIN of 12110 and 12300).
     const auto singleLevel = [](const MatchState& s) {
       for (std::uint64_t row = 1; row < s.m_rows.Count(); ++row) {
         if (!s.m_rows[row].m_aMatches[kTermLocality].m_usText.IsEmpty()) return false;
@@ -478,7 +480,7 @@ void CountryProcessor::FinishRun() {
     const auto samePlaceTexts = [&](const MatchState& other) {
       const UniString& code = other.m_emPostalCode.m_usText;
       const UniString& own = B.m_emPostalCode.m_usText;
-      const bool codesApart = singleLevel(other) && singleLevel(B) && !code.IsEmpty() && !own.IsEmpty() &&
+      const bool codesApart = singleLevel(other) && singleLevel(B) && (!code.IsEmpty() || !own.IsEmpty()) &&
                               !SameUnits(code, own);
       return SameUnits(Row0(other, kTermLocality, none).m_usText, Row0(B, kTermLocality, none).m_usText) &&
              SameUnits(Row0(other, kTermProvince, none).m_usText, Row0(B, kTermProvince, none).m_usText) &&
