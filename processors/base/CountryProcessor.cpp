@@ -392,6 +392,15 @@ bool CountryProcessor::IsLocalityKeyFound(std::uint64_t i) {
       c == Country::kSGP) {
     return true;
   }
+  // A Japanese town of an address line typed without its county stands
+  // alone at the district level, below the county it belongs to: its name
+  // is looked up there. Input elements bring the input's own candidate,
+  // which looks the name up on its own.
+  if (c == Country::kJPN && i < kCandidateTableSize &&
+      (m_aCandidateTable[i].m_ui32Flags & 0x240) == 0x200 &&
+      (m_inputCandidate.HasAddressLines() || m_eProcessMode == kProcessCertified)) {
+    return true;
+  }
   const InputTermRow& row = m_inputTermRows[kLookupTermRow];
   const InputTerm* term = nullptr;
   for (std::uint64_t k = 0; k < row.Count() && term == nullptr; ++k) {

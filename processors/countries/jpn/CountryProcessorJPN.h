@@ -251,6 +251,12 @@ class CountryProcessorJPN : public CountryProcessor {
   // municipality or district already, or a text that no cut explains, is
   // left as it is.
   bool SplitLeadingMunicipality(CandidateRecord& candidate);
+  // A town or village written without its county (美里町 of 児玉郡) stands
+  // in the reference at the district level, below its county: a lone
+  // locality ending in 町 or 村 that the reference knows there and not as a
+  // municipality becomes that district, so that every county holding a
+  // town of that name is found; true when moved.
+  bool PlaceCountyTown(CandidateRecord& candidate);
   // True when the municipality, district and block area are known names of
   // one chain; may put a zero in front of the first number of the district
   // or block-area value when only that form is known.

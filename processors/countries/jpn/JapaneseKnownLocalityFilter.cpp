@@ -92,9 +92,26 @@ bool CountryProcessorJPN::SplitLeadingMunicipality(CandidateRecord& c) {
   return false;
 }
 
+bool CountryProcessorJPN::PlaceCountyTown(CandidateRecord& c) {
+  std::uint64_t lone = Locality(c, 1);
+  if (!Exists(lone)) lone = Locality(c, 3);
+  if (!Exists(lone) || c.GetLocalityCount() != 1 || !HasReferenceTables()) return false;
+  const UniString t = LocalityText(c, lone, false);
+  const std::int32_t n = Length(t);
+  if (n < 2 || !HoldsWide(t) || (t.CodePointAt(n - 1) != u'町' && t.CodePointAt(n - 1) != u'村')) {
+    return false;
+  }
+  IdSet ids(m_pAllocator, m_referenceTables, m_eCountry);
+  if (KnownWithPrefix(ids, "1_", t, 1) || !KnownWithPrefix(ids, "2_", t, 2)) return false;
+  c.SetLocalityLevel(lone, 2);
+  return true;
+}
+
 void CountryProcessorJPN::KeepCandidatesWithKnownLocalities() {
   const std::uint64_t count = m_candidates.Count();
-  for (std::uint64_t i = 0; i < count; ++i) SplitLeadingMunicipality(m_candidates[i]);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    if (!SplitLeadingMunicipality(m_candidates[i])) PlaceCountyTown(m_candidates[i]);
+  }
   ZBRL::GrowableBuffer<std::uint8_t> kept{m_pAllocator, 1};
   bool any = false;
   bool few = false;
