@@ -146,6 +146,39 @@ TEST_F(JapaneseBatchApiTest, ATownAreaWithoutBlocksTakesItsOnlyCode) {
   }
 }
 
+// Towns of one name in the counties of two prefectures, one of whose
+// counties bears the town's name (日高郡日高町): the town typed without its
+// county is one of several places, none verified; with its prefecture and
+// county it is that town.
+class JapaneseCountyTownApiTest : public JapaneseBatchApiTest {
+ protected:
+  void SetUp() override {
+    Testing::JapaneseAreaReferenceWriter w;
+    w.AddPostalCode("3670100", w.AddArea("埼玉県", "児玉郡", "美里町", ""));
+    w.AddPostalCode("9870000", w.AddArea("宮城県", "遠田郡", "美里町", ""));
+    w.AddPostalCode("0550000", w.AddArea("北海道", "沙流郡", "日高町", ""));
+    w.AddPostalCode("6491200", w.AddArea("和歌山県", "日高郡", "日高町", ""));
+    Open(w);
+  }
+};
+
+TEST_F(JapaneseCountyTownApiTest, ATownOfSeveralCountiesTypedAloneIsNotVerified) {
+  for (const char* input : {"美里町", "日高町"}) {
+    Process(input);
+    EXPECT_EQ(Status(), "I3") << input;
+  }
+}
+
+TEST_F(JapaneseCountyTownApiTest, ATownWithItsCountyAndPrefectureIsThatTown) {
+  Process("埼玉県児玉郡美里町");
+  const std::string status = Status();
+  ASSERT_FALSE(status.empty());
+  EXPECT_TRUE(status[0] == 'V' || status[0] == 'C') << status;
+  EXPECT_EQ(Element("Locality"), "児玉郡");
+  EXPECT_EQ(Element("Locality", 2), "美里町");
+  EXPECT_EQ(Element("PostalCode"), "〒367-0100");
+}
+
 // Names the reference writes in one form of their characters and the input
 // in another (ヶ or ケ, an old or variant character): the address validates
 // with the reference's spelling.
