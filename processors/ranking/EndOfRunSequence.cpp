@@ -698,8 +698,16 @@ bool CountryProcessor::IsLocalityLevelState(const MatchState& state) const {
   const ElementMatch none(m_pAllocator);
   const ElementMatch& locality = Row0(state, kTermLocality, none);
   const ElementMatch& postal = state.m_emPostalCode;
-  const bool localityGood = locality.m_i32Index >= 0 && locality.m_i32Quality >= 7 &&
-                            locality.m_i32Quality != 8 && locality.m_i32Score >= 860000;
+  // A locality typed only at the second level, whose first level the
+  // reference filled in (a Japanese town written without its county), is
+  // judged by the level typed.
+  const ElementMatch* typed = &locality;
+  if (locality.m_i32Kind == 0 && state.m_rows.Count() >= 2) {
+    const ElementMatch& second = state.m_rows[1].m_aMatches[kTermLocality];
+    if (second.m_i32Kind != 0 && second.m_i32Index == locality.m_i32Index) typed = &second;
+  }
+  const bool localityGood = locality.m_i32Index >= 0 && typed->m_i32Quality >= 7 &&
+                            typed->m_i32Quality != 8 && typed->m_i32Score >= 860000;
   const bool postalGiven = m_inputTermRows[kLookupTermRow].Count() != 0;
   // The reference's code, or the input's code written without the leading
   // zeros of the reference's. An input code that no entry of the file holds

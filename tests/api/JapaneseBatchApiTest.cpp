@@ -158,6 +158,10 @@ class JapaneseCountyTownApiTest : public JapaneseBatchApiTest {
     w.AddPostalCode("9870000", w.AddArea("宮城県", "遠田郡", "美里町", ""));
     w.AddPostalCode("0550000", w.AddArea("北海道", "沙流郡", "日高町", ""));
     w.AddPostalCode("6491200", w.AddArea("和歌山県", "日高郡", "日高町", ""));
+    // A town of one county with a town area of its own, whose ヶ the
+    // grammar does not take for a town's name.
+    w.AddPostalCode("0301400", w.AddArea("青森県", "東津軽郡", "外ヶ浜町", ""));
+    w.AddPostalCode("0301301", w.AddArea("青森県", "東津軽郡", "外ヶ浜町", "蟹田石浜"));
     Open(w);
   }
 };
@@ -166,6 +170,20 @@ TEST_F(JapaneseCountyTownApiTest, ATownOfSeveralCountiesTypedAloneIsNotVerified)
   for (const char* input : {"美里町", "日高町"}) {
     Process(input);
     EXPECT_EQ(Status(), "I3") << input;
+  }
+}
+
+// A town that one county alone holds is that town, typed alone or after
+// its county: verified, its county, prefecture and postal code added.
+TEST_F(JapaneseCountyTownApiTest, ATownOfOneCountyIsVerifiedWithOrWithoutItsCounty) {
+  for (const char* input : {"外ヶ浜町", "東津軽郡外ヶ浜町", "青森県東津軽郡外ヶ浜町"}) {
+    Process(input);
+    EXPECT_EQ(Status().substr(0, 1), "V") << input << ": " << Status();
+    EXPECT_EQ(Element("Locality"), "東津軽郡") << input;
+    EXPECT_EQ(Element("Locality", 2), "外ヶ浜町") << input;
+    EXPECT_EQ(Element("Locality", 3), "") << input;
+    EXPECT_EQ(Element("Province"), "青森県") << input;
+    EXPECT_EQ(Element("PostalCode"), "〒030-1400") << input;
   }
 }
 

@@ -93,15 +93,35 @@ bool CountryProcessorJPN::SplitLeadingMunicipality(CandidateRecord& c) {
 }
 
 bool CountryProcessorJPN::PlaceCountyTown(CandidateRecord& c) {
-  std::uint64_t lone = Locality(c, 1);
-  if (!Exists(lone)) lone = Locality(c, 3);
-  if (!Exists(lone) || c.GetLocalityCount() != 1 || !HasReferenceTables()) return false;
-  const UniString t = LocalityText(c, lone, false);
-  const std::int32_t n = Length(t);
-  if (n < 2 || !HoldsWide(t) || (t.CodePointAt(n - 1) != u'町' && t.CodePointAt(n - 1) != u'村')) {
-    return false;
-  }
+  if (!HasReferenceTables() || Exists(Locality(c, 2))) return false;
+  const auto townName = [](const UniString& t) {
+    const std::int32_t n = Length(t);
+    return n >= 2 && HoldsWide(t) && (t.CodePointAt(n - 1) == u'町' || t.CodePointAt(n - 1) == u'村');
+  };
   IdSet ids(m_pAllocator, m_referenceTables, m_eCountry);
+  // The county written, the town read as one of its areas (東津軽郡外ヶ浜町,
+  // whose ヶ keeps the town out of the district slot): the town is the
+  // county's district where the county holds a district of that name and
+  // no area.
+  const std::uint64_t county = Locality(c, 1);
+  const std::uint64_t area = Locality(c, 3);
+  if (Exists(county) && Exists(area)) {
+    const UniString town = LocalityText(c, area, false);
+    if (c.GetLocalityCount() != 2 || !Ends(LocalityText(c, county, false), u"郡") || !townName(town)) {
+      return false;
+    }
+    if (!KnownWithPrefix(ids, "1_", LocalityText(c, county, false), 1) ||
+        !KnownWithPrefix(ids, "2_", town, 2) || !ids.FindFirstCommon(1, 2)) {
+      return false;
+    }
+    if (KnownWithPrefix(ids, "3_", town, 3) && ids.FindFirstCommon(1, 3)) return false;
+    c.SetLocalityLevel(area, 2);
+    return true;
+  }
+  const std::uint64_t lone = Exists(county) ? county : area;
+  if (!Exists(lone) || c.GetLocalityCount() != 1) return false;
+  const UniString t = LocalityText(c, lone, false);
+  if (!townName(t)) return false;
   if (KnownWithPrefix(ids, "1_", t, 1) || !KnownWithPrefix(ids, "2_", t, 2)) return false;
   c.SetLocalityLevel(lone, 2);
   return true;
