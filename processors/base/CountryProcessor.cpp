@@ -392,13 +392,10 @@ bool CountryProcessor::IsLocalityKeyFound(std::uint64_t i) {
       c == Country::kSGP) {
     return true;
   }
-  // A Japanese town of an address line typed without its county stands
-  // alone at the district level, below the county it belongs to: its name
-  // is looked up there. Input elements bring the input's own candidate,
-  // which looks the name up on its own.
+  // A Japanese town typed without its county stands alone at the district
+  // level, below the county it belongs to: its name is looked up there.
   if (c == Country::kJPN && i < kCandidateTableSize &&
-      (m_aCandidateTable[i].m_ui32Flags & 0x240) == 0x200 &&
-      (m_inputCandidate.HasAddressLines() || m_eProcessMode == kProcessCertified)) {
+      (m_aCandidateTable[i].m_ui32Flags & 0x240) == 0x200) {
     return true;
   }
   const InputTermRow& row = m_inputTermRows[kLookupTermRow];

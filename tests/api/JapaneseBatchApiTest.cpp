@@ -33,13 +33,20 @@ class JapaneseApiFixture : public Testing::EngineFixture {
     ASSERT_EQ(QV_Initialize(config.c_str(), nullptr, nullptr, nullptr), 0) << Extended(0);
     ASSERT_EQ(QV_GetAddressObject(&ao), 0);
   }
-  void Process(const char* line) {
+  void Process(const char* line) { Process("FormattedAddressLine", line); }
+  // The text given as the input element `element` in place of a line.
+  void ProcessElement(const char* element, const char* value) { Process(element, value, true); }
+  void Process(const char* name, const char* text, bool element = false) {
     const std::string xml = "<Parameters><Process Mode=\"" + m_mode +
                             "\"/><Input Encoding=\"UTF-8\" DefaultCountryISO3=\"JPN\"/>"
                             "<Result Encoding=\"UTF-8\"/></Parameters>";
     QV_ClearData(ao);
     ASSERT_EQ(QV_SetParametersXML(ao, xml.c_str(), 0, nullptr), 0) << Extended(ao);
-    ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, line), 0) << Extended(ao);
+    if (element) {
+      ASSERT_EQ(QV_SetInputAddressElement(ao, name, 1, nullptr, text), 0) << Extended(ao);
+    } else {
+      ASSERT_EQ(QV_SetInputAddressLine(ao, name, 1, text), 0) << Extended(ao);
+    }
     ASSERT_EQ(QV_Process(ao), 0) << Extended(ao);
   }
   std::string Status() {
@@ -170,14 +177,23 @@ TEST_F(JapaneseCountyTownApiTest, ATownOfSeveralCountiesTypedAloneIsNotVerified)
   for (const char* input : {"美里町", "日高町"}) {
     Process(input);
     EXPECT_EQ(Status(), "I3") << input;
+    // The same town given as the Locality element: not the county 日高郡
+    // either, whose name is one character away.
+    ProcessElement("Locality", input);
+    EXPECT_EQ(Status(), "I3") << "Locality=" << input;
   }
 }
 
 // A town that one county alone holds is that town, typed alone or after
 // its county: verified, its county, prefecture and postal code added.
 TEST_F(JapaneseCountyTownApiTest, ATownOfOneCountyIsVerifiedWithOrWithoutItsCounty) {
-  for (const char* input : {"外ヶ浜町", "東津軽郡外ヶ浜町", "青森県東津軽郡外ヶ浜町"}) {
-    Process(input);
+  for (const char* input : {"外ヶ浜町", "東津軽郡外ヶ浜町", "青森県東津軽郡外ヶ浜町", "Locality=外ヶ浜町"}) {
+    const std::string text(input);
+    if (text.rfind("Locality=", 0) == 0) {
+      ProcessElement("Locality", text.substr(9).c_str());
+    } else {
+      Process(input);
+    }
     EXPECT_EQ(Status().substr(0, 1), "V") << input << ": " << Status();
     EXPECT_EQ(Element("Locality"), "東津軽郡") << input;
     EXPECT_EQ(Element("Locality", 2), "外ヶ浜町") << input;

@@ -132,6 +132,9 @@ void CountryProcessorJPN::KeepCandidatesWithKnownLocalities() {
   for (std::uint64_t i = 0; i < count; ++i) {
     if (!SplitLeadingMunicipality(m_candidates[i])) PlaceCountyTown(m_candidates[i]);
   }
+  // Input elements: the run adds the input as a candidate of its own,
+  // which takes the same place.
+  if (!m_inputCandidate.HasAddressLines()) PlaceCountyTown(m_inputCandidate);
   ZBRL::GrowableBuffer<std::uint8_t> kept{m_pAllocator, 1};
   bool any = false;
   bool few = false;
