@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -140,6 +141,77 @@ TEST_F(ZipLevelResultTest, LastLineOfNoReferenceCityIsLeftAsWritten) {
   EXPECT_EQ(Run("412 ALLEN ST", "NOWHERE AZ")[0], 'I');
   EXPECT_EQ(S(First().City), "NOWHERE");
   EXPECT_EQ(S(First().Zip), "");
+}
+
+// A city named like a state, or holding a state's name, typed as the
+// Locality element alone: the ZIP-code level finds it as the city typed, in
+// each of its states (INTERACTIVE), never as a state without a city.
+class ZipLevelLocalityElementTest : public Testing::UsReferenceFixture {
+ protected:
+  void SetUp() override {
+    tables = std::make_unique<EmbeddedTables>(&objects);
+    ASSERT_EQ(tables->status, 0);
+    handle = tables.get();
+    w.AddAddresses({
+        {"62701", "SPRINGFIELD", "IL", "", "MAIN ST", "", "", "101~199", 1234, 1234, 'S', "C001"},
+        {"78638", "KINGSBURY", "TX", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"46345", "KINGSBURY", "IN", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"20744", "FORT WASHINGTON", "MD", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"20619", "CALIFORNIA", "MD", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"19934", "CAMDEN WYOMING", "DE", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"19034", "FORT WASHINGTON", "PA", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+        {"15419", "CALIFORNIA", "PA", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+    });
+    Open(w);
+  }
+  // Runs the Locality element (and ZIP code element) alone in INTERACTIVE
+  // and gives the results as "CITY ST ZIP" joined by "|".
+  std::string Run(const char* locality, const char* zip = "") {
+    CassProcessor::Destruct({&working, p});
+    p = CassProcessor::Construct(ZBRL::Allocate(&working, sizeof(CassProcessor)), &working, 4);
+    p->InteractiveMode = 1;
+    p->Input.City.AssignCString(locality);
+    p->Input.Zip.AssignCString(zip);
+    RunCassInResultRegion(&working, &manager, nullptr, &handle, *p);
+    CompleteZipLevelResult(&working, &manager, nullptr, &handle, *p);
+    std::string out;
+    const std::uint64_t n = std::min<std::uint64_t>(std::max<std::uint64_t>(p->ResultCount, 1),
+                                                    p->Candidates.Count());
+    for (std::uint64_t i = 0; i < n; ++i) {
+      const CassCandidate& c = *p->Candidates[i];
+      if (!out.empty()) out += "|";
+      out += S(c.City) + " " + S(c.State) + " " + S(c.Zip);
+    }
+    return out;
+  }
+
+  Testing::UsReferenceWriter w;
+  std::unique_ptr<EmbeddedTables> tables;
+  const EmbeddedTables* handle = nullptr;
+};
+
+TEST_F(ZipLevelLocalityElementTest, CityNamedLikeAStateIsListedInEachOfItsStates) {
+  const struct {
+    const char* locality;
+    const char* zip;
+    const char* results;
+  } cases[] = {
+      // The state of most records first; a tie in the order of the codes.
+      {"CALIFORNIA", "", "CALIFORNIA MD |CALIFORNIA PA "},
+      {"California", "", "CALIFORNIA MD |CALIFORNIA PA "},
+      {"FORT WASHINGTON", "", "FORT WASHINGTON MD |FORT WASHINGTON PA "},
+      {"KINGSBURY", "", "KINGSBURY IN |KINGSBURY TX "},
+      // One place: that place, with its one ZIP code.
+      {"CAMDEN WYOMING", "", "CAMDEN WYOMING DE 19934"},
+      // With a ZIP code of one of them: that one.
+      {"CALIFORNIA", "15419", "CALIFORNIA PA 15419"},
+      {"FORT WASHINGTON", "20744", "FORT WASHINGTON MD 20744"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.locality) + " " + c.zip);
+    EXPECT_EQ(Run(c.locality, c.zip), c.results);
+  }
 }
 
 }  // namespace
