@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "usa/CassProcessor.h"
 #include "usa/CassResultWriter.h"
@@ -23,23 +24,44 @@ std::string S(const LazyByteString& f) {
   return s.GetLength() == 0 ? std::string() : std::string(s.GetBuffer(), s.GetLength());
 }
 
-class ZipLevelResultTest : public Testing::UsReferenceFixture {
+using Address = Testing::UsReferenceWriter::Address;
+
+// The general-delivery record of a ZIP code's post office.
+Address GeneralDelivery(const char* zip, const char* city, const char* state) {
+  return {zip, city, state, "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"};
+}
+
+// A reference of one street, SPRINGFIELD IL's MAIN ST, and the
+// general-delivery records of `offices` (in descending ZIP order, after the
+// streets), with the built-in tables.
+class ZipLevelFixture : public Testing::UsReferenceFixture {
  protected:
-  void SetUp() override {
+  void OpenWith(std::vector<Address> offices) {
     tables = std::make_unique<EmbeddedTables>(&objects);
     ASSERT_EQ(tables->status, 0);
     handle = tables.get();
-    w.AddAddresses({
-        {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
-        // General delivery in descending ZIP order, after the streets.
-        {"97430", "DEADWOOD", "OR", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"85639", "TOPAWA", "AZ", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"85638", "TOMBSTONE", "AZ", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"62702", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"57732", "DEADWOOD", "SD", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-    });
+    offices.insert(offices.begin(), Address{"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "",
+                                            "101~199", 1234, 1234, 'S', "C001"});
+    w.AddAddresses(offices);
     Open(w);
+  }
+
+  Testing::UsReferenceWriter w;
+  std::unique_ptr<EmbeddedTables> tables;
+  const EmbeddedTables* handle = nullptr;
+};
+
+class ZipLevelResultTest : public ZipLevelFixture {
+ protected:
+  void SetUp() override {
+    OpenWith({
+        GeneralDelivery("97430", "DEADWOOD", "OR"),
+        GeneralDelivery("85639", "TOPAWA", "AZ"),
+        GeneralDelivery("85638", "TOMBSTONE", "AZ"),
+        GeneralDelivery("62702", "SPRINGFIELD", "IL"),
+        GeneralDelivery("62701", "SPRINGFIELD", "IL"),
+        GeneralDelivery("57732", "DEADWOOD", "SD"),
+    });
   }
   // Runs the address, completes its ZIP-code level and gives the process
   // status of the first result.
@@ -55,10 +77,6 @@ class ZipLevelResultTest : public Testing::UsReferenceFixture {
     return code;
   }
   const CassCandidate& First() const { return *p->Candidates[0]; }
-
-  Testing::UsReferenceWriter w;
-  std::unique_ptr<EmbeddedTables> tables;
-  const EmbeddedTables* handle = nullptr;
 };
 
 struct ZipLevelCase {
@@ -146,24 +164,19 @@ TEST_F(ZipLevelResultTest, LastLineOfNoReferenceCityIsLeftAsWritten) {
 // A city named like a state, or holding a state's name, typed as the
 // Locality element alone: the ZIP-code level finds it as the city typed, in
 // each of its states (INTERACTIVE), never as a state without a city.
-class ZipLevelLocalityElementTest : public Testing::UsReferenceFixture {
+class ZipLevelLocalityElementTest : public ZipLevelFixture {
  protected:
   void SetUp() override {
-    tables = std::make_unique<EmbeddedTables>(&objects);
-    ASSERT_EQ(tables->status, 0);
-    handle = tables.get();
-    w.AddAddresses({
-        {"62701", "SPRINGFIELD", "IL", "", "MAIN ST", "", "", "101~199", 1234, 1234, 'S', "C001"},
-        {"78638", "KINGSBURY", "TX", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"46345", "KINGSBURY", "IN", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"20744", "FORT WASHINGTON", "MD", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"20619", "CALIFORNIA", "MD", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"19934", "CAMDEN WYOMING", "DE", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"19034", "FORT WASHINGTON", "PA", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"15419", "CALIFORNIA", "PA", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
+    OpenWith({
+        GeneralDelivery("78638", "KINGSBURY", "TX"),
+        GeneralDelivery("62701", "SPRINGFIELD", "IL"),
+        GeneralDelivery("46345", "KINGSBURY", "IN"),
+        GeneralDelivery("20744", "FORT WASHINGTON", "MD"),
+        GeneralDelivery("20619", "CALIFORNIA", "MD"),
+        GeneralDelivery("19934", "CAMDEN WYOMING", "DE"),
+        GeneralDelivery("19034", "FORT WASHINGTON", "PA"),
+        GeneralDelivery("15419", "CALIFORNIA", "PA"),
     });
-    Open(w);
   }
   // Runs the Locality element (and ZIP code element) alone in INTERACTIVE
   // and gives the results as "CITY ST ZIP" joined by "|".
@@ -185,10 +198,6 @@ class ZipLevelLocalityElementTest : public Testing::UsReferenceFixture {
     }
     return out;
   }
-
-  Testing::UsReferenceWriter w;
-  std::unique_ptr<EmbeddedTables> tables;
-  const EmbeddedTables* handle = nullptr;
 };
 
 TEST_F(ZipLevelLocalityElementTest, CityNamedLikeAStateIsListedInEachOfItsStates) {
