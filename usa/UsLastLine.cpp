@@ -329,6 +329,24 @@ bool UsLookupContext::TakeStateFromEnd(ParseString& line, CassProcessor& p) cons
   return true;
 }
 
+bool UsLookupContext::TakeStateFromEndOfLocality(ParseString& line, CassProcessor& p) const {
+  if (cityListed == nullptr || !Flag(p, UsParserFlag::kCityElementGiven) ||
+      Flag(p, UsParserFlag::kStateElementGiven) || !p.Parsed.State.IsEmpty() ||
+      !p.Standard.State.IsEmpty()) {
+    return TakeStateFromEnd(line, p);
+  }
+  ParseString whole(allocator, line);
+  whole.Trim();
+  if (!TakeStateFromEnd(line, p)) return false;
+  ByteString city(allocator, whole.GetText(), static_cast<std::uint32_t>(whole.GetLength()));
+  city.ToUpper();
+  if (!cityListed(cityOwner, city)) return true;
+  line.Assign(whole);
+  p.Parsed.State.Clear();
+  p.Standard.State.Clear();
+  return false;
+}
+
 bool UsLookupContext::ParseLastLine(CassProcessor& p) const {
   ByteString w(allocator, p.Input.LastLine);
   for (char c : {'-', ',', ';', '\t', '#', '|'}) UsText::ReplaceByte(w, c, ' ');
@@ -340,9 +358,9 @@ bool UsLookupContext::ParseLastLine(CassProcessor& p) const {
   TakeCountryFromEnd(line, p);
   bool found = false;
   if (TakeZipFromEnd(line, p) || TakeZipFromFront(line, p)) {
-    TakeStateFromEnd(line, p);
+    TakeStateFromEndOfLocality(line, p);
     found = true;
-  } else if (TakeStateFromEnd(line, p)) {
+  } else if (TakeStateFromEndOfLocality(line, p)) {
     TakeZipFromEnd(line, p);
     found = true;
   } else {
@@ -357,7 +375,7 @@ bool UsLookupContext::ParseLastLine(CassProcessor& p) const {
       p.AddExtraLine(rest);
       line.Assign(shorter);
     }
-    if (TakeStateFromEnd(line, p)) found = true;
+    if (TakeStateFromEndOfLocality(line, p)) found = true;
   }
   line.Trim();
   if (!line.IsEmpty()) {

@@ -34,9 +34,19 @@ struct UsResidueLines;
 // Where the engine keeps its EmbeddedTables pointer.
 using UsTableHandle = const EmbeddedTables* const*;
 
+// Whether the reference's city index lists `city` (capitals) as a city;
+// `owner` is the context's `cityOwner`.
+using UsCityListedFn = bool (*)(const void* owner, const ByteString& city);
+
 struct UsLookupContext {
   ZBRL::Allocator* allocator;
   UsTableHandle tables;
+  // The city index of the run's reference, where there is one: with it a
+  // Locality element typed without a state keeps a state name at its end
+  // when the whole text is a city (FORT WASHINGTON, or CALIFORNIA with a
+  // ZIP code). Null in a parse without a database.
+  UsCityListedFn cityListed = nullptr;
+  const void* cityOwner = nullptr;
 
   void Init(ZBRL::Allocator* requestAllocator, UsTableHandle tableHandle) {
     allocator = requestAllocator;
@@ -67,6 +77,11 @@ struct UsLookupContext {
   bool TakeZipFromEnd(ParseString& line, CassProcessor& processor) const;
   bool TakeZipFromFront(ParseString& line, CassProcessor& processor) const;
   bool TakeStateFromEnd(ParseString& line, CassProcessor& processor) const;
+  // TakeStateFromEnd for the last line, which gives the state back when the
+  // line is a Locality element typed without a state element and the city
+  // index lists the whole line as a city: a city named like a state, or
+  // holding a state's name, is the locality typed.
+  bool TakeStateFromEndOfLocality(ParseString& line, CassProcessor& processor) const;
 
   // --- The line slots of a request (UsLineSlots.cpp) ---------------------------
   // Parses a text into the six line slots as the line parser keeps a text

@@ -60,21 +60,18 @@ class Probe {
   CassProcessor* m_p;
 };
 
-void AppendWord(ByteString& line, const ByteString& word) {
-  if (Empty(word)) return;
-  if (!Empty(line)) line.AppendChar(' ');
-  line.Append(word);
-}
-
 ZipLevel LookUp(ZBRL::Allocator* allocator, const DatabaseManager* manager, ContextCache* cache,
                 const EmbeddedTables* const* tables, const CassProcessor& run, bool withZip) {
   ZipLevel level(allocator);
   Probe probe(allocator, run);
   CassProcessor& p = *probe;
   p.Input.DeliveryLine.AssignCString("GENERAL DELIVERY");
-  AppendWord(p.Input.LastLine, run.Parsed.City);
-  AppendWord(p.Input.LastLine, run.Parsed.State);
-  if (withZip) AppendWord(p.Input.LastLine, run.Parsed.Zip);
+  // The run's city, state and ZIP code go in as the elements they are, so
+  // that the look-up reads the city as the city (a city named like a state,
+  // CALIFORNIA, is not taken for the state again).
+  p.Input.City.Assign(run.Parsed.City);
+  p.Input.State.Assign(run.Parsed.State);
+  if (withZip) p.Input.Zip.Assign(run.Parsed.Zip);
   // The look-up's matcher works on the request's allocator, as a re-run
   // on a second processor does.
   CassProcessor::Run(allocator, allocator, manager, cache, tables, p, false, nullptr);

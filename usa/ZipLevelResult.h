@@ -21,12 +21,13 @@
 // neither a city nor a ZIP code.
 //
 // How: the last line is looked up on its own, on a second processor, as the
-// general-delivery address of that last line (every ZIP code has its post
-// office's general-delivery record); one record gives the city, state and
-// ZIP code, several records mark a city of several ZIP codes, which lies in
-// one state where the city index lists as many records under the city in
-// that state as under the city alone. A ZIP code of another city is looked
-// up again without it. Refused allocations throw
+// general-delivery address of its city, state and ZIP code given as
+// elements, so that a city named like a state stays the city (every ZIP
+// code has its post office's general-delivery record); one record gives the
+// city, state and ZIP code, several records mark a city of several ZIP
+// codes, which lies in one state where the city index lists as many records
+// under the city in that state as under the city alone. A ZIP code of
+// another city is looked up again without it. Refused allocations throw
 // OutOfMemoryException; the run's processor then keeps what the run wrote.
 
 #ifndef QV_USA_ZIPLEVELRESULT_H

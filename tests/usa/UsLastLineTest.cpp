@@ -6,6 +6,7 @@
 #include <string>
 
 #include "usa/ParseString.h"
+#include "usa/UsLineParser.h"
 #include "usa/UsParserFixture.h"
 #include "usa/UsParserFlags.h"
 
@@ -108,6 +109,64 @@ TEST_F(UsLastLineTest, TheOverflowLineBecomesTheCity) {
   Parse("CO 80202");
   EXPECT_EQ(Text(p_->Parsed.City), "DENVER");
   EXPECT_EQ(Residue(p_->Input.Residue), "X 1");
+}
+
+// A Locality element typed without a state element keeps a state name at
+// its end when the reference lists the whole text as a city; otherwise the
+// state is read from it as before. The reference here lists three cities.
+bool ListedInTest(const void*, const ByteString& city) {
+  for (const char* listed : {"FORT WASHINGTON", "CALIFORNIA", "CAMDEN WYOMING"}) {
+    if (Text(city) == listed) return true;
+  }
+  return false;
+}
+
+TEST_F(UsLastLineTest, LocalityElementNamedLikeAStateIsTheCityTheReferenceLists) {
+  const struct {
+    const char* city;   // the Locality element
+    const char* state;  // the Province element
+    const char* zip;    // the PostalCode element
+    const char* parts;  // city|state|stdState|zip
+  } cases[] = {
+      {"FORT WASHINGTON", "", "", "FORT WASHINGTON|||"},
+      {"CAMDEN WYOMING", "", "", "CAMDEN WYOMING|||"},
+      {"CALIFORNIA", "", "15419", "CALIFORNIA|||15419"},
+      {"FORT WASHINGTON", "", "19034", "FORT WASHINGTON|||19034"},
+      {"FORT WASHINGTON", "PA", "", "FORT WASHINGTON|PA|PA|"},
+      // Not a listed city as a whole: the state is read from its end.
+      {"SPRINGFIELD ILLINOIS", "", "", "SPRINGFIELD|ILLINOIS|IL|"},
+      {"SPRINGFIELD IL", "", "", "SPRINGFIELD|IL|IL|"},
+      {"PORT WASHINGTON", "", "", "PORT|WASHINGTON|WA|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.city);
+    TearDown();
+    SetUp();
+    context_.cityListed = ListedInTest;
+    p_->Input.City.AssignCString(c.city);
+    p_->Input.State.AssignCString(c.state);
+    p_->Input.Zip.AssignCString(c.zip);
+    TakeUsAddressElements(context_, *p_);
+    context_.ParseLastLine(*p_);
+    EXPECT_EQ(Text(p_->Parsed.City) + "|" + Text(p_->Parsed.State) + "|" + Text(p_->Standard.State) + "|" +
+                  Text(p_->Parsed.Zip),
+              c.parts);
+  }
+}
+
+// The same text on a last line of its own, not as the Locality element, and
+// a parse without a reference read the state from it as before.
+TEST_F(UsLastLineTest, StateNameAtTheEndOfALineIsReadWithoutTheLocalityElement) {
+  context_.cityListed = ListedInTest;
+  Parse("FORT WASHINGTON");
+  EXPECT_EQ(Parts(), "FORT|WASHINGTON|WA|||||");
+  TearDown();
+  SetUp();
+  context_.cityListed = nullptr;
+  p_->Input.City.AssignCString("FORT WASHINGTON");
+  TakeUsAddressElements(context_, *p_);
+  context_.ParseLastLine(*p_);
+  EXPECT_EQ(Parts(), "FORT|WASHINGTON|WA|||||");
 }
 
 }  // namespace

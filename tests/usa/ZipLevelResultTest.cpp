@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "usa/CassProcessor.h"
 #include "usa/CassResultWriter.h"
@@ -22,23 +24,44 @@ std::string S(const LazyByteString& f) {
   return s.GetLength() == 0 ? std::string() : std::string(s.GetBuffer(), s.GetLength());
 }
 
-class ZipLevelResultTest : public Testing::UsReferenceFixture {
+using Address = Testing::UsReferenceWriter::Address;
+
+// The general-delivery record of a ZIP code's post office.
+Address GeneralDelivery(const char* zip, const char* city, const char* state) {
+  return {zip, city, state, "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"};
+}
+
+// A reference of one street, SPRINGFIELD IL's MAIN ST, and the
+// general-delivery records of `offices` (in descending ZIP order, after the
+// streets), with the built-in tables.
+class ZipLevelFixture : public Testing::UsReferenceFixture {
  protected:
-  void SetUp() override {
+  void OpenWith(std::vector<Address> offices) {
     tables = std::make_unique<EmbeddedTables>(&objects);
     ASSERT_EQ(tables->status, 0);
     handle = tables.get();
-    w.AddAddresses({
-        {"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "", "101~199", 1234, 1234, 'S', "C001"},
-        // General delivery in descending ZIP order, after the streets.
-        {"97430", "DEADWOOD", "OR", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"85639", "TOPAWA", "AZ", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"85638", "TOMBSTONE", "AZ", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"62702", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"62701", "SPRINGFIELD", "IL", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-        {"57732", "DEADWOOD", "SD", "", "GENERAL DELIVERY", "", "", "+", 9998, 9998, 'G', "G001"},
-    });
+    offices.insert(offices.begin(), Address{"62701", "SPRINGFIELD", "IL", "", "MAIN", "ST", "",
+                                            "101~199", 1234, 1234, 'S', "C001"});
+    w.AddAddresses(offices);
     Open(w);
+  }
+
+  Testing::UsReferenceWriter w;
+  std::unique_ptr<EmbeddedTables> tables;
+  const EmbeddedTables* handle = nullptr;
+};
+
+class ZipLevelResultTest : public ZipLevelFixture {
+ protected:
+  void SetUp() override {
+    OpenWith({
+        GeneralDelivery("97430", "DEADWOOD", "OR"),
+        GeneralDelivery("85639", "TOPAWA", "AZ"),
+        GeneralDelivery("85638", "TOMBSTONE", "AZ"),
+        GeneralDelivery("62702", "SPRINGFIELD", "IL"),
+        GeneralDelivery("62701", "SPRINGFIELD", "IL"),
+        GeneralDelivery("57732", "DEADWOOD", "SD"),
+    });
   }
   // Runs the address, completes its ZIP-code level and gives the process
   // status of the first result.
@@ -54,10 +77,6 @@ class ZipLevelResultTest : public Testing::UsReferenceFixture {
     return code;
   }
   const CassCandidate& First() const { return *p->Candidates[0]; }
-
-  Testing::UsReferenceWriter w;
-  std::unique_ptr<EmbeddedTables> tables;
-  const EmbeddedTables* handle = nullptr;
 };
 
 struct ZipLevelCase {
@@ -140,6 +159,68 @@ TEST_F(ZipLevelResultTest, LastLineOfNoReferenceCityIsLeftAsWritten) {
   EXPECT_EQ(Run("412 ALLEN ST", "NOWHERE AZ")[0], 'I');
   EXPECT_EQ(S(First().City), "NOWHERE");
   EXPECT_EQ(S(First().Zip), "");
+}
+
+// A city named like a state, or holding a state's name, typed as the
+// Locality element alone: the ZIP-code level finds it as the city typed, in
+// each of its states (INTERACTIVE), never as a state without a city.
+class ZipLevelLocalityElementTest : public ZipLevelFixture {
+ protected:
+  void SetUp() override {
+    OpenWith({
+        GeneralDelivery("78638", "KINGSBURY", "TX"),
+        GeneralDelivery("62701", "SPRINGFIELD", "IL"),
+        GeneralDelivery("46345", "KINGSBURY", "IN"),
+        GeneralDelivery("20744", "FORT WASHINGTON", "MD"),
+        GeneralDelivery("20619", "CALIFORNIA", "MD"),
+        GeneralDelivery("19934", "CAMDEN WYOMING", "DE"),
+        GeneralDelivery("19034", "FORT WASHINGTON", "PA"),
+        GeneralDelivery("15419", "CALIFORNIA", "PA"),
+    });
+  }
+  // Runs the Locality element (and ZIP code element) alone in INTERACTIVE
+  // and gives the results as "CITY ST ZIP" joined by "|".
+  std::string Run(const char* locality, const char* zip = "") {
+    CassProcessor::Destruct({&working, p});
+    p = CassProcessor::Construct(ZBRL::Allocate(&working, sizeof(CassProcessor)), &working, 4);
+    p->InteractiveMode = 1;
+    p->Input.City.AssignCString(locality);
+    p->Input.Zip.AssignCString(zip);
+    RunCassInResultRegion(&working, &manager, nullptr, &handle, *p);
+    CompleteZipLevelResult(&working, &manager, nullptr, &handle, *p);
+    std::string out;
+    const std::uint64_t n = std::min<std::uint64_t>(std::max<std::uint64_t>(p->ResultCount, 1),
+                                                    p->Candidates.Count());
+    for (std::uint64_t i = 0; i < n; ++i) {
+      const CassCandidate& c = *p->Candidates[i];
+      if (!out.empty()) out += "|";
+      out += S(c.City) + " " + S(c.State) + " " + S(c.Zip);
+    }
+    return out;
+  }
+};
+
+TEST_F(ZipLevelLocalityElementTest, CityNamedLikeAStateIsListedInEachOfItsStates) {
+  const struct {
+    const char* locality;
+    const char* zip;
+    const char* results;
+  } cases[] = {
+      // The state of most records first; a tie in the order of the codes.
+      {"CALIFORNIA", "", "CALIFORNIA MD |CALIFORNIA PA "},
+      {"California", "", "CALIFORNIA MD |CALIFORNIA PA "},
+      {"FORT WASHINGTON", "", "FORT WASHINGTON MD |FORT WASHINGTON PA "},
+      {"KINGSBURY", "", "KINGSBURY IN |KINGSBURY TX "},
+      // One place: that place, with its one ZIP code.
+      {"CAMDEN WYOMING", "", "CAMDEN WYOMING DE 19934"},
+      // With a ZIP code of one of them: that one.
+      {"CALIFORNIA", "15419", "CALIFORNIA PA 15419"},
+      {"FORT WASHINGTON", "20744", "FORT WASHINGTON MD 20744"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.locality) + " " + c.zip);
+    EXPECT_EQ(Run(c.locality, c.zip), c.results);
+  }
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ class CassMatcher {
   bool HasInputStreetAlias(CassProcessor& p);
   bool IsKnownFirmName(const CassProcessor& p) const;
   bool IsKnownZipCityPair(const ByteString& zip, const ByteString& city) const;
+  // The city index lists `city` (capitals) as a city of at least one record.
+  bool ListsCity(const ByteString& city) const;
   bool IsMarkedZip(const ByteString& zip) const;
   bool IsPreferredZipCityPair(const ByteString& zip, const ByteString& city) const;
   bool FillStateFromZipCity(CassProcessor& p);

@@ -61,6 +61,17 @@ bool CassMatcher::IsKnownZipCityPair(const ByteString& zip, const ByteString& ci
   return m_usTables.FindText(UsTableRoles::kZipIndex, key) != 0;
 }
 
+bool CassMatcher::ListsCity(const ByteString& city) const {
+  if (IsEmpty(city) || !m_usTables.IsUsable()) return false;
+  ByteString key(m_pAllocator, city);
+  key.Truncate(28);
+  const std::uint32_t number = m_usTables.FindText(UsTableRoles::kCityIndex, key);
+  if (number == 0) return false;
+  UsCityRecord record;
+  m_usTables.ReadCityRecord(record, number);
+  return record.idCount != 0;
+}
+
 bool CassMatcher::IsMarkedZip(const ByteString& zip) const {
   if (m_usTables.DataVersion() < UsTableRoles::kZipCityKeysVersion || IsEmpty(zip)) return false;
   return m_usTables.FindText(UsTableRoles::kZipIndex,

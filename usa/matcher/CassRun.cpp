@@ -35,6 +35,10 @@ class Run {
         m_tables(tables), p(p), m_merge(merge), m_outer(outer),
         m(allocator, region, manager, cache != nullptr ? cache->ForReads() : nullptr, cache) {
     m_context.Init(allocator, tables);
+    m_context.cityOwner = &m;
+    m_context.cityListed = [](const void* owner, const ByteString& city) {
+      return static_cast<const CassMatcher*>(owner)->ListsCity(city);
+    };
   }
 
   void Go();
