@@ -22,6 +22,10 @@ if(QV_LTO)
   # -fno-lto on a link line wins over any -flto, so each target gets one of
   # the two.
   add_link_options("$<IF:$<BOOL:$<TARGET_PROPERTY:QV_LTO_LINK>>,-flto=auto,-fno-lto>")
+  # The link that sees every object at once is where two types or functions
+  # of one name in different files show: it fails on them rather than pick
+  # one of the two definitions.
+  add_link_options("$<$<BOOL:$<TARGET_PROPERTY:QV_LTO_LINK>>:-Werror=odr>")
 endif()
 
 # A generated source that defines a built-in table in a top-level asm

@@ -19,10 +19,16 @@
 
 namespace QV {
 
+// The pair has a namespace of its own: the number-word comparison has a
+// NumberWordPair of another layout (match/tables/NumberWordTables.h), and
+// one program must not hold two types of one name.
+namespace EnglishNumberWords {
 struct NumberWordPair {
   const char* word;
   const char* number;
 };
+}  // namespace EnglishNumberWords
+using EnglishNumberWords::NumberWordPair;
 
 inline constexpr NumberWordPair kOrdinalWords[] = {
     {"FIRST", "1ST"},          {"SECOND", "2ND"},         {"THIRD", "3RD"},

@@ -25,6 +25,10 @@ namespace QV {
 inline constexpr std::uint32_t kWordEntryMaxText = 63;
 inline constexpr std::uint32_t kWordEntryListCapacity = 255;
 
+// The entry has a namespace of its own: the word cache of the matching
+// steps has a WordEntry of another layout (words/WordEntryCache.h), and one
+// program must not hold two types of one name.
+namespace UsWords {
 struct WordEntry {
   char text[kWordEntryMaxText + 1];
   std::uint32_t length;
@@ -35,6 +39,8 @@ struct WordEntry {
   // Sets the text (at most 63 characters; a longer one sets the overflow).
   void Assign(const char* chars, std::uint32_t count, std::uint8_t* overflow);
 };
+}  // namespace UsWords
+using UsWords::WordEntry;
 
 // -1 when a is shorter, 1 when longer, else the byte comparison of the texts.
 int CompareWordEntries(const WordEntry& a, const WordEntry& b);

@@ -16,10 +16,16 @@
 
 namespace QV {
 
+// The CJK entry has a namespace of its own: the general parser's token
+// store has a TokenEntry of another layout (parse/TokenEntry.h), and one
+// program must not hold two types of one name.
+namespace CjkTokens {
 struct TokenEntry {
   CjkTokenHandle token;
   UniString text;
 };
+}  // namespace CjkTokens
+using CjkTokens::TokenEntry;
 
 class TokenEntryList {
  public:

@@ -60,12 +60,16 @@ TEST_F(StreetOfSeveralPostalCodesApiTest, InteractiveReportsSeveralCandidatesWha
     ProcessLines("DEU", {"Kurf\xC3\xBC" "rstendamm", "Berlin"});
     EXPECT_EQ(status, 0) << Extended(ao) << " " << summary;
     ASSERT_GE(count, 1u) << summary;
-    if (most > 0) EXPECT_LE(count, static_cast<std::uint32_t>(most)) << summary;
+    if (most > 0) {
+      EXPECT_LE(count, static_cast<std::uint32_t>(most)) << summary;
+    }
     EXPECT_EQ(Result("ProcessStatus"), "I3") << summary;
     std::set<std::string> codes;
     for (std::uint32_t r = 1; r <= count; ++r) codes.insert(Element("PostalCode", r));
     for (const std::string& code : codes) EXPECT_EQ(both.count(code), 1u) << code << " " << summary;
-    if (most != 1) EXPECT_EQ(codes, both) << summary;
+    if (most != 1) {
+      EXPECT_EQ(codes, both) << summary;
+    }
   }
 }
 

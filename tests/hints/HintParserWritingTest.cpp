@@ -377,8 +377,12 @@ TEST_F(HintParserWritingTest, ABritishUnitBeforeAHouseNameIsSplit) {
     const bool sub = *c.subBuilding != 0, building = *c.building != 0;
     ASSERT_EQ(record->GetSubBuildingCount(), sub ? 1u : 0u);
     ASSERT_EQ(record->GetBuildingCount(), building ? 1u : 0u);
-    if (sub) EXPECT_EQ(Text(record->GetSubBuildingElementList(0, 1)), c.subBuilding);
-    if (building) EXPECT_EQ(Text(record->GetBuildingElementList(0, 1)), c.building);
+    if (sub) {
+      EXPECT_EQ(Text(record->GetSubBuildingElementList(0, 1)), c.subBuilding);
+    }
+    if (building) {
+      EXPECT_EQ(Text(record->GetBuildingElementList(0, 1)), c.building);
+    }
   }
 }
 

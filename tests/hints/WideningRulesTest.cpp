@@ -164,7 +164,9 @@ TEST_F(WideningRulesTest, FrenchStreetLineBeforeAnUnreadCommuneEndsAtItsDelimite
     Set(HS_REFERENCE, C_LO1, c.street, 1);  // RUE also names a commune
     for (std::uint64_t p = 0; p < count; ++p) corrector->correctHints_Expand_ST_to_PC_or_LO(p);
     EXPECT_EQ(Corrected(D_ST, c.street, 3), c.widened) << c.text << " " << c.country;
-    if (!c.widened) EXPECT_EQ(Corrections(), 0u) << c.text << " " << c.country;
+    if (!c.widened) {
+      EXPECT_EQ(Corrections(), 0u) << c.text << " " << c.country;
+    }
   }
   // The commune's own line is never part of the street.
   Prepare("DIJOM, 1 RUE DES ECOLES", Country::kFRA);

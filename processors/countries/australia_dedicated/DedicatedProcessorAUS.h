@@ -30,6 +30,7 @@
 #include "base/Allocator.h"
 #include "model/AddressRecord.h"
 #include "processors/base/CountryProcessorArguments.h"
+#include "processors/base/PatternText.h"
 #include "refdata/ArrayView.h"
 #include "text/charset/CharsetCodes.h"
 #include "processors/countries/australia_dedicated/AusWorkRecord.h"
@@ -286,11 +287,6 @@ class DedicatedProcessorAUS {
   AusWorkRecord* m_pWork;
   StreetSignatureVariants m_StreetVariants;
 };
-
-// Upper-cases a string that holds a lower-case letter: the full Unicode
-// upper-casing when it holds a character at or above U+0100, else the fast
-// one.
-void UpperCaseIfNeeded(UniString& text);
 
 // Exact equality: the same UTF-16 units, no case folding.
 inline bool IsSameText(const UniString& a, const UniString& b) {

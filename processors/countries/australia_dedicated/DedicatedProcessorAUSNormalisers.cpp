@@ -60,15 +60,6 @@ bool ReplaceFromPairs(UniString& text, const AusTextPair* rows, bool prefix) {
 
 }  // namespace
 
-void UpperCaseIfNeeded(UniString& text) {
-  if (text.IsEmpty() || (text.GetClassFlags() & CC_LOWER) == 0) return;
-  if ((text.GetClassFlags() & CC_NON_LATIN1) != 0) {
-    text.ToUpperRange(0, -1);
-  } else {
-    text.ToUpper();
-  }
-}
-
 bool DedicatedProcessorAUS::StandardiseWord(UniString& text, std::uint32_t classMask,
                                             std::uint8_t& changed, bool useShortForm) const {
   changed = 0;

@@ -66,7 +66,9 @@ TEST_F(CanadianSerpApiTest, OnlyAConfirmedStreetIsValid) {
     const std::string status = Result("ProcessStatus");
     ASSERT_EQ(status.size(), 2u);
     ASSERT_TRUE(status[0] == 'V' || status[0] == 'C') << status;
-    if (*c.statusDigit != 0) EXPECT_EQ(status[1], *c.statusDigit) << status;
+    if (*c.statusDigit != 0) {
+      EXPECT_EQ(status[1], *c.statusDigit) << status;
+    }
     EXPECT_EQ(Enrichment("SERP", "CATEGORY"), c.category) << status;
     // A code the file lacks gives way to the municipality's one code.
     char code[32] = {};
