@@ -604,5 +604,51 @@ TEST_F(LocalityLevelVerdictApiTest, CommunesOfOneNameAreSeveralPlaces) {
   EXPECT_EQ(codes, (std::vector<std::string>{"01480", "33710"})) << summary;
 }
 
+// A commune of a shared name that the file lists under two postal codes
+// is listed in INTERACTIVE once under each of them, beside its namesake of
+// one code: whichever the user picks is a mailable address. BATCH still
+// verifies none of them.
+TEST_F(LocalityLevelVerdictApiTest, CommuneOfSeveralCodesAmongNamesakesIsListedUnderEach) {
+  StartWithFile("FRA", Testing::FrenchReference({{"AUBIN", "64230", "001", "", "64073"},
+                                                 {"AUBIN", "12110", "001", "", "12013"},
+                                                 {"AUBIN", "12300", "001", "", "12013"},
+                                                 {"PARIS", "75002", "001", ""}},
+                                                {{"RUE", "DE LA PAIX", "75002", "PARIS"}})
+                           .Build());
+  struct NameCase {
+    const char* mode;
+    std::vector<const char*> lines;
+    std::vector<std::string> codes;  // of every result, sorted
+  };
+  const NameCase cases[] = {
+      {"INTERACTIVE", {"AUBIN"}, {"12110", "12300", "64230"}},
+      {"INTERACTIVE", {"10 RUE INCONNUE", "AUBIN"}, {"12110", "12300", "64230"}},
+      {"BATCH", {"AUBIN"}, {""}},
+      {"CERTIFIED", {"10 RUE INCONNUE", "AUBIN"}, {""}},
+  };
+  for (const NameCase& c : cases) {
+    mode = c.mode;
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("FRA", c.lines);
+    const std::string label = std::string(c.mode) + " " + c.lines.front();
+    EXPECT_EQ(status, 0) << label << " " << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus"), "I3") << label << " " << summary;
+    std::vector<std::string> codes;
+    for (std::uint32_t r = 1; r <= count; ++r) {
+      EXPECT_EQ(Element("Locality", r), "AUBIN") << label << " " << summary;
+      codes.push_back(Element("PostalCode", r));
+    }
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, c.codes) << label << " " << summary;
+  }
+  // The commune of two codes named with one of them is that commune.
+  mode = "INTERACTIVE";
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("FRA", {"12300 AUBIN"});
+  EXPECT_EQ(Result("ProcessStatus"), "V2") << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Element("PostalCode"), "12300") << summary;
+}
+
 }  // namespace
 }  // namespace QV
