@@ -480,8 +480,12 @@ void CountryProcessor::FinishRun() {
     const auto samePlaceTexts = [&](const MatchState& other) {
       const UniString& code = other.m_emPostalCode.m_usText;
       const UniString& own = B.m_emPostalCode.m_usText;
-      const bool codesApart = singleLevel(other) && singleLevel(B) && (!code.IsEmpty() || !own.IsEmpty()) &&
-                              !SameUnits(code, own);
+      // Two French communes that both hold several codes write none: the
+      // file keys them apart all the same (CAMON of 09500 and 09600 and a
+      // CAMON of two other codes).
+      const bool bothOfSeveralCodes = m_eCountry == Country::kFRA && code.IsEmpty() && own.IsEmpty();
+      const bool codesApart = singleLevel(other) && singleLevel(B) &&
+                              (bothOfSeveralCodes || ((!code.IsEmpty() || !own.IsEmpty()) && !SameUnits(code, own)));
       return SameUnits(Row0(other, kTermLocality, none).m_usText, Row0(B, kTermLocality, none).m_usText) &&
              SameUnits(Row0(other, kTermProvince, none).m_usText, Row0(B, kTermProvince, none).m_usText) &&
              !codesApart;
@@ -493,6 +497,9 @@ void CountryProcessor::FinishRun() {
     if (otherPlace && mode != kProcessInteractive) {
       ResetAllCandidateStates();
       m_bUnresolvedNamesakes = 1;
+      // Namesakes that write the same texts (two communes of several
+      // codes each) are distinct places all the same.
+      m_stDistinctMatchCount = std::max<std::uint64_t>(m_stDistinctMatchCount, 2);
       BuildResults();
       return;
     }

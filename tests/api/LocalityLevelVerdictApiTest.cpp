@@ -650,5 +650,39 @@ TEST_F(LocalityLevelVerdictApiTest, CommuneOfSeveralCodesAmongNamesakesIsListedU
   EXPECT_EQ(Element("PostalCode"), "12300") << summary;
 }
 
+// Two communes of one name that both hold several postal codes write no
+// code of their own, yet stay two places: outside INTERACTIVE none is
+// verified, and INTERACTIVE lists each under each of its codes.
+TEST_F(LocalityLevelVerdictApiTest, TwoNamesakesOfSeveralCodesEachVerifyNeither) {
+  StartWithFile("FRA", Testing::FrenchReference({{"CAMON", "80450", "001", "", "80164"},
+                                                 {"CAMON", "80451", "001", "", "80164"},
+                                                 {"CAMON", "09500", "001", "", "09074"},
+                                                 {"CAMON", "09600", "001", "", "09074"},
+                                                 {"PARIS", "75002", "001", ""}},
+                                                {{"RUE", "DE LA PAIX", "75002", "PARIS"}})
+                           .Build());
+  struct NameCase {
+    const char* mode;
+    std::vector<const char*> lines;
+    std::vector<std::string> codes;  // of every result, sorted
+  };
+  const NameCase cases[] = {
+      {"BATCH", {"CAMON"}, {""}},
+      {"CERTIFIED", {"10 RUE INCONNUE", "CAMON"}, {""}},
+      {"INTERACTIVE", {"CAMON"}, {"09500", "09600", "80450", "80451"}},
+  };
+  for (const NameCase& c : cases) {
+    mode = c.mode;
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("FRA", c.lines);
+    const std::string label = std::string(c.mode) + " " + c.lines.front();
+    EXPECT_EQ(Result("ProcessStatus"), "I3") << label << " " << summary;
+    std::vector<std::string> codes;
+    for (std::uint32_t r = 1; r <= count; ++r) codes.push_back(Element("PostalCode", r));
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, c.codes) << label << " " << summary;
+  }
+}
+
 }  // namespace
 }  // namespace QV
