@@ -480,8 +480,12 @@ void CountryProcessor::FinishRun() {
     const auto samePlaceTexts = [&](const MatchState& other) {
       const UniString& code = other.m_emPostalCode.m_usText;
       const UniString& own = B.m_emPostalCode.m_usText;
-      const bool codesApart = singleLevel(other) && singleLevel(B) && (!code.IsEmpty() || !own.IsEmpty()) &&
-                              !SameUnits(code, own);
+      // Two French communes that both hold several codes write none: the
+      // file keys them apart all the same (CAMON of 09500 and 09600 and a
+      // CAMON of two other codes).
+      const bool bothOfSeveralCodes = m_eCountry == Country::kFRA && code.IsEmpty() && own.IsEmpty();
+      const bool codesApart = singleLevel(other) && singleLevel(B) &&
+                              (bothOfSeveralCodes || ((!code.IsEmpty() || !own.IsEmpty()) && !SameUnits(code, own)));
       return SameUnits(Row0(other, kTermLocality, none).m_usText, Row0(B, kTermLocality, none).m_usText) &&
              SameUnits(Row0(other, kTermProvince, none).m_usText, Row0(B, kTermProvince, none).m_usText) &&
              !codesApart;
@@ -493,13 +497,19 @@ void CountryProcessor::FinishRun() {
     if (otherPlace && mode != kProcessInteractive) {
       ResetAllCandidateStates();
       m_bUnresolvedNamesakes = 1;
+      // Namesakes that write the same texts (two communes of several
+      // codes each) are distinct places all the same.
+      m_stDistinctMatchCount = std::max<std::uint64_t>(m_stDistinctMatchCount, 2);
       BuildResults();
       return;
     }
     if (!namesakes.empty() && mode == kProcessInteractive) {
       SetResultLevel(std::max(code, 2));
-      FinishWithState(b);
-      for (const std::uint64_t i : namesakes) FinishWithState(i);
+      // A French commune of several postal codes is listed under each of
+      // them: a user who picks it has a mailable address.
+      const bool eachCode = m_eCountry == Country::kFRA;
+      eachCode ? FinishWithEachPostalCode(b) : FinishWithState(b);
+      for (const std::uint64_t s : namesakes) eachCode ? FinishWithEachPostalCode(s) : FinishWithState(s);
       return;
     }
     // A perfect area alone stands as the reference gives it, as a
@@ -878,6 +888,43 @@ void CountryProcessor::FinishWithState(std::uint64_t b) {
   const std::uint64_t before = m_results.Count();
   BuildResultsForMatchState(m_matchStates[b], m_savedReferences[b], m_savedAttributes[b]);
   for (std::uint64_t r = before; r < m_results.Count() && r < 128; ++r) m_aResultSource[r] = b;
+}
+
+void CountryProcessor::FinishWithEachPostalCode(std::uint64_t b) {
+  if (b >= m_matchStates.Count() || b >= m_savedReferences.Count() || b >= m_savedAttributes.Count()) return;
+  const ElementMatch* locality = m_matchStates[b].MatchAt(0, kTermLocality);
+  RangeBuffer<StoredId> codes(m_pAllocator, 1);
+  bool several = false;
+  if (m_matchStates[b].m_emPostalCode.m_i32Index >= 0 || locality == nullptr || locality->m_i32Index < 0 ||
+      (SingleLocalityPostalCode(static_cast<std::uint32_t>(locality->m_i32Index), &several), !several) ||
+      !m_candidateSets.LookupNumberRange(codes, static_cast<std::uint32_t>(locality->m_i32Index))) {
+    FinishWithState(b);
+    return;
+  }
+  // Each code is matched on the state as the working state, and the
+  // result is built from a copy of the state and its reference, which the
+  // building changes; the state and the working state are put back after.
+  MatchState working(m_pAllocator);
+  working.Assign(m_matchState);
+  MatchState original(m_pAllocator);
+  original.Assign(m_matchStates[b]);
+  const CandidateReference reference(m_pAllocator, m_savedReferences[b]);
+  const CandidateAttributes attributes(m_pAllocator, m_savedAttributes[b]);
+  std::vector<std::uint32_t> done;
+  for (std::uint64_t i = 0; i < codes.Count(); ++i) {
+    const std::uint32_t code = IdValue(codes[i]);
+    if (std::find(done.begin(), done.end(), code) != done.end()) continue;
+    done.push_back(code);
+    m_matchState.Assign(original);
+    MatchElementAgainstReference(code);
+    m_matchStates[b].Assign(original);
+    m_matchStates[b].m_emPostalCode.Assign(m_matchState.m_emPostalCode);
+    m_savedReferences[b].Assign(reference);
+    m_savedAttributes[b].Assign(attributes);
+    FinishWithState(b);
+  }
+  m_matchStates[b].Assign(original);
+  m_matchState.Assign(working);
 }
 
 }  // namespace QV

@@ -238,6 +238,12 @@
   // accepted states (nothing without a saved state).
   void FinishRun();
   void FinishWithState(std::uint64_t state);
+  // FinishWithState for a state of a locality the file lists under
+  // several postal codes, where the state holds none of them: one result
+  // per code, each with its code matched as a completed one, so that every
+  // result is mailable. A state with a code, or of a locality of one code,
+  // gets its result as FinishWithState gives it.
+  void FinishWithEachPostalCode(std::uint64_t state);
   // A state whose street-side elements found nothing in the reference while
   // its locality and postal code did (the postal code exact, or the
   // locality a good match): the address is verified at the locality level.

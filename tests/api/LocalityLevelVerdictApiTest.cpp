@@ -604,5 +604,61 @@ TEST_F(LocalityLevelVerdictApiTest, CommunesOfOneNameAreSeveralPlaces) {
   EXPECT_EQ(codes, (std::vector<std::string>{"01480", "33710"})) << summary;
 }
 
+// A commune of a shared name that the file lists under several postal
+// codes writes none of them on its own, yet is a place of its own: in
+// INTERACTIVE it is listed once under each of its codes, beside its
+// namesakes, so that whichever the user picks is a mailable address;
+// outside INTERACTIVE none is verified, also where every namesake holds
+// several codes (the two CAMON) and no code tells them apart.
+TEST_F(LocalityLevelVerdictApiTest, CommunesOfSeveralCodesAmongNamesakesAreListedUnderEach) {
+  StartWithFile("FRA", Testing::FrenchReference({{"AUBIN", "64230", "001", "", "64073"},
+                                                 {"AUBIN", "12110", "001", "", "12013"},
+                                                 {"AUBIN", "12300", "001", "", "12013"},
+                                                 {"CAMON", "80450", "001", "", "80164"},
+                                                 {"CAMON", "80451", "001", "", "80164"},
+                                                 {"CAMON", "09500", "001", "", "09074"},
+                                                 {"CAMON", "09600", "001", "", "09074"},
+                                                 {"PARIS", "75002", "001", ""}},
+                                                {{"RUE", "DE LA PAIX", "75002", "PARIS"}})
+                           .Build());
+  struct NameCase {
+    const char* mode;
+    std::vector<const char*> lines;
+    const char* locality;            // of every result
+    std::vector<std::string> codes;  // of every result, sorted
+  };
+  const NameCase cases[] = {
+      {"INTERACTIVE", {"AUBIN"}, "AUBIN", {"12110", "12300", "64230"}},
+      {"INTERACTIVE", {"10 RUE INCONNUE", "AUBIN"}, "AUBIN", {"12110", "12300", "64230"}},
+      {"BATCH", {"AUBIN"}, "AUBIN", {""}},
+      {"CERTIFIED", {"10 RUE INCONNUE", "AUBIN"}, "AUBIN", {""}},
+      {"INTERACTIVE", {"CAMON"}, "CAMON", {"09500", "09600", "80450", "80451"}},
+      {"BATCH", {"CAMON"}, "CAMON", {""}},
+      {"CERTIFIED", {"10 RUE INCONNUE", "CAMON"}, "CAMON", {""}},
+  };
+  for (const NameCase& c : cases) {
+    mode = c.mode;
+    ASSERT_EQ(QV_ClearData(ao), 0);
+    ProcessLines("FRA", c.lines);
+    const std::string label = std::string(c.mode) + " " + c.lines.back();
+    EXPECT_EQ(status, 0) << label << " " << Extended(ao);
+    EXPECT_EQ(Result("ProcessStatus"), "I3") << label << " " << summary;
+    std::vector<std::string> codes;
+    for (std::uint32_t r = 1; r <= count; ++r) {
+      EXPECT_EQ(Element("Locality", r), c.locality) << label << " " << summary;
+      codes.push_back(Element("PostalCode", r));
+    }
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, c.codes) << label << " " << summary;
+  }
+  // The commune of two codes named with one of them is that commune.
+  mode = "INTERACTIVE";
+  ASSERT_EQ(QV_ClearData(ao), 0);
+  ProcessLines("FRA", {"12300 AUBIN"});
+  EXPECT_EQ(Result("ProcessStatus"), "V2") << summary;
+  ASSERT_EQ(count, 1u) << summary;
+  EXPECT_EQ(Element("PostalCode"), "12300") << summary;
+}
+
 }  // namespace
 }  // namespace QV

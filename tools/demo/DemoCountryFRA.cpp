@@ -40,6 +40,32 @@ std::string Upper(std::string text) {
   return text;
 }
 
+// Whether a commune bears its routing name: the routing list writes SAINT
+// and SAINTE of a commune's name as ST and STE ("Saint-Martin-du-Puy" is
+// routed as ST MARTIN DU PUY), and that is still the commune's own name.
+bool BearsRoutingName(const Testing::FrenchCommune& c) {
+  if (c.alternative.empty()) return true;
+  const auto abbreviated = [](const std::string& name) {
+    std::string out, word;
+    const auto flush = [&] {
+      if (word == "SAINT") word = "ST";
+      if (word == "SAINTE") word = "STE";
+      out += word + " ";
+      word.clear();
+    };
+    for (const char ch : name) {
+      if (ch == ' ' || ch == '-' || ch == '\'') {
+        flush();
+      } else {
+        word += ch;
+      }
+    }
+    flush();
+    return Testing::FrenchSearchKey(out);
+  };
+  return abbreviated(c.alternative) == abbreviated(c.name);
+}
+
 }  // namespace
 
 std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& inputs) {
@@ -77,10 +103,10 @@ std::vector<DemoFile> BuildFrenchDemoFiles(const std::vector<std::string>& input
   // BOULOGNE BILLANCOURT under 75016 PARIS).
   std::map<std::string, std::string> ownCommune;  // "routing name|department" -> commune code
   for (const Testing::FrenchCommune& c : communes) {
-    if (c.alternative.empty()) ownCommune.emplace(c.name + "|" + c.communeCode.substr(0, 2), c.communeCode);
+    if (BearsRoutingName(c)) ownCommune.emplace(c.name + "|" + c.communeCode.substr(0, 2), c.communeCode);
   }
   for (Testing::FrenchCommune& c : communes) {
-    if (c.alternative.empty()) continue;
+    if (BearsRoutingName(c)) continue;
     const auto own = ownCommune.find(c.name + "|" + c.communeCode.substr(0, 2));
     c.communeCode = own != ownCommune.end() ? own->second : std::string();
   }
