@@ -507,9 +507,15 @@ void CountryProcessor::FinishRun() {
       SetResultLevel(std::max(code, 2));
       // A French commune of several postal codes is listed under each of
       // them: a user who picks it has a mailable address.
-      const bool eachCode = m_eCountry == Country::kFRA;
-      eachCode ? FinishWithEachPostalCode(b) : FinishWithState(b);
-      for (const std::uint64_t s : namesakes) eachCode ? FinishWithEachPostalCode(s) : FinishWithState(s);
+      const auto finish = [this](std::uint64_t s) {
+        if (m_eCountry == Country::kFRA) {
+          FinishWithEachPostalCode(s);
+        } else {
+          FinishWithState(s);
+        }
+      };
+      finish(b);
+      for (const std::uint64_t s : namesakes) finish(s);
       return;
     }
     // A perfect area alone stands as the reference gives it, as a

@@ -187,12 +187,19 @@ TEST_F(JapaneseCountyTownApiTest, ATownOfSeveralCountiesTypedAloneIsNotVerified)
 // A town that one county alone holds is that town, typed alone or after
 // its county: verified, its county, prefecture and postal code added.
 TEST_F(JapaneseCountyTownApiTest, ATownOfOneCountyIsVerifiedWithOrWithoutItsCounty) {
-  for (const char* input : {"外ヶ浜町", "東津軽郡外ヶ浜町", "青森県東津軽郡外ヶ浜町", "Locality=外ヶ浜町"}) {
-    const std::string text(input);
-    if (text.rfind("Locality=", 0) == 0) {
-      ProcessElement("Locality", text.substr(9).c_str());
+  const struct {
+    const char* element;  // the input element, or none for an address line
+    const char* input;
+  } cases[] = {{nullptr, "外ヶ浜町"},
+               {nullptr, "東津軽郡外ヶ浜町"},
+               {nullptr, "青森県東津軽郡外ヶ浜町"},
+               {"Locality", "外ヶ浜町"}};
+  for (const auto& c : cases) {
+    const std::string input = c.element != nullptr ? std::string(c.element) + "=" + c.input : c.input;
+    if (c.element != nullptr) {
+      ProcessElement(c.element, c.input);
     } else {
-      Process(input);
+      Process(c.input);
     }
     EXPECT_EQ(Status().substr(0, 1), "V") << input << ": " << Status();
     EXPECT_EQ(Element("Locality"), "東津軽郡") << input;
