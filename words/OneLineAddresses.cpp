@@ -230,6 +230,56 @@ bool IsBareUnitNumber(std::u16string_view w, std::int32_t country) {
   return i > 0 && i <= 5 && (i == w.size() || (i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z'));
 }
 
+// Rural roads of Canada and the United States are named by a class and a
+// number: the number is the road's name ("RANGE ROAD 232", "COUNTY RD 12",
+// "FARM TO MARKET ROAD 1960"), and "RANGE ROAD" alone names no road. The
+// words of such a class, written before the road's type.
+constexpr std::u16string_view kRoadClassWords =
+    u" COUNTY CO CTY CNTY REGIONAL REG RANGE RGE RG TOWNSHIP TWP TSHP CONCESSION CONC "
+    u"PROVINCIAL PROV SECONDARY RANCH FARM TO MARKET STATE SIDE US ";
+// The types a road class is written before.
+constexpr std::u16string_view kNumberedRoadTypes = u" ROAD RD HIGHWAY HWY ROUTE RTE ";
+// Words that number a road by themselves ("SIDEROAD 10", "RANG 5",
+// "CONCESSION 5", "HWY 2", "FM 1960").
+constexpr std::u16string_view kRoadNumberWords =
+    u" SIDEROAD SDRD RANG CONCESSION CONC HWY HIGHWAY ROUTE RTE FM RM CR SR ";
+
+// True when words[from, type) are a road class alone and words[type] a road
+// type, so that a number after the type names the road.
+bool IsRoadClassBeforeType(const std::vector<std::u16string_view>& w, std::size_t from,
+                           std::size_t type) {
+  if (from >= type || type >= w.size() || !InList(kNumberedRoadTypes, w[type])) return false;
+  // TO joins two words of a class ("FARM TO MARKET").
+  if (w[from] == u"TO" || w[type - 1] == u"TO") return false;
+  for (std::size_t i = from; i < type; ++i)
+    if (!InList(kRoadClassWords, w[i])) return false;
+  return true;
+}
+
+// True for a road's number: one to five digits, a letter after them allowed.
+bool IsRoadNumber(std::u16string_view w) {
+  std::size_t i = 0;
+  while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
+  return i > 0 && i <= 5 && (i == w.size() || (i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z'));
+}
+
+// The end of a numbered road's words in words[0, end), after the house
+// number (a directional after it allowed): the word after the road's number
+// when the road is one ("52022 RANGE ROAD 232", "23 SIDEROAD 10"), else 0.
+// Canada and the United States only.
+std::size_t NumberedRoadEnd(const std::vector<std::u16string_view>& w, std::size_t end,
+                            std::int32_t country) {
+  if ((country != Country::kUSA && country != Country::kCAN) || end < 3 || !HasDigit(w[0]))
+    return 0;
+  const std::size_t from = InList(kDirectionals, w[1]) ? 2 : 1;
+  if (from + 1 < end && InList(kRoadNumberWords, w[from]) && IsRoadNumber(w[from + 1]))
+    return from + 2;
+  for (std::size_t type = from + 1; type + 1 < end && type < from + 4; ++type) {
+    if (IsRoadClassBeforeType(w, from, type) && IsRoadNumber(w[type + 1])) return type + 2;
+  }
+  return 0;
+}
+
 std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t end,
                         std::int32_t country, std::u16string_view types = kStreetTypes,
                         std::u16string_view openers = {}) {
@@ -242,15 +292,21 @@ std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t e
   }
   if (country == Country::kUSA && end >= 3 && w[0] == u"GENERAL" && w[1] == u"DELIVERY") return 2;
   if (end == 0 || !HasDigit(w[0])) return 0;
-  std::size_t i = 2;
-  for (; i < end; ++i) {
-    if (InList(types, w[i]) &&
-        !(i + 1 < end && InList(types, w[i + 1]) && !InList(openers, w[i + 1]))) {
-      break;
+  // A numbered road keeps its number; a unit may follow it ("300 County
+  // Road 12 Apt 4"), a bare number may not.
+  std::size_t d = NumberedRoadEnd(w, end, country);
+  const bool numbered = d != 0;
+  if (!numbered) {
+    std::size_t i = 2;
+    for (; i < end; ++i) {
+      if (InList(types, w[i]) &&
+          !(i + 1 < end && InList(types, w[i + 1]) && !InList(openers, w[i + 1]))) {
+        break;
+      }
     }
+    if (i >= end) return 0;
+    d = i + 1;
   }
-  if (i >= end) return 0;
-  std::size_t d = i + 1;
   const bool written = country == Country::kNZL || country == Country::kCAN;
   if (d + 1 < end &&
       (InList(kDirectionals, w[d]) || (written && InList(kWrittenDirectionals, w[d])))) {
@@ -264,7 +320,7 @@ std::size_t DeliveryEnd(const std::vector<std::u16string_view>& w, std::size_t e
     d += 2;
   } else if (d + 1 < end && IsOrdinal(w[d]) && (w[d + 1] == u"FLOOR" || w[d + 1] == u"FL")) {
     d += 2;
-  } else if (d + 1 < end && IsBareUnitNumber(w[d], country)) {
+  } else if (!numbered && d + 1 < end && IsBareUnitNumber(w[d], country)) {
     ++d;
   }
   return d;
@@ -2406,6 +2462,9 @@ bool FindBareUnitAfterStreet(const UniString& line, std::int32_t country,
   for (std::size_t i = 1; i < n; ++i)
     if (HasDigit(w[i])) return false;
   if (!InList(kStreetTypes, w[n - 1]) && !InList(kOtherStreetTypes, w[n - 1])) return false;
+  // A road named by its class and number ("52022 Range Road 232") ends in
+  // the road's number, not a unit's.
+  if (IsRoadClassBeforeType(w, InList(kDirectionals, w[1]) ? 2 : 1, n - 1)) return false;
   unitStart = words.starts[w.size() - 1];
   return true;
 }

@@ -58,6 +58,17 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       // A known place after a word that opens locality names.
       {u"1331 Corwin Fall New Duncan AB C7K 8A2", Country::kCAN, u"New Duncan AB C7K 8A2"},
       {u"Calle Mayor 5 28013 Madrid", Country::kESP, u"28013 Madrid"},
+      // A numbered road keeps its number, a unit after it stays with it, a
+      // road numbered by its type alone ends after the number.
+      {u"52022 Range Road 232 Sherwood Park AB T8B 1A1", Country::kCAN,
+       u"Sherwood Park AB T8B 1A1"},
+      {u"9000 Farm to Market Road 1960 Humble TX 77338", Country::kUSA, u"Humble TX 77338"},
+      {u"300 County Road 12 Apt 4 Midland TX 79701", Country::kUSA, u"Midland TX 79701"},
+      {u"23 Sideroad 10 Tecumseth ON L0G 1A0", Country::kCAN, u"Tecumseth ON L0G 1A0"},
+      {u"3500 Rang 5 Saint-Ours QC J0G 1P0", Country::kCAN, u"Saint-Ours QC J0G 1P0"},
+      {u"1200 Hwy 2 Belleville ON K8N 1A1", Country::kCAN, u"Belleville ON K8N 1A1"},
+      // A street of a name of its own keeps a bare unit after it.
+      {u"1000 Market St 1400 Denver CO 80202", Country::kUSA, u"Denver CO 80202"},
       {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},
       {u"Via del Corso 12 00186 Roma RM", Country::kITA, u"00186 Roma RM"},
       {u"Kalverstraat 92 1012 PH Amsterdam", Country::kNLD, u"1012 PH Amsterdam"},
@@ -607,6 +618,17 @@ TEST_F(OneLineAddressesTest, BareUnitAfterStreet) {
   EXPECT_EQ(unitOf(u"2007 Street 570", Country::kCAN), u"");
   EXPECT_EQ(unitOf(u"2007 Kathy Street Suite 570", Country::kCAN), u"");
   EXPECT_EQ(unitOf(u"2007 Kathy Street 570", Country::kAUS), u"");
+  // A road named by its class ends in its own number.
+  for (const char16_t* road :
+       {u"52022 Range Road 232", u"52022 Rge Rd 232", u"4 Township Road 530", u"4 Twp Rd 530",
+        u"2100 County Road 12", u"12 Regional Road 25", u"12 Concession Road 5",
+        u"9000 Farm to Market Road 1960", u"100 N County Rd 12"}) {
+    const std::u16string text(road);
+    EXPECT_EQ(unitOf(road, Country::kCAN), u"") << std::string(text.begin(), text.end());
+  }
+  // TO alone is no class, nor is a name beside a class word.
+  EXPECT_EQ(unitOf(u"12 To Road 5", Country::kCAN), u"5");
+  EXPECT_EQ(unitOf(u"12 Green County Road 5", Country::kCAN), u"5");
 }
 
 // A house's, a building's or an estate's name before the street on a line
