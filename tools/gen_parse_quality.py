@@ -341,6 +341,49 @@ COUNTRIES = [
     ]),
 ]
 
+# Numbered roads: rural roads named by a class and a number ("Range Road
+# 232", "Farm to Market Road 1960"), the number being the road's name, and
+# roads numbered by their type ("Sideroad 10", "Rang 5", "FM 1960"). Each is
+# written on its lines and on one line without commas. ISO3, house number,
+# road, unit or "", locality, province, postal code.
+NUMBERED_ROADS = [
+    ("CAN", "52022", "Range Road 232", "", "Sherwood Park", "AB", "T8B 1A1"),
+    ("CAN", "52022", "Rge Rd 232", "", "Sherwood Park", "AB", "T8B 1A1"),
+    ("CAN", "52022", "Range Road 232", "Unit 4", "Sherwood Park", "AB", "T8B 1A1"),
+    ("CAN", "4", "Township Road 530", "", "Parkland County", "AB", "T7Y 1A1"),
+    ("CAN", "26", "Twp Rd 530", "", "Parkland County", "AB", "T7Y 1A1"),
+    ("CAN", "2100", "County Road 12", "", "Picton", "ON", "K0K 2T0"),
+    ("CAN", "2100", "County Rd 12", "Suite 3", "Picton", "ON", "K0K 2T0"),
+    ("CAN", "12", "Regional Road 25", "", "Milton", "ON", "L9T 2X5"),
+    ("CAN", "7", "Concession Road 5", "", "Uxbridge", "ON", "L9P 1R1"),
+    ("CAN", "7", "Conc Rd 5", "", "Uxbridge", "ON", "L9P 1R1"),
+    ("CAN", "150", "Provincial Road 340", "", "Wawanesa", "MB", "R0K 2G0"),
+    ("CAN", "30", "Secondary Road 11", "", "Elliot Lake", "ON", "P5A 2T1"),
+    ("CAN", "1200", "Hwy 2", "", "Belleville", "ON", "K8N 1A1"),
+    ("CAN", "23", "Sideroad 10", "", "Tecumseth", "ON", "L0G 1A0"),
+    ("CAN", "3500", "Rang 5", "", "Saint-Ours", "QC", "J0G 1P0"),
+    ("USA", "4000", "Ranch Road 620", "", "Austin", "TX", "78734"),
+    ("USA", "4000", "Ranch Rd 620", "", "Austin", "TX", "78734"),
+    ("USA", "9000", "Farm to Market Road 1960", "", "Humble", "TX", "77338"),
+    ("USA", "12", "FM 1960", "", "Houston", "TX", "77073"),
+    ("USA", "12", "Township Road 12", "", "Ashland", "OH", "44805"),
+    ("USA", "12", "Twp Rd 12", "", "Ashland", "OH", "44805"),
+    ("USA", "75", "County Rd 12", "", "Fort Plain", "NY", "13339"),
+    ("USA", "88", "Co Rd 5", "", "Fort Plain", "NY", "13339"),
+    ("USA", "300", "County Road 12", "Apt 4", "Midland", "TX", "79701"),
+    ("USA", "1500", "State Rd 84", "", "Fort Lauderdale", "FL", "33312"),
+    ("USA", "500", "US Highway 1", "", "Jupiter", "FL", "33477"),
+]
+
+
+def numbered_road_rows(iso3, number, road, unit, locality, province, postal):
+    want = (f"Country={iso3}\tProvince={province}\tLocality={locality}\tPostalCode={postal}\t"
+            f"Street={road}\tNumber={number}" + (f"\tSubBuilding={unit}" if unit else ""))
+    street = f"{number} {road}" + (f" {unit}" if unit else "")
+    return [(f"L@{iso3}\t{street}\t{locality}\t{province} {postal}", want),
+            (f"L@{iso3}\t{street} {locality} {province} {postal}", want)]
+
+
 # Awkward forms and the cases users report, written out whole: the record as
 # the set file takes it (kind, fields), then the expected elements.
 AWKWARD = [
@@ -654,6 +697,9 @@ AWKWARD = [
     ("L@CAN\t100 Queen St W 1400 Toronto ON M5H 2N2",
      "Country=CAN\tProvince=ON\tLocality=Toronto\tPostalCode=M5H 2N2\tStreet=Queen St W\t"
      "Number=100\tSubBuilding=1400"),
+    ("# A mend: a numbered road keeps its number, a unit after it is the unit (the number",
+     "# after ROAD was read as the unit's: Street RANGE ROAD, SubBuilding 232)"),
+    *[row for road in NUMBERED_ROADS for row in numbered_road_rows(*road)],
 ]
 
 

@@ -576,8 +576,10 @@ bool CutBeforeLastLine(const UniString& line, const LineWords& words, std::int32
   // A written directional after a Canadian street type ("Queen Street East
   // Toronto") starts the locality ("North Bay", "East Wilmastead") unless
   // only the words after it name a known place.
+  // So does one after a numbered road ("Regional Rd 2 East Juana").
   if (country == Country::kCAN && d >= 3 && d < end && InList(kWrittenDirectionals, w[d - 1]) &&
-      (InList(kStreetTypes, w[d - 2]) || InList(kOtherStreetTypes, w[d - 2])) &&
+      (InList(kStreetTypes, w[d - 2]) || InList(kOtherStreetTypes, w[d - 2]) ||
+       NumberedRoadEnd(w, end, country) == d - 1) &&
       (IsKnownPlace(allocator, line, words, d - 1, end, country) ||
        !IsKnownPlace(allocator, line, words, d, end, country))) {
     --d;
@@ -2467,6 +2469,25 @@ bool FindBareUnitAfterStreet(const UniString& line, std::int32_t country,
   if (IsRoadClassBeforeType(w, InList(kDirectionals, w[1]) ? 2 : 1, n - 1)) return false;
   unitStart = words.starts[w.size() - 1];
   return true;
+}
+
+bool FindUsNumberedRoadNumber(const UniString& line, std::uint32_t& blank) {
+  const LineWords words = Split(line);
+  const std::vector<std::u16string_view>& w = words.views;
+  const std::size_t n = w.size();
+  if (n < 4 || n > 8 || !IsPlainHouseNumber(w[0])) return false;
+  // The road's number ends the line, right after its type.
+  const std::size_t type = n - 2;
+  if (!IsRoadNumber(w[n - 1]) || (w[type] != u"ROAD" && w[type] != u"RD")) return false;
+  // The US line parser reads county and state roads whole.
+  const std::u16string_view before = w[type - 1];
+  if (before == u"COUNTY" || before == u"CNTY" || before == u"CTY" || before == u"STATE")
+    return false;
+  if (!IsRoadClassBeforeType(w, InList(kDirectionals, w[1]) ? 2 : 1, type)) return false;
+  blank = words.starts[type] + static_cast<std::uint32_t>(words.upper[type].size());
+  // A full stop after RD stays with the type ("Rd. 12").
+  if (blank < line.GetUnitLength() && line.GetUnits()[blank] == u'.') ++blank;
+  return blank < line.GetUnitLength() && line.GetUnits()[blank] == u' ';
 }
 
 bool IsMisspeltEnglishStreetType(const UniString& word) {

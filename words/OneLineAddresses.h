@@ -233,6 +233,15 @@ bool OpensWithNumberWord(const UniString& text);
 bool FindBareUnitAfterStreet(const UniString& line, std::int32_t country,
                              std::uint32_t& unitStart);
 
+// True with `blank` the unit offset of the blank before the road's number
+// when `line` is a US street line of a road named by its class and number
+// ("4000 Ranch Road 620", "12 Twp Rd 12", "9000 Farm to Market Road
+// 1960"): a house number, a directional allowed, road-class words, ROAD or
+// RD, then the road's number ending the line. County and state roads
+// ("County Road 12", "State Rd 84") are left out: the US line parser reads
+// them whole.
+bool FindUsNumberedRoadNumber(const UniString& line, std::uint32_t& blank);
+
 // True with `cut` the unit offset in `piece` where a locality written after
 // the street starts ("45 Oak St Burlington"), when `last`, the comma piece
 // after it, holds only the province and postal code ("VT 05401") and the

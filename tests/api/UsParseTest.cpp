@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
 #include <string>
 
@@ -164,6 +165,51 @@ TEST_F(UsParseTest, OneLineCityStateAndZip) {
 }
 
 }  // namespace
+// A road named by its class and number keeps its number as the street's,
+// written as lines, as one complete text or as the Street element; a unit
+// after it stays the unit, and the lines write the road as it was given.
+TEST_F(UsParseTest, NumberedRoadKeepsItsNumber) {
+  const struct {
+    const char* delivery;
+    const char* street;
+    const char* unit;
+  } cases[] = {
+      {"4000 Ranch Road 620", "RANCH ROAD 620", ""},
+      {"9000 Farm to Market Road 1960", "FARM TO MARKET ROAD 1960", ""},
+      {"12 Twp Rd 12", "TWP RD 12", ""},
+      {"12 Co Rd 5", "CO RD 5", ""},
+      {"4000 Ranch Road 620 Apt 4", "RANCH ROAD 620", "APT 4"},
+      // Read whole by the US line parser already.
+      {"75 County Rd 12", "COUNTY RD 12", ""},
+      // A street of a name of its own keeps its unit.
+      {"1000 Market St 1400", "MARKET ST", "1400"},
+  };
+  enum Form { kLines, kComplete, kElement };
+  for (const auto& c : cases) {
+    for (const Form form : {kLines, kComplete, kElement}) {
+      Begin();
+      if (form == kLines) {
+        ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 1, c.delivery), 0);
+        ASSERT_EQ(QV_SetInputAddressLine(ao, "FormattedAddressLine", 2, "Austin TX 78734"), 0);
+      } else if (form == kComplete) {
+        const std::string text = std::string(c.delivery) + " Austin TX 78734";
+        ASSERT_EQ(QV_SetInputAddressComplete(ao, text.c_str()), 0);
+      } else {
+        ASSERT_EQ(QV_SetInputAddressElement(ao, "Street", 1, nullptr, c.delivery), 0);
+        ASSERT_EQ(QV_SetInputAddressElement(ao, "Locality", 1, nullptr, "Austin"), 0);
+      }
+      Run();
+      const std::string what = std::string(c.delivery) + " (form " + std::to_string(form) + ")";
+      EXPECT_EQ(Element("Street"), c.street) << what;
+      EXPECT_EQ(Element("SubBuilding"), c.unit) << what;
+      EXPECT_EQ(Element("Locality"), "AUSTIN") << what;
+      std::string upper(c.delivery);
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(Line("DeliveryAddressLine", 1), upper) << what;
+    }
+  }
+}
+
 // A "|" or a markup code character in the host's text is text: the formatted
 // line and the complete text hold it as given (upper-cased), however the
 // line is cut into elements.

@@ -67,6 +67,7 @@ TEST_F(OneLineAddressesTest, CutBeforeTheLastLine) {
       {u"23 Sideroad 10 Tecumseth ON L0G 1A0", Country::kCAN, u"Tecumseth ON L0G 1A0"},
       {u"3500 Rang 5 Saint-Ours QC J0G 1P0", Country::kCAN, u"Saint-Ours QC J0G 1P0"},
       {u"1200 Hwy 2 Belleville ON K8N 1A1", Country::kCAN, u"Belleville ON K8N 1A1"},
+      {u"1917 Regional Rd 2 East Juana SK X6J 3W3", Country::kCAN, u"East Juana SK X6J 3W3"},
       // A street of a name of its own keeps a bare unit after it.
       {u"1000 Market St 1400 Denver CO 80202", Country::kUSA, u"Denver CO 80202"},
       {u"10 Rue de Rivoli 75001 Paris", Country::kFRA, u"75001 Paris"},

@@ -551,6 +551,55 @@ for (const n of NAMED) {
   for (let i = 0; i < NAMED_PER_COUNTRY; ++i) n.write(f, c, out);
   lines.push(...out);
 }
+// Numbered roads of Canada and the United States: rural roads named by a
+// class and a number ("Range Road 232", "Farm to Market Road 1960"), the
+// number being the road's name, with and without a unit after them. Each
+// class is written spelt out and abbreviated, its number of one to four
+// digits; every address in its lines, on one line with commas and on one
+// line without. Drawn from a stream of its own seed, after every row above.
+const ROAD_SEED = SEED * 100 + 7;
+const NUMBERED_ROADS = {
+  CAN: [['Range Road', 'Rge Rd'], ['Township Road', 'Twp Rd'], ['County Road', 'County Rd'],
+        ['Regional Road', 'Regional Rd'], ['Concession Road', 'Conc Rd'],
+        ['Provincial Road', 'Prov Rd'], ['Secondary Road', 'Secondary Rd']],
+  USA: [['County Road', 'Co Rd'], ['Township Road', 'Twp Rd'], ['Ranch Road', 'Ranch Rd'],
+        ['Farm to Market Road', 'FM'], ['State Road', 'State Rd']],
+};
+const ROAD_UNITS = { CAN: ['Unit', 'Suite'], USA: ['Apt', 'Unit', 'Ste'] };
+
+function roadNumber(f) {
+  const digits = f.number.int({ min: 1, max: 4 });
+  return String(f.number.int({ min: digits === 1 ? 1 : 10 ** (digits - 1), max: 10 ** digits - 1 }));
+}
+
+function numberedRoadRows(f, c, out) {
+  for (const pair of NUMBERED_ROADS[c.iso3]) {
+    for (const road of pair) {
+      for (const withUnit of [false, true]) {
+        const a = kindAddress(f, c);
+        const st = `${road} ${roadNumber(f)}`;
+        const unit = withUnit
+          ? `${f.helpers.arrayElement(ROAD_UNITS[c.iso3])} ${f.number.int({ min: 1, max: 99 })}` : '';
+        const labels = { ...a.labels, Street: st, SubBuilding: unit };
+        const deliv = unit ? `${a.num} ${st} ${unit}` : `${a.num} ${st}`;
+        out.push(record(c.iso3, [deliv, ...a.last], labels));
+        out.push(record(c.iso3, [[deliv, ...a.last].join(', ')], labels));
+        out.push(record(c.iso3, [`${deliv} ${a.last.join(' ')}`], labels));
+      }
+    }
+  }
+}
+
+for (const iso3 of ['CAN', 'USA']) {
+  const c = COUNTRIES.find((x) => x.iso3 === iso3);
+  const f = F['faker' + c.locale];
+  f.seed(ROAD_SEED);
+  lines.push(`# ${iso3}: numbered roads`);
+  const out = [];
+  numberedRoadRows(f, c, out);
+  lines.push(...out);
+}
+
 const target = process.argv[2] ?? '../../tests/quality/parse/generated.tsv';
 writeFileSync(target, lines.join('\n') + '\n');
 console.log(`${lines.filter((l) => !l.startsWith('#')).length} addresses written to ${target}`);
