@@ -241,6 +241,10 @@ class AddressObject {
   // The US hand-over; `fromDriverPath`: the US processor ran before it.
   std::int32_t RunCass(ZBRL::Allocator* scratch, const DatabaseManager* manager,
                        ContextCache* cache, bool fromDriverPath);
+  // One CASS run of the hand-over; `joinRoadNumber`: a US numbered road's
+  // number is joined to its type for the US line parser (api/UsNumberedRoad.h).
+  std::int32_t RunCassOnce(ZBRL::Allocator* scratch, const DatabaseManager* manager,
+                           ContextCache* cache, bool fromDriverPath, bool joinRoadNumber);
   // The free-form hint step: the hint parser's candidates for the input's
   // complete-address text into the parse candidates, on `scratch` and the
   // country's FASTCOMPLETION file; 400 when other input came too.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "api/AddressObject.h"
 #include "api/CassOptions.h"
@@ -13,6 +15,7 @@
 #include "api/OneLineAsTwo.h"
 #include "api/ProcessModes.h"
 #include "api/StatusTranslation.h"
+#include "api/UsNumberedRoad.h"
 #include "api/UsResultNames.h"
 #include "refdata/DatabaseManager.h"
 #include "refdata/UsDatabaseFile.h"
@@ -83,10 +86,67 @@ bool IsUsaOrigin(const UniString& origin) {
          (n == 2 && u[0] == u'U' && u[1] == u'S');
 }
 
+// True when `result` kept a number after ROAD or RD as its unit: the
+// SubBuilding element is that number alone.
+bool KeptRoadNumberAsUnit(const AddressRecord& result) {
+  if (result.GetSubBuildingCount() != 1 || result.GetStreetCount() != 1) return false;
+  UniString unit = result.GetSubBuildingElementList(0, 0).JoinText();
+  unit.TrimFull();
+  const char16_t* u = unit.GetUnits();
+  const std::uint32_t n = unit.GetUnitLength();
+  if (n == 0 || n > 5) return false;
+  for (std::uint32_t i = 0; i < n; ++i)
+    if (u[i] < u'0' || u[i] > u'9') return false;
+  UniString street = result.GetStreetElementList(0, 0).JoinText();
+  street.TrimFull();
+  street.ToUpper();
+  return street.EndsWithAscii(" ROAD") || street.EndsWithAscii(" RD");
+}
+
 }  // namespace
 
 std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseManager* manager,
                                     ContextCache* cache, bool fromDriverPath) {
+  const bool empty = m_results.Count() == 0;
+  const std::int32_t status = RunCassOnce(scratch, manager, cache, fromDriverPath, false);
+  // A road of a class and number that the reference does not hold ("4000
+  // Ranch Road 999"): below street level the result keeps the US line
+  // parser's reading of the number as the unit. Read again with the number
+  // joined to the road, it is the street's, at the same level. Where the
+  // reference holds the road the first reading found it, and stays; a
+  // second reading that reaches a street the first did not is dropped (the
+  // joined number can be taken for another road's: TOWNSHIP ROAD-77 for
+  // TOWNSHIP ROAD 12).
+  if (status != 0 || (!empty && !fromDriverPath) || m_results.Count() == 0 ||
+      m_parameters.Process.Mode == kModeFastCompletion || m_processStatus[1] >= '3' ||
+      !KeptRoadNumberAsUnit(m_results[0])) {
+    return status;
+  }
+  std::vector<std::unique_ptr<AddressRecord>> first;
+  for (std::uint64_t i = 0; i < m_results.Count(); ++i) {
+    first.push_back(std::make_unique<AddressRecord>(m_allocator));
+    *first.back() = m_results[i];
+  }
+  char process[sizeof m_processStatus];
+  char overflow[sizeof m_countOverflow];
+  std::memcpy(process, m_processStatus, sizeof process);
+  std::memcpy(overflow, m_countOverflow, sizeof overflow);
+  m_results.Clear();
+  const std::int32_t again = RunCassOnce(scratch, manager, cache, fromDriverPath, true);
+  if (again == 0 && m_results.Count() != 0 && m_processStatus[0] == process[0] &&
+      m_processStatus[1] == process[1]) {
+    return again;
+  }
+  m_results.Clear();
+  for (const auto& r : first) m_results.AppendNew() = *r;
+  std::memcpy(m_processStatus, process, sizeof process);
+  std::memcpy(m_countOverflow, overflow, sizeof overflow);
+  return status;
+}
+
+std::int32_t AddressObject::RunCassOnce(ZBRL::Allocator* scratch, const DatabaseManager* manager,
+                                        ContextCache* cache, bool fromDriverPath,
+                                        bool joinRoadNumber) {
   const std::int32_t used = m_parameters.Result.ModeUsed;
   const std::int32_t maxResults = m_parameters.Result.MaxResultCount;
   ScopedCassProcessor processor(scratch != nullptr ? scratch : m_allocator,
@@ -115,6 +175,8 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
       source = &m_parseCandidates[0];
     }
   }
+  Deferred<AddressRecord> joinedInput;
+  Deferred<UsNumberedRoadNumberJoined> road;
   {
     // A one-line input without delimiters reaches the US line parser as the
     // two lines the parse step cuts it into, street line and last line.
@@ -132,6 +194,14 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     if (wholeInput && m_countryLineIndex < 1) {
       localityLine.emplace(m_inputRecord, m_allocator, m_country,
                            m_parameters.Process.Mode == kModeFastCompletion, m_lonePlaceLine);
+    }
+    // The road's number joined on a copy of the record as the parsers see
+    // it, which outlives the steps above for the results' write-back.
+    if (joinRoadNumber && wholeInput && m_countryLineIndex < 1) {
+      joinedInput.emplace(m_allocator);
+      *joinedInput = m_inputRecord;
+      road.emplace(*joinedInput, m_allocator);
+      source = &*joinedInput;
     }
     (*processor).LoadInput(*source);
   }
@@ -181,6 +251,7 @@ std::int32_t AddressObject::RunCass(ZBRL::Allocator* scratch, const DatabaseMana
     cass.Candidates[i]->ResultDelimiter.Set(
         SelectDelimiter2(static_cast<std::uint32_t>(p.Result.FormatDelimiter)));
     WriteCassResult(allocator, cass, i, m_inputRecord, r, settings);
+    if (road) road->WriteBack(r);
     if (used == kModeCertified) WriteCassEnrichment(allocator, cass, i, r, m_cassFlag != 0);
     // The CASS run's own SupplementaryUS record stands for the request.
     if (p.Process.EnrichmentSupplementaryUS == kSwitchOn && used != kModeFastCompletion) {

@@ -459,6 +459,35 @@ void SetFormattedLines(AddressRecord& record, ZBRL::Allocator* allocator,
   }
 }
 
+std::vector<UniString> FormattedLineTexts(const AddressRecord& record) {
+  std::vector<UniString> texts;
+  for (std::uint64_t i = 0; i < record.GetFormattedAddressLineCount(); ++i) {
+    texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
+    texts.back().TrimFull();
+  }
+  return texts;
+}
+
+void RewriteFormattedLines(AddressRecord& record, ZBRL::Allocator* allocator,
+                           const std::vector<UniString>& texts, const std::vector<bool>& keep) {
+  const std::uint64_t n = texts.size();
+  std::vector<std::uint32_t> levels, attrs;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    levels.push_back(record.GetFormattedAddressLineLevelFlags(i));
+    attrs.push_back(record.GetFormattedAddressLineAttr1(i));
+  }
+  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
+  record.ClearFormattedAddressLines();
+  std::uint64_t kept = 0;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if (!keep[i]) continue;
+    record.EnsureFormattedAddressLineEntry(kept, levels[i], attrs[i]);
+    record.GetFormattedAddressLineElementList(kept, 0).Assign(
+        ElementItemList(allocator, texts[i], 0, 0, empty));
+    ++kept;
+  }
+}
+
 OneLineAsTwo::~OneLineAsTwo() {
   if (!m_split) return;
   m_record.ClearFormattedAddressLines();

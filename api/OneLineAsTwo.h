@@ -46,6 +46,14 @@ void SetFormattedLines(AddressRecord& record, ZBRL::Allocator* allocator,
                        const std::vector<UniString>& lines, std::uint32_t flags,
                        std::uint32_t attr1);
 
+// The texts of the record's formatted lines, trimmed.
+std::vector<UniString> FormattedLineTexts(const AddressRecord& record);
+
+// Writes the formatted lines `texts` back, each where `keep` holds, with its
+// level flags and Attr1.
+void RewriteFormattedLines(AddressRecord& record, ZBRL::Allocator* allocator,
+                           const std::vector<UniString>& texts, const std::vector<bool>& keep);
+
 class OneLineAsTwo {
  public:
   OneLineAsTwo(AddressRecord& record, ZBRL::Allocator* allocator, std::int32_t country);

@@ -12,6 +12,7 @@
 #include "api/Deferred.h"
 #include "api/OneLineAsTwo.h"
 #include "api/ProcessModes.h"
+#include "api/UsNumberedRoad.h"
 #include "parse/CandidateWriteBack.h"
 #include "parse/GeneralParser.h"
 #include "parse/InputDispatch.h"
@@ -85,38 +86,6 @@ bool HasDigitUnit(const UniString& text) {
   for (std::uint32_t i = 0; i < text.GetUnitLength(); ++i)
     if (text.GetUnits()[i] >= u'0' && text.GetUnits()[i] <= u'9') return true;
   return false;
-}
-
-// The texts of the record's formatted lines, trimmed.
-std::vector<UniString> FormattedLineTexts(const AddressRecord& record) {
-  std::vector<UniString> texts;
-  for (std::uint64_t i = 0; i < record.GetFormattedAddressLineCount(); ++i) {
-    texts.push_back(record.GetFormattedAddressLineElementList(i, 0).JoinText());
-    texts.back().TrimFull();
-  }
-  return texts;
-}
-
-// Writes the formatted lines `texts` back, each where `keep` holds, with its
-// level flags and Attr1.
-void RewriteFormattedLines(AddressRecord& record, ZBRL::Allocator* allocator,
-                           const std::vector<UniString>& texts, const std::vector<bool>& keep) {
-  const std::uint64_t n = texts.size();
-  std::vector<std::uint32_t> levels, attrs;
-  for (std::uint64_t i = 0; i < n; ++i) {
-    levels.push_back(record.GetFormattedAddressLineLevelFlags(i));
-    attrs.push_back(record.GetFormattedAddressLineAttr1(i));
-  }
-  const UniString& empty = GlobalConstants::Strings()[ConstStringPos::usEMPTY];
-  record.ClearFormattedAddressLines();
-  std::uint64_t kept = 0;
-  for (std::uint64_t i = 0; i < n; ++i) {
-    if (!keep[i]) continue;
-    record.EnsureFormattedAddressLineEntry(kept, levels[i], attrs[i]);
-    record.GetFormattedAddressLineElementList(kept, 0).Assign(
-        ElementItemList(allocator, texts[i], 0, 0, empty));
-    ++kept;
-  }
 }
 
 // Writes the formatted lines `texts` back without line `dropped`, and gives
@@ -519,111 +488,6 @@ class UsNumberWordAsDigits : public RecordRestore {
 
   UniString m_word;
   UniString m_digits;
-};
-
-// A US street line of a road named by its class and number ("4000 Ranch
-// Road 620", "12 Township Road 12", "9000 Farm to Market Road 1960") goes
-// to the US line parser with the road's number joined to its type by a
-// hyphen ("RANCH ROAD-620"). The parser's unit scan reads a bare number
-// after ROAD as a unit's, but for county and state roads, and the road
-// lost its name (Street RANCH ROAD, SubBuilding 620): a plainly wrong
-// reading, from which this step departs. WriteBack writes the blank again.
-class UsNumberedRoadNumberJoined : public RecordRestore {
- public:
-  UsNumberedRoadNumberJoined(AddressRecord& record, ZBRL::Allocator* allocator)
-      : RecordRestore(record), m_joined(allocator), m_blank(allocator) {
-    if (record.GetSubBuildingCount() != 0) return;
-    const std::uint64_t n = record.GetFormattedAddressLineCount();
-    std::uint32_t blank = 0;
-    // The street line given as the Street element.
-    if (n == 0 && record.GetStreetCount() == 1) {
-      UniString text = record.GetStreetElementList(0, 0).JoinText();
-      text.TrimFull();
-      if (!FindUsNumberedRoadNumber(text, blank)) return;
-      Save(allocator);
-      record.GetStreetElementList(0, 0).Assign(ElementItemList(
-          allocator, Joined(allocator, text, blank), 0, 0,
-          GlobalConstants::Strings()[ConstStringPos::usEMPTY]));
-      return;
-    }
-    if (n < 1 || n > 4 || record.GetStreetCount() != 0) return;
-    std::vector<UniString> texts = FormattedLineTexts(record);
-    const std::uint64_t first = n < 2 ? n : 2;
-    std::uint64_t line = 0;
-    while (line < first && !FindUsNumberedRoadNumber(texts[line], blank)) ++line;
-    if (line == first) return;
-    Save(allocator);
-    texts[line] = Joined(allocator, texts[line], blank);
-    RewriteFormattedLines(record, allocator, texts, std::vector<bool>(texts.size(), true));
-  }
-
-  // The road's number after a blank again in `result`: the street's lists
-  // and parts and the lines that hold it.
-  void WriteBack(AddressRecord& result) const {
-    if (m_joined.IsEmpty()) return;
-    constexpr int kStreetLists = 20;
-    constexpr int kPartLists = 5;
-    for (std::uint64_t e = 0; e < result.GetStreetCount(); ++e) {
-      for (int k = 0; k < kStreetLists; ++k) Rewrite(result.GetStreetElementList(e, k));
-      for (std::uint64_t part = 0; part < result.GetStreetPartCount(e); ++part)
-        for (int k = 0; k < kPartLists; ++k) Rewrite(result.GetStreetPartElementList(e, part, k));
-    }
-    for (std::uint64_t i = 0; i < result.GetDeliveryAddressLineCount(); ++i)
-      Rewrite(result.GetDeliveryAddressLineElementList(i, 0));
-    for (std::uint64_t i = 0; i < result.GetFormattedAddressLineCount(); ++i)
-      Rewrite(result.GetFormattedAddressLineElementList(i, 0));
-  }
-
- private:
-  // `text` with the blank at `blank` before the road's number written as a
-  // hyphen; keeps the hyphen and the number for WriteBack.
-  UniString Joined(ZBRL::Allocator* allocator, const UniString& text, std::uint32_t blank) {
-    const UniString number = TrimmedPiece(allocator, text, blank + 1, text.GetUnitLength());
-    m_blank.AppendAscii(" ");
-    m_joined.AppendAscii("-");
-    m_joined.Append(number);
-    m_joined.ToUpper();
-    UniString joined = TrimmedPiece(allocator, text, 0, blank);
-    joined.AppendAscii("-");
-    joined.Append(number);
-    return joined;
-  }
-
-  // The hyphen before the number written as a blank in `list`: as the
-  // separator of the number's item, or inside an item's value (a line),
-  // after a letter, at the end of the value or before a blank.
-  void Rewrite(ElementItemList& list) const {
-    const std::uint32_t n = m_joined.GetUnitLength();
-    const std::u16string_view joined(m_joined.GetUnits(), n);
-    const std::u16string_view number = joined.substr(1);
-    const auto isHyphen = [](const UniString& t) {
-      return t.GetUnitLength() == 1 && t.GetUnits()[0] == u'-';
-    };
-    for (std::uint64_t i = 0; i < list.Count(); ++i) {
-      ElementItem& item = list.Item(i);
-      UniString& value = item.value;
-      const char16_t* u = value.GetUnits();
-      const std::uint32_t length = value.GetUnitLength();
-      if (std::u16string_view(u, length) == number) {
-        if (isHyphen(item.before)) item.before.Assign(m_blank);
-        if (i > 0 && isHyphen(list.Item(i - 1).after)) list.Item(i - 1).after.Assign(m_blank);
-        continue;
-      }
-      for (std::uint32_t at = 1; at + n <= length; ++at) {
-        if (u[at] != u'-' || u[at - 1] == u' ' || (at + n < length && u[at + n] != u' ')) continue;
-        if (std::u16string_view(u + at, n) != joined) continue;
-        UniString text = UniString::ConstructSubstring(value, 0, static_cast<std::int32_t>(at));
-        text.Append(m_blank);
-        text.Append(UniString::ConstructSubstring(value, static_cast<std::int32_t>(at + 1),
-                                                  static_cast<std::int32_t>(length - at - 1)));
-        value.Assign(text);
-        break;
-      }
-    }
-  }
-
-  UniString m_joined;  // "-620"
-  UniString m_blank;
 };
 
 // A Canadian street line with a unit's number alone after the street
