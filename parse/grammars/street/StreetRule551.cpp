@@ -2,8 +2,8 @@
 // plain number, perhaps after a post-box word ("12 MAIN 45", "12 MAIN BOX
 // 45"), then an optional rural-location phrase (a second street of level
 // 2). The post-box word with the number, or the number alone, becomes a
-// delivery-service value. A name that names a road by its number is
-// refused: the number is then the road's name.
+// delivery-service value. A name ending in a street type, or naming a road
+// by its number, is refused: the number is then a unit or the road's name.
 #include "parse/GeneralParser.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
@@ -35,9 +35,14 @@ bool RecognizeStreet551(TextSegment& segment, ParseWorkspace* workspace, General
       rest.HasNoUnits()) {
     return false;
   }
-  // A number after a road named by it (RANGE ROAD 232) is the road's name,
-  // not a box number.
-  if (EndsInNumberedRoad(rest, workspace, parser)) return false;
+  // A number after a road named by it (RANGE ROAD 232) is the road's name;
+  // one after a street type (KATHY STREET 570) is a unit, which rule 553
+  // reads. Neither is a box number.
+  if (EndsInNumberedRoad(rest, workspace, parser) ||
+      IsStreetKeywordToken(TextSegment::ConstructSub(rest, rest.GetUnitCount() - 1, 1), workspace,
+                           &parser)) {
+    return false;
+  }
   TextSegment delivery;
   std::uint32_t pass = 1;
   rest.TakeShortestSuffixOf(delivery, DeliveryServiceGrammar, pass, true, true);

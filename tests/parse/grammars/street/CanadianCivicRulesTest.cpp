@@ -258,7 +258,8 @@ TEST(CanadianCivicRulesTest, TrailingUnitsBoxesAndNumbers) {
 // Rural roads named by a class and a number (RANGE ROAD 232, COUNTY ROAD 12)
 // or numbered by their type (SIDEROAD 10, RANG 5, CONCESSION 5): rule 115
 // reads the number as the road's name, and the second-pass rules that take a
-// trailing number as a box (551) or a unit (553) leave such roads alone.
+// trailing number as a box (551) or a unit (553) leave such roads alone. A
+// street with a name of its own keeps a trailing number as its unit.
 TEST(CanadianCivicRulesTest, NumberedRoadsKeepTheirNumber) {
   const ElementHintMask stnr = D_ST | D_NR;
   const std::string nr = "NR:12@7/80000000";
@@ -281,9 +282,10 @@ TEST(CanadianCivicRulesTest, NumberedRoadsKeepTheirNumber) {
       {115, u"12 LOT 5", false},              // a designator that numbers no road
       {115, u"12 RANGE ROAD", false},         // no number
       {115, u"12 RANGE ROAD 5 6", false},     // more than one number
-      // 551 (pass 2): no box number after a numbered road.
+      // 551 (pass 2): no box number after a numbered road or a street type.
       {551, u"12 RANGE ROAD 232", false, 0, 0, 0, "", "", "", "", 0, "", 2},
       {551, u"12 TOWNSHIP SIDEROAD 10", false, 0, 0, 0, "", "", "", "", 0, "", 2},
+      {551, u"12 KATHY STREET 570", false, 0, 0, 0, "", "", "", "", 0, "", 2},
       // 553 (pass 2): the number of a numbered road is no unit, wherever the
       // road's words end the street part; after a named street it is one.
       {553, u"12 SIDEROAD 10", false, 0, 0, 0, "", "", "", "", 0, "", 2},

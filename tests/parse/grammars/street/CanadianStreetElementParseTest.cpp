@@ -3,7 +3,7 @@
 // chooses among its rules, so a trailing number after the street goes to
 // the reading the first accepting rule gives it. Rural roads named by a
 // class and a number, or numbered by their type, keep the number as their
-// name.
+// name; a street with a name of its own keeps it as its unit.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,7 @@ TEST_F(CanadianStreetElementParseTest, TrailingNumberAfterTheStreet) {
       {"12 Concession 5", "CONCESSION 5", "12", ""},
       {"3500 Rang 5", "RANG 5", "3500", ""},
       {"1200 Hwy 2", "HWY 2", "1200", ""},
+      {"2007 Kathy Street 570", "KATHY STREET", "2007", "570"},
       {"100 Queen St W", "QUEEN ST W", "100", ""},
   };
   for (const Case& c : cases) {
