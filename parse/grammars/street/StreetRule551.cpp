@@ -2,7 +2,8 @@
 // plain number, perhaps after a post-box word ("12 MAIN 45", "12 MAIN BOX
 // 45"), then an optional rural-location phrase (a second street of level
 // 2). The post-box word with the number, or the number alone, becomes a
-// delivery-service value.
+// delivery-service value. A name ending in a street type, or naming a road
+// by its number, is refused: the number is then a unit or the road's name.
 #include "parse/GeneralParser.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
@@ -11,6 +12,7 @@
 #include "parse/grammars/RuralLocationPhrase.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/CanadianCivicLines.h"
+#include "parse/grammars/street/NumberedRoadNames.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 
@@ -31,6 +33,14 @@ bool RecognizeStreet551(TextSegment& segment, ParseWorkspace* workspace, General
   if (!rest.TakeLongestSuffixWhere(IsPostBoxToken, workspace, parser, kStreetAnyUnits, 1)
            .HasNoUnits() ||
       rest.HasNoUnits()) {
+    return false;
+  }
+  // A number after a road named by it (RANGE ROAD 232) is the road's name;
+  // one after a street type (KATHY STREET 570) is a unit, which rule 553
+  // reads. Neither is a box number.
+  if (EndsInNumberedRoad(rest, workspace, parser) ||
+      IsStreetKeywordToken(TextSegment::ConstructSub(rest, rest.GetUnitCount() - 1, 1), workspace,
+                           &parser)) {
     return false;
   }
   TextSegment delivery;

@@ -1,15 +1,16 @@
 // Street rule 553 (CAN, second pass): civic number, street and a bare unit
 // number ("12 MAIN ST 5", "12 MAIN ST # 5"), then an optional
 // rural-location phrase (a second street of level 2). Numbered roads
-// (county roads, routes, highways) keep their number and are refused.
+// (county and range roads, side roads, routes, highways) keep their number
+// and are refused.
 #include "parse/GeneralParser.h"
 #include "parse/GrammarRule.h"
 #include "parse/ParseValue.h"
 #include "parse/TextSegment.h"
-#include "parse/grammars/LexiconClassPredicates.h"
 #include "parse/grammars/RuralLocationPhrase.h"
 #include "parse/grammars/StreetKeywordPredicates.h"
 #include "parse/grammars/street/CanadianCivicLines.h"
+#include "parse/grammars/street/NumberedRoadNames.h"
 #include "parse/grammars/street/StreetKeywordRules.h"
 #include "parse/grammars/street/StreetRuleSupport.h"
 
@@ -17,22 +18,6 @@ namespace QV {
 namespace {
 
 bool IsHashToken(const TokenEntry& token) { return token.text.EqualsAscii("#"); }
-
-// No ending of the street part is a numbered-road word, whose number the
-// trailing digits would be.
-bool EndsInNumberedRoadWord(const TextSegment& street, ParseWorkspace* workspace,
-                            GeneralParser& parser) {
-  TextSegment tail(street);
-  while (!tail.HasNoUnits()) {
-    const UniString& text = tail.GetMatchText();
-    if (text.EqualsAscii("COUNTY RD") || text.EqualsAscii("COUNTY ROAD") ||
-        text.EqualsAscii("ROUTE") || IsLexiconClass800Value200Token(tail, workspace, &parser)) {
-      return true;
-    }
-    tail.DropFrontUnits(1);
-  }
-  return false;
-}
 
 bool RecognizeStreet553(TextSegment& segment, ParseWorkspace* workspace, GeneralParser& parser,
                         GrammarRunState&, std::uint32_t passValue) {
@@ -46,7 +31,9 @@ bool RecognizeStreet553(TextSegment& segment, ParseWorkspace* workspace, General
   if (IsHashToken(rest.GetLastUnitToken())) rest.DropBackUnits(1);
   if (rest.HasNoUnits()) return false;
   if (rest.GetLastUnitToken().trailingSeparators.EqualsAscii("-")) return false;
-  if (EndsInNumberedRoadWord(rest, workspace, parser)) return false;
+  // A road named by its number (COUNTY ROAD 12, SIDEROAD 10, HWY 2) keeps
+  // the trailing digits as its name.
+  if (EndsInNumberedRoad(rest, workspace, parser)) return false;
   MarkStreetDirect(segment, D_DS | D_ST | D_NR, 2, passValue, 100);
   return true;
 }

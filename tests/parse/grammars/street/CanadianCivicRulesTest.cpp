@@ -255,6 +255,48 @@ TEST(CanadianCivicRulesTest, TrailingUnitsBoxesAndNumbers) {
   for (const CivicCase& c : cases) Check(c);
 }
 
+// Rural roads named by a class and a number (RANGE ROAD 232, COUNTY ROAD 12)
+// or numbered by their type (SIDEROAD 10, RANG 5, CONCESSION 5): rule 115
+// reads the number as the road's name, and the second-pass rules that take a
+// trailing number as a box (551) or a unit (553) leave such roads alone. A
+// street with a name of its own keeps a trailing number as its unit.
+TEST(CanadianCivicRulesTest, NumberedRoadsKeepTheirNumber) {
+  const ElementHintMask stnr = D_ST | D_NR;
+  const std::string nr = "NR:12@7/80000000";
+  const CivicCase cases[] = {
+      // 115: road-class words and a street type, or a numbering type alone;
+      // the name keeps the words with the number.
+      {115, u"12 RANGE ROAD 232", true, stnr, 1, 95, "", "RANGE ROAD 232", "", "", 0x80, nr},
+      {115, u"12 RGE RD 232", true, stnr, 1, 95, "", "RGE RD 232", "", "", 0x80, nr},
+      {115, u"12 TWP RD 530", true, stnr, 1, 95, "", "TWP RD 530", "", "", 0x80, nr},
+      {115, u"12 COUNTY ROAD 12", true, stnr, 1, 95, "", "COUNTY ROAD 12", "", "", 0x80, nr},
+      {115, u"12 SIDEROAD 10", true, stnr, 1, 95, "", "SIDEROAD 10", "", "", 0x80, nr},
+      // Rural-location designators the other rules cut off as a phrase.
+      {115, u"12 CONCESSION 5", true, stnr, 1, 95, "", "CONCESSION 5", "", "", 0x80, nr},
+      {115, u"12 RANG 5", true, stnr, 1, 95, "", "RANG 5", "", "", 0x80, nr},
+      // A class word before a highway: no pre-descriptor split.
+      {115, u"12 PROVINCIAL HWY 2", true, stnr, 1, 95, "", "PROVINCIAL HWY 2", "", "", 0x80, nr},
+      {115, u"12 KATHY STREET 570", false},  // a name of its own
+      {115, u"12 MAIN RANGE ROAD 5", false},  // a name word before the class
+      {115, u"12 ROAD 5", false},             // an ordinary type alone
+      {115, u"12 LOT 5", false},              // a designator that numbers no road
+      {115, u"12 RANGE ROAD", false},         // no number
+      {115, u"12 RANGE ROAD 5 6", false},     // more than one number
+      // 551 (pass 2): no box number after a numbered road or a street type.
+      {551, u"12 RANGE ROAD 232", false, 0, 0, 0, "", "", "", "", 0, "", 2},
+      {551, u"12 TOWNSHIP SIDEROAD 10", false, 0, 0, 0, "", "", "", "", 0, "", 2},
+      {551, u"12 KATHY STREET 570", false, 0, 0, 0, "", "", "", "", 0, "", 2},
+      // 553 (pass 2): the number of a numbered road is no unit, wherever the
+      // road's words end the street part; after a named street it is one.
+      {553, u"12 SIDEROAD 10", false, 0, 0, 0, "", "", "", "", 0, "", 2},
+      {553, u"12 RGE RD 232", false, 0, 0, 0, "", "", "", "", 0, "", 2},
+      {553, u"12 OLD HWY 2", false, 0, 0, 0, "", "", "", "", 0, "", 2},
+      {553, u"12 KATHY STREET 570", true, D_DS | stnr, 2, 60, "", "KATHY", "STREET", "", 0x80,
+       nr + " SB:570/80000000+1000", 2},
+  };
+  for (const CivicCase& c : cases) Check(c);
+}
+
 // Ordinal-led and name-first lines.
 TEST(CanadianCivicRulesTest, OrdinalAndNameFirstLines) {
   const ElementHintMask stnr = D_ST | D_NR;
