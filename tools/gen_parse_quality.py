@@ -700,6 +700,26 @@ AWKWARD = [
     ("# A mend: a numbered road keeps its number, a unit after it is the unit (the number",
      "# after ROAD was read as the unit's: Street RANGE ROAD, SubBuilding 232)"),
     *[row for road in NUMBERED_ROADS for row in numbered_road_rows(*road)],
+    ("# A mend: given as the Street element, a Canadian numbered road keeps its number (it",
+     "# was read as a box number or a unit), and a number after a named street is its unit"),
+    *[(f"E\tStreet={number} {road}\tLocality={locality}\tProvince={province}\tCountry=CAN",
+       f"Country=CAN\tProvince={province}\tLocality={locality}\tStreet={road}\tNumber={number}"
+       + (f"\tSubBuilding={unit}" if unit else ""))
+      for number, road, unit, locality, province in [
+          ("52022", "Range Road 232", "", "Sherwood Park", "AB"),
+          ("52022", "Rge Rd 232", "", "Sherwood Park", "AB"),
+          ("4", "Township Road 530", "", "Parkland County", "AB"),
+          ("4", "Twp Rd 530", "", "Parkland County", "AB"),
+          ("2100", "County Road 12", "", "Picton", "ON"),
+          ("1500", "Regional Road 25", "", "Milton", "ON"),
+          ("23", "Sideroad 10", "", "Caledon", "ON"),
+          ("12", "Concession 5", "", "Caledon", "ON"),
+          ("3500", "Rang 5", "", "Saint-Hyacinthe", "QC"),
+          ("1200", "Hwy 2", "", "Belleville", "ON"),
+      ]],
+    ("E\tStreet=2007 Kathy Street 570\tLocality=Toronto\tProvince=ON\tCountry=CAN",
+     "Country=CAN\tProvince=ON\tLocality=Toronto\tStreet=Kathy Street\tNumber=2007\t"
+     "SubBuilding=570"),
 ]
 
 
