@@ -4,10 +4,10 @@
 // Inputs: the forward sortation areas of
 // can_fsa.tsv (FSA, province name, region; a header line first), which
 // give each postal code its province, the authored streets, box
-// stations, rural routes and general deliveries of can_streets.tsv
-// (docs/demo-data.md gives the columns), and the municipalities of
-// can_places.tsv (name, province code: the GeoNames places with their
-// province), written as localities. Each FSA whose region name names a
+// stations, rural routes, general deliveries and numbered rural roads of
+// can_streets.tsv (docs/demo-data.md gives the columns), and the
+// municipalities of can_places.tsv (name, province code: the GeoNames
+// places with their province), written as localities. Each FSA whose region name names a
 // municipality of its province (MunicipalityOfFsa) gives it a postal code
 // built on the FSA, unless an authored line uses the FSA; a municipality
 // with neither has no postal code in the file.
@@ -16,8 +16,9 @@
 // of the country (the list holds a few rows whose columns are shifted).
 // Refused: a missing or other header, an FSA that is not letter, digit,
 // letter, authored lines that are malformed, name an unknown street
-// type, or whose postal code has no FSA of the list or one of another
-// province, and municipality lines without a name or a province code.
+// type or road class, or whose postal code has no FSA of the list or one of
+// another province, and municipality lines without a name or a province
+// code.
 
 #include <cstdio>
 #include <map>
@@ -78,6 +79,15 @@ const Province* ProvinceByCode(const std::string& code) {
 const std::map<std::string, int> kStreetTypes = {
     {"ST", 1},    {"AVE", 2}, {"RUE", 3}, {"BLVD", 4}, {"RD", 5},   {"DR", 6},  {"BOUL", 7},
     {"AV", 8},    {"CH", 9},  {"PL", 10}, {"CRES", 11}, {"TRAIL", 12}, {"WAY", 13}};
+
+// The classes of the numbered rural roads ("RANGE RD 232", "COUNTY RD 10"),
+// each with the other spellings of its word that the Canadian processor
+// compares as the same word (its name patterns read RANGE, RGE and RG as
+// one word, as they read ROAD and RD).
+const std::map<std::string, std::vector<std::string>> kRoadClasses = {
+    {"RANGE", {"RANGE", "RGE", "RG"}}, {"TOWNSHIP", {"TOWNSHIP"}}, {"COUNTY", {"COUNTY"}}};
+// The type of a numbered road and its spellings.
+const std::map<std::string, std::vector<std::string>> kRoadTypes = {{"RD", {"RD", "ROAD"}}};
 
 const std::set<std::string> kDirections = {"", "E", "W", "N", "S", "O", "NE", "NW", "SE", "SW",
                                            "NO", "SO"};
@@ -359,10 +369,10 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       const std::string& kind = f[0];
       const Province* province = ProvinceByCode(f[2]);
       const std::string code = PostalCode(f[3]);
-      const bool numbered = kind == "STREET" || kind == "BOX";
+      const bool numbered = kind == "STREET" || kind == "ROAD" || kind == "BOX";
       if (!latin1 || f[1].empty() || province == nullptr || code.empty() ||
           (numbered ? !IsRange(f[4]) : !f[4].empty()) ||
-          (kind != "STREET" && kind != "BOX" && kind != "ROUTE" && kind != "GD")) {
+          (kind != "STREET" && kind != "ROAD" && kind != "BOX" && kind != "ROUTE" && kind != "GD")) {
         RefuseDemoRow(streetPath, row.line,
                       "not an authored line (kind, municipality, province code, postal code, range, ...)");
       }
@@ -377,7 +387,37 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       const std::uint32_t codeId = codes[code];
       std::uint32_t item = 0;
       std::string key;
-      if (kind == "STREET") {
+      std::vector<std::string> otherKeys;  // further spellings of a road's key
+      if (kind == "ROAD") {
+        // A rural road named by its class and number: its name is the class,
+        // the type and the number ("RANGE RD 232"), with no type word of its
+        // own, as the Canadian processor reads such a road (it joins
+        // "RANGE" and "ROAD 232" into one name); the type's number still
+        // gives the record its type bits. The search looks a name up under
+        // the words it has, so the road is keyed under every spelling of
+        // its class and type that the processor compares as the same words
+        // (RANGERD232, RANGEROAD232, RGERD232, ...).
+        const auto roadClass = kRoadClasses.find(f[5]);
+        const auto roadType = kRoadTypes.find(f[6]);
+        const std::string& number = f[7];
+        if (roadClass == kRoadClasses.end() || roadType == kRoadTypes.end() || number.empty() ||
+            number.size() > 5 || number.find_first_not_of("0123456789") != std::string::npos) {
+          RefuseDemoRow(streetPath, row.line,
+                        "a road has a known class (RANGE, TOWNSHIP, COUNTY), its type (RD) and its number");
+        }
+        const std::string name = f[5] + " " + f[6] + " " + number;
+        item = w.AddLookupString(0, "__" + name + "__|_" + municipality + "__|_" + province->upper + "__" +
+                                        province->code + "|_" + province->shortForm + "__\xA4S1" +
+                                        TwoDigits(kStreetTypes.at(f[6])) + "|L11111|P11111|A14111");
+        key = Key(name);
+        for (const std::string& classWord : roadClass->second) {
+          for (const std::string& typeWord : roadType->second) {
+            const std::string spelling = classWord + typeWord + number;
+            if (spelling != key) otherKeys.push_back(spelling);
+          }
+        }
+        if (completion) hintWords.AddStreet(name, item);
+      } else if (kind == "STREET") {
         const std::string& before = f[5];
         const std::string& after = f[9];
         if (f[7].empty() || (before.empty() == after.empty()) || kDirections.count(f[6]) == 0 ||
@@ -426,7 +466,7 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
       // filed under the one delivery-service search word of its postal
       // code and municipality: a line of delivery services only is looked
       // up under that word alone.
-      if (kind != "STREET") key = "POBOX";
+      if (kind != "STREET" && kind != "ROAD") key = "POBOX";
       // The file writes a range of every number with "~" ("1~399"); "-"
       // would keep to the parity of its bounds.
       std::string range = f[4];
@@ -444,6 +484,7 @@ std::vector<DemoFile> BuildCanadianDemoFiles(const std::vector<std::string>& inp
         const std::string shortKey = ShortSaintKey(f[7]);
         if (!shortKey.empty()) postal.AddSegmentKey(locality, code, shortKey, item, record);
       }
+      for (const std::string& other : otherKeys) postal.AddSegmentKey(locality, code, other, item, record);
       ++lines;
     }
     // A linked FSA gives its municipality one postal code, built on the

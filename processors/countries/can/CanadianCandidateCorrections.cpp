@@ -1,11 +1,12 @@
 // Canadian corrections of a candidate's elements around its reference
 // search: the usual parse mistakes of Canadian addresses are repaired
-// before the search (a postal code read into a building, range roads,
-// numbered streets with a directional, a French "RUE" after the name, two
-// readings of one street, several delivery services), street types,
-// directionals, unit numbers and house numbers written as "12-345" are
-// taken apart while the elements are completed, a candidate holding only a
-// unit is not searched, and a province written as the locality is found.
+// before the search (a postal code read into a building, range roads read
+// in either of two ways, numbered streets with a directional, a French
+// "RUE" after the name, two readings of one street, several delivery
+// services), street types, directionals, unit numbers and house numbers
+// written as "12-345" are taken apart while the elements are completed, a
+// candidate holding only a unit is not searched, and a province written as
+// the locality is found.
 
 #include "processors/base/EntryErasers.h"
 #include "processors/countries/can/CanadianRuleBits.h"
@@ -113,13 +114,21 @@ void CountryProcessorCAN::CorrectCandidateStreets(CandidateRecord& c) {
   }
   const bool oneStreet = c.GetStreetCount() == 1;
   auto empty = [&c](int list) { return c.IsStreetElementListEmpty(0, list); };
-  // "RANGE" before "ROAD 5": the range road's name.
+  // "RANGE" before "ROAD 5", or "RGE RD" before "232": the range road's
+  // name. The parser reads such a road either way, the type word with the
+  // name or with the range word; either reading is one name here, which the
+  // name patterns compare word by word (RGE as RANGE, RD as ROAD).
   if (oneStreet && empty(kTrailingType) && empty(kTrailingDirectional) && !empty(kLeadingType)) {
     UniString name = StreetList(c, 0, kName);
     UniString first = Upper(name);
     first = TakeFirst(first);
     const UniString type = Upper(StreetList(c, 0, kLeadingType));
-    if (IsOneOf(first, {"ROAD", "RD"}) && IsOneOf(type, {"RANGE", "RG", "RGE"})) {
+    UniString roadWord(type);
+    const UniString rangeWord = TakeFirst(roadWord);
+    const bool typeBeforeNumber = IsOneOf(rangeWord, {"RANGE", "RG", "RGE"}) &&
+                                  IsOneOf(roadWord, {"ROAD", "RD"}) && !name.IsEmpty() &&
+                                  name.IsAllDigits();
+    if ((IsOneOf(first, {"ROAD", "RD"}) && IsOneOf(type, {"RANGE", "RG", "RGE"})) || typeBeforeNumber) {
       PutStreet(c, 0, kName, JoinWithBlank(StreetList(c, 0, kLeadingType), name));
       c.GetStreetElementList(0, kLeadingType).Clear();
     }

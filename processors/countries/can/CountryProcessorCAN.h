@@ -407,8 +407,9 @@ class CountryProcessorCAN : public CountryProcessor {
   // ---- Candidate corrections (CanadianCandidateCorrections.cpp) -------------
 
   // Before the rules (slot 119): a postal code typed in a building goes to
-  // the residue; "RANGE" + "ROAD 5" becomes the name "RANGE ROAD 5"; "ST" +
-  // "E" around house number 101 becomes street 101 ST E; a trailing "RUE"
+  // the residue; "RANGE" + "ROAD 5" becomes the name "RANGE ROAD 5" (and
+  // "RGE RD" + "232" the name "RGE RD 232"); "ST" + "E" around house
+  // number 101 becomes street 101 ST E; a trailing "RUE"
   // becomes the type; of two readings of one street the bare one goes; of
   // two delivery services of different classes general delivery, then rural
   // route or suburban service, then the box is kept.

@@ -197,6 +197,10 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
       std::string(kCanadianStreets) + "STREET\tTORONTO\tON\tM5V2T6\t1-99\t\t\tBAY\t\tST\n";
   const std::string canStreetType =
       std::string(kCanadianStreets) + "STREET\tTORONTO\tON\tM5V 2T6\t1-99\t\t\tBAY\t\tXYZ\n";
+  const std::string canRoadClass =
+      std::string(kCanadianStreets) + "ROAD\tTORONTO\tON\tM5V 2T6\t1-99\tCONCESSION\tRD\t5\n";
+  const std::string canRoadNumber =
+      std::string(kCanadianStreets) + "ROAD\tTORONTO\tON\tM5V 2T6\t1-99\tRANGE\tRD\tX5\n";
   const std::string canBadFsa = std::string(kFsas) + "5MV\tOntario\tToronto\n";
   const std::string canPlaceNoProvince = std::string(kCanadianPlaces) + "BANFF\tALBERTA\n";
   const std::string jpnShortCode = std::string(kJapaneseCodes) + "100005\t13\tX\tY\t\n";
@@ -239,6 +243,8 @@ TEST_F(DemoDatabaseWriter, AMalformedRowStopsWithFileAndLine) {
       {"CAN", kFsas, canOtherProvince.c_str(), 1, 4, kCanadianPlaces},
       {"CAN", kFsas, canBadCode.c_str(), 1, 4, kCanadianPlaces},
       {"CAN", kFsas, canStreetType.c_str(), 1, 4, kCanadianPlaces},
+      {"CAN", kFsas, canRoadClass.c_str(), 1, 4, kCanadianPlaces},
+      {"CAN", kFsas, canRoadNumber.c_str(), 1, 4, kCanadianPlaces},
       {"CAN", canBadFsa.c_str(), kCanadianStreets, 0, 4, kCanadianPlaces},
       {"CAN", kFsas, kCanadianStreets, 2, 4, canPlaceNoProvince.c_str()},
       {"JPN", jpnShortCode.c_str(), kJapaneseBlocks, 0, 4},

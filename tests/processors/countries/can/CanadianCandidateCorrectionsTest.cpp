@@ -48,10 +48,14 @@ TEST_F(CanadianCandidateCorrectionsTest, SingleStreetRepairsBeforeTheRules) {
     const char* expectNumber;
   };
   const Case cases[] = {
-      // Range roads: only "RANGE" (RG, RGE) before a name starting "ROAD"/"RD".
+      // Range roads: only "RANGE" (RG, RGE) before a name starting "ROAD"/"RD",
+      // or the range and road words together before the road's number.
       {"RANGE", "ROAD 12", nullptr, "RANGE ROAD 12", "", "", "", ""},
       {"Rge", "rd 4", nullptr, "Rge rd 4", "", "", "", ""},
       {"ROAD", "RANGE 12", nullptr, "RANGE 12", "ROAD", "", "", ""},
+      {"Rge Rd", "232", nullptr, "Rge Rd 232", "", "", "", ""},
+      {"RANGE ROAD", "232", nullptr, "RANGE ROAD 232", "", "", "", ""},
+      {"RANGE RD", "MAIN", nullptr, "MAIN", "RANGE RD", "", "", ""},
       // A numbered street with a directional: "ST" before it, or a number
       // ending in E.
       {"ST", "E", "101", "101", "", "ST", "E", ""},
