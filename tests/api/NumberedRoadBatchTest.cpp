@@ -141,5 +141,23 @@ TEST_F(NumberedRoadBatchTest, UsRoadIsVerifiedWithItsNumber) {
   for (const Case& c : cases) Check("USA", file, c);
 }
 
+// A road the file lacks under a ZIP code it holds: the result keeps the
+// road's number in the street (the ZIP-level answer of a street the file
+// lacks, as for any other street), and the joined number is never taken
+// for another road's: TOWNSHIP ROAD 77 is not corrected to TOWNSHIP ROAD 12.
+TEST_F(NumberedRoadBatchTest, UsRoadTheFileLacksKeepsItsNumber) {
+  const Testing::ByteVector file = UsRoads();
+  const Case cases[] = {
+      {{"4000 Ranch Road 999", "Austin, TX 78734"}, "I2", "RANCH ROAD 999", "4000", "", "78734"},
+      {{"9000 Farm to Market Road 1960", "Humble, TX 77338"},
+       "I2", "FARM TO MARKET ROAD 1960", "9000", "", "77338"},
+  };
+  for (const Case& c : cases) Check("USA", file, c);
+  StartWithFile("USA", file);
+  ProcessLines("USA", {"12 Township Road 77", "Ashland, OH 44805"});
+  EXPECT_EQ(Result("ProcessStatus"), "I2") << summary;
+  EXPECT_NE(Element("Street"), "TOWNSHIP ROAD 12");
+}
+
 }  // namespace
 }  // namespace QV
