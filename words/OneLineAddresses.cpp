@@ -2471,6 +2471,8 @@ bool FindBareUnitAfterStreet(const UniString& line, std::int32_t country,
   return true;
 }
 
+bool IsRoadClassWord(std::u16string_view word) { return InList(kRoadClassWords, word); }
+
 bool FindUsNumberedRoadNumber(const UniString& line, std::uint32_t& blank) {
   const LineWords words = Split(line);
   const std::vector<std::u16string_view>& w = words.views;

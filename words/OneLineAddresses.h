@@ -233,6 +233,12 @@ bool OpensWithNumberWord(const UniString& text);
 bool FindBareUnitAfterStreet(const UniString& line, std::int32_t country,
                              std::uint32_t& unitStart);
 
+// True when `word`, in capitals, is a word of a class of numbered roads,
+// written before the road's type: RANGE of "RANGE ROAD 232", TWP, COUNTY,
+// CO, FARM, TO and MARKET of "FARM TO MARKET ROAD 1960". TO only joins two
+// such words: a class neither opens nor closes with it.
+bool IsRoadClassWord(std::u16string_view word);
+
 // True with `blank` the unit offset of the blank before the road's number
 // when `line` is a US street line of a road named by its class and number
 // ("4000 Ranch Road 620", "12 Twp Rd 12", "9000 Farm to Market Road

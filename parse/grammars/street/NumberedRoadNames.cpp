@@ -5,17 +5,11 @@
 #include "lexicon/WordClassDictionary.h"
 #include "parse/grammars/ConstWordList.h"
 #include "parse/grammars/LexiconClassPredicates.h"
+#include "words/OneLineAddresses.h"
 
 namespace QV {
 
 namespace {
-
-// Words that say which authority or survey line a road belongs to; before a
-// street type they leave the road's number as its name.
-constexpr std::u16string_view kRoadClassWords[] = {
-    u"COUNTY", u"CTY",        u"REGIONAL", u"REG",       u"RANGE",
-    u"RGE",    u"RG",         u"TOWNSHIP", u"TWP",       u"CONCESSION",
-    u"CONC",   u"PROVINCIAL", u"PROV",     u"SECONDARY", u"SIDE"};
 
 // Street types that number a road by themselves ("SIDEROAD 10", "RANG 5").
 // The dictionary values HWY and HIGHWAY as such; these words it knows only
@@ -35,8 +29,10 @@ bool IsNumberedRoadName(const TextSegment& street, ParseWorkspace* workspace,
   const std::uint64_t units = street.GetUnitCount();
   if (units == 0) return false;
   const std::uint64_t last = units - 1;
+  // The class words of the one-line cut; TO only between two of them.
   for (std::uint64_t i = 0; i < last; ++i) {
-    if (!IsInWordList(kRoadClassWords, UnitWord(street, i))) return false;
+    const std::u16string_view word = UnitWord(street, i);
+    if (!IsRoadClassWord(word) || ((i == 0 || i + 1 == last) && word == u"TO")) return false;
   }
   const TextSegment type = TextSegment::ConstructSub(street, last, 1);
   if (IsInWordList(kNumberingTypeWords, UnitWord(street, last)) ||

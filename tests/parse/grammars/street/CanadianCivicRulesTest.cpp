@@ -279,6 +279,7 @@ TEST(CanadianCivicRulesTest, NumberedRoadsKeepTheirNumber) {
       {115, u"12 KATHY STREET 570", false},  // a name of its own
       {115, u"12 MAIN RANGE ROAD 5", false},  // a name word before the class
       {115, u"12 ROAD 5", false},             // an ordinary type alone
+      {115, u"12 TO ROAD 5", false},          // TO only joins two class words
       {115, u"12 LOT 5", false},              // a designator that numbers no road
       {115, u"12 RANGE ROAD", false},         // no number
       {115, u"12 RANGE ROAD 5 6", false},     // more than one number
