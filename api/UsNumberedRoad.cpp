@@ -15,7 +15,7 @@ namespace QV {
 
 UsNumberedRoadNumberJoined::UsNumberedRoadNumberJoined(AddressRecord& record,
                                                        ZBRL::Allocator* allocator)
-    : RecordRestore(record), m_joined(allocator), m_blank(allocator) {
+    : RecordRestore(record), m_joined(allocator) {
   if (record.GetSubBuildingCount() != 0) return;
   const std::uint64_t n = record.GetFormattedAddressLineCount();
   std::uint32_t blank = 0;
@@ -44,7 +44,6 @@ UsNumberedRoadNumberJoined::UsNumberedRoadNumberJoined(AddressRecord& record,
 UniString UsNumberedRoadNumberJoined::Join(ZBRL::Allocator* allocator, const UniString& text,
                                            std::uint32_t blank) {
   const UniString number = TrimmedPiece(allocator, text, blank + 1, text.GetUnitLength());
-  m_blank.AppendAscii(" ");
   m_joined.AppendAscii("-");
   m_joined.Append(number);
   m_joined.ToUpper();
@@ -73,6 +72,7 @@ void UsNumberedRoadNumberJoined::Rewrite(ElementItemList& list) const {
   const std::uint32_t n = m_joined.GetUnitLength();
   const std::u16string_view joined(m_joined.GetUnits(), n);
   const std::u16string_view number = joined.substr(1);
+  const UniString& blank = GlobalConstants::Strings()[ConstStringPos::usSPACE];
   const auto isHyphen = [](const UniString& t) {
     return t.GetUnitLength() == 1 && t.GetUnits()[0] == u'-';
   };
@@ -82,15 +82,15 @@ void UsNumberedRoadNumberJoined::Rewrite(ElementItemList& list) const {
     const char16_t* u = value.GetUnits();
     const std::uint32_t length = value.GetUnitLength();
     if (std::u16string_view(u, length) == number) {
-      if (isHyphen(item.before)) item.before.Assign(m_blank);
-      if (i > 0 && isHyphen(list.Item(i - 1).after)) list.Item(i - 1).after.Assign(m_blank);
+      if (isHyphen(item.before)) item.before.Assign(blank);
+      if (i > 0 && isHyphen(list.Item(i - 1).after)) list.Item(i - 1).after.Assign(blank);
       continue;
     }
     for (std::uint32_t at = 1; at + n <= length; ++at) {
       if (u[at] != u'-' || u[at - 1] == u' ' || (at + n < length && u[at + n] != u' ')) continue;
       if (std::u16string_view(u + at, n) != joined) continue;
       UniString text = UniString::ConstructSubstring(value, 0, static_cast<std::int32_t>(at));
-      text.Append(m_blank);
+      text.Append(blank);
       text.Append(UniString::ConstructSubstring(value, static_cast<std::int32_t>(at + 1),
                                                 static_cast<std::int32_t>(length - at - 1)));
       value.Assign(text);

@@ -31,9 +31,6 @@ class UsNumberedRoadNumberJoined : public RecordRestore {
  public:
   UsNumberedRoadNumberJoined(AddressRecord& record, ZBRL::Allocator* allocator);
 
-  // True when the record's road number was joined.
-  bool Joined() const { return !m_joined.IsEmpty(); }
-
   // The road's number after a blank again in `result`: the street's lists
   // and parts and the lines that hold it. Nothing when no number was joined.
   void WriteBack(AddressRecord& result) const;
@@ -48,7 +45,6 @@ class UsNumberedRoadNumberJoined : public RecordRestore {
   void Rewrite(ElementItemList& list) const;
 
   UniString m_joined;  // "-620"
-  UniString m_blank;
 };
 
 }  // namespace QV

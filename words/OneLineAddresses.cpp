@@ -223,11 +223,16 @@ constexpr std::u16string_view kLocalityOpeners = u" FORT FT LAKE PORT MOUNT GLEN
 // True for a unit's number written alone after the street in the United
 // States and Canada ("1000 Market St 1400 Denver"): digits, a letter after
 // them allowed, never a locality's word.
-bool IsBareUnitNumber(std::u16string_view w, std::int32_t country) {
-  if (country != Country::kUSA && country != Country::kCAN) return false;
+// One to five digits, a letter after them allowed ("1400", "557B"): a
+// unit's number alone, or a numbered road's.
+bool IsShortNumber(std::u16string_view w) {
   std::size_t i = 0;
   while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
   return i > 0 && i <= 5 && (i == w.size() || (i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z'));
+}
+
+bool IsBareUnitNumber(std::u16string_view w, std::int32_t country) {
+  return (country == Country::kUSA || country == Country::kCAN) && IsShortNumber(w);
 }
 
 // Rural roads of Canada and the United States are named by a class and a
@@ -256,11 +261,10 @@ bool IsRoadClassBeforeType(const std::vector<std::u16string_view>& w, std::size_
   return true;
 }
 
-// True for a road's number: one to five digits, a letter after them allowed.
-bool IsRoadNumber(std::u16string_view w) {
-  std::size_t i = 0;
-  while (i < w.size() && w[i] >= u'0' && w[i] <= u'9') ++i;
-  return i > 0 && i <= 5 && (i == w.size() || (i + 1 == w.size() && w[i] >= u'A' && w[i] <= u'Z'));
+// Where a road's class may start in a street line's words: after the house
+// number and a directional ("100 N County Rd 12").
+std::size_t RoadClassStart(const std::vector<std::u16string_view>& w) {
+  return w.size() > 1 && InList(kDirectionals, w[1]) ? 2 : 1;
 }
 
 // The end of a numbered road's words in words[0, end), after the house
@@ -271,11 +275,11 @@ std::size_t NumberedRoadEnd(const std::vector<std::u16string_view>& w, std::size
                             std::int32_t country) {
   if ((country != Country::kUSA && country != Country::kCAN) || end < 3 || !HasDigit(w[0]))
     return 0;
-  const std::size_t from = InList(kDirectionals, w[1]) ? 2 : 1;
-  if (from + 1 < end && InList(kRoadNumberWords, w[from]) && IsRoadNumber(w[from + 1]))
+  const std::size_t from = RoadClassStart(w);
+  if (from + 1 < end && InList(kRoadNumberWords, w[from]) && IsShortNumber(w[from + 1]))
     return from + 2;
   for (std::size_t type = from + 1; type + 1 < end && type < from + 4; ++type) {
-    if (IsRoadClassBeforeType(w, from, type) && IsRoadNumber(w[type + 1])) return type + 2;
+    if (IsRoadClassBeforeType(w, from, type) && IsShortNumber(w[type + 1])) return type + 2;
   }
   return 0;
 }
@@ -2466,7 +2470,7 @@ bool FindBareUnitAfterStreet(const UniString& line, std::int32_t country,
   if (!InList(kStreetTypes, w[n - 1]) && !InList(kOtherStreetTypes, w[n - 1])) return false;
   // A road named by its class and number ("52022 Range Road 232") ends in
   // the road's number, not a unit's.
-  if (IsRoadClassBeforeType(w, InList(kDirectionals, w[1]) ? 2 : 1, n - 1)) return false;
+  if (IsRoadClassBeforeType(w, RoadClassStart(w), n - 1)) return false;
   unitStart = words.starts[w.size() - 1];
   return true;
 }
@@ -2480,12 +2484,12 @@ bool FindUsNumberedRoadNumber(const UniString& line, std::uint32_t& blank) {
   if (n < 4 || n > 8 || !IsPlainHouseNumber(w[0])) return false;
   // The road's number ends the line, right after its type.
   const std::size_t type = n - 2;
-  if (!IsRoadNumber(w[n - 1]) || (w[type] != u"ROAD" && w[type] != u"RD")) return false;
+  if (!IsShortNumber(w[n - 1]) || (w[type] != u"ROAD" && w[type] != u"RD")) return false;
   // The US line parser reads county and state roads whole.
   const std::u16string_view before = w[type - 1];
   if (before == u"COUNTY" || before == u"CNTY" || before == u"CTY" || before == u"STATE")
     return false;
-  if (!IsRoadClassBeforeType(w, InList(kDirectionals, w[1]) ? 2 : 1, type)) return false;
+  if (!IsRoadClassBeforeType(w, RoadClassStart(w), type)) return false;
   blank = words.starts[type] + static_cast<std::uint32_t>(words.upper[type].size());
   // A full stop after RD stays with the type ("Rd. 12").
   if (blank < line.GetUnitLength() && line.GetUnits()[blank] == u'.') ++blank;
